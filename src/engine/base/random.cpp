@@ -1,0 +1,38 @@
+#include "engine/base/random.h"
+
+namespace ostov {
+
+// PCG32 (XSH RR): small, fast and identical on every platform, unlike the
+// standard library's distributions.
+void Random::Seed(uint64_t seed) {
+  state_ = 0;
+  inc_ = (seed << 1U) | 1U;
+  NextU32();
+  state_ += 0x853c49e6748fea9bULL ^ seed;
+  NextU32();
+}
+
+uint32_t Random::NextU32() {
+  const uint64_t old = state_;
+  state_ = old * 6364136223846793005ULL + inc_;
+  const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
+  const auto rot = static_cast<uint32_t>(old >> 59U);
+  return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  return static_cast<int>(minInclusive + static_cast<int64_t>(NextU32() % span));
+}
+
+float Random::Value() { return static_cast<float>(NextU32() >> 8U) / static_cast<float>((1U << 24U) - 1U); }
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Random& Random::Shared() {
+  static Random instance(20261229);
+  return instance;
+}
+
+}  // namespace ostov
