@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/font.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/utf8.h"
+
+namespace ostov {
+namespace {
+
+TEST(Utf8, DecodesAndEditsCyrillic) {
+  const std::string text = "Стрелок ℃ →";
+  EXPECT_EQ(Utf8Length(text), 11U);
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+  std::string edited = "Да";
+  PopLastCodePoint(edited);
+  EXPECT_EQ(edited, "Д");
+  PopLastCodePoint(edited);
+  EXPECT_EQ(edited, "");
+  PopLastCodePoint(edited);
+  EXPECT_EQ(edited, "");
+  EXPECT_EQ(Utf8Prefix("Отмена", 3), "Отм");
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+  // A cut-off two-byte sequence, a stray continuation byte and an overlong slash.
+  const std::u32string decoded = DecodeUtf8(std::string("a\xD0") + "b\x80" + "\xC0\xAF");
+  EXPECT_EQ(decoded, (std::u32string{U'a', kReplacementChar, U'b', kReplacementChar, kReplacementChar}));
+}
+
+TEST(GlyphAtlas, PacksWithoutOverlapAndGrows) {
+  GlyphAtlas atlas(64, 32, 128);
+  std::vector<uint8_t> bitmap(20 * 20, 255);
+  std::vector<std::pair<int, int>> corners;
+  for (int i = 0; i < 10; ++i) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(atlas.Insert(20, 20, bitmap.data(), 20, x, y)) << i;
+    for (auto [ox, oy] : corners) EXPECT_TRUE(std::abs(ox - x) >= 20 || std::abs(oy - y) >= 20);
+    corners.emplace_back(x, y);
+  }
+  EXPECT_EQ(atlas.Height(), 128);
+  int x = 0, y = 0;
+  EXPECT_FALSE(atlas.Insert(80, 10, bitmap.data(), 80, x, y));
+  EXPECT_TRUE(atlas.Full());
+  atlas.Clear();
+  EXPECT_FALSE(atlas.Full());
+}
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    font_ = Font::Load(FontLibrary::Locate("DejaVuSans.ttf"), nullptr);
+    ASSERT_NE(font_, nullptr);
+    style_.font = font_.get();
+    style_.size = 20;
+  }
+  std::vector<std::string> Lines(const TextLayout& layout, const std::string& text) const {
+    std::vector<std::string> out;
+    const std::u32string s = DecodeUtf8(text);
+    for (const auto& line : layout.lines) {
+      std::u32string l;
+      for (size_t i = line.first; i < line.first + line.count; ++i) l.push_back(layout.glyphs[i].codePoint);
+      out.push_back(EncodeUtf8(l));
+    }
+    return out;
+  }
+  std::shared_ptr<Font> font_;
+  TextStyle style_;
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsParagraphs) {
+  const std::string text = "Цель поражена на дистанции\nДа";
+  const float narrow = font_->Advance(U'Ц', 20) * 12;
+  const TextLayout layout = LayoutText(text, style_, Vec2(narrow, 0));
+  EXPECT_FALSE(layout.Overflows());
+  const auto lines = Lines(layout, text);
+  ASSERT_GE(lines.size(), 3U);
+  EXPECT_EQ(lines.back(), "Да");
+  for (const auto& line : layout.lines) EXPECT_LE(line.width, narrow + 0.5F);
+  // Baselines step by one line height.
+  EXPECT_NEAR(layout.lines[1].baseline - layout.lines[0].baseline, layout.lineHeight, 1e-3);
+}
+
+TEST_F(TextLayoutTest, AlignsWithinTheBox) {
+  const Vec2 box(400, 100);
+  struct Case {
+    HAlign h;
+    VAlign v;
+  } cases[] = {{HAlign::Left, VAlign::Top}, {HAlign::Center, VAlign::Middle}, {HAlign::Right, VAlign::Bottom}};
+  for (const auto& c : cases) {
+    style_.hAlign = c.h;
+    style_.vAlign = c.v;
+    const Vec4 b = LayoutText("Настройки", style_, box).Bounds();
+    const float expectLeft = c.h == HAlign::Left ? 0 : c.h == HAlign::Center ? (box.x - b.z) / 2 : box.x - b.z;
+    const float expectTop = c.v == VAlign::Top ? 0 : c.v == VAlign::Middle ? (box.y - b.w) / 2 : box.y - b.w;
+    EXPECT_NEAR(b.x, expectLeft, 0.01);
+    EXPECT_NEAR(b.y, expectTop, 0.01);
+  }
+}
+
+TEST_F(TextLayoutTest, FlagsOverflowAndCutsAWordTooLong) {
+  const TextLayout tall = LayoutText("один два три четыре пять шесть", style_, Vec2(60, 30));
+  EXPECT_TRUE(tall.overflowsHeight);
+  const TextLayout wide = LayoutText("Переподготовка", style_, Vec2(50, 200));
+  EXPECT_TRUE(wide.overflowsWidth);
+  EXPECT_GE(wide.lines.size(), 2U);
+  style_.wrap = false;
+  const TextLayout single = LayoutText("Турнир недели", style_, Vec2(60, 200));
+  EXPECT_EQ(single.lines.size(), 1U);
+  EXPECT_TRUE(single.overflowsWidth);
+  EXPECT_FALSE(LayoutText("Турнир недели", style_, Vec2(0, 0)).Overflows());
+}
+
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
+  style_.bestFit = true;
+  style_.minSize = 8;
+  style_.maxSize = 60;
+  const Vec2 box(200, 60);
+  const TextLayout fit = LayoutText("Ежедневный турнир", style_, box);
+  EXPECT_FALSE(fit.Overflows());
+  EXPECT_GT(fit.pixelSize, 8);
+  EXPECT_LT(fit.pixelSize, 60);
+  TextStyle bigger = style_;
+  bigger.bestFit = false;
+  bigger.size = static_cast<float>(fit.pixelSize + 1);
+  EXPECT_TRUE(LayoutText("Ежедневный турнир", bigger, box).Overflows());
+  // Nothing fits: the smallest size, still flagged.
+  const TextLayout none = LayoutText("Ежедневный турнир", style_, Vec2(20, 5));
+  EXPECT_EQ(none.pixelSize, 8);
+  EXPECT_TRUE(none.Overflows());
+}
+
+TEST_F(TextLayoutTest, ReportsMissingGlyphsOnce) {
+  // DejaVu Sans has Cyrillic, the arrows and the degree sign; it has no CJK and no emoji.
+  EXPECT_TRUE(LayoutText("Ветер ← → ↑ ↓ 12 ℃", style_, Vec2(0, 0)).missing.empty());
+  const TextLayout layout = LayoutText("漢 ok 漢 🎯", style_, Vec2(0, 0));
+  EXPECT_EQ(layout.missing, (std::u32string{U'漢', U'🎯'}));
+}
+
+TEST_F(TextLayoutTest, RasterisesEachGlyphOnce) {
+  const AtlasGlyph* a = font_->Glyph(U'Ж', 24);
+  ASSERT_NE(a, nullptr);
+  EXPECT_GT(a->width, 0);
+  const uint64_t revision = font_->Atlas().Revision();
+  EXPECT_EQ(font_->Glyph(U'Ж', 24), a);
+  EXPECT_EQ(font_->Atlas().Revision(), revision);
+  EXPECT_EQ(font_->Glyph(U'漢', 24), nullptr);
+}
+
+}  // namespace
+}  // namespace ostov
