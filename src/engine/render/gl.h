@@ -1,0 +1,4 @@
+#pragma once
+// The one place that includes the GL headers. Only the renderer's .cpp files include this.
+
+#include <GLES3/gl3.h>

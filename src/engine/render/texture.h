@@ -1,0 +1,58 @@
+#pragma once
+// Textures: colour pictures from RGBA pixels, and depth textures for shadow maps.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/gl_object.h"
+
+namespace ostov {
+
+class Image;
+
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+struct TextureOptions {
+  TextureFilter filter = TextureFilter::Linear;
+  TextureWrap wrap = TextureWrap::Clamp;
+  // Anisotropic filtering up to this many samples where the driver has it (1: off). Ground seen
+  // at a grazing angle through a scope stays sharp with it.
+  float anisotropy = 1;
+};
+
+enum class TextureFormat { Rgba8, Rgba16F, Depth24, Depth32F };
+
+class Texture {
+ public:
+  // Rows of `rgba` run from the top of the picture.
+  Texture(int width, int height, const std::uint8_t* rgba, const TextureOptions& options = {});
+  explicit Texture(const Image& image, const TextureOptions& options = {});
+  // Storage with no contents, for render targets and shadow maps.
+  Texture(int width, int height, TextureFormat format, const TextureOptions& options = {});
+
+  // Rewrites a region; rows of `rgba` run from the top. Mipmaps, if any, are rebuilt.
+  void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
+  void Bind(int unit) const;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  TextureFormat Format() const { return _format; }
+  std::uint32_t Name() const { return _texture.Name(); }
+  // Pictures are stored with their top row first, so v = 0 is the top. A render target's
+  // colour texture is drawn bottom row first: v = 0 is its bottom, and whoever draws it flips v.
+  bool FlippedV() const { return _flippedV; }
+  void SetFlippedV(bool flipped) { _flippedV = flipped; }
+
+ private:
+  void Create(const std::uint8_t* rgba, const TextureOptions& options);
+
+  int _width = 0;
+  int _height = 0;
+  TextureFormat _format = TextureFormat::Rgba8;
+  bool _mipmapped = false;
+  bool _flippedV = false;
+  GlObject _texture;
+};
+
+}  // namespace ostov
