@@ -1,5 +1,6 @@
 #pragma once
-// Screen geometry for 2D drawing: rectangles and affine transforms, in pixels, y down.
+// Screen geometry shared by 2D drawing and the interface: rectangles and affine transforms.
+// The origin is at the top-left corner and y grows downward.
 
 #include <algorithm>
 #include <cmath>
@@ -9,23 +10,25 @@
 namespace ostov {
 
 struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
+  float x = 0, y = 0, w = 0, h = 0;
 
-  float Right() const { return x + width; }
-  float Bottom() const { return y + height; }
-  Vec2 Position() const { return {x, y}; }
-  Vec2 Size() const { return {width, height}; }
-  Vec2 Center() const { return {x + width * 0.5F, y + height * 0.5F}; }
-  bool Empty() const { return width <= 0 || height <= 0; }
-  bool Contains(const Vec2& p) const { return p.x >= x && p.y >= y && p.x < Right() && p.y < Bottom(); }
-  // The common part; empty (zero size) when they do not overlap.
+  Vec2 Min() const { return {x, y}; }
+  Vec2 Max() const { return {x + w, y + h}; }
+  Vec2 Size() const { return {w, h}; }
+  Vec2 Center() const { return {x + w * 0.5F, y + h * 0.5F}; }
+  float Right() const { return x + w; }
+  float Bottom() const { return y + h; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  bool Empty() const { return w <= 0 || h <= 0; }
+  // The common part; zero size when they do not overlap.
   Rect Intersect(const Rect& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    const float x1 = std::min(Right(), o.Right()), y1 = std::min(Bottom(), o.Bottom());
-    return {x0, y0, std::max(x1 - x0, 0.0F), std::max(y1 - y0, 0.0F)};
+    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
   }
-  Rect Inset(float by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
-  friend bool operator==(const Rect&, const Rect&) = default;
+  Rect Scaled(float s) const { return {x * s, y * s, w * s, h * s}; }
+  Rect Inset(float l, float t, float r, float b) const { return {x + l, y + t, w - l - r, h - t - b}; }
+  bool operator==(const Rect&) const = default;
 };
 
 // x' = a x + c y + tx, y' = b x + d y + ty.

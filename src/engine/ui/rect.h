@@ -1,32 +1,14 @@
 #pragma once
-// Rectangles and anchored placement. Interface space has its origin at the top-left corner
-// and y growing downward; a screen is laid out in reference units (1280 x 720 by default)
-// and drawn at its own pixel size.
+// Anchored placement (the rectangle itself is shared with 2D drawing). Interface space has its origin at the top-left
+// corner and y growing downward; a screen is laid out in reference units (1280 x 720 by default) and drawn at its own
+// pixel size.
 
 #include <algorithm>
 
 #include "engine/base/math.h"
+#include "engine/render/rect.h"
 
 namespace ostov {
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-
-  Vec2 Min() const { return {x, y}; }
-  Vec2 Max() const { return {x + w, y + h}; }
-  Vec2 Size() const { return {w, h}; }
-  Vec2 Center() const { return {x + w * 0.5F, y + h * 0.5F}; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-  bool Empty() const { return w <= 0 || h <= 0; }
-  Rect Intersect(const Rect& o) const {
-    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
-  }
-  Rect Scaled(float s) const { return {x * s, y * s, w * s, h * s}; }
-  Rect Inset(float l, float t, float r, float b) const { return {x + l, y + t, w - l - r, h - t - b}; }
-  bool operator==(const Rect&) const = default;
-};
 
 // Where a widget sits in its parent. The anchors are fractions of the parent (0,0 top-left,
 // 1,1 bottom-right); when the two coincide the widget keeps `Size`, when they differ it

@@ -26,7 +26,7 @@ TEST(TextureAtlasPacking, PicturesGetSeparatePlacesUntilTheAtlasIsFull) {
     EXPECT_LE(r.x + r.width, 64);
     EXPECT_LE(r.y + r.height, 64);
     EXPECT_FLOAT_EQ(r.uv.x, float(r.x) / 64);
-    EXPECT_FLOAT_EQ(r.uv.height, float(r.height) / 64);
+    EXPECT_FLOAT_EQ(r.uv.h, float(r.height) / 64);
     // Each picture's pixels are where its region says, and its padding is left empty.
     EXPECT_EQ(atlas.Pixels().At(r.x, r.y).r, i + 1);
     EXPECT_EQ(atlas.Pixels().At(r.x + r.width - 1, r.y + r.height - 1).r, i + 1);
