@@ -1,0 +1,64 @@
+#pragma once
+// The base of every behaviour attached to an object. The world calls the hooks:
+//   Awake      once, when the component exists and its object is first active
+//   OnEnable   each time it becomes enabled and active
+//   Start      once, after every Awake of its batch and before its first frame
+//   FixedUpdate, Update, LateUpdate   each physics step, frame and late frame while enabled
+//   OnDisable  each time it stops being enabled and active
+//   OnDestroy  once, before it goes (only if it was awake)
+
+#include <string>
+
+#include "engine/scene/handle.h"
+
+namespace ostov {
+
+class Object;
+class World;
+struct TypeInfo;
+struct FrameClock;
+
+class Component : public Trackable {
+ public:
+  ~Component() override;
+
+  Object& GetObject() const { return *object_; }
+  World& GetWorld() const { return *world_; }
+  // The registered description of this component's type; null for an unregistered type.
+  const TypeInfo* Type() const { return type_; }
+  // The registered type name, or "component" for an unregistered type.
+  std::string TypeName() const;
+  const FrameClock& Clock() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool ActiveAndEnabled() const;
+  bool Started() const { return started_; }
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  Object* object_ = nullptr;
+  World* world_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  int slot_ = -1;  // index in the world's component list
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool enableNotified_ = false;  // OnEnable called and OnDisable not yet
+  bool started_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace ostov

@@ -1,0 +1,79 @@
+#include "engine/scene/scene.h"
+
+#include <stdexcept>
+
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+namespace {
+
+// True when the names from `object` upward match `path` read from its end. A path that starts
+// with '/' must reach a root.
+bool PathMatches(const Object& object, std::string_view path) {
+  const bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  const Object* at = &object;
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (at == nullptr || at->Name != name) return false;
+    if (slash == std::string_view::npos) return !anchored || at->Parent() == nullptr;
+    path = path.substr(0, slash);
+    at = at->Parent();
+  }
+}
+
+void Visit(Object& object, const std::function<void(Object&)>& visit, bool includeInactive) {
+  if (object.Destroying() && !includeInactive) return;
+  if (!includeInactive && !object.ActiveSelf()) return;
+  visit(object);
+  for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), visit, includeInactive);
+}
+
+}  // namespace
+
+Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+  if (parent != nullptr && &parent->GetScene() != this)
+    throw std::invalid_argument("a new object's parent belongs to another scene: " + parent->Path());
+  auto owned = std::make_unique<Object>(*this, std::move(name));
+  Object& out = *owned;
+  if (parent != nullptr) {
+    out.parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    roots_.push_back(std::move(owned));
+  }
+  return out;
+}
+
+void Scene::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
+  // Indexes, not iterators: a visitor may add objects.
+  for (size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], visit, includeInactive);
+}
+
+Object* Scene::Find(std::string_view path, bool includeInactive) const {
+  Object* found = nullptr;
+  ForEachObject(
+      [&](Object& o) {
+        if (found == nullptr && PathMatches(o, path)) found = &o;
+      },
+      includeInactive);
+  return found;
+}
+
+std::vector<Object*> Scene::FindWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<Object*> out;
+  ForEachObject(
+      [&](Object& o) {
+        if (o.HasTag(tag)) out.push_back(&o);
+      },
+      includeInactive);
+  return out;
+}
+
+}  // namespace ostov
