@@ -162,13 +162,27 @@ void World::RefreshTree(Object& object) {
     if (Component* c = h.Get()) Refresh(*c);
 }
 
+namespace {
+
+// Inside a catch block: logs what was thrown, with where and what was running.
+void ReportFailure(const Object* where, std::string_view what) {
+  const std::string path = where != nullptr ? where->Path() : std::string("(no object)");
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error("{}: {} failed: {}", path, what, e.what());
+  } catch (...) {
+    Log::Error("{}: {} failed", path, what);
+  }
+}
+
+}  // namespace
+
 void World::Invoke(Component& component, void (Component::*hook)(), const char* name) {
   try {
     (component.*hook)();
-  } catch (const std::exception& e) {
-    Log::Error("{} ({}): {} failed: {}", component.object_->Path(), component.TypeName(), name, e.what());
   } catch (...) {
-    Log::Error("{} ({}): {} failed", component.object_->Path(), component.TypeName(), name);
+    ReportFailure(component.object_, component.TypeName() + " " + name);
   }
 }
 
@@ -176,10 +190,8 @@ bool World::Guarded(const Object* where, std::string_view what, const std::funct
   try {
     callback();
     return true;
-  } catch (const std::exception& e) {
-    Log::Error("{}: {} failed: {}", where != nullptr ? where->Path() : std::string("(no object)"), what, e.what());
   } catch (...) {
-    Log::Error("{}: {} failed", where != nullptr ? where->Path() : std::string("(no object)"), what);
+    ReportFailure(where, what);
   }
   return false;
 }
