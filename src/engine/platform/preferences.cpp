@@ -1,18 +1,13 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/platform/shared_service.h"
+
 namespace ostov {
 
-namespace {
-std::unique_ptr<Preferences>& Slot() {
-  static std::unique_ptr<Preferences> store = std::make_unique<MemoryPreferences>();
-  return store;
-}
-}  // namespace
-
-Preferences& Preferences::Shared() { return *Slot(); }
+Preferences& Preferences::Shared() { return *SharedService<Preferences, MemoryPreferences>(); }
 
 void Preferences::Install(std::unique_ptr<Preferences> store) {
-  if (store) Slot() = std::move(store);
+  InstallService<Preferences, MemoryPreferences>(std::move(store));
 }
 
 bool MemoryPreferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
