@@ -13,20 +13,18 @@ namespace ostov {
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path HomeDirectory() {
+fs::path UserHomeDirectory() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_dir) return entry->pw_dir;
   return fs::current_path();
 }
-}  // namespace
 
 fs::path UserDataDirectory(const char* application) {
   // The base directory specification ignores a relative value.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
     return fs::path(xdg) / application;
   }
-  return HomeDirectory() / ".local" / "share" / application;
+  return UserHomeDirectory() / ".local" / "share" / application;
 }
 
 std::optional<fs::path> PrepareDataDirectory(const fs::path& directory) {

@@ -6,6 +6,9 @@
 
 namespace ostov {
 
+// $HOME, else the home directory the system has for the user.
+std::filesystem::path UserHomeDirectory();
+
 // The user's data directory for `application`: $XDG_DATA_HOME/<application>, else
 // ~/.local/share/<application>.
 std::filesystem::path UserDataDirectory(const char* application);
