@@ -1,0 +1,91 @@
+#include "core/threading/main_thread_dispatcher.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+#include "engine/scene/handle.h"
+
+namespace talvorek {
+
+namespace {
+using Dispatcher = DravikMainThreadDispatcher;
+
+// The queue and its lock live for the whole run, shared by every dispatcher. The lock is
+// re-entrant: an action running inside the drain may queue again.
+struct Shared {
+  std::recursive_mutex lock;
+  std::deque<Dispatcher::ExecData> queue;
+  ostov::Handle<Dispatcher> instance;
+};
+Shared& State() {
+  static Shared state;
+  return state;
+}
+
+void Append(Dispatcher::ExecData entry) {
+  auto& state = State();
+  std::lock_guard guard(state.lock);
+  state.queue.push_back(std::move(entry));
+}
+}  // namespace
+
+void Dispatcher::Enqueue(std::function<void(const ostov::Value&)> action, ostov::Value param) {
+  Enqueue(
+      [owner = ostov::Handle<Dispatcher>(this), action = std::move(action), param = std::move(param)] {
+        if (owner && action) action(param);
+      },
+      TypeAction::None);
+}
+
+void Dispatcher::Enqueue(std::function<void()> start, TypeAction type) {
+  Append({[owner = ostov::Handle<Dispatcher>(this), start = std::move(start)](const ostov::Value&) {
+            // Work queued by a dispatcher that has gone with its scene goes with it.
+            if (owner && start) start();
+          },
+          {},
+          type});
+}
+
+void Dispatcher::Enqueue(const std::string& nameAction, ostov::Value param) {
+  Append({[owner = ostov::Handle<Dispatcher>(this), nameAction](const ostov::Value& data) {
+            if (owner) ostov::CallMethod(*owner, nameAction, std::span<const ostov::Value>(&data, 1));
+          },
+          std::move(param), TypeAction::None});
+}
+
+bool Dispatcher::Exists() { return static_cast<bool>(State().instance); }
+
+Dispatcher* Dispatcher::Instance() { return State().instance.Get(); }
+
+size_t Dispatcher::Pending() {
+  auto& state = State();
+  std::lock_guard guard(state.lock);
+  return state.queue.size();
+}
+
+void Dispatcher::Update() {
+  auto& state = State();
+  std::lock_guard guard(state.lock);
+  while (!state.queue.empty()) {
+    ExecData entry = std::move(state.queue.front());
+    state.queue.pop_front();
+    if (entry.TypeAction != TypeAction::None &&
+        std::any_of(state.queue.begin(), state.queue.end(),
+                    [&](const ExecData& waiting) { return waiting.TypeAction == entry.TypeAction; }))
+      continue;
+    // An exception ends this drain; the entries behind stay for the next one.
+    entry.Action(entry.Data);
+  }
+}
+
+void Dispatcher::Awake() {
+  if (!State().instance) State().instance = ostov::Handle<Dispatcher>(this);
+}
+
+void Dispatcher::OnDestroy() { State().instance.Reset(); }
+
+OSTOV_DESCRIBE(DravikMainThreadDispatcher) {}
+
+}  // namespace talvorek
