@@ -40,9 +40,10 @@ RaycastHit MakeHit(const ColliderEntry& e, const DVec3& point, DVec3 normal, dou
   return hit;
 }
 
-struct RayProbe : btCollisionWorld::RayResultCallback {
+// What ray and sweep casts share: the filter, and keeping the nearest hit of each collider.
+template <typename Callback>
+struct Probe : Callback {
   QueryFilter Filter;
-  DVec3 From{0.0};
   DVec3 Direction{0.0};
   double Length = 0;
   bool All = false;
@@ -50,47 +51,38 @@ struct RayProbe : btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(EntryOfProxy(proxy), Filter); }
 
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const ColliderEntry* e = PhysicsWorld::Impl::EntryOf(r.m_collisionObject);
-    if (e == nullptr) return m_closestHitFraction;
-    const btVector3 normal = normalInWorldSpace
-                                 ? r.m_hitNormalLocal
-                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const double distance = r.m_hitFraction * Length;
-    RaycastHit hit = MakeHit(*e, From + Direction * distance, FromBt(normal), distance, Direction, r.m_localShapeInfo);
-    auto it = Hits.find(e->Id);
-    if (it == Hits.end() || distance < it->second.Distance) Hits[e->Id] = hit;
-    m_collisionObject = r.m_collisionObject;
-    if (All) return m_closestHitFraction;
+  // Returns the fraction beyond which the library may stop looking.
+  btScalar Keep(const btCollisionObject* object, btScalar fraction, const btVector3& localNormal, bool inWorld,
+                const DVec3& point, const btCollisionWorld::LocalShapeInfo* info) {
+    const ColliderEntry* e = PhysicsWorld::Impl::EntryOf(object);
+    if (e == nullptr) return this->m_closestHitFraction;
+    const btVector3 normal = inWorld ? localNormal : object->getWorldTransform().getBasis() * localNormal;
+    const double distance = fraction * Length;
+    const RaycastHit hit = MakeHit(*e, point, FromBt(normal), distance, Direction, info);
+    if (All) {
+      auto it = Hits.find(e->Id);
+      if (it == Hits.end() || distance < it->second.Distance) Hits[e->Id] = hit;
+      return this->m_closestHitFraction;
+    }
     Hits = {{e->Id, hit}};
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
+    this->m_closestHitFraction = fraction;
+    return fraction;
   }
 };
 
-struct SweepProbe : btCollisionWorld::ConvexResultCallback {
-  QueryFilter Filter;
-  DVec3 Direction{0.0};
-  double Length = 0;
-  bool All = false;
-  std::map<ColliderId, RaycastHit> Hits;
+struct RayProbe : Probe<btCollisionWorld::RayResultCallback> {
+  DVec3 From{0.0};
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+    m_collisionObject = r.m_collisionObject;
+    return Keep(r.m_collisionObject, r.m_hitFraction, r.m_hitNormalLocal, inWorld,
+                From + Direction * (r.m_hitFraction * Length), r.m_localShapeInfo);
+  }
+};
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(EntryOfProxy(proxy), Filter); }
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const ColliderEntry* e = PhysicsWorld::Impl::EntryOf(r.m_hitCollisionObject);
-    if (e == nullptr) return m_closestHitFraction;
-    const btVector3 normal = normalInWorldSpace
-                                 ? r.m_hitNormalLocal
-                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const double distance = r.m_hitFraction * Length;
-    RaycastHit hit = MakeHit(*e, FromBt(r.m_hitPointLocal), FromBt(normal), distance, Direction, r.m_localShapeInfo);
-    auto it = Hits.find(e->Id);
-    if (it == Hits.end() || distance < it->second.Distance) Hits[e->Id] = hit;
-    if (All) return m_closestHitFraction;
-    Hits = {{e->Id, hit}};
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
+struct SweepProbe : Probe<btCollisionWorld::ConvexResultCallback> {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+    return Keep(r.m_hitCollisionObject, r.m_hitFraction, r.m_hitNormalLocal, inWorld, FromBt(r.m_hitPointLocal),
+                r.m_localShapeInfo);
   }
 };
 

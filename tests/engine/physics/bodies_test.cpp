@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/physics_fixture.h"
 #include "engine/physics/physics_world.h"
 
 namespace ostov {
 namespace {
 
-Pose At(const DVec3& p) { return Pose{p, DQuat(1, 0, 0, 0)}; }
-
-ColliderId Add(PhysicsWorld& world, const Shape& shape, const DVec3& position, int layer = 0, bool trigger = false) {
-  ColliderDesc desc;
-  desc.Shape = shape;
-  desc.Layer = layer;
-  desc.IsTrigger = trigger;
-  return world.AddCollider(desc, At(position));
-}
+using testing::Add;
+using testing::At;
 
 ColliderId AddBody(PhysicsWorld& world, const Shape& shape, const DVec3& position, bool kinematic, double mass = 1.0) {
   const ColliderId id = Add(world, shape, position);

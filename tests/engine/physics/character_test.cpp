@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/physics/character_motor.h"
+#include "engine/physics/physics_fixture.h"
 #include "engine/physics/ragdoll.h"
 
 namespace ostov {
 namespace {
 
-Pose At(const DVec3& p) { return Pose{p, DQuat(1, 0, 0, 0)}; }
+using testing::Add;
+using testing::At;
 
 ColliderId Box(PhysicsWorld& world, const DVec3& center, const DVec3& half, const DQuat& turn = DQuat(1, 0, 0, 0)) {
   ColliderDesc desc;
