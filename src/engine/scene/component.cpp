@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
 
 namespace ostov {
@@ -21,5 +22,14 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::ActiveAndEnabled() const { return enabled_ && !destroying_ && object_->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return world_->Routines().Start(*this, std::move(routine)); }
+
+void Component::StopRoutine(const RoutineHandle& routine) {
+  if (routine.State() != nullptr && routine.State()->OwnerComponent.Get() == this)
+    world_->Routines().Stop(*routine.State());
+}
+
+void Component::StopAllRoutines() { world_->Routines().StopAll(*this); }
 
 }  // namespace ostov

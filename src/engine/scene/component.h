@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/routine.h"
 
 namespace ostov {
 
@@ -36,6 +37,12 @@ class Component : public Trackable {
   bool ActiveAndEnabled() const;
   bool Started() const { return started_; }
 
+  // Runs the routine's first step at once; it then steps with the frames until it ends, is
+  // stopped, or this component goes or its object turns inactive. Refused on an inactive object.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& routine);
+  void StopAllRoutines();
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -49,6 +56,7 @@ class Component : public Trackable {
  private:
   friend class Object;
   friend class World;
+  friend class RoutineRunner;
 
   Object* object_ = nullptr;
   World* world_ = nullptr;
@@ -59,6 +67,7 @@ class Component : public Trackable {
   bool enableNotified_ = false;  // OnEnable called and OnDisable not yet
   bool started_ = false;
   bool destroying_ = false;
+  int routines_ = 0;  // routines running on it
 };
 
 }  // namespace ostov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
 
 namespace ostov {
@@ -80,17 +81,21 @@ void World::Step(float deltaTime) {
     clock_.FixedTime += clock_.FixedDeltaTime;
     RunPhase(&Component::FixedUpdate, "FixedUpdate");
     RunHooks(FramePhase::PhysicsStep, clock_.FixedDeltaTime);
+    ++clock_.PhysicsStepCount;
+    routines_->Resume(RoutineWait::PhysicsStep);
     clock_.InFixedStep = false;
     clock_.DeltaTime = frameDelta;
   }
   accumulator_ = std::max(0.0, accumulator_);
 
   RunPhase(&Component::Update, "Update");
+  routines_->Resume(RoutineWait::Frame);
   RunPhase(&Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::BeforeRender, clock_.DeltaTime);
   RunHooks(FramePhase::Render, clock_.DeltaTime);
   RunHooks(FramePhase::AfterRender, clock_.DeltaTime);
 
+  routines_->Resume(RoutineWait::EndOfFrame);
   std::vector<std::function<void()>> endOfFrame;
   endOfFrame.swap(endOfFrame_);
   for (auto& action : endOfFrame) Guarded(nullptr, "an end-of-frame action", action);

@@ -15,6 +15,7 @@ struct FrameClock {
   double FixedTime = 0;                  // s of scaled time the physics steps have covered
   float MaximumDeltaTime = 1.0F / 3.0F;  // s; a longer frame counts as this long for scaled time
   int64_t FrameCount = 0;                // frames stepped so far
+  int64_t PhysicsStepCount = 0;          // physics steps run so far
   bool InFixedStep = false;
 };
 

@@ -132,7 +132,10 @@ class TypeBuilder {
 
   template <typename R, typename... P, typename F, size_t... I>
   static void Invoke(T& self, const F& call, [[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
-    call(self, Argument<P>(args, I)...);
+    if constexpr (std::is_same_v<R, Routine>)
+      self.StartRoutine(call(self, Argument<P>(args, I)...));
+    else
+      call(self, Argument<P>(args, I)...);
   }
   template <typename P>
   static std::remove_cvref_t<P> Argument(std::span<const Value> args, size_t index) {

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/scene/routine_runner.h"
 
 namespace ostov {
 
-World::World() : persistent_(std::make_unique<Scene>(*this, "Persistent")) {}
+World::World()
+    : routines_(std::make_unique<RoutineRunner>(*this)), persistent_(std::make_unique<Scene>(*this, "Persistent")) {}
 
 World::~World() {
   tearingDown_ = true;
@@ -119,6 +121,7 @@ void World::Register(Component& component) {
 }
 
 void World::Release(Component& component) {
+  routines_->StopAll(component);
   if (component.slot_ >= 0 && component.slot_ < static_cast<int>(components_.size()))
     components_[static_cast<size_t>(component.slot_)] = nullptr;
   component.slot_ = -1;
@@ -138,6 +141,8 @@ void World::Refresh(Component& c) {
     Invoke(c, &Component::Awake, "Awake");
     if (!alive) return;
   }
+  // Routines live while their object is active; disabling the component alone leaves them.
+  if (!active) routines_->StopAll(c);
   const bool want = active && c.enabled_ && c.awake_;
   if (want && !c.enableNotified_) {
     c.enableNotified_ = true;
@@ -242,6 +247,7 @@ void World::TearDown(Object& object) {
         Component* c = hc.Get();
         if (c == nullptr || c->destroying_) continue;
         c->destroying_ = true;
+        routines_->StopAll(*c);
         if (c->awake_) Invoke(*c, &Component::OnDestroy, "OnDestroy");
       }
     }
@@ -269,6 +275,7 @@ void World::DestroyNow(Component& component) {
   }
   if (!component.destroying_) {
     component.destroying_ = true;
+    routines_->StopAll(component);
     if (component.awake_) Invoke(component, &Component::OnDestroy, "OnDestroy");
     if (!alive) return;
   }

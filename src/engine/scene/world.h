@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 
 namespace ostov {
+
+class RoutineRunner;
 
 enum class FramePhase { FrameStart, PhysicsStep, BeforeRender, Render, AfterRender, FrameEnd };
 
@@ -91,6 +94,8 @@ class World {
   // for RemoveHook.
   int AddHook(FramePhase phase, std::function<void(float)> hook);
   void RemoveHook(int id);
+  RoutineRunner& Routines() { return *routines_; }
+
   // Runs once at the end of the current frame (or of the next one, outside a frame).
   void AtEndOfFrame(std::function<void()> action);
 
@@ -123,6 +128,7 @@ class World {
   void Compact();
 
   FrameClock clock_;
+  std::unique_ptr<RoutineRunner> routines_;
   double accumulator_ = 0;
   std::vector<Component*> components_;  // creation order; a destroyed one leaves a null
   std::vector<Handle<Component>> pendingAwake_;
