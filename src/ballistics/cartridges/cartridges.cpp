@@ -6,14 +6,17 @@ namespace talvorek {
 
 namespace {
 
-const BulletRow kM118LR{.Name = "M118LR", .Drag = "G1", .Bc = 0.495, .Speed = 783, .Mass = 10.76, .Length = 33,
-                        .Radius = 0.004F, .Type = BulletType::Tactical};
+// A function, not a constant: the kit's defaults build this round while the program starts.
+BulletRow M118LR() {
+  return {.Name = "M118LR", .Drag = "G1", .Bc = 0.495, .Speed = 783, .Mass = 10.76, .Length = 33,
+          .Radius = 0.004F, .Type = BulletType::Tactical};
+}
 
 }  // namespace
 
-M118LRBullet::M118LRBullet() : BaseBullet(kM118LR) {}
+M118LRBullet::M118LRBullet() : BaseBullet(M118LR()) {}
 
-M118LRBullet::M118LRBullet(RiflesEnum rifle) : BaseBullet(kM118LR) {
+M118LRBullet::M118LRBullet(RiflesEnum rifle) : BaseBullet(M118LR()) {
   if (rifle == RiflesEnum::ORSIS308 && WeaponState::Current308WinBullet) {
     CopyFlightData(*WeaponState::Current308WinBullet);
   }
