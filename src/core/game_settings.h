@@ -47,7 +47,12 @@ constexpr AllowingMeteo operator&(AllowingMeteo a, AllowingMeteo b) {
 }
 
 // The flag-capture variant of a battle.
-enum class NetworkGameType : int32_t { Default = 0, FlagCapture = 1, PreventFlagCapture = 2, SecureAttackFlagCapture = 3 };
+enum class NetworkGameType : int32_t {
+  Default = 0,
+  FlagCapture = 1,
+  PreventFlagCapture = 2,
+  SecureAttackFlagCapture = 3
+};
 
 // Picks a rifle for a side of a battle; nothing calls it through the settings.
 class IWeaponSelectStrategy {
@@ -68,19 +73,19 @@ class GameSettings {
   static bool IsEnableScopeDisplay() { return IsFullRifleDraw && isEnableScopeDisplay_; }
   static void SetIsEnableScopeDisplay(bool value) { isEnableScopeDisplay_ = value; }
 
-  static inline bool IsShowCorrect = true;  // click-correction indicators in the scope view
+  static inline bool IsShowCorrect = true;     // click-correction indicators in the scope view
   static inline bool IsDrawInstansing = true;  // the scene's detail objects are drawn
   static inline bool IsShowTime = false;
   static inline bool IsShowWeaponEquipmentButtons = true;
-  static inline bool IsEnableAutoZeroVertical = true;  // level the view by itself while moving
-  static inline bool IsForwardRendering = true;  // the scope camera renders forward
+  static inline bool IsEnableAutoZeroVertical = true;     // level the view by itself while moving
+  static inline bool IsForwardRendering = true;           // the scope camera renders forward
   static inline bool IsUseMoveTouchTypeAbsolute = false;  // movement joystick works from its centre
-  static inline int32_t TreeRange = 2000;  // tree draw distance, m, 0..2000
-  static inline int32_t GrassRange = 20;  // grass and detail draw distance, m, 0..250
-  static inline float SpeedJoy = 0;  // look-joystick speed, -5..5
+  static inline int32_t TreeRange = 2000;                 // tree draw distance, m, 0..2000
+  static inline int32_t GrassRange = 20;                  // grass and detail draw distance, m, 0..250
+  static inline float SpeedJoy = 0;                       // look-joystick speed, -5..5
   static inline bool IsWorldCamera = true;
   static inline bool IsShadow = false;
-  static inline bool IsRealNature = true;  // rich sky and nature
+  static inline bool IsRealNature = true;        // rich sky and nature
   static inline int32_t WorldBasePosition = -1;  // open-world start position; negative: none stored
   static inline int32_t WorldScenarioNumber = 0;
   static inline bool IsShowFlyBullet = false;  // follow every shot with the bullet camera
@@ -89,20 +94,20 @@ class GameSettings {
   static inline bool IsSkopeReticleRealism = false;
   static inline bool IsShortPanelEnabled = false;  // compact equipment panel
   static inline bool IsEnbaleDoubleFireButton = false;
-  static inline bool IsEnbaleAutoReload = true;  // reload by itself when the magazine is empty
-  static inline bool IsBigFire = false;  // large fire button
+  static inline bool IsEnbaleAutoReload = true;            // reload by itself when the magazine is empty
+  static inline bool IsBigFire = false;                    // large fire button
   static inline bool IsUseRotateTouchTypeAbsolute = true;  // look joystick follows the pointer
   static inline bool IsEnableScopeViewPort = true;
   static inline bool IsGibridRotateJoysticControlStyle = false;
   static inline bool IsMaxScreenResolution = false;  // use the display's full resolution
-  static inline int32_t ResolutionWidth = 800;  // screen width, pixels, when not at full resolution
-  static inline bool IsFullRifleDraw = true;  // draw the player's body and rifle model
+  static inline int32_t ResolutionWidth = 800;       // screen width, pixels, when not at full resolution
+  static inline bool IsFullRifleDraw = true;         // draw the player's body and rifle model
 
   // --- Play state and the choices for the next run (memory only) ---
 
   static inline bool IsNetworkMarkerSet = false;
   static inline std::shared_ptr<IWeaponSelectStrategy> WeaponSelectStrategy;
-  static inline bool IsReticleLigthOn = false;  // scope reticle illumination
+  static inline bool IsReticleLigthOn = false;     // scope reticle illumination
   static inline bool IsShowDropDownTable = false;  // the drop-table window is open
   static inline bool IsShowSettings = false;
   static inline std::vector<std::string> ContentKeys;  // content to load before the next scene
@@ -122,7 +127,7 @@ class GameSettings {
   static inline ::talvorek::AllowingRifles AllowingRifles = ::talvorek::AllowingRifles::None;
   static inline ::talvorek::AllowingMeteo AllowingMeteo = ::talvorek::AllowingMeteo::None;
   static inline int32_t ClickDirection = 0;  // the launch action a menu is carrying out
-  static inline std::string ServerAddress;  // empty: none
+  static inline std::string ServerAddress;   // empty: none
 
  private:
   static inline bool isEnableScopeDisplay_ = false;

@@ -46,9 +46,9 @@ class WeaponState {
   static void SetIsAiming(bool value);
 
   static inline MeteoEnum CurrentMeteoType = MeteoEnum::ZeroMeteo;
-  static std::shared_ptr<IAmmunition> Ammunition;  // the loaded cartridges
+  static std::shared_ptr<IAmmunition> Ammunition;               // the loaded cartridges
   static inline std::shared_ptr<IShotEnvironment> Environment;  // the scene's one weather record, or null
-  static inline bool IsThermo = false;  // a thermal sight is fitted
+  static inline bool IsThermo = false;                          // a thermal sight is fitted
 
   // The scope mounted on the rifles that take one; setting a scope also sets CurrentScopeType
   // (a null scope leaves the kind as it was).
@@ -68,7 +68,7 @@ class WeaponState {
   static inline bool BeginShoting = false;  // a shot sequence is in progress
   static inline bool BeginFindRange = false;
   static inline bool IsGlushitel = false;  // a silencer is fitted
-  static inline bool IsNight = false;  // a night sight is fitted
+  static inline bool IsNight = false;      // a night sight is fitted
   static inline bool IsNightBinocularis = true;
 
   // The bullet chosen for each calibre of the tunable rifles.

@@ -14,9 +14,9 @@ namespace talvorek {
 
 struct TargetInfo {
   bool IsDead = false;
-  float Range = 0;  // m from the measuring camera at the moment of death
+  float Range = 0;   // m from the measuring camera at the moment of death
   std::string Name;  // the name given with the kill: the body part the bullet struck
-  int Points = 0;  // the target's point value
+  int Points = 0;    // the target's point value
 };
 
 struct TargetOtherInfo {
@@ -42,7 +42,7 @@ class Level {
   static void SetCartridgeOnLevel(int cartridges);
 
   static inline ostov::Vec3 LastShotDirection{0, 0, 0};  // the firing camera's forward at the last shot
-  static inline bool IsBigShot = false;  // a loud shot was fired
+  static inline bool IsBigShot = false;                  // a loud shot was fired
   static inline bool IsSniperKilled = false;
   static inline bool IsEnemySniperKilled = false;
   static inline bool IsLevelTimeExpired = false;
@@ -52,7 +52,7 @@ class Level {
   static inline bool IsHappyEndOnlyOneKill = false;
   static inline int CurrentShotCount = 0;  // shots since the last start position or restart
   static inline int ShotCountOnLevel = 0;  // shots charged against the budget
-  static inline int ShotCount = 0;  // every shot of the run
+  static inline int ShotCount = 0;         // every shot of the run
   static inline std::string AlternateFailedLevelResult;
   static inline talvorek::KilledSoldier KilledSoldier;  // the last kill
   static inline bool IsOneSoldierIsDead = false;

@@ -29,8 +29,8 @@ TEST(GameSettings, ScopeDisplayReadsFalseWhileTheWeaponModelIsHidden) {
 }
 
 TEST(GameSettings, RifleFlagsCombineAsTheMenusUseThem) {
-  const auto orsis = AllowingRifles::ORSIS300 | AllowingRifles::ORSIS308 | AllowingRifles::ORSIS338 |
-                     AllowingRifles::ORSIS254;
+  const auto orsis =
+      AllowingRifles::ORSIS300 | AllowingRifles::ORSIS308 | AllowingRifles::ORSIS338 | AllowingRifles::ORSIS254;
   EXPECT_EQ(static_cast<int>(orsis), 1920);
   EXPECT_EQ(static_cast<int>(AllowingRifles::ORSIS300 | AllowingRifles::ORSIS338), 640);
   EXPECT_EQ(static_cast<int>(AllowingMeteo::Simple | AllowingMeteo::Zero | AllowingMeteo::Ballistic), 7);

@@ -20,8 +20,8 @@ class IAmmunition {
   virtual int CurrentPack() const = 0;  // pack in use; 0: none inserted yet
   virtual void SetCurrentPack(int pack) = 0;
   virtual AmmoPacks& Ammo() = 0;
-  virtual double SG() const = 0;  // gyroscopic stability factor of the loaded bullet
-  virtual void SetSG(double value) = 0;  // also sets AddRifleAccuracy
+  virtual double SG() const = 0;                // gyroscopic stability factor of the loaded bullet
+  virtual void SetSG(double value) = 0;         // also sets AddRifleAccuracy
   virtual double AddRifleAccuracy() const = 0;  // extra dispersion, minutes of angle
   virtual void SetAddRifleAccuracy(double moa) = 0;
   // Extra dispersion for the stored SG.

@@ -8,8 +8,14 @@ namespace {
 
 // A function, not a constant: the kit's defaults build this round while the program starts.
 BulletRow M118LR() {
-  return {.Name = "M118LR", .Drag = "G1", .Bc = 0.495, .Speed = 783, .Mass = 10.76, .Length = 33,
-          .Radius = 0.004F, .Type = BulletType::Tactical};
+  return {.Name = "M118LR",
+          .Drag = "G1",
+          .Bc = 0.495,
+          .Speed = 783,
+          .Mass = 10.76,
+          .Length = 33,
+          .Radius = 0.004F,
+          .Type = BulletType::Tactical};
 }
 
 }  // namespace
@@ -23,24 +29,23 @@ M118LRBullet::M118LRBullet(RiflesEnum rifle) : BaseBullet(M118LR()) {
 }
 
 Bullet338LM::Bullet338LM(bool isSignSavedBullet)
-    : BaseBullet({.Name = "338LM", .Drag = "G1", .Bc = 0.63, .Speed = 914, .Mass = 16.2, .Length = 32,
-                  .Radius = 0.004F}) {
+    : BaseBullet(
+          {.Name = "338LM", .Drag = "G1", .Bc = 0.63, .Speed = 914, .Mass = 16.2, .Length = 32, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current338LapuaMagBullet) {
     CopyFlightData(*WeaponState::Current338LapuaMagBullet);
   }
 }
 
 Bullet300WM::Bullet300WM(bool isSignSavedBullet)
-    : BaseBullet({.Name = "300WM", .Drag = "G1", .Bc = 0.51, .Speed = 920, .Mass = 11.66, .Length = 33,
-                  .Radius = 0.004F}) {
+    : BaseBullet(
+          {.Name = "300WM", .Drag = "G1", .Bc = 0.51, .Speed = 920, .Mass = 11.66, .Length = 33, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current300WinMagBullet) {
     CopyFlightData(*WeaponState::Current300WinMagBullet);
   }
 }
 
 Bullet264L::Bullet264L(bool isSignSavedBullet)
-    : BaseBullet({.Name = "264L", .Drag = "G7", .Bc = 0.225, .Speed = 950, .Mass = 7, .Length = 33,
-                  .Radius = 0.004F}) {
+    : BaseBullet({.Name = "264L", .Drag = "G7", .Bc = 0.225, .Speed = 950, .Mass = 7, .Length = 33, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current264LapuaBullet) {
     CopyFlightData(*WeaponState::Current264LapuaBullet);
   }

@@ -14,10 +14,10 @@ class IShotEnvironment {
   virtual void SetSpeedWind(double value) = 0;
   virtual ostov::Vec3 SpeedWindVector() const = 0;  // world wind, m/s, the way the air moves
   virtual void SetSpeedWindVector(const ostov::Vec3& value) = 0;
-  virtual double Alt() const = 0;  // pressure, mm of mercury
+  virtual double Alt() const = 0;        // pressure, mm of mercury
   virtual void SetAlt(double mmHg) = 0;  // also sets Bar
-  virtual double Bar() const = 0;  // pressure, hPa
-  virtual double Psi() const = 0;  // relative humidity, %
+  virtual double Bar() const = 0;        // pressure, hPa
+  virtual double Psi() const = 0;        // relative humidity, %
   virtual void SetPsi(double value) = 0;
   virtual double TargetAngle() const = 0;  // inclination of the line of fire, degrees, up positive
   virtual void SetTargetAngle(double value) = 0;
