@@ -1,0 +1,46 @@
+#include "core/prefs/global_variables.h"
+
+#include "ballistics/rifles/rifle_kinds.h"
+#include "core/prefs/record_fields.h"
+#include "engine/platform/preferences.h"
+
+namespace talvorek {
+
+namespace {
+ostov::Preferences& Store() { return ostov::Preferences::Shared(); }
+
+void StoreAndFlush(const std::string& key, int value) {
+  record::Guarded([&] {
+    Store().SetInt(key, value);
+    Store().Flush();
+  });
+}
+}  // namespace
+
+std::string GlobalVariables::GetGlobalVariable(const std::string& name) { return Store().GetString(name); }
+
+void GlobalVariables::SaveGlobalVariable(const std::string& name, const std::string& value) {
+  record::Guarded([&] {
+    Store().SetString(name, value);
+    Store().Flush();
+  });
+}
+
+int GlobalVariables::GetGlobalVariableAsInt(const std::string& name) { return Store().GetInt(name, 0); }
+
+void GlobalVariables::SaveGlobalVariableInt(const std::string& name, int value) { StoreAndFlush(name, value); }
+
+std::string GlobalVariables::ResearchKey(int rifle) {
+  const auto name = RiflesEnumName(static_cast<RiflesEnum>(rifle));
+  return (name.empty() ? std::to_string(rifle) : std::string(name)) + ResearchSuffix;
+}
+
+void GlobalVariables::UpdateExperience(int points) {
+  const int researched = Store().HasKey(CurrentResearchWeapon) ? Store().GetInt(CurrentResearchWeapon, 0) : 0;
+  const std::string key = researched != 0 ? ResearchKey(researched) : Experience;
+  StoreAndFlush(key, Store().GetInt(key, 0) + points);
+}
+
+int GlobalVariables::GetClobalExperience() { return Store().GetInt(Experience, 0); }
+
+}  // namespace talvorek

@@ -1,0 +1,66 @@
+#include "core/startup/start_up_rules.h"
+
+#include <utility>
+
+#include "core/game_settings.h"
+#include "core/prefs/settings_records.h"
+
+namespace talvorek {
+
+namespace {
+std::function<float()>& Source() {
+  static std::function<float()> source;
+  return source;
+}
+}  // namespace
+
+RenderSize GameRenderSize(int displayWidth, int displayHeight) {
+  if (GameSettings::IsMaxScreenResolution || displayWidth <= 0) return {displayWidth, displayHeight};
+  const int width = GameSettings::ResolutionWidth;
+  const float aspect = static_cast<float>(displayHeight) / static_cast<float>(displayWidth);
+  return {width, static_cast<int>(aspect * static_cast<float>(width))};
+}
+
+float MemoryHelper::GetDeviceRAMSize() {
+  if (RAMSize <= 0 && Source()) RAMSize = Source()();
+  return RAMSize;
+}
+
+void MemoryHelper::SetSource(std::function<float()> source) {
+  Source() = std::move(source);
+  RAMSize = 0;
+}
+
+bool ApplyLowMemoryGuard() {
+  SpecificVariablesPrefs variables;
+  variables.Get();
+  if (GameSettings::IsLowMemoryMessageWasShown) return false;
+  GameSettings::IsDrawInstansing = false;
+  GameSettings::SetIsEnableScopeDisplay(false);
+  GameSettings::IsForwardRendering = true;
+  GameSettings::ResolutionWidth = GameSettingsPrefs::MinWidth;
+  GameSettingsPrefs().Save();
+  GameSettings::IsLowMemoryMessageWasShown = true;
+  variables.Save("True");
+  return true;
+}
+
+std::string VersionLabel(const std::string& applicationVersion, int versionCode) {
+  return "Версия: " + applicationVersion + " Сборка: " + std::to_string(versionCode);
+}
+
+const std::string& LowMemoryText(bool russian) {
+  static const std::string ru =
+      "Оперативной памяти в устройстве недостаточно для оптимальной работы игры! Для работы игры необходимо не менее "
+      "одного гигабайта памяти (RAM), которая не задействуется другими приложениями! Если Вы хотите продолжить "
+      "использовать игру не рекомендуется играть в сетевую игру и аркаду, в настройках повышать качество графики (по "
+      "умолчанию \"Быстрое\"),  устанавливать флаг \"Рисовать детали\", устанавливать флаг \"Камера прицела\". "
+      "Некоторые карты и шейдеры не будут работать! Возможны вылеты!";
+  static const std::string en =
+      "RAM in the device is not sufficient for optimal operation of the game. It is recommended for at least one "
+      "gigabyte of memory. If you want to continue to use the game is not recommended: improve the quality of "
+      "graphics, set the flag \"Draw the detail\", set the flag \"Skope camera \"";
+  return russian ? ru : en;
+}
+
+}  // namespace talvorek
