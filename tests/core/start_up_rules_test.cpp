@@ -4,15 +4,20 @@
 
 #include "core/game_settings.h"
 #include "core/store_fixture.h"
+#include "engine/platform/device.h"
 
 namespace talvorek {
 
 class StartUpRulesTest : public StoreTest {
  protected:
-  void TearDown() override {
-    MemoryHelper::SetSource(nullptr);
-    StoreTest::TearDown();
+  void SetUp() override {
+    StoreTest::SetUp();
+    auto device = std::make_unique<ostov::FakeDeviceInfo>();
+    device_ = device.get();
+    ostov::DeviceInfo::Install(std::move(device));
+    MemoryHelper::RAMSize = 0;
   }
+  ostov::FakeDeviceInfo* device_ = nullptr;
 };
 
 TEST_F(StartUpRulesTest, RenderSizeFollowsTheDisplayAspect) {
@@ -35,17 +40,12 @@ TEST_F(StartUpRulesTest, RenderSizeFollowsTheDisplayAspect) {
 }
 
 TEST_F(StartUpRulesTest, MemoryIsReadOnceAndLowAtHalfAGigabyte) {
-  int reads = 0;
-  float megabytes = 512;
-  MemoryHelper::SetSource([&] {
-    ++reads;
-    return megabytes;
-  });
+  device_->Memory = 512;
   EXPECT_TRUE(MemoryHelper::IsLowMemoryDevice());
-  EXPECT_TRUE(MemoryHelper::IsLowMemoryDevice());
-  EXPECT_EQ(reads, 1);
-  megabytes = 513;
-  MemoryHelper::SetSource([&] { return megabytes; });
+  device_->Memory = 4096;
+  EXPECT_TRUE(MemoryHelper::IsLowMemoryDevice()) << "read once and kept";
+  MemoryHelper::RAMSize = 0;
+  device_->Memory = 513;
   EXPECT_FALSE(MemoryHelper::IsLowMemoryDevice());
 }
 

@@ -261,7 +261,8 @@ class RuLocalization : public ILocalization {
 
 class LocalizationManager {
  public:
-  // The holder, created at the first call from the device's system language.
+  // The holder, created at the first call from the device's system language; a change of
+  // language shows at the next start.
   static LocalizationManager& Instance();
 
   const ILocalization& LocalizationCollection() const { return *collection_; }
@@ -272,9 +273,6 @@ class LocalizationManager {
   // The text resource named by LocalizeResourceName, if there is one.
   std::optional<std::string> LoadResource(const std::string& resourceName) const;
 
-  // Where the holder learns the system language (an ISO code such as "ru"); the platform
-  // installs its device information here before the first Instance().
-  static void SetSystemLanguageSource(std::string (*source)());
   // Text resources by path, for LoadResource; installed by the content layer.
   static void SetTextResourceSource(std::optional<std::string> (*source)(const std::string& path));
 

@@ -2,12 +2,11 @@
 
 #include <cctype>
 
+#include "engine/platform/device.h"
+
 namespace talvorek {
 
 namespace {
-std::string RussianByDefault() { return "ru"; }
-
-std::string (*languageSource)() = RussianByDefault;
 std::optional<std::string> (*textResources)(const std::string&) = nullptr;
 
 bool IsRussian(const std::string& language) {
@@ -24,17 +23,13 @@ LocalizationManager::LocalizationManager(const std::string& systemLanguage)
     : collection_(std::make_unique<RuLocalization>()), languageCode_(IsRussian(systemLanguage) ? "Ru" : "En") {}
 
 LocalizationManager& LocalizationManager::Instance() {
-  static LocalizationManager holder(languageSource());
+  static LocalizationManager holder(ostov::DeviceInfo::Shared().SystemLanguage());
   return holder;
 }
 
 std::optional<std::string> LocalizationManager::LoadResource(const std::string& resourceName) const {
   if (!textResources) return std::nullopt;
   return textResources(LocalizeResourceName(resourceName));
-}
-
-void LocalizationManager::SetSystemLanguageSource(std::string (*source)()) {
-  languageSource = source ? source : RussianByDefault;
 }
 
 void LocalizationManager::SetTextResourceSource(std::optional<std::string> (*source)(const std::string&)) {

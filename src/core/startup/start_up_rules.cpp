@@ -1,18 +1,10 @@
 #include "core/startup/start_up_rules.h"
 
-#include <utility>
-
 #include "core/game_settings.h"
 #include "core/prefs/settings_records.h"
+#include "engine/platform/device.h"
 
 namespace talvorek {
-
-namespace {
-std::function<float()>& Source() {
-  static std::function<float()> source;
-  return source;
-}
-}  // namespace
 
 RenderSize GameRenderSize(int displayWidth, int displayHeight) {
   if (GameSettings::IsMaxScreenResolution || displayWidth <= 0) return {displayWidth, displayHeight};
@@ -22,13 +14,8 @@ RenderSize GameRenderSize(int displayWidth, int displayHeight) {
 }
 
 float MemoryHelper::GetDeviceRAMSize() {
-  if (RAMSize <= 0 && Source()) RAMSize = Source()();
+  if (RAMSize <= 0) RAMSize = ostov::DeviceInfo::Shared().MemoryMegabytes();
   return RAMSize;
-}
-
-void MemoryHelper::SetSource(std::function<float()> source) {
-  Source() = std::move(source);
-  RAMSize = 0;
 }
 
 bool ApplyLowMemoryGuard() {

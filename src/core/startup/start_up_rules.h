@@ -2,7 +2,6 @@
 // The rules the menu scene applies each time it opens, apart from the scene: the render size,
 // the device's memory and the guard for devices with little of it.
 
-#include <functional>
 #include <string>
 
 namespace talvorek {
@@ -24,8 +23,6 @@ class MemoryHelper {
   // The cached size, read from the device the first time.
   static float GetDeviceRAMSize();
   static bool IsLowMemoryDevice() { return GetDeviceRAMSize() <= 512; }
-  // Where the device's memory size comes from (megabytes).
-  static void SetSource(std::function<float()> source);
 };
 
 // On a device with little memory, the first time ever: protective options, saved at once.
