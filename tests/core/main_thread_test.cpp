@@ -28,6 +28,12 @@ class DispatcherTest : public ::testing::Test {
   }
   void TearDown() override { ostov::Log::SetPrintLevel(ostov::LogLevel::Info); }
 
+  ostov::Routine Step(std::string what) {
+    journal.push_back(what);
+    co_await ostov::NextFrame();
+    journal.push_back(what + " later");
+  }
+
   std::function<void(const ostov::Value&)> Note(const std::string& what) {
     return [this, what](const ostov::Value&) { journal.push_back(what); };
   }
@@ -51,12 +57,15 @@ TEST_F(DispatcherTest, RunsQueuedActionsAtTheNextDrainNeverInsideEnqueue) {
 }
 
 TEST_F(DispatcherTest, OnlyTheLastWaitingEntryOfACoalescingKindRuns) {
-  dispatcher->Enqueue([this] { journal.push_back("move 1"); }, Kind::Move);
-  dispatcher->Enqueue([this] { journal.push_back("plain"); }, Kind::None);
-  dispatcher->Enqueue([this] { journal.push_back("stay"); }, Kind::Stay);
-  dispatcher->Enqueue([this] { journal.push_back("move 2"); }, Kind::Move);
+  dispatcher->Enqueue(Step("move 1"), Kind::Move);
+  dispatcher->Enqueue(Step("plain"), Kind::None);
+  dispatcher->Enqueue(Step("stay"), Kind::Stay);
+  dispatcher->Enqueue(Step("move 2"), Kind::Move);
   world.Step(0.016F);
   EXPECT_EQ(journal, (std::vector<std::string>{"plain", "stay", "move 2"}));
+  world.Step(0.016F);
+  EXPECT_EQ(journal, (std::vector<std::string>{"plain", "stay", "move 2", "plain later", "stay later", "move 2 later"}))
+      << "a queued routine goes on in later frames";
 }
 
 TEST_F(DispatcherTest, ActionsQueuedDuringTheDrainRunInTheSamePass) {
@@ -66,16 +75,20 @@ TEST_F(DispatcherTest, ActionsQueuedDuringTheDrainRunInTheSamePass) {
   EXPECT_EQ(journal, (std::vector<std::string>{"queued before", "queued by the first"}));
 }
 
-TEST_F(DispatcherTest, AFailingActionEndsTheDrainAndLeavesTheRestForTheNextFrame) {
+TEST_F(DispatcherTest, AFailingActionIsLoggedWithItsDispatcherAndTheOthersRun) {
   dispatcher->Enqueue([](const ostov::Value&) { throw std::runtime_error("briefing failed"); }, {});
   dispatcher->Enqueue(Note("after"), {});
-  const int errors = ostov::Log::ErrorCount();
+  std::vector<std::string> errors;
+  ostov::Log::SetListener([&](ostov::LogLevel level, const std::string& text) {
+    if (level == ostov::LogLevel::Error) errors.push_back(text);
+  });
   world.Step(0.016F);
-  EXPECT_EQ(ostov::Log::ErrorCount(), errors + 1) << "the failure is logged";
-  EXPECT_TRUE(journal.empty());
-  world.Step(0.016F);
-  EXPECT_EQ(journal, std::vector<std::string>{"after"});
+  ostov::Log::SetListener(nullptr);
   ostov::Log::ResetErrorCount();
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_NE(errors[0].find("Dispatcher"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("briefing failed"), std::string::npos) << errors[0];
+  EXPECT_EQ(journal, std::vector<std::string>{"after"});
 }
 
 TEST_F(DispatcherTest, WorkerThreadsQueueSafely) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -24,6 +25,12 @@ Shared& State() {
   return state;
 }
 
+// One step: the action at once when started, then one frame before the routine ends.
+ostov::Routine ActionWrapper(std::function<void(const ostov::Value&)> action, ostov::Value param) {
+  if (action) action(param);
+  co_await ostov::NextFrame();
+}
+
 void Append(Dispatcher::ExecData entry) {
   auto& state = State();
   std::lock_guard guard(state.lock);
@@ -32,17 +39,15 @@ void Append(Dispatcher::ExecData entry) {
 }  // namespace
 
 void Dispatcher::Enqueue(std::function<void(const ostov::Value&)> action, ostov::Value param) {
-  Enqueue(
-      [owner = ostov::Handle<Dispatcher>(this), action = std::move(action), param = std::move(param)] {
-        if (owner && action) action(param);
-      },
-      TypeAction::None);
+  Enqueue(ActionWrapper(std::move(action), std::move(param)), TypeAction::None);
 }
 
-void Dispatcher::Enqueue(std::function<void()> start, TypeAction type) {
-  Append({[owner = ostov::Handle<Dispatcher>(this), start = std::move(start)](const ostov::Value&) {
+void Dispatcher::Enqueue(ostov::Routine routine, TypeAction type) {
+  // std::function wants a copyable target; the routine is moved out once, when it starts.
+  auto held = std::make_shared<ostov::Routine>(std::move(routine));
+  Append({[owner = ostov::Handle<Dispatcher>(this), held](const ostov::Value&) {
             // Work queued by a dispatcher that has gone with its scene goes with it.
-            if (owner && start) start();
+            if (owner) owner->StartRoutine(std::move(*held));
           },
           {},
           type});

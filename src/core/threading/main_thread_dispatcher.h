@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/value.h"
 
 namespace talvorek {
@@ -30,9 +31,9 @@ class DravikMainThreadDispatcher : public ostov::Component {
   // Any thread. `action(param)` runs once, on the main thread, during a later drain, and only
   // while this dispatcher still exists.
   void Enqueue(std::function<void(const ostov::Value&)> action, ostov::Value param);
-  // Any thread. Starts `start` on the main thread at a later drain; see TypeAction.
-  void Enqueue(std::function<void()> start, TypeAction type);
-  // Any thread. Calls this component's registered method `nameAction` with `param`.
+  // Any thread. Starts `routine` on this dispatcher at a later drain; see TypeAction.
+  void Enqueue(ostov::Routine routine, TypeAction type);
+  // Any thread. Calls this component's registered method `nameAction` with `param` at a later drain.
   void Enqueue(const std::string& nameAction, ostov::Value param);
 
   // A dispatcher object is recorded and alive.
