@@ -16,9 +16,10 @@ class SdlWindow : public Window {
  public:
   SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
   ~SdlWindow() override {
+    // The video system and the GL driver stay loaded for the rest of the process: unloading
+    // the driver leaves its leftovers reading as leaks, and a later window reuses it anyway.
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   PixelSize DrawableSize() const override {
@@ -170,6 +171,14 @@ WindowResult OpenWindow(const WindowOptions& options) {
   // A click that brings the window to the front is a click in the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, Failure("No display could be opened")};
+  // Loaded once and kept (see ~SdlWindow); otherwise the last window's end would unload it.
+  static bool driverLoaded = false;
+  if (!driverLoaded && SDL_GL_LoadLibrary(nullptr) != 0) {
+    std::string error = Failure("No OpenGL ES 3.0 context could be created");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return {nullptr, error};
+  }
+  driverLoaded = true;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace ostov {
@@ -29,13 +31,17 @@ TEST(InputQueue, EscapeIsAlsoTheBackKey) {
   EXPECT_EQ(events[4].Text, "Return");
 }
 
+// In a process of its own: the video system, once up, stays up with the driver it chose.
 TEST(Window, WithoutAContextSaysSoInsteadOfOpening) {
-  std::string driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-  setenv("SDL_VIDEODRIVER", "dummy", 1);  // a driver with no GL at all
-  WindowResult result = OpenWindow({});
-  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-  EXPECT_FALSE(result.Opened);
-  EXPECT_NE(result.Error.find("OpenGL ES 3.0"), std::string::npos) << result.Error;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);  // a driver with no GL at all
+        WindowResult result = OpenWindow({});
+        std::fprintf(stderr, "%s\n", result.Error.c_str());
+        std::_Exit(result.Opened ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "OpenGL ES 3.0");
 }
 
 class OffscreenWindow : public ::testing::Test {
