@@ -61,7 +61,7 @@ HttpResponse Perform(const std::string& url, double timeoutSeconds, std::atomic<
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(std::string origin) : origin_(std::move(origin)) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   worker_ = std::thread([this] { Work(); });
@@ -96,7 +96,7 @@ void CurlHttpClient::Work() {
       request = std::move(requests_.front());
       requests_.pop_front();
     }
-    HttpResponse response = Perform(request.Url, request.TimeoutSeconds, abort_);
+    HttpResponse response = Perform(Address(request.Url), request.TimeoutSeconds, abort_);
     std::lock_guard lock(mutex_);
     if (stopping_) return;
     MainThreadQueue::Shared().Post([done = std::move(request.Done), response = std::move(response)] {
@@ -105,7 +105,15 @@ void CurlHttpClient::Work() {
   }
 }
 
+std::string CurlHttpClient::Address(const std::string& url) const {
+  if (origin_.empty()) return url;
+  size_t scheme = url.find("://");
+  size_t path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+  return origin_ + (path == std::string::npos ? "/" : url.substr(path));
+}
+
 bool CurlHttpClient::IsNetworkReachable() const {
+  if (!origin_.empty()) return true;
   // A default route in either family, as the kernel lists them.
   std::ifstream v4("/proc/net/route");
   std::string line;

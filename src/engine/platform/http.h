@@ -41,7 +41,9 @@ class HttpClient {
 // the client cuts the request in flight short; its answer is then not delivered.
 class CurlHttpClient : public HttpClient {
  public:
-  CurlHttpClient();
+  // `origin` ("http://127.0.0.1:8080"), when given, takes the place of every address's scheme,
+  // host and port: a scripted play that is online talks to a loopback server instead of the web.
+  explicit CurlHttpClient(std::string origin = {});
   ~CurlHttpClient() override;
   void Get(const std::string& url, std::function<void(const HttpResponse&)> done, double timeoutSeconds = 15) override;
   bool IsNetworkReachable() const override;
@@ -53,7 +55,9 @@ class CurlHttpClient : public HttpClient {
     double TimeoutSeconds = 15;
   };
   void Work();
+  std::string Address(const std::string& url) const;
 
+  std::string origin_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Request> requests_;

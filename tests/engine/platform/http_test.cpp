@@ -92,6 +92,16 @@ TEST(CurlHttpClient, ClosingCutsARequestShortAndDeliversNothing) {
   EXPECT_FALSE(delivered);
 }
 
+TEST(CurlHttpClient, AnOriginSendsEveryAddressToTheLoopbackServer) {
+  LoopbackHttpServer server;
+  server.SetRoute("/probe?q=1", {200, "here"});
+  server.SetRoute("/", {204, ""});
+  CurlHttpClient client(server.Url(""));
+  EXPECT_TRUE(client.IsNetworkReachable());
+  EXPECT_EQ(Fetch(client, "https://probe.example/probe?q=1")->Body, "here");
+  EXPECT_EQ(Fetch(client, "https://probe.example")->Status, 204);
+}
+
 TEST(FakeHttpClient, IsOfflineUnlessToldOtherwise) {
   FakeHttpClient client;
   EXPECT_FALSE(client.IsNetworkReachable());
