@@ -66,8 +66,13 @@ class OffscreenWindow : public ::testing::Test {
   InputQueue queue;
 };
 
-TEST_F(OffscreenWindow, OpensAtItsFirstSizeAndPresents) {
+TEST_F(OffscreenWindow, OpensAtItsFirstSizeWithAGles30ContextAndPresents) {
   EXPECT_EQ(window->DrawableSize(), (PixelSize{1280, 720}));
+  using GetString = const char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  ASSERT_NE(getString, nullptr);
+  constexpr unsigned kVersion = 0x1F02;
+  EXPECT_EQ(std::string(getString(kVersion)).rfind("OpenGL ES 3.0", 0), 0u) << getString(kVersion);
   window->Swap();
 }
 
@@ -100,7 +105,7 @@ TEST_F(OffscreenWindow, FingersGetTheLowestFreeNumberAndPixelPositions) {
   }
 }
 
-TEST_F(OffscreenWindow, MouseKeysTextAndWindowEvents) {
+TEST_F(OffscreenWindow, MouseKeysTextFocusSizeAndClose) {
   SDL_Event event{};
   event.button = {.type = SDL_MOUSEBUTTONDOWN, .which = 0, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50};
   Push(event);
@@ -116,11 +121,16 @@ TEST_F(OffscreenWindow, MouseKeysTextAndWindowEvents) {
   SDL_strlcpy(event.text.text, "Ёж", sizeof event.text.text);
   Push(event);
   event = {};
+  event.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+  Push(event);
+  event.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED};
+  Push(event);
+  event = {};
   event.type = SDL_QUIT;
   Push(event);
   window->PumpEvents(queue);
   std::vector<InputEvent> events = Drain(queue);
-  ASSERT_EQ(events.size(), 5u);
+  ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].Type, InputEventType::PointerDown);
   EXPECT_EQ(events[0].Pointer, 0);
   EXPECT_FLOAT_EQ(events[0].X, 100);
@@ -129,7 +139,10 @@ TEST_F(OffscreenWindow, MouseKeysTextAndWindowEvents) {
   EXPECT_EQ(events[2].Type, InputEventType::Back);
   EXPECT_EQ(events[3].Type, InputEventType::Text);
   EXPECT_EQ(events[3].Text, "Ёж");
-  EXPECT_EQ(events[4].Type, InputEventType::Quit);
+  EXPECT_EQ(events[4].Type, InputEventType::FocusLost);
+  EXPECT_EQ(events[5].Type, InputEventType::Resize);
+  EXPECT_FLOAT_EQ(events[5].X, 1280);  // the drawable size, whatever the event carried
+  EXPECT_EQ(events[6].Type, InputEventType::Quit);
 }
 
 }  // namespace
