@@ -65,6 +65,13 @@ Device::Device() {
   _viewport = {0, 0, _targetWidth, _targetHeight};
 }
 
+Device::~Device() = default;
+
+void Device::DrawFullScreen() {
+  if (_empty == nullptr) _empty = std::make_unique<VertexArray>();
+  Draw(*_empty, Primitive::Triangles, 0, 3);
+}
+
 std::string Device::Description() const {
   auto text = [](GLenum what) {
     const auto* s = reinterpret_cast<const char*>(glGetString(what));
@@ -117,6 +124,8 @@ void Device::SetState(const RenderState& state) {
 void Device::InvalidateState() { _stateKnown = false; }
 
 void Device::ApplyState(const RenderState& s, bool all) {
+  // Meshes wind their front faces clockwise (left-handed axes).
+  if (all) glFrontFace(GL_CW);
   if (all || s.blend != _state.blend) {
     switch (s.blend) {
       case BlendMode::Opaque:

@@ -5,6 +5,7 @@
 // like everything else on screen; the device turns them over for GL.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ class Device {
  public:
   // Needs a current context.
   Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   // The driver's name and version, for logs and benchmarks.
   std::string Description() const;
@@ -81,6 +85,10 @@ class Device {
   void DrawIndexed(const VertexArray& vertices, Primitive primitive, int count, IndexType type,
                    std::size_t firstIndex = 0, int instances = 1);
 
+  // One triangle over the viewport, with no vertex data: the shader makes the corners from
+  // gl_VertexID (sky, full-screen effects).
+  void DrawFullScreen();
+
   const FrameStats& Stats() const { return _stats; }
   void ResetStats() { _stats = {}; }
 
@@ -104,6 +112,7 @@ class Device {
   RenderState _state;
   bool _stateKnown = false;
   FrameStats _stats;
+  std::unique_ptr<VertexArray> _empty;
 };
 
 }  // namespace ostov

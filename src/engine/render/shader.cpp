@@ -13,10 +13,17 @@ namespace ostov {
 
 namespace {
 
-std::string Assemble(const std::string& body, const std::vector<std::string>& defines) {
-  std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-  for (const auto& d : defines) text += "#define " + d + "\n";
-  text += "#line 1\n";
+std::string Assemble(const std::string& body, const ShaderSource& source, GLenum stage) {
+  std::string text =
+      "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+  text += stage == GL_VERTEX_SHADER ? "#define VERTEX_STAGE\n" : "#define FRAGMENT_STAGE\n";
+  for (const auto& d : source.defines) text += "#define " + d + "\n";
+  if (!source.prelude.empty()) {
+    text += "#line 1 1\n";
+    text += source.prelude;
+    text += "\n";
+  }
+  text += "#line 1 0\n";
   text += body;
   return text;
 }
@@ -30,7 +37,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Each compiler message ("0:12(5): error: ...") is followed by the source line it names.
 std::string Annotate(const std::string& log, const std::string& body) {
-  static const std::regex kLineRef(R"(^\s*(?:ERROR:\s*)?\d+:(\d+)(?:\(\d+\))?:)");
+  // "<source string>:<line>": the file as written is string 0; included chunks count from 1.
+  static const std::regex kLineRef(R"(^\s*(?:ERROR:\s*)?0:(\d+)(?:\(\d+\))?:)");
   const auto source = Lines(body);
   std::string out;
   for (const auto& message : Lines(log)) {
@@ -47,7 +55,7 @@ std::string Annotate(const std::string& log, const std::string& body) {
 
 GlObject CompileStage(GLenum stage, const std::string& body, const ShaderSource& source, std::string& error) {
   GlObject shader(glCreateShader(stage), [](std::uint32_t n) { glDeleteShader(n); });
-  const std::string text = Assemble(body, source.defines);
+  const std::string text = Assemble(body, source, stage);
   const char* ptr = text.c_str();
   glShaderSource(shader.Name(), 1, &ptr, nullptr);
   glCompileShader(shader.Name());
@@ -99,6 +107,18 @@ std::unique_ptr<Shader> Shader::Compile(const ShaderSource& source, std::string*
 
   auto shader = std::make_unique<Shader>(Key{});
   shader->_name = source.name;
+  GLint count = 0;
+  glGetProgramiv(program.Name(), GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[256];
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program.Name(), GLuint(i), sizeof(name), nullptr, &size, &type, name);
+    std::string uniform = name;
+    if (const auto bracket = uniform.find('['); bracket != std::string::npos) uniform.resize(bracket);
+    shader->_types[uniform] = type;
+    if (type == GL_SAMPLER_2D) shader->_samplers.push_back(uniform);
+  }
   shader->_program = std::move(program);
   return shader;
 }
@@ -127,6 +147,39 @@ void Shader::SetMat4(const std::string& u, const Mat4& v) const {
 void Shader::SetMat4Array(const std::string& u, std::span<const Mat4> v) const {
   if (!v.empty()) glUniformMatrix4fv(Location(u), GLsizei(v.size()), GL_FALSE, glm::value_ptr(v[0]));
 }
+void Shader::SetProperty(const std::string& u, const Vec4& v) const {
+  const auto it = _types.find(u);
+  if (it == _types.end()) return;
+  const int location = Location(u);
+  switch (it->second) {
+    case GL_FLOAT:
+      glUniform1f(location, v.x);
+      break;
+    case GL_FLOAT_VEC2:
+      glUniform2f(location, v.x, v.y);
+      break;
+    case GL_FLOAT_VEC3:
+      glUniform3f(location, v.x, v.y, v.z);
+      break;
+    case GL_FLOAT_VEC4:
+      glUniform4f(location, v.x, v.y, v.z, v.w);
+      break;
+    case GL_INT:
+    case GL_BOOL:
+      glUniform1i(location, int(v.x));
+      break;
+    default:
+      break;
+  }
+}
+
+bool Shader::BindBlock(const std::string& block, int binding) const {
+  const GLuint index = glGetUniformBlockIndex(_program.Name(), block.c_str());
+  if (index == GL_INVALID_INDEX) return false;
+  glUniformBlockBinding(_program.Name(), index, GLuint(binding));
+  return true;
+}
+
 void Shader::SetVec4Array(const std::string& u, std::span<const Vec4> v) const {
   if (!v.empty()) glUniform4fv(Location(u), GLsizei(v.size()), glm::value_ptr(v[0]));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A GPU program from GLSL ES 3.00 sources. The sources carry no #version line: the
-// compiler adds it, then the defines, then resets line numbers, so errors point into
-// the file as written.
+// compiler adds it, then the defines and the prelude, then resets line numbers, so errors
+// point into the file as written.
 
 #include <memory>
 #include <span>
@@ -19,6 +19,9 @@ struct ShaderSource {
   std::string vertex;                // GLSL ES 3.00, without #version
   std::string fragment;              // GLSL ES 3.00, without #version
   std::vector<std::string> defines;  // "NAME" or "NAME VALUE", one #define each
+  // Shared declarations and functions put before both stages (uniform blocks, fog, tone curve).
+  // Compiler messages about them name source string 1; the stages themselves are string 0.
+  std::string prelude;
 };
 
 class Shader {
@@ -45,6 +48,13 @@ class Shader {
   void SetMat4(const std::string& uniform, const Mat4& value) const;
   void SetMat4Array(const std::string& uniform, std::span<const Mat4> values) const;
   void SetVec4Array(const std::string& uniform, std::span<const Vec4> values) const;
+  // Sets a float, int, vec2, vec3 or vec4 uniform from the first components of `value`, as
+  // the uniform's declared type needs (material properties do not know the shader's types).
+  void SetProperty(const std::string& uniform, const Vec4& value) const;
+  // The program's 2D texture samplers, by name.
+  const std::vector<std::string>& Samplers() const { return _samplers; }
+  // Ties a uniform block of this program to a binding point; false when it has no such block.
+  bool BindBlock(const std::string& block, int binding) const;
 
  private:
   struct Key {};
@@ -56,6 +66,8 @@ class Shader {
   std::string _name;
   GlObject _program;
   mutable std::unordered_map<std::string, int> _locations;
+  std::unordered_map<std::string, std::uint32_t> _types;  // uniform name to its GL type
+  std::vector<std::string> _samplers;
 };
 
 }  // namespace ostov

@@ -1,0 +1,286 @@
+#include "engine/render/builtin_shaders.h"
+
+#include "engine/render/shader_library.h"
+
+namespace ostov {
+
+namespace {
+
+// Kept in step with FrameUniforms in renderer.cpp (std140: every member a vec4 or mat4).
+const char* const kFrame = R"(
+layout(std140) uniform Frame {
+  mat4 u_viewProjection;
+  mat4 u_inverseViewProjection;
+  mat4 u_shadowMatrix;
+  vec4 u_cameraPosition;  // xyz metres; w magnification (1 at the reference field of view)
+  vec4 u_sunDirection;    // xyz towards the sun; w shadow strength 0..1
+  vec4 u_sunColor;        // linear, times intensity
+  vec4 u_ambientSky;      // linear light from above
+  vec4 u_ambientGround;   // linear light from below
+  vec4 u_fogColor;        // linear; w density per metre at the base height
+  vec4 u_hazeColor;       // linear colour of haze towards the sun; w how tightly it gathers there
+  vec4 u_fogShape;        // x height falloff per metre, y base height, z most opacity, w exposure
+  vec4 u_wind;            // xy wind along x and z (m/s); z seconds; w 1 for the richer lighting
+  vec4 u_shadowParams;    // x texel size, y normal offset (m), z depth bias, w 1 when shadows are on
+  vec4 u_skyZenith;       // linear
+  vec4 u_skyHorizon;      // linear
+  vec4 u_sunDisc;         // x cosine of the disc's radius, y glow strength, z glow tightness
+};
+
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+// A filmic curve: highlights roll off instead of clipping, shadows keep some toe.
+vec3 ToneCurve(vec3 x) {
+  x *= u_fogShape.w;
+  vec3 c = (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14);
+  return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+}
+
+vec3 FogColorToward(vec3 direction) {
+  float s = max(dot(direction, u_sunDirection.xyz), 0.0);
+  return mix(u_fogColor.rgb, u_hazeColor.rgb, pow(s, u_hazeColor.w));
+}
+
+// Exponential height fog integrated along the ray from the camera.
+float FogAmount(vec3 world) {
+  vec3 d = world - u_cameraPosition.xyz;
+  float k = u_fogShape.x;
+  float dy = d.y;
+  float spread = abs(k * dy) > 1e-4 ? (1.0 - exp(-k * dy)) / (k * dy) : 1.0;
+  float optical = u_fogColor.w * length(d) * exp(-k * (u_cameraPosition.y - u_fogShape.y)) * spread;
+  return min(1.0 - exp(-optical), u_fogShape.z);
+}
+
+vec3 ApplyFog(vec3 color, vec3 world) {
+  vec3 direction = normalize(world - u_cameraPosition.xyz);
+  return mix(color, FogColorToward(direction), FogAmount(world));
+}
+)";
+
+// Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND).
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in uvec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+layout(location = 6) in vec4 a_row0;
+layout(location = 7) in vec4 a_row1;
+layout(location = 8) in vec4 a_row2;
+layout(location = 9) in vec4 a_tint;
+uniform mat4 u_model;
+#ifdef SKINNED
+uniform vec4 u_bones[180];  // 60 bones, three matrix rows each
+#endif
+uniform float Sway;  // metres a free vertex leans per m/s of wind
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+  vec4 local = vec4(a_position, 1.0);
+  vec3 normal = a_normal;
+#ifdef SKINNED
+  vec3 p = vec3(0.0);
+  vec3 n = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    float w = a_weights[i];
+    if (w <= 0.0) continue;
+    int b = int(a_bones[i]) * 3;
+    vec4 r0 = u_bones[b];
+    vec4 r1 = u_bones[b + 1];
+    vec4 r2 = u_bones[b + 2];
+    p += w * vec3(dot(r0, local), dot(r1, local), dot(r2, local));
+    n += w * vec3(dot(r0.xyz, normal), dot(r1.xyz, normal), dot(r2.xyz, normal));
+  }
+  local = vec4(p, 1.0);
+  normal = n;
+#endif
+#ifdef INSTANCED
+  mat4 model = transpose(mat4(a_row0, a_row1, a_row2, vec4(0.0, 0.0, 0.0, 1.0)));
+#else
+  mat4 model = u_model;
+#endif
+  vec4 world = model * local;
+  v_color = a_color;
+#ifdef WIND
+  // The lean follows the wind; a slow flutter on top varies from place to place. No wind, no motion.
+  float phase = dot(world.xz, vec2(0.37, 0.23)) + u_wind.z * (1.1 + 0.15 * length(u_wind.xy));
+  float flutter = 0.7 + 0.3 * sin(phase) * sin(phase * 0.37 + 1.7);
+  world.xz += u_wind.xy * (Sway * a_color.a * flutter);
+  v_color.a = 1.0;
+#endif
+#ifdef INSTANCED
+  v_color *= a_tint;
+#endif
+  v_world = world.xyz;
+  v_normal = mat3(model) * normal;
+  v_uv = a_uv;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 BaseColor;      // display colour
+uniform sampler2D BaseMap;
+uniform float Smoothness;    // 0 matte .. 1 glossy
+uniform vec4 Emission;       // display colour; a: intensity
+uniform float AlphaCutoff;   // with ALPHA_TEST
+uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
+uniform int u_pointLightCount;
+uniform sampler2DShadow u_shadowMap;
+out vec4 o_color;
+
+float SunShadow(vec3 n) {
+  if (u_shadowParams.w < 0.5) return 1.0;
+  vec3 c = (u_shadowMatrix * vec4(v_world + n * u_shadowParams.y, 1.0)).xyz;
+  if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  c.z -= u_shadowParams.z;
+  float lit;
+  if (u_wind.w > 0.5) {
+    float t = u_shadowParams.x;
+    lit = 0.25 * (texture(u_shadowMap, c + vec3(-0.5 * t, -0.5 * t, 0.0)) +
+                  texture(u_shadowMap, c + vec3(0.5 * t, -0.5 * t, 0.0)) +
+                  texture(u_shadowMap, c + vec3(-0.5 * t, 0.5 * t, 0.0)) +
+                  texture(u_shadowMap, c + vec3(0.5 * t, 0.5 * t, 0.0)));
+  } else {
+    lit = texture(u_shadowMap, c);
+  }
+  return mix(1.0, lit, u_sunDirection.w);
+}
+
+void main() {
+  vec4 base = BaseColor * texture(BaseMap, v_uv) * v_color;
+#ifdef ALPHA_TEST
+  if (base.a < AlphaCutoff) discard;
+#endif
+#ifdef SHADOW_CASTER
+  o_color = vec4(1.0);
+#else
+  vec3 albedo = ToLinear(base.rgb);
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 l = u_sunDirection.xyz;
+  float ndl = dot(n, l);
+#ifdef FOLIAGE
+  // Leaves let light through: the dark side is not black.
+  ndl = ndl * 0.6 + 0.4;
+#endif
+  float shadow = ndl > 0.0 ? SunShadow(n) : 1.0;
+  vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+  light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
+  for (int i = 0; i < u_pointLightCount; ++i) {
+    vec4 pr = u_pointLights[2 * i];
+    vec3 d = pr.xyz - v_world;
+    float r = length(d);
+    float falloff = clamp(1.0 - r / pr.w, 0.0, 1.0);
+    light += u_pointLights[2 * i + 1].rgb * falloff * falloff * max(dot(n, d / max(r, 1e-4)), 0.0);
+  }
+  vec3 color = albedo * light;
+  if (u_wind.w > 0.5 && Smoothness > 0.0) {
+    vec3 v = normalize(u_cameraPosition.xyz - v_world);
+    vec3 h = normalize(l + v);
+    float power = mix(8.0, 256.0, Smoothness);
+    float spec = pow(max(dot(n, h), 0.0), power) * Smoothness * (power + 8.0) / 25.0;
+    color += u_sunColor.rgb * spec * 0.04 * shadow * step(0.0, ndl);
+  }
+  color += ToLinear(Emission.rgb) * Emission.a;
+  color = ApplyFog(color, v_world);
+  o_color = vec4(ToneCurve(color), base.a);
+#endif
+}
+)";
+
+// Colour as given, no lighting; with FOG it fades into the haze like everything else.
+const char* const kUnlitFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 BaseColor;
+uniform sampler2D BaseMap;
+uniform float AlphaCutoff;
+out vec4 o_color;
+void main() {
+  vec4 base = BaseColor * texture(BaseMap, v_uv) * v_color;
+#ifdef ALPHA_TEST
+  if (base.a < AlphaCutoff) discard;
+#endif
+#ifdef FOG
+  vec3 direction = normalize(v_world - u_cameraPosition.xyz);
+  base.rgb = mix(base.rgb, ToneCurve(FogColorToward(direction)), FogAmount(v_world));
+#endif
+  o_color = base;
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing else was drawn
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 v_ndc;
+out vec4 o_color;
+void main() {
+  vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - u_cameraPosition.xyz);
+  float up = direction.y;
+  vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.45));
+  float s = max(dot(direction, u_sunDirection.xyz), 0.0);
+  sky += u_sunColor.rgb * u_sunDisc.y * pow(s, u_sunDisc.z);
+  sky += u_sunColor.rgb * 12.0 * smoothstep(u_sunDisc.x, mix(u_sunDisc.x, 1.0, 0.3), s);
+  // Towards and below the horizon the sky becomes the haze that distant land fades into.
+  float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 6.0);
+  if (up < 0.0) haze = 1.0;
+  sky = mix(sky, FogColorToward(direction), haze * u_fogShape.z);
+  o_color = vec4(ToneCurve(sky), 1.0);
+}
+)";
+
+const char* const kEffectVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  v_uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+out vec4 o_color;
+void main() { o_color = texture(u_source, v_uv); }
+)";
+
+}  // namespace
+
+const std::string& FramePreludeSource() {
+  static const std::string text = kFrame;
+  return text;
+}
+
+const std::string& EffectVertexSource() {
+  static const std::string text = kEffectVertex;
+  return text;
+}
+
+void AddBuiltinShaders(ShaderLibrary& library) {
+  library.Add("lit", kMeshVertex, kLitFragment);
+  library.Add("unlit", kMeshVertex, kUnlitFragment);
+  library.Add("sky", kSkyVertex, kSkyFragment);
+  library.AddEffect("effect/copy", kCopyFragment);
+}
+
+}  // namespace ostov

@@ -1,0 +1,60 @@
+#pragma once
+// What a camera is to the renderer: where it looks from, how it projects, what it draws
+// (layers), where to (screen or render target, and which part) and in which order.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/rect.h"
+
+namespace ostov {
+
+class ImageEffect;
+class RenderTarget;
+
+enum class ClearMode {
+  Sky,         // colour and depth, then the sky where nothing was drawn
+  SolidColor,  // colour and depth, to `background`
+  DepthOnly,   // keeps the picture below (a reticle or weapon drawn over a view)
+  Nothing,
+};
+
+struct Camera {
+  Vec3 position{0};
+  Quat rotation{1, 0, 0, 0};
+  float fieldOfView = 60;  // vertical, degrees, 0.1..179
+  float nearClip = 0.1F;   // metres
+  float farClip = 4000;    // metres
+  // A projection set directly replaces the one from the field of view; its depth terms are
+  // rebuilt from nearClip and farClip (the renderer draws in depth slices).
+  std::optional<Mat4> projection;
+
+  float depth = 0;                  // cameras draw in rising order of depth
+  std::uint32_t cullingMask = ~0U;  // bit n: draws objects on layer n
+  ClearMode clear = ClearMode::Sky;
+  Color background = Color::Black();
+  // The part of the target drawn to, 0..1, measured from the bottom-left corner.
+  Rect viewport{0, 0, 1, 1};
+  const RenderTarget* target = nullptr;  // null: the screen
+  bool shadows = true;                   // receives sun shadows (when the quality has them)
+  bool enabled = true;
+  // Full-screen effects, applied in order to what this camera drew.
+  std::vector<std::shared_ptr<ImageEffect>> effects;
+
+  // Depth is split here (metres): far things are drawn first with their own depth range,
+  // then near things. Keeps surfaces centimetres apart from fighting at a kilometre and more.
+  // 0 draws in one range.
+  float depthSplit = 300;
+
+  Mat4 View() const;
+  // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.
+  Mat4 Projection(float aspect, float near, float far) const;
+  Mat4 Projection(float aspect) const { return Projection(aspect, nearClip, farClip); }
+  // How many times larger things look than at `referenceFieldOfView` (vertical degrees).
+  float Magnification(float aspect, float referenceFieldOfView = 60) const;
+};
+
+}  // namespace ostov

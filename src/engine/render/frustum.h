@@ -1,0 +1,24 @@
+#pragma once
+// The six planes of a view, for throwing away what a camera cannot see.
+
+#include <array>
+
+#include "engine/assets/mesh_data.h"
+
+namespace ostov {
+
+class Frustum {
+ public:
+  // From a view-projection matrix with clip depth -1..1.
+  explicit Frustum(const Mat4& viewProjection);
+  // False only when the box lies wholly outside one plane.
+  bool Intersects(const Bounds& box) const;
+
+ private:
+  std::array<Vec4, 6> _planes;  // inside where dot(plane.xyz, p) + plane.w >= 0
+};
+
+// The eight corners of the view volume of `viewProjection`, in world space.
+std::array<Vec3, 8> FrustumCorners(const Mat4& viewProjection);
+
+}  // namespace ostov

@@ -1,0 +1,105 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ostov {
+
+namespace {
+
+struct PackedVertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  std::uint8_t color[4];
+  std::uint8_t bones[4];
+  std::uint8_t weights[4];
+};
+
+struct PackedInstance {
+  Vec4 rows[3];
+  Vec4 tint;
+};
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+
+}  // namespace
+
+void BindMeshAttributes(VertexArray& array, const GpuBuffer& vertices) {
+  const std::array<VertexAttribute, 6> attributes = {{
+      {kAttributePosition, 3, AttributeType::Float, offsetof(PackedVertex, position)},
+      {kAttributeNormal, 3, AttributeType::Float, offsetof(PackedVertex, normal)},
+      {kAttributeUv, 2, AttributeType::Float, offsetof(PackedVertex, uv)},
+      {kAttributeColor, 4, AttributeType::UnsignedByteNormalized, offsetof(PackedVertex, color)},
+      {kAttributeBoneIndices, 4, AttributeType::UnsignedByte, offsetof(PackedVertex, bones)},
+      {kAttributeBoneWeights, 4, AttributeType::UnsignedByteNormalized, offsetof(PackedVertex, weights)},
+  }};
+  array.AddBuffer(vertices, sizeof(PackedVertex), attributes);
+}
+
+Mesh::Mesh(const MeshData& data)
+    : _vertices(BufferKind::Vertex, BufferUsage::Static), _indices(BufferKind::Index, BufferUsage::Static) {
+  std::vector<PackedVertex> packed(data.positions.size());
+  _skinned = !data.boneIndices.empty();
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    PackedVertex& v = packed[i];
+    v.position = data.positions[i];
+    v.normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
+    v.uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
+    const Vec4 c = i < data.colors.size() ? data.colors[i] : Vec4(1);
+    for (int k = 0; k < 4; ++k) v.color[k] = Byte(c[k]);
+    if (_skinned && i < data.boneIndices.size()) {
+      Vec4 w = i < data.boneWeights.size() ? data.boneWeights[i] : Vec4(1, 0, 0, 0);
+      const float sum = w.x + w.y + w.z + w.w;
+      if (sum > 0) w /= sum;
+      for (int k = 0; k < 4; ++k) {
+        v.bones[k] = data.boneIndices[i][std::size_t(k)];
+        v.weights[k] = Byte(w[k]);
+      }
+    } else {
+      v.bones[0] = v.bones[1] = v.bones[2] = v.bones[3] = 0;
+      v.weights[0] = 255;
+      v.weights[1] = v.weights[2] = v.weights[3] = 0;
+    }
+  }
+  _vertices.Upload(std::span<const PackedVertex>(packed));
+  _indices.Upload(std::span<const std::uint32_t>(data.indices));
+  _indexCount = std::uint32_t(data.indices.size());
+  BindMeshAttributes(_array, _vertices);
+  _array.SetIndexBuffer(_indices);
+  _parts = data.parts;
+  if (_parts.empty()) _parts.push_back({0, _indexCount});
+  _bounds = data.ComputeBounds();
+}
+
+InstanceBuffer::InstanceBuffer(std::shared_ptr<const Mesh> mesh)
+    : _mesh(std::move(mesh)), _buffer(BufferKind::Vertex, BufferUsage::Dynamic) {
+  BindMeshAttributes(_array, _mesh->VertexBuffer());
+  const std::array<VertexAttribute, 4> attributes = {{
+      {kAttributeInstanceRow0, 4, AttributeType::Float, offsetof(PackedInstance, rows)},
+      {kAttributeInstanceRow0 + 1, 4, AttributeType::Float, offsetof(PackedInstance, rows) + sizeof(Vec4)},
+      {kAttributeInstanceRow0 + 2, 4, AttributeType::Float, offsetof(PackedInstance, rows) + 2 * sizeof(Vec4)},
+      {kAttributeInstanceTint, 4, AttributeType::Float, offsetof(PackedInstance, tint)},
+  }};
+  _array.AddBuffer(_buffer, sizeof(PackedInstance), attributes, true);
+  _array.SetIndexBuffer(_mesh->IndexBuffer());
+}
+
+void InstanceBuffer::Set(std::span<const Instance> instances) {
+  std::vector<PackedInstance> packed(instances.size());
+  _bounds = {};
+  const Bounds& local = _mesh->LocalBounds();
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    const Mat4 rows = glm::transpose(instances[i].world);
+    packed[i].rows[0] = rows[0];
+    packed[i].rows[1] = rows[1];
+    packed[i].rows[2] = rows[2];
+    packed[i].tint = instances[i].tint.ToVec4();
+    _bounds.Add(local.Transformed(instances[i].world));
+  }
+  _buffer.Upload(std::span<const PackedInstance>(packed));
+  _count = int(instances.size());
+}
+
+}  // namespace ostov

@@ -1,0 +1,80 @@
+#pragma once
+// Meshes on the GPU, and lists of instances that draw one mesh many times in one call.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/mesh_data.h"
+#include "engine/render/buffer.h"
+#include "engine/render/color.h"
+
+namespace ostov {
+
+// Shader inputs of every mesh shader.
+enum MeshAttribute : int {
+  kAttributePosition = 0,
+  kAttributeNormal = 1,
+  kAttributeUv = 2,
+  kAttributeColor = 3,
+  kAttributeBoneIndices = 4,
+  kAttributeBoneWeights = 5,
+  kAttributeInstanceRow0 = 6,  // three rows of the instance's world matrix
+  kAttributeInstanceTint = 9,
+};
+
+class Mesh {
+ public:
+  explicit Mesh(const MeshData& data);
+
+  const Bounds& LocalBounds() const { return _bounds; }
+  int PartCount() const { return int(_parts.size()); }
+  const MeshPart& Part(int index) const { return _parts[std::size_t(index)]; }
+  std::uint32_t IndexCount() const { return _indexCount; }
+  std::size_t TriangleCount() const { return _indexCount / 3; }
+  bool Skinned() const { return _skinned; }
+
+  const VertexArray& Vertices() const { return _array; }
+  const GpuBuffer& VertexBuffer() const { return _vertices; }
+  const GpuBuffer& IndexBuffer() const { return _indices; }
+
+ private:
+  GpuBuffer _vertices;
+  GpuBuffer _indices;
+  VertexArray _array;
+  std::vector<MeshPart> _parts;
+  Bounds _bounds;
+  std::uint32_t _indexCount = 0;
+  bool _skinned = false;
+};
+
+struct Instance {
+  Mat4 world{1};
+  // Multiplies the material's colour; alpha is free for a shader's own use (0..1).
+  Color tint = Color::White();
+};
+
+// Many copies of one mesh, each with its own placement, drawn in one call.
+class InstanceBuffer {
+ public:
+  explicit InstanceBuffer(std::shared_ptr<const Mesh> mesh);
+  void Set(std::span<const Instance> instances);
+
+  int Count() const { return _count; }
+  const Mesh& GetMesh() const { return *_mesh; }
+  // The box around every instance, in world space.
+  const Bounds& WorldBounds() const { return _bounds; }
+  const VertexArray& Vertices() const { return _array; }
+
+ private:
+  std::shared_ptr<const Mesh> _mesh;
+  GpuBuffer _buffer;
+  VertexArray _array;
+  Bounds _bounds;
+  int _count = 0;
+};
+
+// Where a mesh's shared vertex inputs are bound; every vertex array of that mesh uses it.
+void BindMeshAttributes(VertexArray& array, const GpuBuffer& vertices);
+
+}  // namespace ostov

@@ -1,0 +1,69 @@
+#pragma once
+// One frame's worth of things to draw, gathered fresh each frame (by the scene's renderer
+// components, or by hand in tools and tests) and handed to the Renderer.
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/mesh_data.h"
+#include "engine/render/lighting.h"
+
+namespace ostov {
+
+class InstanceBuffer;
+class Material;
+class Mesh;
+
+struct RenderItem {
+  const Mesh* mesh = nullptr;                 // or
+  const InstanceBuffer* instances = nullptr;  // many copies of one mesh, placed in world space
+  int part = -1;                              // the mesh part to draw; -1 all of them
+  const Material* material = nullptr;
+  Mat4 world{1};  // ignored for instances
+  int layer = 0;  // 0..31, matched against a camera's culling mask
+  bool castShadows = true;
+  bool receiveShadows = true;
+  // Skinning: per bone, the matrix from the mesh's bind pose to the item's space.
+  std::span<const Mat4> bones;
+  // Drawn while distance / magnification lies in [min, max) metres: levels of detail that
+  // follow the scope's zoom. The distance is from the camera to the centre of the bounds.
+  float detailMin = 0;
+  float detailMax = std::numeric_limits<float>::infinity();
+  // World-space bounds for culling; computed from the mesh when not given (give them for
+  // skinned meshes, whose bones move the vertices).
+  std::optional<Bounds> bounds;
+};
+
+struct LineVertex {
+  Vec3 position;
+  Color color;
+};
+
+struct RenderScene {
+  std::vector<RenderItem> items;
+  std::vector<PointLight> pointLights;
+  SunLight sun;
+  Environment environment;
+  // Pairs of points, each pair one line, drawn after solid things with depth and haze.
+  std::vector<LineVertex> lines;
+  int lineLayer = 0;
+  // Replaces the built-in sky (its shader draws a full-screen triangle on the far plane).
+  const Material* sky = nullptr;
+  float seconds = 0;  // scene time, for wind and effects
+  Vec2 wind{0};       // along x and z, m/s
+
+  void Clear() {
+    items.clear();
+    pointLights.clear();
+    lines.clear();
+  }
+  void AddLine(const Vec3& from, const Vec3& to, const Color& color) {
+    lines.push_back({from, color});
+    lines.push_back({to, color});
+  }
+};
+
+}  // namespace ostov

@@ -1,0 +1,433 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/buffer.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_library.h"
+#include "engine/render/texture.h"
+
+namespace ostov {
+
+namespace {
+
+// The texture unit of the sun's shadow map; material textures start at 1, and 0 holds white.
+constexpr int kShadowUnit = 15;
+constexpr std::size_t kMaxBones = 60;
+
+// The Frame block of the shaders, member for member (std140: all vec4 and mat4).
+struct FrameUniforms {
+  Mat4 viewProjection;
+  Mat4 inverseViewProjection;
+  Mat4 shadowMatrix;
+  Vec4 cameraPosition;
+  Vec4 sunDirection;
+  Vec4 sunColor;
+  Vec4 ambientSky;
+  Vec4 ambientGround;
+  Vec4 fogColor;
+  Vec4 hazeColor;
+  Vec4 fogShape;
+  Vec4 wind;
+  Vec4 shadowParams;
+  Vec4 skyZenith;
+  Vec4 skyHorizon;
+  Vec4 sunDisc;
+};
+
+Vec3 Linear(const Color& c, float intensity = 1) {
+  return Vec3(std::pow(c.r, 2.2F), std::pow(c.g, 2.2F), std::pow(c.b, 2.2F)) * intensity;
+}
+
+// Values the engine's shaders assume when a material leaves a property out.
+void ApplyDefaults(const Shader& shader, const Material& material) {
+  static const std::pair<const char*, Vec4> kDefaults[] = {
+      {"BaseColor", Vec4(1)},      {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)},
+      {"AlphaCutoff", Vec4(0.5F)}, {"Sway", Vec4(0.04F)},
+  };
+  for (const auto& [name, value] : kDefaults)
+    if (!material.HasProperty(name)) shader.SetProperty(name, value);
+  // A sampler the material does not fill reads plain white.
+  for (const auto& sampler : shader.Samplers())
+    if (material.GetTexture(sampler) == nullptr) shader.SetInt(sampler, 0);
+}
+
+}  // namespace
+
+Renderer::Renderer(Device& device, ShaderLibrary& shaders) : _device(device), _shaders(shaders) {
+  _defaultMaterial = std::make_unique<Material>("lit");
+  _skyMaterial = std::make_unique<Material>("sky");
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  _white = std::make_unique<Texture>(1, 1, white, TextureOptions{.filter = TextureFilter::Nearest});
+  _frameBuffer = std::make_unique<GpuBuffer>(BufferKind::Vertex, BufferUsage::Dynamic);
+  _lineBuffer = std::make_unique<GpuBuffer>(BufferKind::Vertex, BufferUsage::Dynamic);
+  _lineArray = std::make_unique<VertexArray>();
+  const std::array<VertexAttribute, 2> lineAttributes = {{
+      {kAttributePosition, 3, AttributeType::Float, offsetof(LineVertex, position)},
+      {kAttributeColor, 4, AttributeType::Float, offsetof(LineVertex, color)},
+  }};
+  _lineArray->AddBuffer(*_lineBuffer, sizeof(LineVertex), lineAttributes);
+  _noShadow =
+      std::make_unique<RenderTarget>(1, 1, RenderTargetOptions{.color = false, .depth = true, .depthTexture = true});
+  {
+    // Depth 1 everywhere: nothing is in shadow.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _noShadow->DrawFramebuffer());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    _device.InvalidateState();
+  }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const RenderScene& scene, std::span<const Camera* const> cameras, const Screen& screen) {
+  const FrameStats before = _device.Stats();
+  _stats = {};
+  std::vector<const Camera*> order;
+  for (const Camera* c : cameras)
+    if (c != nullptr && c->enabled) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* c : order) {
+    RenderCamera(scene, *c, screen);
+    ++_stats.cameras;
+  }
+  _stats.drawCalls = _device.Stats().drawCalls - before.drawCalls;
+  _stats.triangles = _device.Stats().triangles - before.triangles;
+}
+
+void Renderer::BindDestination(const Camera& camera, const Screen& screen, const PixelRect& viewport) {
+  if (camera.target != nullptr) {
+    _device.BindTarget(*camera.target);
+  } else if (screen.target != nullptr) {
+    _device.BindTarget(*screen.target);
+  } else {
+    _device.BindWindow(screen.width, screen.height);
+  }
+  _device.SetViewport(viewport);
+}
+
+void Renderer::RenderCamera(const RenderScene& scene, const Camera& camera, const Screen& screen) {
+  const RenderTarget* target = camera.target != nullptr ? camera.target : screen.target;
+  const int width = target != nullptr ? target->Width() : screen.width;
+  const int height = target != nullptr ? target->Height() : screen.height;
+  if (width <= 0 || height <= 0) return;
+  // The camera's viewport counts from the bottom left; the device's from the top left.
+  const Rect& v = camera.viewport;
+  const int x0 = int(std::lround(std::clamp(v.x, 0.0F, 1.0F) * float(width)));
+  const int x1 = int(std::lround(std::clamp(v.x + v.w, 0.0F, 1.0F) * float(width)));
+  const int y0 = int(std::lround(std::clamp(v.y, 0.0F, 1.0F) * float(height)));
+  const int y1 = int(std::lround(std::clamp(v.y + v.h, 0.0F, 1.0F) * float(height)));
+  const PixelRect viewport{x0, height - y1, x1 - x0, y1 - y0};
+  if (viewport.width <= 0 || viewport.height <= 0) return;
+  const float aspect = float(viewport.width) / float(viewport.height);
+  const float magnification = camera.Magnification(aspect, _quality.referenceFieldOfView);
+
+  _shadowActive = false;
+  if (camera.shadows && _quality.shadows && scene.sun.castsShadows && scene.sun.shadowStrength > 0 &&
+      scene.sun.intensity > 0 && camera.clear != ClearMode::DepthOnly) {
+    _shadowActive = RenderShadowMap(scene, camera, aspect, magnification);
+  }
+
+  const bool effects = std::any_of(camera.effects.begin(), camera.effects.end(),
+                                   [](const auto& e) { return e != nullptr && e->enabled; });
+  if (effects) {
+    auto& first = _effectTargets[0];
+    if (first == nullptr || first->Width() != viewport.width || first->Height() != viewport.height ||
+        first->Samples() != std::max(_quality.samples, 1)) {
+      for (auto& t : _effectTargets)
+        t = std::make_unique<RenderTarget>(viewport.width, viewport.height,
+                                           RenderTargetOptions{.samples = std::max(_quality.samples, 1)});
+    }
+    _device.BindTarget(*first);
+  } else {
+    BindDestination(camera, screen, viewport);
+  }
+
+  switch (camera.clear) {
+    case ClearMode::Sky: {
+      const Vec3 fog = Vec3(scene.environment.fogColor.r, scene.environment.fogColor.g, scene.environment.fogColor.b);
+      _device.Clear(Color(fog.r, fog.g, fog.b, 1));
+      break;
+    }
+    case ClearMode::SolidColor:
+      _device.Clear(camera.background);
+      break;
+    case ClearMode::DepthOnly:
+      _device.Clear(std::nullopt, true);
+      break;
+    case ClearMode::Nothing:
+      break;
+  }
+
+  // Depth slices, far first.
+  std::vector<Slice> slices;
+  const float near = std::max(camera.nearClip, 1e-4F);
+  const float far = std::max(camera.farClip, near * 1.001F);
+  if (camera.depthSplit > near * 1.5F && camera.depthSplit < far) {
+    slices = {{camera.depthSplit, far}, {near, camera.depthSplit}};
+  } else {
+    slices = {{near, far}};
+  }
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    Pass pass;
+    pass.view = camera.View();
+    pass.projection = camera.Projection(aspect, slices[i].near, slices[i].far);
+    pass.viewProjection = pass.projection * pass.view;
+    pass.cameraPosition = camera.position;
+    pass.magnification = magnification;
+    pass.mask = camera.cullingMask;
+    pass.frustum = Frustum(pass.viewProjection);
+    pass.shadows = _shadowActive;
+    if (i > 0) _device.Clear(std::nullopt, true);
+    DrawSlice(scene, camera, pass, i == 0 && camera.clear == ClearMode::Sky);
+  }
+
+  if (effects) ApplyEffects(camera, screen, viewport, scene.seconds);
+}
+
+void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
+  const Environment& env = scene.environment;
+  FrameUniforms f{};
+  f.viewProjection = pass.viewProjection;
+  f.inverseViewProjection = glm::inverse(pass.viewProjection);
+  f.shadowMatrix = _shadowMatrix;
+  f.cameraPosition = Vec4(pass.cameraPosition, pass.magnification);
+  const Vec3 toSun = -glm::normalize(scene.sun.direction);
+  f.sunDirection = Vec4(toSun, scene.sun.shadowStrength);
+  f.sunColor = Vec4(Linear(scene.sun.color, scene.sun.intensity), 1);
+  f.ambientSky = Vec4(Linear(env.ambientSky, env.ambientIntensity), 1);
+  f.ambientGround = Vec4(Linear(env.ambientGround, env.ambientIntensity), 1);
+  f.fogColor = Vec4(Linear(env.fogColor), env.fogDensity);
+  f.hazeColor = Vec4(Linear(env.hazeSunColor), std::max(env.hazeSunPower, 1.0F));
+  f.fogShape = Vec4(env.fogHeightFalloff, env.fogBaseHeight, std::clamp(env.fogMaxOpacity, 0.0F, 1.0F), env.exposure);
+  f.wind = Vec4(scene.wind.x, scene.wind.y, scene.seconds, _quality.richLighting ? 1.0F : 0.0F);
+  f.shadowParams = Vec4(_shadowTexel, _shadowNormalOffset, _shadowDepthBias, pass.shadows ? 1.0F : 0.0F);
+  f.skyZenith = Vec4(Linear(env.skyZenith), 1);
+  f.skyHorizon = Vec4(Linear(env.skyHorizon), 1);
+  f.sunDisc = Vec4(std::cos(env.sunDiscSize * 0.5F * kDegToRad), env.sunGlow, std::max(env.sunGlowPower, 1.0F), 0);
+  glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer->Name());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(f), &f, GL_DYNAMIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, _frameBuffer->Name());
+}
+
+const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
+  std::vector<std::string> keywords = material.Keywords();
+  if (instanced) keywords.emplace_back("INSTANCED");
+  if (skinned) keywords.emplace_back("SKINNED");
+  if (shadowCaster) keywords.emplace_back("SHADOW_CASTER");
+  return _shaders.Get(material.shader, keywords);
+}
+
+void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters, std::vector<DrawEntry>& out) {
+  out.clear();
+  for (const RenderItem& item : scene.items) {
+    const Mesh* mesh = item.instances != nullptr ? &item.instances->GetMesh() : item.mesh;
+    if (mesh == nullptr || (item.instances != nullptr && item.instances->Count() == 0)) continue;
+    if (item.layer < 0 || item.layer > 31 || (pass.mask & (1U << std::uint32_t(item.layer))) == 0) continue;
+    if (casters && !item.castShadows) continue;
+    const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
+    if (casters && material.Transparent()) continue;
+    const Bounds bounds = item.bounds                 ? *item.bounds
+                          : item.instances != nullptr ? item.instances->WorldBounds()
+                                                      : mesh->LocalBounds().Transformed(item.world);
+    const float distance = glm::length(bounds.Center() - pass.cameraPosition);
+    // Detail follows the apparent size: far through a scope looks near.
+    const float detailDistance = distance / std::max(pass.magnification, 1e-3F) * _quality.detailScale;
+    if (detailDistance < item.detailMin || detailDistance >= item.detailMax) continue;
+    if (!pass.frustum.Intersects(bounds)) {
+      ++_stats.itemsCulled;
+      continue;
+    }
+    const bool skinned = !item.bones.empty() && mesh->Skinned();
+    const Shader* shader = Variant(material, item.instances != nullptr, skinned, casters);
+    if (shader == nullptr) continue;
+    DrawEntry e;
+    e.item = &item;
+    e.shader = shader;
+    e.distance = distance;
+    if (!casters) {
+      // The nearest point lights that reach the item.
+      std::array<std::pair<float, std::uint8_t>, 64> reach{};
+      int found = 0;
+      for (std::size_t i = 0; i < scene.pointLights.size() && i < 255 && found < 64; ++i) {
+        const PointLight& light = scene.pointLights[i];
+        if ((light.layers & (1U << std::uint32_t(item.layer))) == 0) continue;
+        const Vec3 nearest = glm::clamp(light.position, bounds.min, bounds.max);
+        const float d = glm::length(nearest - light.position);
+        if (d < light.range) reach[std::size_t(found++)] = {d, std::uint8_t(i)};
+      }
+      std::sort(reach.begin(), reach.begin() + found);
+      e.lightCount = std::min(found, kMaxPointLights);
+      for (int i = 0; i < e.lightCount; ++i) e.lights[std::size_t(i)] = reach[std::size_t(i)].second;
+    }
+    out.push_back(e);
+  }
+  _stats.itemsDrawn += int(out.size());
+}
+
+void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries,
+                           bool shadowPass) {
+  const Shader* current = nullptr;
+  const Material* currentMaterial = nullptr;
+  for (const DrawEntry& e : entries) {
+    const RenderItem& item = *e.item;
+    const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
+    RenderState state = material.state;
+    if (shadowPass) {
+      state.blend = BlendMode::Opaque;
+      state.colorWrite = false;
+      state.depthWrite = true;
+      state.depthTest = DepthTest::LessEqual;
+      state.depthBiasSlope = 1.5F;
+      state.depthBiasUnits = 2.0F;
+    }
+    _device.SetState(state);
+    if (e.shader != current) {
+      e.shader->Use();
+      current = e.shader;
+      currentMaterial = nullptr;
+      e.shader->SetInt("u_shadowMap", kShadowUnit);
+    }
+    if (&material != currentMaterial) {
+      _white->Bind(0);
+      ApplyDefaults(*e.shader, material);
+      material.Apply(*e.shader, 1);
+      currentMaterial = &material;
+    }
+    e.shader->SetMat4("u_model", item.world);
+    if (!item.bones.empty()) {
+      const std::size_t count = std::min(item.bones.size(), kMaxBones);
+      std::vector<Vec4> rows(count * 3);
+      for (std::size_t b = 0; b < count; ++b) {
+        const Mat4 t = glm::transpose(item.bones[b]);
+        rows[b * 3] = t[0];
+        rows[b * 3 + 1] = t[1];
+        rows[b * 3 + 2] = t[2];
+      }
+      e.shader->SetVec4Array("u_bones", rows);
+    }
+    if (!shadowPass) {
+      std::array<Vec4, 2 * kMaxPointLights> lights{};
+      for (int i = 0; i < e.lightCount; ++i) {
+        const PointLight& l = scene.pointLights[e.lights[std::size_t(i)]];
+        lights[std::size_t(2 * i)] = Vec4(l.position, std::max(l.range, 1e-3F));
+        lights[std::size_t(2 * i + 1)] = Vec4(Linear(l.color, l.intensity), 0);
+      }
+      e.shader->SetInt("u_pointLightCount", e.lightCount);
+      if (e.lightCount > 0)
+        e.shader->SetVec4Array("u_pointLights", std::span(lights.data(), std::size_t(2 * e.lightCount)));
+    }
+    const Mesh& mesh = item.instances != nullptr ? item.instances->GetMesh() : *item.mesh;
+    const VertexArray& array = item.instances != nullptr ? item.instances->Vertices() : mesh.Vertices();
+    const int instances = item.instances != nullptr ? item.instances->Count() : 1;
+    auto draw = [&](const MeshPart& part) {
+      _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex,
+                          instances);
+    };
+    if (item.part >= 0 && item.part < mesh.PartCount()) {
+      draw(mesh.Part(item.part));
+    } else if (item.part < 0) {
+      // One draw for the whole index list when every part shares the material.
+      draw(MeshPart{0, mesh.IndexCount()});
+    }
+  }
+  (void)pass;
+}
+
+void Renderer::DrawSlice(const RenderScene& scene, const Camera& camera, const Pass& pass, bool drawSky) {
+  (void)camera;
+  UploadFrame(scene, pass);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, (_shadowActive && _shadowMap ? _shadowMap : _noShadow)->DepthTexture()->Name());
+
+  Collect(scene, pass, false, _entries);
+  auto material = [&](const DrawEntry& e) -> const Material& {
+    return e.item->material != nullptr ? *e.item->material : *_defaultMaterial;
+  };
+  const auto split = std::stable_partition(_entries.begin(), _entries.end(),
+                                           [&](const DrawEntry& e) { return !material(e).Transparent(); });
+  // Solid things: by queue, then grouped by shader and material, near ones first within a group.
+  std::sort(_entries.begin(), split, [&](const DrawEntry& a, const DrawEntry& b) {
+    const Material& ma = material(a);
+    const Material& mb = material(b);
+    if (ma.queue != mb.queue) return ma.queue < mb.queue;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (&ma != &mb) return &ma < &mb;
+    return a.distance < b.distance;
+  });
+  std::sort(split, _entries.end(), [&](const DrawEntry& a, const DrawEntry& b) {
+    const Material& ma = material(a);
+    const Material& mb = material(b);
+    if (ma.queue != mb.queue) return ma.queue < mb.queue;
+    return a.distance > b.distance;
+  });
+  const std::size_t solid = std::size_t(split - _entries.begin());
+  DrawEntries(scene, pass, std::span(_entries.data(), solid), false);
+
+  if (drawSky) {
+    const Material& sky = scene.sky != nullptr ? *scene.sky : *_skyMaterial;
+    if (const Shader* shader = _shaders.Get(sky.shader, sky.Keywords())) {
+      _device.SetState(
+          {.blend = BlendMode::Opaque, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None});
+      shader->Use();
+      _white->Bind(0);
+      ApplyDefaults(*shader, sky);
+      sky.Apply(*shader, 1);
+      _device.DrawFullScreen();
+    }
+  }
+
+  DrawEntries(scene, pass, std::span(_entries.data() + solid, _entries.size() - solid), false);
+  DrawLines(scene, pass);
+}
+
+void Renderer::DrawLines(const RenderScene& scene, const Pass& pass) {
+  if (scene.lines.size() < 2 || scene.lineLayer < 0 || scene.lineLayer > 31 ||
+      (pass.mask & (1U << std::uint32_t(scene.lineLayer))) == 0) {
+    return;
+  }
+  const Shader* shader = _shaders.Get("unlit", {"FOG"});
+  if (shader == nullptr) return;
+  _lineBuffer->Upload(std::span<const LineVertex>(scene.lines));
+  _device.SetState(
+      {.blend = BlendMode::Alpha, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None});
+  shader->Use();
+  _white->Bind(0);
+  ApplyDefaults(*shader, *_defaultMaterial);
+  shader->SetMat4("u_model", Mat4(1));
+  _device.Draw(*_lineArray, Primitive::Lines, 0, int(scene.lines.size() / 2 * 2));
+}
+
+void Renderer::ApplyEffects(const Camera& camera, const Screen& screen, const PixelRect& viewport, float seconds) {
+  std::vector<ImageEffect*> active;
+  for (const auto& e : camera.effects)
+    if (e != nullptr && e->enabled) active.push_back(e.get());
+  int from = 0;
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    const RenderTarget& source = *_effectTargets[from];
+    source.Resolve();
+    const bool last = i + 1 == active.size();
+    if (last) {
+      BindDestination(camera, screen, viewport);
+    } else {
+      _device.BindTarget(*_effectTargets[1 - from]);
+    }
+    EffectContext context(_device, _shaders, seconds, Vec2(float(viewport.width), float(viewport.height)));
+    active[i]->Render(context, *source.ColorTexture());
+    from = 1 - from;
+  }
+}
+
+}  // namespace ostov

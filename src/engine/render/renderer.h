@@ -1,0 +1,125 @@
+#pragma once
+// The forward renderer: draws a RenderScene through cameras, lowest depth first. Per camera:
+// the sun's shadow map, then each depth slice (far, then near) with solid things front to
+// back, the sky, see-through things back to front and lines; then the camera's full-screen
+// effects.
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/device.h"
+#include "engine/render/frustum.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_scene.h"
+
+namespace ostov {
+
+struct Camera;
+class GpuBuffer;
+class Material;
+class RenderTarget;
+class Shader;
+class ShaderLibrary;
+class Texture;
+class VertexArray;
+
+// Where cameras without a target draw: the window (target null, with its size) or, headless,
+// a render target standing in for it.
+struct Screen {
+  const RenderTarget* target = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  std::int64_t triangles = 0;
+  int cameras = 0;
+  int itemsDrawn = 0;  // after culling, over all cameras and slices
+  int itemsCulled = 0;
+};
+
+class Renderer {
+ public:
+  Renderer(Device& device, ShaderLibrary& shaders);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void SetQuality(const QualitySettings& quality) { _quality = quality; }
+  const QualitySettings& Quality() const { return _quality; }
+
+  void Render(const RenderScene& scene, std::span<const Camera* const> cameras, const Screen& screen);
+  void Render(const RenderScene& scene, const Camera& camera, const Screen& screen) {
+    const Camera* one[] = {&camera};
+    Render(scene, one, screen);
+  }
+  // What the last Render cost.
+  const RenderStats& Stats() const { return _stats; }
+
+  ShaderLibrary& Shaders() { return _shaders; }
+
+ private:
+  struct Slice {
+    float near;
+    float far;
+  };
+  static constexpr int kMaxPointLights = 4;
+  struct Pass {
+    Mat4 view{1};
+    Mat4 projection{1};
+    Mat4 viewProjection{1};
+    Vec3 cameraPosition{0};
+    float magnification = 1;
+    std::uint32_t mask = ~0U;
+    Frustum frustum{Mat4(1)};
+    bool shadows = false;
+    bool casterPass = false;
+  };
+  struct DrawEntry {
+    const RenderItem* item = nullptr;
+    const Shader* shader = nullptr;
+    float distance = 0;
+    std::array<std::uint8_t, kMaxPointLights> lights{};
+    int lightCount = 0;
+  };
+
+  void RenderCamera(const RenderScene& scene, const Camera& camera, const Screen& screen);
+  bool RenderShadowMap(const RenderScene& scene, const Camera& camera, float aspect, float magnification);
+  void DrawSlice(const RenderScene& scene, const Camera& camera, const Pass& pass, bool drawSky);
+  void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
+  void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass);
+  void DrawLines(const RenderScene& scene, const Pass& pass);
+  void UploadFrame(const RenderScene& scene, const Pass& pass);
+  void ApplyEffects(const Camera& camera, const Screen& screen, const PixelRect& viewport, float seconds);
+  const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
+  void BindDestination(const Camera& camera, const Screen& screen, const PixelRect& viewport);
+
+  Device& _device;
+  ShaderLibrary& _shaders;
+  QualitySettings _quality;
+  RenderStats _stats;
+
+  std::unique_ptr<Material> _defaultMaterial;
+  std::unique_ptr<Material> _skyMaterial;
+  std::unique_ptr<Texture> _white;
+  std::unique_ptr<GpuBuffer> _frameBuffer;  // the Frame uniform block
+  std::unique_ptr<GpuBuffer> _lineBuffer;
+  std::unique_ptr<VertexArray> _lineArray;
+
+  std::unique_ptr<RenderTarget> _shadowMap;
+  std::unique_ptr<RenderTarget> _noShadow;  // a 1 x 1 map that shadows nothing
+  Mat4 _shadowMatrix{1};
+  float _shadowTexel = 0;
+  float _shadowNormalOffset = 0;
+  float _shadowDepthBias = 0;
+  bool _shadowActive = false;
+
+  std::unique_ptr<RenderTarget> _effectTargets[2];
+  std::vector<DrawEntry> _entries;
+  std::vector<Mat4> _boneRows;
+};
+
+}  // namespace ostov

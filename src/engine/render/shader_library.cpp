@@ -1,0 +1,63 @@
+#include "engine/render/shader_library.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/shader.h"
+
+namespace ostov {
+
+ShaderLibrary::ShaderLibrary() { AddBuiltinShaders(*this); }
+
+ShaderLibrary::~ShaderLibrary() = default;
+
+void ShaderLibrary::Add(const std::string& name, std::string vertex, std::string fragment, bool withFrame) {
+  Program& p = _programs[name];
+  p.vertex = std::move(vertex);
+  p.fragment = std::move(fragment);
+  p.withFrame = withFrame;
+  p.variants.clear();
+  p.failed.clear();
+}
+
+void ShaderLibrary::AddEffect(const std::string& name, std::string fragment) {
+  Add(name, EffectVertexSource(), std::move(fragment), true);
+}
+
+bool ShaderLibrary::Has(const std::string& name) const { return _programs.count(name) != 0; }
+
+const Shader* ShaderLibrary::Get(const std::string& name, const std::vector<std::string>& keywords) {
+  auto it = _programs.find(name);
+  if (it == _programs.end()) {
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) Log::Error("no shader program named \"{}\"", name);
+    return nullptr;
+  }
+  Program& p = it->second;
+  std::vector<std::string> key = keywords;
+  std::sort(key.begin(), key.end());
+  key.erase(std::unique(key.begin(), key.end()), key.end());
+  if (auto v = p.variants.find(key); v != p.variants.end()) return v->second.get();
+  if (p.failed.count(key) != 0) return nullptr;
+
+  std::string variantName = name;
+  for (const auto& k : key) variantName += " " + k;
+  auto shader = Shader::Compile({.name = variantName,
+                                 .vertex = p.vertex,
+                                 .fragment = p.fragment,
+                                 .defines = key,
+                                 .prelude = p.withFrame ? FramePrelude() : std::string()});
+  if (shader == nullptr) {
+    p.failed.insert(key);
+    return nullptr;
+  }
+  shader->BindBlock("Frame", kFrameBlockBinding);
+  const Shader* result = shader.get();
+  p.variants.emplace(std::move(key), std::move(shader));
+  return result;
+}
+
+const std::string& ShaderLibrary::FramePrelude() { return FramePreludeSource(); }
+
+}  // namespace ostov

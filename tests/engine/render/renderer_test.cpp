@@ -1,0 +1,291 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/mesh_recipes.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader_library.h"
+#include "gl_test.h"
+
+namespace ostov {
+namespace {
+
+Mat4 At(const Vec3& position, const Vec3& scale = Vec3(1)) {
+  return glm::scale(glm::translate(Mat4(1), position), scale);
+}
+
+class RendererTest : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    shaders = std::make_unique<ShaderLibrary>();
+    renderer = std::make_unique<Renderer>(*device, *shaders);
+    cube = std::make_unique<Mesh>(BoxMesh(Vec3(1)));
+    ground = std::make_unique<Mesh>(PlaneMesh({400, 400}));
+    // Flat, unlit-looking colours: no sun, full white ambient, no haze.
+    scene.sun.intensity = 0;
+    scene.environment.ambientSky = scene.environment.ambientGround = Color::White();
+    scene.environment.ambientIntensity = 1;
+    scene.environment.fogDensity = 0;
+    renderer->SetQuality(QualitySettings::ForLevel(0));
+    camera.clear = ClearMode::SolidColor;
+    camera.background = Color::Black();
+  }
+
+  Material& NewMaterial(Color color, const std::string& shader = "lit") {
+    materials.push_back(std::make_unique<Material>(shader));
+    materials.back()->SetColor("BaseColor", color);
+    return *materials.back();
+  }
+
+  Image Draw(int width = 64, int height = 64) {
+    RenderTarget& t = Target(width, height);
+    renderer->Render(scene, camera, Screen{&t});
+    Image image = device->ReadTarget(t);
+    // For looking at what the tests see: TALVOREK_TEST_PICTURES=folder.
+    if (const char* folder = std::getenv("TALVOREK_TEST_PICTURES")) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      image.SavePng(std::string(folder) + "/" + info->name() + "_" + std::to_string(pictures++) + ".png");
+    }
+    return image;
+  }
+  int pictures = 0;
+
+  // Where a world point lands in a picture of this size.
+  Vec2 PixelOf(const Vec3& world, int width, int height) const {
+    const Vec4 clip = camera.Projection(float(width) / float(height)) * camera.View() * Vec4(world, 1);
+    const Vec2 ndc = Vec2(clip) / clip.w;
+    return {(ndc.x * 0.5F + 0.5F) * float(width), (0.5F - ndc.y * 0.5F) * float(height)};
+  }
+
+  std::unique_ptr<ShaderLibrary> shaders;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Mesh> cube;
+  std::unique_ptr<Mesh> ground;
+  std::vector<std::unique_ptr<Material>> materials;
+  RenderScene scene;
+  Camera camera;
+};
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({1, 1, 5}), .layer = 3});
+  Camera below = camera;  // the whole picture, drawn first although listed second
+  below.depth = -1;
+  Camera inset = camera;  // the lower-left quarter, sees no layer 3
+  inset.viewport = {0, 0, 0.5F, 0.5F};
+  inset.background = Color(0, 0, 1);
+  inset.cullingMask = ~(1U << 3);
+  const Camera* cameras[] = {&inset, &below};
+  RenderTarget& t = Target(64, 64);
+  renderer->Render(scene, cameras, Screen{&t});
+  const Image image = device->ReadTarget(t);
+  EXPECT_EQ(renderer->Stats().cameras, 2);
+  EXPECT_GT(image.At(43, 21).r, 200);                    // the cube, seen by the full camera
+  EXPECT_EQ(image.At(16, 48), (Rgba8{0, 0, 255, 255}));  // the inset, bottom left, without the cube
+  EXPECT_EQ(image.At(2, 2), (Rgba8{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, ADirectlySetProjectionMagnifies) {
+  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 0, 100})});
+  auto width = [&](float k) {
+    Mat4 p = camera.Projection(1);
+    p[0][0] = k;
+    p[1][1] = k;
+    camera.projection = p;
+    const Image image = Draw();
+    int lit = 0;
+    for (int x = 0; x < 64; ++x) lit += image.At(x, 32).r > 128 ? 1 : 0;
+    return lit;
+  };
+  // A 1 m cube at 100 m covers k / 100 of the half-width: 32 k / 100 pixels wide.
+  EXPECT_NEAR(width(100), 32, 1);
+  EXPECT_NEAR(width(50), 16, 1);
+}
+
+TEST_F(RendererTest, PaperMillimetresBeforeABoardShowsAtOneAndAHalfKilometres) {
+  // A board at 1,600 m, its face at z = 1599.975, and a paper 2 mm in front of it, seen through a
+  // 0.8 degree view from a little jittered eye. With a single depth range the two fight. (They
+  // are large so that the paper fills many pixels; sizes do not change the depth precision.)
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 1, 0)), .world = At({0, 1, 1600}, {16, 16, 0.05F})});
+  scene.items.push_back({.mesh = cube.get(),
+                         .material = &NewMaterial(Color(1, 0, 0)),
+                         .world = At({0, 1, 1599.975F - 0.002F - 0.0005F}, {8, 8, 0.001F})});
+  camera.fieldOfView = 0.8F;
+  int shown = 0, poses = 0;
+  for (int i = 0; i < 16; ++i) {
+    camera.position = Vec3(0.013F * float(i % 4), 1.7F + 0.011F * float(i / 4), 0.37F * float(i));
+    camera.rotation = LookRotation(Vec3(0, 1, 1600) - camera.position);
+    const Image image = Draw(64, 64);
+    int red = 0;
+    for (int y = 28; y < 36; ++y)
+      for (int x = 28; x < 36; ++x) red += image.At(x, y).r > 128 && image.At(x, y).g < 100 ? 1 : 0;
+    shown += red == 64 ? 1 : 0;
+    ++poses;
+  }
+  EXPECT_EQ(shown, poses);
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsWhenTheQualityHasThem) {
+  scene.sun.intensity = 1;
+  scene.sun.direction = Vec3(1, -1, 0);  // the shadow falls 1.5 m to +x of the slab
+  scene.environment.ambientIntensity = 0.3F;
+  scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White())});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 1.5F, 0}, {2, 0.2F, 2})});
+  camera.position = Vec3(0, 6, -6);
+  camera.rotation = LookRotation(Vec3(0, -6, 6));
+  // The ground just below the slab, and ground well away from it.
+  auto contrast = [&](int level) {
+    renderer->SetQuality(QualitySettings::ForLevel(level));
+    scene.items[1].castShadows = true;
+    const Image image = Draw(96, 96);
+    const Vec2 shaded = PixelOf({1.5F, 0, -0.3F}, 96, 96);
+    const Vec2 open = PixelOf({-3, 0, -2}, 96, 96);
+    return float(image.At(int(shaded.x), int(shaded.y)).r) /
+           float(std::max<int>(image.At(int(open.x), int(open.y)).r, 1));
+  };
+  EXPECT_LT(contrast(1), 0.9F);
+  EXPECT_LT(contrast(2), 0.9F);
+  EXPECT_GT(contrast(0), 0.98F);
+}
+
+TEST_F(RendererTest, PointLightsLightWhatIsInTheirRangeOnly) {
+  scene.environment.ambientIntensity = 0;
+  scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White())});
+  scene.pointLights.push_back({.position = {-2, 0.5F, 6}, .range = 2, .color = Color(1, 0.5F, 0), .intensity = 4});
+  camera.position = Vec3(0, 4, 0);
+  camera.rotation = LookRotation(Vec3(0, -4, 6));
+  const Image image = Draw();
+  int lit = 0, dark = 0;
+  for (int x = 0; x < 64; ++x) {
+    const Rgba8 p = image.At(x, 32);
+    (p.r > 60 ? lit : dark) += 1;
+    EXPECT_GE(p.r, p.g);  // orange light
+  }
+  EXPECT_GT(lit, 4);
+  EXPECT_GT(dark, 20);
+}
+
+TEST_F(RendererTest, HazeThickensWithDistanceAndWarmsTowardsTheSun) {
+  scene.environment.fogDensity = 0.002F;
+  scene.environment.fogHeightFalloff = 0;
+  scene.environment.fogColor = Color(0, 0, 1);
+  scene.environment.hazeSunColor = Color(1, 1, 0);
+  scene.sun.direction = Vec3(0, 0, -1);  // the sun ahead, along +z
+  const Material& black = NewMaterial(Color::Black());
+  auto look = [&](const Vec3& at) {
+    scene.items = {{.mesh = cube.get(), .material = &black, .world = At(at, Vec3(glm::length(at) * 0.2F))}};
+    camera.rotation = LookRotation(at);
+    return Draw(16, 16).At(8, 8);
+  };
+  const Rgba8 near = look({0, 0, 20});
+  const Rgba8 far = look({0, 0, 900});
+  const Rgba8 sideways = look({900, 0, 0.01F});
+  EXPECT_LT(near.r + near.g + near.b, 120);
+  EXPECT_GT(far.r, 150);       // towards the sun: warm
+  EXPECT_GT(sideways.b, 150);  // away from it: the haze colour
+  EXPECT_LT(sideways.r, 80);
+}
+
+TEST_F(RendererTest, InstancesDrawInOneCall) {
+  auto mesh = std::make_shared<Mesh>(BoxMesh(Vec3(0.5F)));
+  InstanceBuffer instances(mesh);
+  std::vector<Instance> list;
+  for (int i = 0; i < 100; ++i) list.push_back({At({float(i % 10) - 4.5F, float(i / 10) - 4.5F, 12})});
+  instances.Set(list);
+  scene.items.push_back({.instances = &instances, .material = &NewMaterial(Color::White())});
+  const Image image = Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 1);
+  EXPECT_EQ(renderer->Stats().triangles, 100 * 12);
+  EXPECT_GT(image.At(32, 32).r + image.At(30, 30).r + image.At(34, 34).r, 200);
+}
+
+TEST_F(RendererTest, BonesMoveTheVerticesTheyHold) {
+  // A bar of two halves: the right half hangs on bone 1.
+  MeshData data = BoxMesh({1, 0.4F, 0.4F});
+  data.Transform(At({-0.5F, 0, 0}));
+  const std::size_t left = data.VertexCount();
+  data.Append(BoxMesh({1, 0.4F, 0.4F}), At({0.5F, 0, 0}));
+  for (std::size_t i = 0; i < data.VertexCount(); ++i) {
+    data.boneIndices.push_back({std::uint8_t(i >= left ? 1 : 0), 0, 0, 0});
+    data.boneWeights.push_back({1, 0, 0, 0});
+  }
+  Mesh bar(data);
+  const Mat4 bones[] = {Mat4(1), glm::translate(Mat4(1), Vec3(0, 1, 0))};
+  RenderItem item{.mesh = &bar, .material = &NewMaterial(Color::White()), .world = At({0, 0, 6})};
+  item.bones = bones;
+  item.bounds = Bounds{{-2, -2, 4}, {2, 2, 8}};
+  scene.items.push_back(item);
+  const Image image = Draw();
+  // Left half in the middle row, right half lifted.
+  EXPECT_GT(image.At(26, 32).r, 128);
+  EXPECT_LT(image.At(38, 32).r, 50);
+  EXPECT_GT(image.At(38, 23).r, 128);
+}
+
+TEST_F(RendererTest, DetailFollowsDistanceDividedByMagnification) {
+  RenderItem near{.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({0, 0, 400}, Vec3(40))};
+  near.detailMax = 200;
+  RenderItem far = near;
+  far.material = &NewMaterial(Color(0, 1, 0));
+  far.detailMin = 200;
+  far.detailMax = 1e9F;
+  scene.items = {near, far};
+  renderer->SetQuality(QualitySettings{});
+  camera.fieldOfView = 60;
+  EXPECT_GT(Draw().At(32, 32).g, 128);  // 400 m at magnification 1: the coarse level
+  camera.fieldOfView = 60.0F / 4;
+  EXPECT_GT(Draw().At(32, 32).r, 128);  // about 4 times magnified: 100 m, the fine level
+}
+
+TEST_F(RendererTest, EffectsChangeTheCamerasPicture) {
+  shaders->AddEffect(
+      "test/invert",
+      "in vec2 v_uv;\nuniform sampler2D u_source;\nuniform float Amount;\nout vec4 o;\n"
+      "void main() { vec4 c = texture(u_source, v_uv); o = vec4(mix(c.rgb, 1.0 - c.rgb, Amount), 1.0); }\n");
+  camera.background = Color(1, 0, 0);
+  auto material = std::make_shared<Material>("test/invert");
+  material->SetFloat("Amount", 1);
+  camera.effects.push_back(std::make_shared<MaterialEffect>(material));
+  camera.effects.push_back(std::make_shared<MaterialEffect>(std::make_shared<Material>("effect/copy")));
+  camera.viewport = {0.5F, 0, 0.5F, 1};
+  const Image image = Draw(32, 16);
+  EXPECT_EQ(image.At(24, 8), (Rgba8{0, 255, 255, 255}));
+  EXPECT_EQ(image.At(4, 8), (Rgba8{0, 0, 0, 255}));  // outside the viewport
+  camera.effects[0]->enabled = false;
+  EXPECT_EQ(Draw(32, 16).At(24, 8), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, LinesAndTheSkyAreDrawn) {
+  scene.AddLine({-5, 0, 10}, {5, 0, 10}, Color(0, 1, 0));
+  camera.clear = ClearMode::Sky;
+  scene.environment.skyZenith = Color(0, 0, 1);
+  const Image image = Draw();
+  EXPECT_GT(image.At(32, 32).g, 200);
+  EXPECT_GT(image.At(32, 1).b, image.At(32, 1).r);  // above: the sky's blue
+}
+
+TEST_F(RendererTest, AMaterialWhoseShaderFailsIsSkippedWithOneError) {
+  shaders->Add("test/broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color::White(), "test/broken"), .world = At({0, 0, 5})});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color::White(), "test/missing"), .world = At({0, 0, 5})});
+  Log::SetPrintLevel(LogLevel::Error);
+  Log::ResetErrorCount();
+  Draw();
+  Draw();
+  EXPECT_EQ(Log::ErrorCount(), 2);
+  EXPECT_EQ(renderer->Stats().drawCalls, 0);
+  Log::ResetErrorCount();
+}
+
+}  // namespace
+}  // namespace ostov
