@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/color.h"
 #include "engine/render/rect.h"
 
 namespace ostov {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/render/buffer.h"
-#include "engine/render/color.h"
 #include "engine/render/rect.h"
 
 namespace ostov {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/assets/image.h"
-#include "engine/render/color.h"
+#include "engine/base/color.h"
 
 namespace ostov {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/color.h"
 
 namespace ostov {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/color.h"
 #include "engine/render/device.h"
 
 namespace ostov {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/assets/mesh_data.h"
+#include "engine/base/color.h"
 #include "engine/render/buffer.h"
-#include "engine/render/color.h"
 
 namespace ostov {
 

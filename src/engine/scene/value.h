@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/scene/handle.h"
 
@@ -16,15 +17,6 @@ namespace ostov {
 
 class Object;
 class Component;
-
-// A colour with components 0..1 (HDR values above 1 allowed), alpha 1 opaque.
-struct Color {
-  float R = 1;
-  float G = 1;
-  float B = 1;
-  float A = 1;
-  bool operator==(const Color&) const = default;
-};
 
 class Value {
  public:

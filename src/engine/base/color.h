@@ -1,5 +1,6 @@
 #pragma once
-// A colour with straight (not premultiplied) alpha, components 0..1 as displayed.
+// A colour with straight (not premultiplied) alpha, components 0..1 as displayed (above 1 for
+// HDR light). Content, the scene's values, 2D drawing and the renderer all share it.
 
 #include <cstdint>
 
