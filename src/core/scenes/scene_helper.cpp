@@ -1,0 +1,154 @@
+#include "core/scenes/scene_helper.h"
+
+#include <exception>
+
+#include "core/game_settings.h"
+#include "core/scenes/sniper_notification.h"
+#include "core/startup/screen_resolution.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+namespace talvorek {
+
+namespace {
+void SetLabel(const ostov::Handle<ostov::Component>& label, const std::string& text) {
+  ostov::Component* target = label.Get();
+  if (target == nullptr || target->Type() == nullptr) return;
+  if (const auto* field = target->Type()->FindField("Text")) field->Set(*target, ostov::Value(text));
+}
+}  // namespace
+
+SceneHelper* SceneHelper::Instance() { return _instanceSceneHelper.Get(); }
+
+void SceneHelper::SetProgres(const std::string& text) {
+  progres_ = text;
+  SetLabel(Text1, text);
+}
+
+void SceneHelper::SetProgres2(const std::string& text) {
+  progres2_ = text;
+  SetLabel(Text2, text);
+}
+
+void SceneHelper::Awake() {
+  StopMotor();
+  ScreenResolution::Apply();
+  GetWorld().MakePersistent(GetObject());
+}
+
+void SceneHelper::Start() {
+  if (_instanceSceneHelper && _instanceSceneHelper.Get() != this) {
+    GetWorld().Destroy(GetObject());
+    return;
+  }
+  _instanceSceneHelper = ostov::Handle<SceneHelper>(this);
+}
+
+void SceneHelper::Init() {
+  if (!_instanceSceneHelper) SceneBackend::Shared().CreateService(TemplatePath);
+}
+
+void SceneHelper::LoadLevel(const std::string& name, bool withLoadBrenvarsAssets) {
+  pendingLoadError_.clear();
+  _currenSceneName.clear();
+  try {
+    _currenSceneName = SceneBackend::Shared().ActiveSceneName();
+    if (!withLoadBrenvarsAssets) GameSettings::ContentKeys.clear();
+    Init();
+    SceneHelper* service = Instance();
+    if (service == nullptr) return;
+    if (!service->_doneLoading) {
+      ostov::Log::Info("A switch to \"{}\" waits for none: one is running already", name);
+      return;
+    }
+    service->StartRoutine(service->SwitchScene(name, withLoadBrenvarsAssets));
+  } catch (const std::exception& e) {
+    ostov::Log::Error("Switching to \"{}\" failed: {}", name, e.what());
+  }
+}
+
+void SceneHelper::LoadBrenvarLevel(const std::string& key) {
+  pendingLoadError_.clear();
+  _currenSceneName.clear();
+  try {
+    _currenSceneName = SceneBackend::Shared().ActiveSceneName();
+    Init();
+    SceneHelper* service = Instance();
+    if (service == nullptr) return;
+    if (!service->_doneLoading) {
+      ostov::Log::Info("A switch to content \"{}\" waits for none: one is running already", key);
+      return;
+    }
+    service->StartRoutine(service->SwitchBrenvarScene(key));
+  } catch (const std::exception& e) {
+    ostov::Log::Error("Switching to content \"{}\" failed: {}", key, e.what());
+  }
+}
+
+ostov::Routine SceneHelper::LoadPlayerInstance() {
+  SceneHelper* service = Instance();
+  if (service == nullptr) co_return;
+  co_await service->LoadPlayer();
+}
+
+const std::string& SceneHelper::PendingLoadError() { return pendingLoadError_; }
+
+const std::vector<TemplateRef>* SceneHelper::PlayerPrefabStore() {
+  return Instance() != nullptr ? &Instance()->PlayerPrefab : nullptr;
+}
+const std::vector<TemplateRef>* SceneHelper::EnvironmentSkyStore() {
+  return Instance() != nullptr ? &Instance()->EnvironmentSkyPrefab : nullptr;
+}
+const std::vector<TemplateRef>* SceneHelper::AssetsPrefabStore() {
+  return Instance() != nullptr ? &Instance()->AssetPrefabs : nullptr;
+}
+
+void SceneHelper::ClearTemplateStores() {
+  PlayerPrefab.clear();
+  EnvironmentSkyPrefab.clear();
+  AssetPrefabs.clear();
+}
+
+void SceneHelper::StartMotor() {
+  if (auto* small = SmallPreloader.Get()) small->SetActive(false);
+  if (auto* preloader = Preloader.Get()) preloader->SetActive(true);
+}
+
+void SceneHelper::StopMotor() {
+  if (auto* preloader = Preloader.Get()) preloader->SetActive(false);
+}
+
+void SceneHelper::SetdoneLoading(bool value) {
+  _doneLoading = value;
+  if (value)
+    StopMotor();
+  else
+    StartMotor();
+  if (auto* canvas = Canvas.Get()) canvas->SetActive(!value);
+}
+
+void SceneHelper::SmallPerloaderStartStop(bool enable) {
+  SceneHelper* service = Instance();
+  if (service == nullptr) return;
+  if (auto* small = service->SmallPreloader.Get()) small->SetActive(enable);
+}
+
+void SceneHelper::LoadAssetsWEBGL(const std::vector<std::string>& references) {
+  AssetPrefabs.clear();
+  for (const auto& key : references) {
+    auto load = SceneBackend::Shared().LoadContentTemplate(key);
+    if (!load->IsDone() || load->Failed()) throw std::runtime_error("content \"" + key + "\" is not loaded");
+    if (auto result = load->Result()) AssetPrefabs.push_back(std::move(result));
+  }
+}
+
+OSTOV_DESCRIBE(SceneHelper) {
+  type.Field("Canvas", &SceneHelper::Canvas)
+      .Field("Text1", &SceneHelper::Text1)
+      .Field("Text2", &SceneHelper::Text2)
+      .Field("Motor", &SceneHelper::Motor)
+      .Field("Preloader", &SceneHelper::Preloader)
+      .Field("SmallPreloader", &SceneHelper::SmallPreloader);
+}
+
+}  // namespace talvorek
