@@ -48,41 +48,34 @@ void SceneHelper::Init() {
   if (!_instanceSceneHelper) SceneBackend::Shared().CreateService(TemplatePath);
 }
 
-void SceneHelper::LoadLevel(const std::string& name, bool withLoadBrenvarsAssets) {
+void SceneHelper::RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
+                                bool keepContentKeys) {
   pendingLoadError_.clear();
   _currenSceneName.clear();
   try {
     _currenSceneName = SceneBackend::Shared().ActiveSceneName();
-    if (!withLoadBrenvarsAssets) GameSettings::ContentKeys.clear();
+    if (!keepContentKeys) GameSettings::ContentKeys.clear();
     Init();
     SceneHelper* service = Instance();
     if (service == nullptr) return;
+    // A second request while one runs would switch twice behind one loading screen.
     if (!service->_doneLoading) {
-      ostov::Log::Info("A switch to \"{}\" waits for none: one is running already", name);
+      ostov::Log::Info("A switch to \"{}\" is dropped: another one is running", target);
       return;
     }
-    service->StartRoutine(service->SwitchScene(name, withLoadBrenvarsAssets));
+    service->StartRoutine((service->*routine)(target));
   } catch (const std::exception& e) {
-    ostov::Log::Error("Switching to \"{}\" failed: {}", name, e.what());
+    ostov::Log::Error("Switching to \"{}\" failed: {}", target, e.what());
   }
 }
 
+void SceneHelper::LoadLevel(const std::string& name, bool withLoadBrenvarsAssets) {
+  RequestSwitch(name, withLoadBrenvarsAssets ? &SceneHelper::SwitchSceneWithAssets : &SceneHelper::SwitchPlainScene,
+                withLoadBrenvarsAssets);
+}
+
 void SceneHelper::LoadBrenvarLevel(const std::string& key) {
-  pendingLoadError_.clear();
-  _currenSceneName.clear();
-  try {
-    _currenSceneName = SceneBackend::Shared().ActiveSceneName();
-    Init();
-    SceneHelper* service = Instance();
-    if (service == nullptr) return;
-    if (!service->_doneLoading) {
-      ostov::Log::Info("A switch to content \"{}\" waits for none: one is running already", key);
-      return;
-    }
-    service->StartRoutine(service->SwitchBrenvarScene(key));
-  } catch (const std::exception& e) {
-    ostov::Log::Error("Switching to content \"{}\" failed: {}", key, e.what());
-  }
+  RequestSwitch(key, &SceneHelper::SwitchBrenvarScene, true);
 }
 
 ostov::Routine SceneHelper::LoadPlayerInstance() {

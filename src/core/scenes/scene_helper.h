@@ -104,12 +104,19 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
  private:
   friend class SniperNotification;
 
+  static void RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
+                            bool keepContentKeys);
   ostov::Routine SwitchScene(std::string sceneName, bool withAssets);
+  ostov::Routine SwitchPlainScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false); }
+  ostov::Routine SwitchSceneWithAssets(std::string sceneName) { return SwitchScene(std::move(sceneName), true); }
   ostov::Routine SwitchBrenvarScene(std::string sceneName);
   ostov::Routine UnloadScene();
   // Sets `failed` when a content load failed; the failure has then been handled.
   ostov::Routine LoadAssets(std::vector<std::string> references);
   ostov::Routine LoadPlayer();
+  // Shows the progress of `operation` each frame until it is done; an operation that is not
+  // there counts as done. The caller keeps it alive meanwhile.
+  ostov::Routine ShowPhase(ILoadOperation* operation, std::string percent, std::string full, float scale = 1);
   void FailedContentObjects();
   void ReturnToPreviousScene();
   std::string WithFreeStorage(std::string_view text) const;

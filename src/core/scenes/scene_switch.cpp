@@ -21,6 +21,14 @@ std::string SceneHelper::WithFreeStorage(std::string_view text) const {
          std::string(loading_text::Megabytes);
 }
 
+ostov::Routine SceneHelper::ShowPhase(ILoadOperation* operation, std::string percent, std::string full, float scale) {
+  PhaseProgress phase(*this, std::move(percent), std::move(full), scale);
+  while (operation != nullptr && !operation->IsDone()) {
+    phase.Frame(operation->Progress());
+    co_await ostov::NextFrame();
+  }
+}
+
 ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets) {
   SetProgres("0%");
   SetdoneLoading(false);
@@ -45,14 +53,8 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets) 
       co_await ostov::NextFrame();
     }
   }
-  {
-    auto unload = backend.UnloadUnusedResources();
-    PhaseProgress phase(*this, std::string(loading_text::Plain), "100%");
-    while (unload && !unload->IsDone()) {
-      phase.Frame(unload->Progress());
-      co_await ostov::NextFrame();
-    }
-  }
+  auto unused = backend.UnloadUnusedResources();
+  co_await ShowPhase(unused.get(), std::string(loading_text::Plain), "100%");
   SetProgres("100%");
   SetdoneLoading(true);
   if (IsMenuScene(sceneName)) LastSceneName = sceneName;
@@ -70,11 +72,7 @@ ostov::Routine SceneHelper::UnloadScene() {
     _brenvarScene.reset();
     co_return;
   }
-  PhaseProgress phase(*this, std::string(loading_text::Cleaning), "Очистка ресурсов 100%", 0.9F);
-  while (unload && !unload->IsDone()) {
-    phase.Frame(unload->Progress());
-    co_await ostov::NextFrame();
-  }
+  co_await ShowPhase(unload.get(), std::string(loading_text::Cleaning), "Очистка ресурсов 100%", 0.9F);
   _brenvarScene.reset();
 }
 
@@ -130,11 +128,7 @@ ostov::Routine SceneHelper::LoadPlayer() {
     if (path.empty()) continue;
     SetProgres(WithNumber(loading_text::Preparing, 0));
     auto load = SceneBackend::Shared().LoadResourceAsync(path);
-    PhaseProgress phase(*this, std::string(loading_text::Preparing), "Подготовка ресурсов 100%");
-    while (!load->IsDone()) {
-      phase.Frame(load->Progress());
-      co_await ostov::NextFrame();
-    }
+    co_await ShowPhase(load.get(), std::string(loading_text::Preparing), "Подготовка ресурсов 100%");
     if (auto result = load->Result()) store->push_back(std::move(result));
   }
 }
@@ -178,22 +172,10 @@ ostov::Routine SceneHelper::SwitchBrenvarScene(std::string sceneName) {
   SetProgres2("");
   _brenvarScene = load;
 
-  {
-    auto activation = load->Activate();
-    PhaseProgress phase(*this, std::string(loading_text::Activation), "Подготовка 100%");
-    while (activation && !activation->IsDone()) {
-      phase.Frame(activation->Progress());
-      co_await ostov::NextFrame();
-    }
-  }
-  {
-    auto unload = backend.UnloadUnusedResources();
-    PhaseProgress phase(*this, std::string(loading_text::Cleaning), "Очистка ресурсов 100%");
-    while (unload && !unload->IsDone()) {
-      phase.Frame(unload->Progress());
-      co_await ostov::NextFrame();
-    }
-  }
+  auto activation = load->Activate();
+  co_await ShowPhase(activation.get(), std::string(loading_text::Activation), "Подготовка 100%");
+  auto unused = backend.UnloadUnusedResources();
+  co_await ShowPhase(unused.get(), std::string(loading_text::Cleaning), "Очистка ресурсов 100%");
   SetProgres("100%");
   SetdoneLoading(true);
 }
