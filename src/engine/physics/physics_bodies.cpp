@@ -165,7 +165,7 @@ void PhysicsWorld::AddTorque(ColliderId id, const DVec3& torque, ForceMode mode)
   body.activate(true);
 }
 
-void PhysicsWorld::SetConstantForce(ColliderId id, const std::optional<ConstantForce>& force) {
+void PhysicsWorld::SetConstantForce(ColliderId id, const std::optional<ConstantPush>& force) {
   ColliderEntry* e = impl_->Find(id);
   if (e == nullptr) return;
   e->Constant = force;

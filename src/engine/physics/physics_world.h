@@ -75,7 +75,7 @@ struct BodyDesc {
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // A force and torque pushed on a body at every step, as by a rocket or a spring.
-struct ConstantForce {
+struct ConstantPush {
   DVec3 Force{0.0};           // newtons, world axes
   DVec3 RelativeForce{0.0};   // newtons, the body's own axes
   DVec3 Torque{0.0};          // newton metres, world axes
@@ -163,7 +163,7 @@ class PhysicsWorld {
   void AddForceAtPosition(ColliderId id, const DVec3& force, const DVec3& position, ForceMode mode = ForceMode::Force);
   void AddTorque(ColliderId id, const DVec3& torque, ForceMode mode = ForceMode::Force);
   // nullopt stops pushing.
-  void SetConstantForce(ColliderId id, const std::optional<ConstantForce>& force);
+  void SetConstantForce(ColliderId id, const std::optional<ConstantPush>& force);
   bool IsSleeping(ColliderId id) const;
   void WakeUp(ColliderId id);
 
@@ -193,6 +193,10 @@ class PhysicsWorld {
                                         double maxDistance, const QueryFilter& filter = {}) const;
   // Colliders that overlap a sphere.
   std::vector<ColliderId> OverlapSphere(const DVec3& center, double radius, const QueryFilter& filter = {}) const;
+
+  // The triangles of the enabled, solid, unmoving colliders on the given layers, in world space:
+  // boxes, meshes and heightfields (the ground that navigation is baked from).
+  TriangleMesh CollectTriangles(LayerMask mask = kAllLayers) const;
 
   struct Impl;
   Impl& Internals() const { return *impl_; }

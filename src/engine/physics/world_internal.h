@@ -36,7 +36,7 @@ struct ColliderEntry {
   bool UseGravity = true;
   bool Enabled = true;
   bool InWorld = false;
-  std::optional<ConstantForce> Constant;
+  std::optional<ConstantPush> Constant;
   std::vector<JointId> Joints;
 };
 

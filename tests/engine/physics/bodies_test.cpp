@@ -134,11 +134,11 @@ TEST(PhysicsBodies, ForcesImpulsesAndGravity) {
   const ColliderId c = AddBody(world, BoxShape{DVec3(0.5)}, DVec3(10, 10, 0), false, 2.0);
   const ColliderId d = AddBody(world, SphereShape{0.5}, DVec3(15, 10, 0), false, 2.0);
   // a hovers on a constant lift; b is pushed once; c is pushed along its own turned axis; d floats.
-  world.SetConstantForce(a, ConstantForce{DVec3(0, 2 * 9.81, 0)});
+  world.SetConstantForce(a, ConstantPush{DVec3(0, 2 * 9.81, 0)});
   world.AddForce(b, DVec3(4, 0, 0), ForceMode::Impulse);
   world.SetPose(c, Pose{DVec3(10, 10, 0), glm::angleAxis(M_PI / 2, DVec3(0, 1, 0))});
   world.SetUseGravity(c, false);
-  world.SetConstantForce(c, ConstantForce{DVec3(0.0), DVec3(0, 0, 2)});
+  world.SetConstantForce(c, ConstantPush{DVec3(0.0), DVec3(0, 0, 2)});
   world.SetUseGravity(d, false);
   world.AddForce(d, DVec3(0, 0, 3), ForceMode::VelocityChange);
   EXPECT_NEAR(world.Velocity(b).x, 2.0, 1e-9);

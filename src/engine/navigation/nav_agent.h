@@ -1,0 +1,112 @@
+#pragma once
+// Navigation for a scene world: one walkable mesh, baked from the world's still colliders or set
+// by the game, and the agents that walk it. Agents move with the world's physics steps and carry
+// their objects along, turned toward where they go.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/nav_crowd.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/registry.h"
+
+namespace ostov {
+
+class NavMeshAgent;
+class World;
+
+class NavigationScene {
+ public:
+  explicit NavigationScene(World& world);
+  ~NavigationScene();
+  NavigationScene(const NavigationScene&) = delete;
+  NavigationScene& operator=(const NavigationScene&) = delete;
+
+  // The world's navigation, made on first use.
+  static NavigationScene& Of(World& world);
+  static NavigationScene* Find(const World& world);
+
+  // Bakes from the solid, unmoving colliders on the given layers; false when nothing is walkable.
+  bool Bake(const NavBakeSettings& settings = {}, LayerMask layers = kAllLayers);
+  void SetMesh(std::unique_ptr<NavMesh> mesh);
+  const NavMesh* Mesh() const { return mesh_.get(); }
+  NavCrowd* Crowd() const { return crowd_.get(); }
+
+  void Step(float dt);
+
+  // The agents' side.
+  void Enlist(NavMeshAgent& agent);
+  void Dismiss(const NavMeshAgent& agent);
+
+ private:
+  World& world_;
+  std::unique_ptr<NavMesh> mesh_;
+  std::unique_ptr<NavCrowd> crowd_;
+  std::vector<Handle<NavMeshAgent>> agents_;
+  int hook_ = 0;
+};
+
+class NavigationHost : public Component {
+ public:
+  std::unique_ptr<NavigationScene> Scene;
+};
+
+class NavMeshAgent : public Component {
+ public:
+  OSTOV_COMPONENT(NavMeshAgent)
+
+  bool UpdateRotation = true;  // turns the object toward where it walks
+  float AngularSpeed = 360;    // degrees per second
+
+  float Speed() const { return params_.Speed; }  // m/s at most
+  void SetSpeed(float speed);
+  float Acceleration() const { return params_.Acceleration; }  // m/s²
+  void SetAcceleration(float acceleration);
+  float Radius() const { return params_.Radius; }  // metres
+  void SetRadius(float radius);
+  float Height() const { return params_.Height; }  // metres
+  void SetHeight(float height);
+  float StoppingDistance() const { return params_.StoppingDistance; }  // metres
+  void SetStoppingDistance(float distance);
+  bool IsStopped() const;
+  void SetIsStopped(bool stopped);
+
+  bool SetDestination(Vec3 target);
+  std::optional<Vec3> Destination() const;
+  // Walks to the end of a path found earlier.
+  bool SetPath(const NavPath& path);
+  bool CalculatePath(Vec3 target, NavPath& path) const;
+  void ResetPath();
+  bool Warp(Vec3 position);
+
+  bool IsOnNavMesh() const;
+  bool PathPending() const;
+  bool HasPath() const;
+  NavPathStatus PathStatus() const;
+  float RemainingDistance() const;  // metres
+  Vec3 Velocity() const;            // m/s
+
+  // The nearest point of the world's walkable mesh within `maxDistance` metres.
+  static std::optional<Vec3> SamplePosition(World& world, const Vec3& point, float maxDistance);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class NavigationScene;
+  NavCrowd* Crowd() const;
+  void Join(NavCrowd& crowd);
+  void Carry(NavCrowd& crowd, float dt);
+
+  NavAgentParams params_;
+  int agent_ = 0;
+  Vec3 placed_{0.0F};  // where the agent last put its object
+  std::optional<Vec3> destination_;
+};
+
+void RegisterNavigation(TypeRegistry& registry);
+
+}  // namespace ostov

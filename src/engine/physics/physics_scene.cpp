@@ -1,0 +1,197 @@
+#include "engine/physics/physics_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+namespace {
+std::vector<std::pair<const World*, PhysicsScene*>>& Scenes() {
+  static std::vector<std::pair<const World*, PhysicsScene*>> scenes;
+  return scenes;
+}
+
+template <typename F>
+void Tell(Object& object, const char* what, F call) {
+  if (!object.ActiveInHierarchy()) return;
+  for (PhysicsListener* listener : object.GetComponents<PhysicsListener>())
+    World::Guarded(&object, what, [&] { call(*listener); });
+}
+}  // namespace
+
+PhysicsScene::PhysicsScene(World& world) : world_(world) {
+  Scenes().emplace_back(&world, this);
+  hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
+}
+
+PhysicsScene::~PhysicsScene() {
+  world_.RemoveHook(hook_);
+  std::erase_if(Scenes(), [this](const auto& entry) { return entry.second == this; });
+}
+
+PhysicsScene& PhysicsScene::Of(World& world) {
+  if (PhysicsScene* scene = Find(world)) return *scene;
+  Object& holder = world.PersistentScene().CreateObject("Physics");
+  PhysicsHost& host = holder.AddComponent<PhysicsHost>();
+  host.Scene = std::make_unique<PhysicsScene>(world);
+  return *host.Scene;
+}
+
+PhysicsScene* PhysicsScene::Find(const World& world) {
+  for (const auto& [w, scene] : Scenes())
+    if (w == &world) return scene;
+  return nullptr;
+}
+
+void PhysicsScene::Enlist(ColliderId id, Collider& collider) { colliders_[id] = Handle<Collider>(collider); }
+
+void PhysicsScene::Dismiss(ColliderId id) { colliders_.erase(id); }
+
+int PhysicsScene::AddMotor(const CharacterShape& shape, const Vec3& position, int layer) {
+  const int key = nextMotor_++;
+  auto motor = std::make_unique<CharacterMotor>(physics_, shape, DVec3(position), layer);
+  motorOf_[motor->Collider()] = key;
+  motors_.emplace(key, std::move(motor));
+  return key;
+}
+
+CharacterMotor* PhysicsScene::Motor(int key) const {
+  auto it = motors_.find(key);
+  return it == motors_.end() ? nullptr : it->second.get();
+}
+
+void PhysicsScene::RemoveMotor(int key) {
+  auto it = motors_.find(key);
+  if (it == motors_.end()) return;
+  motorOf_.erase(it->second->Collider());
+  colliders_.erase(it->second->Collider());
+  motors_.erase(it);
+}
+
+Collider* PhysicsScene::ColliderOf(ColliderId id) const {
+  auto it = colliders_.find(id);
+  return it == colliders_.end() ? nullptr : it->second.Get();
+}
+
+PhysicsHit PhysicsScene::ToSceneHit(const RaycastHit& hit) const {
+  PhysicsHit out;
+  out.Ray = hit;
+  if (Collider* c = ColliderOf(hit.Collider)) {
+    out.Collider = Handle<Collider>(c);
+    out.Rigidbody = Handle<Rigidbody>(c->AttachedRigidbody());
+    out.Transform = Handle<Object>(c->GetObject());
+  }
+  return out;
+}
+
+std::optional<PhysicsHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                LayerMask mask, QueryTriggers triggers) const {
+  const auto hit = physics_.Raycast(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers});
+  if (!hit) return std::nullopt;
+  return ToSceneHit(*hit);
+}
+
+std::vector<PhysicsHit> PhysicsScene::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggers triggers) const {
+  std::vector<PhysicsHit> out;
+  for (const RaycastHit& hit : physics_.RaycastAll(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers}))
+    out.push_back(ToSceneHit(hit));
+  return out;
+}
+
+std::optional<PhysicsHit> PhysicsScene::Linecast(const Vec3& from, const Vec3& to, LayerMask mask,
+                                                 QueryTriggers triggers) const {
+  const auto hit = physics_.Linecast(DVec3(from), DVec3(to), {mask, triggers});
+  if (!hit) return std::nullopt;
+  return ToSceneHit(*hit);
+}
+
+std::optional<PhysicsHit> PhysicsScene::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                                   float maxDistance, LayerMask mask, QueryTriggers triggers) const {
+  const auto hit = physics_.SphereCast(DVec3(origin), radius, DVec3(direction), maxDistance, {mask, triggers});
+  if (!hit) return std::nullopt;
+  return ToSceneHit(*hit);
+}
+
+void PhysicsScene::Step(float dt) {
+  PosesIn();
+  physics_.Step(dt);
+  PosesOut();
+  Dispatch();
+}
+
+void PhysicsScene::PosesIn() {
+  // Copied: following may rebuild a collider, which re-enlists it.
+  std::vector<Handle<Collider>> all;
+  all.reserve(colliders_.size());
+  for (const auto& [id, handle] : colliders_) all.push_back(handle);
+  for (const Handle<Collider>& handle : all)
+    if (Collider* c = handle.Get(); c != nullptr && c->ActiveAndEnabled()) c->Follow(*this);
+}
+
+void PhysicsScene::PosesOut() {
+  for (const auto& [id, handle] : colliders_) {
+    Collider* c = handle.Get();
+    if (c == nullptr || !c->ActiveAndEnabled() || physics_.Type(id) != BodyType::Dynamic) continue;
+    if (physics_.IsSleeping(id)) continue;
+    const Pose pose = physics_.GetPose(id);
+    Object& object = c->GetObject();
+    object.SetPosition(Vec3(pose.Position));
+    object.SetRotation(Quat(pose.Rotation));
+    c->lastPosition_ = object.Position();
+    c->lastRotation_ = object.Rotation();
+  }
+}
+
+void PhysicsScene::Dispatch() {
+  // Copied: a callback may add or remove colliders, which changes the world's lists.
+  const std::vector<TriggerEvent> triggers = physics_.TriggerEvents();
+  const std::vector<CollisionEvent> contacts = physics_.CollisionEvents();
+  for (const TriggerEvent& e : triggers) {
+    Collider* trigger = ColliderOf(e.Trigger);
+    Collider* other = ColliderOf(e.Other);
+    if (trigger == nullptr || other == nullptr) continue;
+    const Handle<Collider> keepTrigger(trigger);
+    const Handle<Collider> keepOther(other);
+    auto tell = [&](const Handle<Collider>& to, const Handle<Collider>& about) {
+      if (!to || !about) return;
+      Tell(to->GetObject(), "a trigger callback", [&](PhysicsListener& l) {
+        if (!about) return;
+        if (e.Phase == ContactPhase::Enter) l.OnTriggerEnter(*about);
+        if (e.Phase == ContactPhase::Stay) l.OnTriggerStay(*about);
+        if (e.Phase == ContactPhase::Exit) l.OnTriggerExit(*about);
+      });
+    };
+    tell(keepTrigger, keepOther);
+    tell(keepOther, keepTrigger);
+  }
+  for (const CollisionEvent& e : contacts) {
+    const Handle<Collider> a(ColliderOf(e.A));
+    const Handle<Collider> b(ColliderOf(e.B));
+    if (!a || !b) continue;
+    auto tell = [&](const Handle<Collider>& to, const Handle<Collider>& other, float sign) {
+      if (!to || !other) return;
+      Collision c;
+      c.Collider = other;
+      c.Rigidbody = Handle<Rigidbody>(other->AttachedRigidbody());
+      c.Other = Handle<Object>(other->GetObject());
+      c.Point = Vec3(e.Point);
+      c.Normal = Vec3(e.Normal) * sign;
+      c.RelativeVelocity = Vec3(e.RelativeVelocity) * -sign;
+      c.Impulse = static_cast<float>(e.Impulse);
+      Tell(to->GetObject(), "a collision callback", [&](PhysicsListener& l) {
+        if (e.Phase == ContactPhase::Enter) l.OnCollisionEnter(c);
+        if (e.Phase == ContactPhase::Stay) l.OnCollisionStay(c);
+        if (e.Phase == ContactPhase::Exit) l.OnCollisionExit(c);
+      });
+    };
+    tell(a, b, 1.0F);
+    tell(b, a, -1.0F);
+  }
+}
+
+}  // namespace ostov

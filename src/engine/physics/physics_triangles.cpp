@@ -1,0 +1,66 @@
+#include "engine/physics/world_internal.h"
+
+namespace ostov {
+
+namespace {
+void AddBox(TriangleMesh& out, const btTransform& t, const DVec3& h) {
+  const int base = static_cast<int>(out.Vertices.size());
+  for (int i = 0; i < 8; ++i) {
+    const btVector3 local((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    out.Vertices.push_back(FromBt(t * local));
+  }
+  // Two triangles for each face, as corner indices of the cube.
+  static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                       {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+  for (const auto& f : kFaces)
+    out.Indices.insert(out.Indices.end(),
+                       {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+}
+
+void AddMesh(TriangleMesh& out, const btTransform& t, const TriangleMesh& mesh) {
+  const int base = static_cast<int>(out.Vertices.size());
+  for (const DVec3& v : mesh.Vertices) out.Vertices.push_back(FromBt(t * ToBt(v)));
+  for (int i : mesh.Indices) out.Indices.push_back(base + i);
+}
+
+void AddHeightfield(TriangleMesh& out, const btTransform& owner, const HeightfieldShape& field,
+                    const std::vector<float>& heights) {
+  const int base = static_cast<int>(out.Vertices.size());
+  const int columns = std::max(field.Columns, 2);
+  const int rows = std::max(field.Rows, 2);
+  for (int z = 0; z < rows; ++z)
+    for (int x = 0; x < columns; ++x)
+      out.Vertices.push_back(FromBt(
+          owner * btVector3(x * field.Spacing, heights[static_cast<size_t>(z) * columns + x], z * field.Spacing)));
+  // The same split of each cell as the collider: along the diagonal from (x + 1, z) to (x, z + 1).
+  for (int z = 0; z + 1 < rows; ++z)
+    for (int x = 0; x + 1 < columns; ++x) {
+      const int a = base + z * columns + x;
+      const int b = a + 1;
+      const int c = a + columns;
+      const int d = c + 1;
+      out.Indices.insert(out.Indices.end(), {a, c, b, b, c, d});
+    }
+}
+}  // namespace
+
+TriangleMesh PhysicsWorld::CollectTriangles(LayerMask mask) const {
+  TriangleMesh out;
+  for (const auto& [id, e] : impl_->Colliders) {
+    if (!e->InWorld || e->Desc.IsTrigger || e->Type == BodyType::Dynamic) continue;
+    if ((LayerBit(e->Desc.Layer) & mask) == 0) continue;
+    const btTransform& shape = e->Body->getWorldTransform();
+    if (const auto* box = std::get_if<BoxShape>(&e->Desc.Shape)) {
+      AddBox(out, shape, box->HalfExtents);
+    } else if (const auto* mesh = std::get_if<MeshShape>(&e->Desc.Shape)) {
+      if (mesh->Mesh) AddMesh(out, shape, *mesh->Mesh);
+    } else if (const auto* field = std::get_if<HeightfieldShape>(&e->Desc.Shape)) {
+      AddHeightfield(out,
+                     shape * e->ShapeOffset.inverse() * btTransform(btQuaternion::getIdentity(), ToBt(e->Desc.Center)),
+                     *field, e->Heights);
+    }
+  }
+  return out;
+}
+
+}  // namespace ostov

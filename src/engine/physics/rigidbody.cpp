@@ -1,0 +1,160 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+OSTOV_DESCRIBE(Rigidbody) {
+  type.Property("Mass", &Rigidbody::Mass, &Rigidbody::SetMass);
+  type.Property("IsKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic);
+  type.Property("UseGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity);
+  type.Field("Drag", &Rigidbody::Drag);
+  type.Field("AngularDrag", &Rigidbody::AngularDrag);
+  type.Method("WakeUp", &Rigidbody::WakeUp);
+}
+
+PhysicsWorld* Rigidbody::Physics() const {
+  PhysicsScene* s = PhysicsScene::Find(GetWorld());
+  return s == nullptr || !body_ ? nullptr : &s->Physics();
+}
+
+void Rigidbody::Attach(ColliderId collider) {
+  PhysicsScene* s = PhysicsScene::Find(GetWorld());
+  if (s == nullptr) return;
+  body_ = collider;
+  BodyDesc desc;
+  desc.Mass = mass_;
+  desc.IsKinematic = kinematic_;
+  desc.UseGravity = gravity_;
+  desc.LinearDamping = Drag;
+  desc.AngularDamping = AngularDrag;
+  s->Physics().AddBody(collider, desc);
+}
+
+void Rigidbody::OnEnable() {
+  if (body_) return;
+  if (Collider* c = GetObject().GetComponent<Collider>(); c != nullptr && c->Id()) Attach(c->Id());
+}
+
+void Rigidbody::OnDestroy() {
+  // The collider stays, and stands still where the body left it.
+  if (PhysicsWorld* p = Physics()) p->RemoveBody(body_);
+  body_ = ColliderId{};
+}
+
+void Rigidbody::SetMass(float mass) {
+  if (mass <= 0) return;
+  mass_ = mass;
+  if (PhysicsWorld* p = Physics()) p->SetMass(body_, mass);
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+  kinematic_ = kinematic;
+  PhysicsWorld* p = Physics();
+  if (p == nullptr) return;
+  // Start from where the object stands now, animated or moved by the game.
+  const Object& object = GetObject();
+  p->SetPose(body_, Pose{DVec3(object.Position()), DQuat(object.Rotation())}, true);
+  p->SetKinematic(body_, kinematic);
+}
+
+void Rigidbody::SetUseGravity(bool use) {
+  gravity_ = use;
+  if (PhysicsWorld* p = Physics()) p->SetUseGravity(body_, use);
+}
+
+Vec3 Rigidbody::Velocity() const {
+  PhysicsWorld* p = Physics();
+  return p == nullptr ? Vec3(0.0F) : Vec3(p->Velocity(body_));
+}
+
+void Rigidbody::SetVelocity(const Vec3& velocity) {
+  if (PhysicsWorld* p = Physics()) p->SetVelocity(body_, DVec3(velocity));
+}
+
+Vec3 Rigidbody::AngularVelocity() const {
+  PhysicsWorld* p = Physics();
+  return p == nullptr ? Vec3(0.0F) : Vec3(p->AngularVelocity(body_));
+}
+
+void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
+  if (PhysicsWorld* p = Physics()) p->SetAngularVelocity(body_, DVec3(velocity));
+}
+
+bool Rigidbody::IsSleeping() const {
+  PhysicsWorld* p = Physics();
+  return p != nullptr && p->IsSleeping(body_);
+}
+
+void Rigidbody::WakeUp() {
+  if (PhysicsWorld* p = Physics()) p->WakeUp(body_);
+}
+
+void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+  if (PhysicsWorld* p = Physics()) p->AddForce(body_, DVec3(force), mode);
+}
+
+void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
+  AddForce(GetObject().TransformDirection(force), mode);
+}
+
+void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
+  if (PhysicsWorld* p = Physics()) p->AddForceAtPosition(body_, DVec3(force), DVec3(position), mode);
+}
+
+void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
+  if (PhysicsWorld* p = Physics()) p->AddTorque(body_, DVec3(torque), mode);
+}
+
+void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
+  AddTorque(GetObject().TransformDirection(torque), mode);
+}
+
+void Rigidbody::MovePosition(const Vec3& position) {
+  // The collider follows its object before the step, sweeping as a kinematic body does.
+  GetObject().SetPosition(position);
+}
+
+void Rigidbody::MoveRotation(const Quat& rotation) { GetObject().SetRotation(rotation); }
+
+OSTOV_DESCRIBE(ConstantForce) {
+  type.Field("Force", &ConstantForce::Force);
+  type.Field("RelativeForce", &ConstantForce::RelativeForce);
+  type.Field("Torque", &ConstantForce::Torque);
+  type.Field("RelativeTorque", &ConstantForce::RelativeTorque);
+}
+
+void ConstantForce::FixedUpdate() {
+  Rigidbody* body = GetObject().GetComponent<Rigidbody>();
+  if (body == nullptr) return;
+  body->AddForce(Force);
+  body->AddRelativeForce(RelativeForce);
+  body->AddTorque(Torque);
+  body->AddRelativeTorque(RelativeTorque);
+}
+
+OSTOV_DESCRIBE(CharacterJoint) {
+  type.Field("ConnectedBody", &CharacterJoint::ConnectedBody);
+  type.Field("Axis", &CharacterJoint::Axis);
+  type.Field("SwingLimit", &CharacterJoint::SwingLimit);
+  type.Field("TwistLimit", &CharacterJoint::TwistLimit);
+}
+
+void CharacterJoint::Start() {
+  PhysicsScene* s = PhysicsScene::Find(GetWorld());
+  const Rigidbody* own = GetObject().GetComponent<Rigidbody>();
+  if (s == nullptr || own == nullptr || !own->Body() || !ConnectedBody || !ConnectedBody->Body()) return;
+  JointDesc desc;
+  desc.Anchor = DVec3(GetObject().Position());
+  desc.Axis = DVec3(GetObject().TransformDirection(Axis));
+  desc.SwingLimit = SwingLimit;
+  desc.TwistLimit = TwistLimit;
+  joint_ = s->Physics().AddJoint(ConnectedBody->Body(), own->Body(), desc);
+}
+
+void CharacterJoint::OnDestroy() {
+  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().RemoveJoint(joint_);
+}
+
+}  // namespace ostov

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+namespace {
+
+struct Village {
+  World Scene;
+  Village() {
+    Scene.CreateScene("Village");
+    Box("Ground", {0, -0.5F, 0}, {60, 1, 60});
+    Box("House", {0, 1.5F, 0}, {10, 3, 10});
+  }
+  void Box(const char* name, Vec3 at, Vec3 size) {
+    Object& o = Scene.CreateObject(name);
+    o.SetPosition(at);
+    o.AddComponent<BoxCollider>().SetSize(size);
+  }
+};
+
+TEST(NavMeshAgent, WalksItsObjectRoundAHouseFacingTheWayItGoes) {
+  Village village;
+  Object& soldier = village.Scene.CreateObject("Soldier");
+  soldier.SetPosition({-15, 0, 0});
+  NavMeshAgent& agent = soldier.AddComponent<NavMeshAgent>();
+  agent.SetSpeed(2.8F);
+  village.Scene.Step(0.02F);  // the colliders come into being with the first frame
+  ASSERT_TRUE(NavigationScene::Of(village.Scene).Bake());
+  village.Scene.Step(0.02F);
+  ASSERT_TRUE(agent.IsOnNavMesh());
+  ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
+  const auto onMesh = NavMeshAgent::SamplePosition(village.Scene, {15, 0, 0}, 20);
+  ASSERT_TRUE(onMesh.has_value());
+  NavPath path;
+  ASSERT_TRUE(agent.CalculatePath({15, 0, 0}, path));
+  EXPECT_GT(path.Length(), 30.0F);
+
+  bool faced = false;
+  for (int i = 0; i < 1000; ++i) {
+    village.Scene.Step(0.02F);
+    const Vec3 p = soldier.Position();
+    ASSERT_FALSE(std::abs(p.x) < 5 && std::abs(p.z) < 5) << i;
+    const Vec3 v = agent.Velocity();
+    if (glm::length(v) > 1.0F && i > 50) faced |= glm::dot(glm::normalize(v), soldier.Forward()) > 0.95F;
+  }
+  EXPECT_TRUE(faced);
+  EXPECT_LT(glm::length(Vec2(soldier.Position().x, soldier.Position().z) - Vec2(15, 0)), 0.3F);
+  EXPECT_LT(agent.RemainingDistance(), 0.3F);
+  EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+
+  // Put somewhere by the game, the agent carries on from there.
+  soldier.SetPosition({-20, 0, -20});
+  village.Scene.Step(0.02F);
+  EXPECT_NEAR(soldier.Position().x, -20, 0.1F);
+  EXPECT_TRUE(agent.SetDestination({-20, 0, 20}));
+  agent.SetIsStopped(true);
+  for (int i = 0; i < 100; ++i) village.Scene.Step(0.02F);
+  EXPECT_NEAR(soldier.Position().z, -20, 0.2F);
+  agent.SetIsStopped(false);
+  for (int i = 0; i < 100; ++i) village.Scene.Step(0.02F);
+  EXPECT_GT(soldier.Position().z, -18.0F);
+
+  agent.SetEnabled(false);
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  agent.SetEnabled(true);
+  EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
+}  // namespace
+}  // namespace ostov
