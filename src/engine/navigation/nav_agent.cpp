@@ -4,41 +4,25 @@
 #include <cmath>
 
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/world_service.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace ostov {
 
-namespace {
-std::vector<std::pair<const World*, NavigationScene*>>& Scenes() {
-  static std::vector<std::pair<const World*, NavigationScene*>> scenes;
-  return scenes;
-}
-}  // namespace
-
 NavigationScene::NavigationScene(World& world) : world_(world) {
-  Scenes().emplace_back(&world, this);
+  WorldService<NavigationScene>::Add(world, *this);
   hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
 NavigationScene::~NavigationScene() {
   world_.RemoveHook(hook_);
-  std::erase_if(Scenes(), [this](const auto& entry) { return entry.second == this; });
+  WorldService<NavigationScene>::Remove(*this);
 }
 
-NavigationScene& NavigationScene::Of(World& world) {
-  if (NavigationScene* scene = Find(world)) return *scene;
-  Object& holder = world.PersistentScene().CreateObject("Navigation");
-  NavigationHost& host = holder.AddComponent<NavigationHost>();
-  host.Scene = std::make_unique<NavigationScene>(world);
-  return *host.Scene;
-}
+NavigationScene& NavigationScene::Of(World& world) { return WorldService<NavigationScene>::Of(world, "Navigation"); }
 
-NavigationScene* NavigationScene::Find(const World& world) {
-  for (const auto& [w, scene] : Scenes())
-    if (w == &world) return scene;
-  return nullptr;
-}
+NavigationScene* NavigationScene::Find(const World& world) { return WorldService<NavigationScene>::Find(world); }
 
 bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers) {
   const TriangleMesh ground = PhysicsScene::Of(world_).Physics().CollectTriangles(layers);
@@ -143,29 +127,33 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::OnDestroy() { OnDisable(); }
 
+void NavMeshAgent::Retune() {
+  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+}
+
 void NavMeshAgent::SetSpeed(float speed) {
   params_.Speed = std::max(0.0F, speed);
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  Retune();
 }
 
 void NavMeshAgent::SetAcceleration(float acceleration) {
   params_.Acceleration = std::max(0.0F, acceleration);
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  Retune();
 }
 
 void NavMeshAgent::SetRadius(float radius) {
   params_.Radius = std::max(0.01F, radius);
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  Retune();
 }
 
 void NavMeshAgent::SetHeight(float height) {
   params_.Height = std::max(0.01F, height);
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  Retune();
 }
 
 void NavMeshAgent::SetStoppingDistance(float distance) {
   params_.StoppingDistance = std::max(0.0F, distance);
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  Retune();
 }
 
 bool NavMeshAgent::IsStopped() const {

@@ -47,11 +47,6 @@ class NavigationScene {
   int hook_ = 0;
 };
 
-class NavigationHost : public Component {
- public:
-  std::unique_ptr<NavigationScene> Scene;
-};
-
 class NavMeshAgent : public Component {
  public:
   OSTOV_COMPONENT(NavMeshAgent)
@@ -100,6 +95,7 @@ class NavMeshAgent : public Component {
   NavCrowd* Crowd() const;
   void Join(NavCrowd& crowd);
   void Carry(NavCrowd& crowd, float dt);
+  void Retune();
 
   NavAgentParams params_;
   int agent_ = 0;

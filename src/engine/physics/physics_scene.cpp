@@ -5,16 +5,12 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world_service.h"
 #include "engine/scene/world.h"
 
 namespace ostov {
 
 namespace {
-std::vector<std::pair<const World*, PhysicsScene*>>& Scenes() {
-  static std::vector<std::pair<const World*, PhysicsScene*>> scenes;
-  return scenes;
-}
-
 template <typename F>
 void Tell(Object& object, const char* what, F call) {
   if (!object.ActiveInHierarchy()) return;
@@ -24,28 +20,18 @@ void Tell(Object& object, const char* what, F call) {
 }  // namespace
 
 PhysicsScene::PhysicsScene(World& world) : world_(world) {
-  Scenes().emplace_back(&world, this);
+  WorldService<PhysicsScene>::Add(world, *this);
   hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
 PhysicsScene::~PhysicsScene() {
   world_.RemoveHook(hook_);
-  std::erase_if(Scenes(), [this](const auto& entry) { return entry.second == this; });
+  WorldService<PhysicsScene>::Remove(*this);
 }
 
-PhysicsScene& PhysicsScene::Of(World& world) {
-  if (PhysicsScene* scene = Find(world)) return *scene;
-  Object& holder = world.PersistentScene().CreateObject("Physics");
-  PhysicsHost& host = holder.AddComponent<PhysicsHost>();
-  host.Scene = std::make_unique<PhysicsScene>(world);
-  return *host.Scene;
-}
+PhysicsScene& PhysicsScene::Of(World& world) { return WorldService<PhysicsScene>::Of(world, "Physics"); }
 
-PhysicsScene* PhysicsScene::Find(const World& world) {
-  for (const auto& [w, scene] : Scenes())
-    if (w == &world) return scene;
-  return nullptr;
-}
+PhysicsScene* PhysicsScene::Find(const World& world) { return WorldService<PhysicsScene>::Find(world); }
 
 void PhysicsScene::Enlist(ColliderId id, Collider& collider) { colliders_[id] = Handle<Collider>(collider); }
 

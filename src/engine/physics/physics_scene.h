@@ -109,10 +109,4 @@ class PhysicsScene {
   int nextMotor_ = 1;
 };
 
-// The component that keeps a world's physics alive as long as the world.
-class PhysicsHost : public Component {
- public:
-  std::unique_ptr<PhysicsScene> Scene;
-};
-
 }  // namespace ostov
