@@ -1,0 +1,166 @@
+#include "engine/ui/graphics.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/font.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/utf8.h"
+
+namespace ostov {
+
+namespace {
+Color Times(const Color& a, const Color& b, float alpha) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
+}
+}  // namespace
+
+OSTOV_DESCRIBE(Image) {
+  DescribeGraphic(type);
+  type.Field("Picture", &Image::Picture);
+  type.Field("Slice", &Image::Slice);
+  type.Field("PreserveAspect", &Image::PreserveAspect);
+  type.Field("FillAmount", &Image::FillAmount);
+  type.Field("Radius", &Image::Radius);
+}
+
+OSTOV_DESCRIBE(RawImage) { DescribeGraphic(type); }
+
+OSTOV_DESCRIBE(Label) {
+  DescribeGraphic(type);
+  type.Property("Text", &Label::Text, &Label::SetText);
+  type.Field("Font", &Label::Font);
+  type.Field("FontSize", &Label::FontSize);
+  type.Field("Align", &Label::Align);
+  type.Field("Wrap", &Label::Wrap);
+  type.Field("BestFit", &Label::BestFit);
+  type.Field("MinSize", &Label::MinSize);
+  type.Field("LineSpacing", &Label::LineSpacing);
+}
+
+void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Color& tint, float alpha, float scale) {
+  if (!box.Picture.empty()) {
+    const Color c = Times(box.Fill.a > 0 ? box.Fill : Color::White(), tint, alpha);
+    if (box.Slice != Vec4(0)) {
+      painter.DrawSliced(box.Picture, screen, box.Slice, c, scale);
+    } else {
+      painter.DrawPicture(box.Picture, screen, c);
+    }
+    return;
+  }
+  const float radius = box.Radius * scale;
+  if (box.FillBottom.a > 0 && radius <= 0) {
+    painter.FillGradient(screen, Times(box.Fill, tint, alpha), Times(box.FillBottom, tint, alpha));
+  } else if (box.Fill.a > 0) {
+    painter.FillRect(screen, Times(box.Fill, tint, alpha), radius);
+  }
+  if (box.BorderWidth > 0 && box.Border.a > 0)
+    painter.StrokeRect(screen, std::max(1.0F, box.BorderWidth * scale), Times(box.Border, tint, alpha), radius);
+}
+
+void Image::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+  Rect dest = screen;
+  Rect uv{0, 0, 1, 1};
+  const float fill = std::clamp(FillAmount, 0.0F, 1.0F);
+  if (fill < 1) {
+    dest.w *= fill;
+    uv.w = fill;
+    if (dest.Empty()) return;
+  }
+  if (!Picture.empty()) {
+    const ostov::Color c = Resolved(ostov::Color::White(), alpha);
+    if (Slice != Vec4(0)) {
+      painter.DrawSliced(Picture, dest, Slice, c, scale);
+      return;
+    }
+    if (PreserveAspect) {
+      const Vec2 size = painter.PictureSize(Picture);
+      if (size.x > 0 && size.y > 0) {
+        const float k = std::min(dest.w / size.x, dest.h / size.y);
+        const Vec2 s = size * k;
+        dest = {dest.x + (dest.w - s.x) * 0.5F, dest.y + (dest.h - s.y) * 0.5F, s.x, s.y};
+      }
+    }
+    painter.DrawPicture(Picture, dest, c, uv);
+    return;
+  }
+  const BoxLook* box = StateBox != nullptr ? StateBox : Theme::Shared().Box(Style);
+  if (box != nullptr) {
+    PaintBox(painter, *box, dest, Color, alpha, scale);
+    return;
+  }
+  painter.FillRect(dest, Resolved(ostov::Color::White(), alpha), Radius * scale);
+}
+
+void RawImage::Paint(Painter& painter, const Rect& screen, float alpha, float) {
+  if (Texture != nullptr) painter.DrawTexture(Texture, screen, Resolved(ostov::Color::White(), alpha));
+}
+
+void Label::SetText(const std::string& text) { text_ = text; }
+
+std::string ToUpperText(const std::string& text) {
+  std::u32string s = DecodeUtf8(text);
+  for (char32_t& c : s) {
+    if (c >= U'a' && c <= U'z')
+      c -= 32;
+    else if (c >= 0x430 && c <= 0x44F)
+      c -= 0x20;  // а..я
+    else if (c >= 0x450 && c <= 0x45F)
+      c -= 0x50;  // ѐ..џ, with ё
+  }
+  return EncodeUtf8(s);
+}
+
+std::string Label::DisplayText() const { return Theme::Shared().Text(Style).Upper ? ToUpperText(text_) : text_; }
+
+ostov::Font* Label::ResolvedFont() const {
+  return FontLibrary::Shared().Find(Font.empty() ? Theme::Shared().Text(Style).Font : Font);
+}
+
+TextStyle Label::StyleAt(float scale) const {
+  const TextLook& look = Theme::Shared().Text(Style);
+  TextStyle s;
+  s.font = ResolvedFont();
+  const float size = FontSize > 0 ? FontSize : look.Size;
+  s.size = size * scale;
+  static constexpr HAlign kH[] = {HAlign::Left, HAlign::Center, HAlign::Right};
+  static constexpr VAlign kV[] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
+  const int a = static_cast<int>(Align);
+  s.hAlign = kH[a % 3];
+  s.vAlign = kV[a / 3];
+  s.wrap = Wrap;
+  s.lineSpacing = LineSpacing > 0 ? LineSpacing : look.LineSpacing;
+  s.bestFit = BestFit;
+  s.minSize = std::min(MinSize, size) * scale;
+  s.maxSize = size * scale;
+  return s;
+}
+
+const TextLayout& Label::LayoutFor(Vec2 box, float scale) {
+  const TextStyle s = StyleAt(scale);
+  const std::string text = DisplayText();
+  const std::string key =
+      fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, box.x, box.y, s.size, static_cast<const void*>(s.font),
+                  static_cast<int>(Align), Wrap, BestFit, s.minSize, s.lineSpacing);
+  if (key != layoutKey_) {
+    layout_ = LayoutText(text, s, box);
+    layoutKey_ = key;
+  }
+  return layout_;
+}
+
+Vec2 Label::PreferredSize(float width) {
+  const float scale = 1;
+  TextStyle s = StyleAt(scale);
+  s.bestFit = false;
+  const TextLayout l = LayoutText(DisplayText(), s, Vec2(width, 0));
+  return l.extent;
+}
+
+void Label::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+  const TextLayout& layout = LayoutFor(screen.Size(), scale);
+  ostov::Font* font = ResolvedFont();
+  if (font == nullptr || layout.glyphs.empty()) return;
+  painter.DrawText(layout, *font, screen.Min(), Resolved(Theme::Shared().Text(Style).Color, alpha));
+}
+
+}  // namespace ostov

@@ -1,0 +1,147 @@
+#include "engine/ui/layout.h"
+
+#include <cmath>
+
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+
+namespace ostov {
+
+OSTOV_DESCRIBE(LayoutGroup) {
+  type.Field("Direction", &LayoutGroup::Direction);
+  type.Field("Spacing", &LayoutGroup::Spacing);
+  type.Field("Padding", &LayoutGroup::Padding);
+  type.Field("Align", &LayoutGroup::Align);
+  type.Field("StretchChildren", &LayoutGroup::StretchChildren);
+  type.Field("FitContent", &LayoutGroup::FitContent);
+}
+
+OSTOV_DESCRIBE(ScrollView) {
+  type.Field("Content", &ScrollView::Content);
+  type.Field("Horizontal", &ScrollView::Horizontal);
+  type.Field("Vertical", &ScrollView::Vertical);
+  type.Field("WheelStep", &ScrollView::WheelStep);
+  type.Field("Deceleration", &ScrollView::Deceleration);
+}
+
+float LayoutGroup::Arrange() {
+  const bool column = Direction == LayoutDirection::Column;
+  const int along = column ? 1 : 0;
+  const int across = column ? 0 : 1;
+  const float startPad = column ? Padding.y : Padding.x;
+  const float endPad = column ? Padding.w : Padding.z;
+  const float acrossStart = column ? Padding.x : Padding.y;
+  const float acrossEnd = column ? Padding.z : Padding.w;
+  float cursor = startPad;
+  bool first = true;
+  Object& me = GetObject();
+  for (int i = 0; i < me.ChildCount(); ++i) {
+    Object& child = me.Child(i);
+    UiRect* r = child.GetComponent<UiRect>();
+    if (r == nullptr || !child.ActiveSelf()) continue;
+    if (!first) cursor += Spacing;
+    first = false;
+    // Children hang from the group's start corner along the direction.
+    r->AnchorMin[along] = r->AnchorMax[along] = 0;
+    r->Pivot[along] = 0;
+    r->Position[along] = cursor;
+    if (StretchChildren) {
+      r->AnchorMin[across] = 0;
+      r->AnchorMax[across] = 1;
+      r->Pivot[across] = 0;
+      r->Size[across] = -(acrossStart + acrossEnd);
+      r->Position[across] = acrossStart;
+    } else {
+      const float a = Align == LayoutAlign::Start ? 0.0F : Align == LayoutAlign::Center ? 0.5F : 1.0F;
+      r->AnchorMin[across] = r->AnchorMax[across] = a;
+      r->Pivot[across] = a;
+      r->Position[across] = a == 0 ? acrossStart : a == 1 ? -acrossEnd : (acrossStart - acrossEnd) * 0.5F;
+    }
+    cursor += r->Size[along];
+  }
+  const float needed = cursor + endPad;
+  if (FitContent) {
+    if (UiRect* own = me.GetComponent<UiRect>()) {
+      const float stretched = (own->AnchorMax[along] - own->AnchorMin[along]);
+      // Only a rectangle of its own size can fit its content; a stretched one keeps its span.
+      if (stretched == 0) own->Size[along] = needed;
+    }
+  }
+  return needed;
+}
+
+uint32_t ScrollView::PointerMask() const {
+  return PointerKind::BeginDrag | PointerKind::Drag | PointerKind::EndDrag | PointerKind::Scroll;
+}
+
+float ScrollView::Scale() const {
+  const Canvas* c = GetObject().GetComponentInParent<Canvas>();
+  return c != nullptr && c->Scale() > 0 ? c->Scale() : 1;
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent&) {
+  dragging_ = true;
+  velocity_ = Vec2(0);
+}
+
+void ScrollView::OnDrag(const PointerEvent& e) {
+  Vec2 d = e.delta / Scale();
+  if (!Horizontal) d.x = 0;
+  if (!Vertical) d.y = 0;
+  offset_ -= d;
+  Clamp();
+  const float dt = std::max(Clock().UnscaledDeltaTime, 1.0F / 120.0F);
+  velocity_ = velocity_ * 0.5F + (-d / dt) * 0.5F;
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+
+void ScrollView::OnScroll(const PointerEvent& e) {
+  // A wheel turned toward the user (negative) moves the content up, like a page.
+  if (Vertical)
+    offset_.y -= e.scroll.y * WheelStep;
+  else if (Horizontal)
+    offset_.x -= e.scroll.y * WheelStep;
+  if (Horizontal) offset_.x += e.scroll.x * WheelStep;
+  velocity_ = Vec2(0);
+  Clamp();
+}
+
+void ScrollView::Update() {
+  if (dragging_ || Deceleration <= 0) return;
+  const float dt = Clock().UnscaledDeltaTime;
+  if (glm::length(velocity_) < 1) {
+    velocity_ = Vec2(0);
+    return;
+  }
+  offset_ += velocity_ * dt;
+  velocity_ *= std::pow(Deceleration, dt);
+  Clamp();
+}
+
+void ScrollView::Clamp() { offset_ = glm::clamp(offset_, Vec2(0), glm::max(overhang_, Vec2(0))); }
+
+void ScrollView::ScrollIntoView(const Object& target) {
+  const UiRect* view = GetObject().GetComponent<UiRect>();
+  const UiRect* t = target.GetComponent<UiRect>();
+  if (view == nullptr || t == nullptr) return;
+  const float s = Scale();
+  const Rect v = view->ScreenRect();
+  const Rect r = t->ScreenRect();
+  Vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    const float lo = axis == 0 ? r.x - v.x : r.y - v.y;
+    const float hi = axis == 0 ? r.Right() - v.Right() : r.Bottom() - v.Bottom();
+    if (lo < 0)
+      shift[axis] = lo;  // above or left of the view
+    else if (hi > 0)
+      shift[axis] = std::min(hi, lo);  // below or right, but keep its start visible
+  }
+  if (!Horizontal) shift.x = 0;
+  if (!Vertical) shift.y = 0;
+  offset_ += shift / s;
+  velocity_ = Vec2(0);
+  Clamp();
+}
+
+}  // namespace ostov

@@ -1,0 +1,85 @@
+#pragma once
+// What a widget does when used: a list of bound calls that content writes (an object, a
+// method by name, and the arguments) and listeners that code adds. A bound call with no
+// arguments of its own receives the event's value (a toggle's state, a slider's value).
+//
+// In a scene file a call is a list: the target object, "Type.Method" or "Method", then the
+// arguments: [Window, "Message.ClickOk"] or [Range, "Course.Select", 3].
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/value.h"
+#include "engine/scene/value_traits.h"
+
+namespace ostov {
+
+class Object;
+class Component;
+
+struct BoundCall {
+  Handle<Object> Target;
+  // "Method" calls it on every component of the target that has it; "Type.Method" on the
+  // components of that registered type.
+  std::string Method;
+  std::vector<Value> Arguments;
+
+  // Runs the call. A target that is gone is skipped; a method nobody on the target has is an
+  // error in the content, logged with the target's path.
+  void Invoke(std::span<const Value> eventArguments) const;
+};
+
+template <>
+struct ValueTraits<BoundCall> {
+  static ValueType Type() {
+    return {ValueKind::List, typeid(BoundCall), std::make_shared<const ValueType>(ValueType{})};
+  }
+  static BoundCall From(const Value& v);
+  static Value To(const BoundCall& call);
+};
+
+// An event with bound calls and listeners. Args are the event's values (none for a click).
+template <typename... Args>
+class UiEvent {
+ public:
+  std::vector<BoundCall> Calls;
+
+  // The listener lives as long as `owner` does: it is dropped once the owner is destroyed.
+  void AddListener(const Trackable& owner, std::function<void(Args...)> listener) {
+    listeners_.push_back({owner.Life(), std::move(listener)});
+  }
+  // A listener with no owner lives as long as the widget.
+  void AddListener(std::function<void(Args...)> listener) { listeners_.push_back({nullptr, std::move(listener)}); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  size_t ListenerCount() const { return listeners_.size(); }
+
+  void Invoke(Args... args) const {
+    const std::vector<Value> values{ToValue(args)...};
+    // A call or listener may change this event (a window closing itself): run over a copy.
+    const auto calls = Calls;
+    for (const BoundCall& call : calls) call.Invoke(values);
+    const auto listeners = listeners_;
+    for (const auto& l : listeners) {
+      if (l.owner == nullptr || l.owner->Alive) l.call(args...);
+    }
+  }
+
+ private:
+  struct Listener {
+    std::shared_ptr<const Lifetime> owner;
+    std::function<void(Args...)> call;
+  };
+  std::vector<Listener> listeners_;
+};
+
+// Declares, beside an event member, the accessors through which content sets its calls:
+// OSTOV_EVENT_CALLS(OnClick) gives OnClickCalls() and SetOnClickCalls().
+#define OSTOV_EVENT_CALLS(Event)                                               \
+  std::vector<::ostov::BoundCall> Event##Calls() const { return Event.Calls; } \
+  void Set##Event##Calls(std::vector<::ostov::BoundCall> calls) { Event.Calls = std::move(calls); }
+
+}  // namespace ostov

@@ -1,0 +1,344 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/modal.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/virtual_input.h"
+#include "engine/ui/widget.h"
+
+namespace ostov {
+
+namespace {
+
+// Backdrops are hit targets of their own that nothing listens to.
+constexpr TargetId kBackdropBit = TargetId{1} << 62;
+
+std::map<const World*, UiSystem*>& Systems() {
+  static std::map<const World*, UiSystem*> systems;
+  return systems;
+}
+
+bool HasRaycastGraphic(const Object& o) {
+  for (Graphic* g : o.GetComponents<Graphic>())
+    if (g->ActiveAndEnabled() && g->RaycastTarget) return true;
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world), queue_(&InputQueue::Shared()) {
+  Systems()[&world] = this;
+  if (FontLibrary::Shared().Find("Regular") == nullptr) Theme::Shared().LoadFonts(FontLibrary::Shared());
+  hooks_.push_back(world.AddHook(FramePhase::FrameStart, [this](float) { FramePhaseStart(); }));
+  hooks_.push_back(world.AddHook(FramePhase::BeforeRender, [this](float) { Layout(); }));
+  hooks_.push_back(world.AddHook(FramePhase::Render, [this](float) {
+    if (painter_ != nullptr) Draw(*painter_);
+  }));
+  hooks_.push_back(world.AddHook(FramePhase::FrameEnd, [](float) { VirtualInput::Shared().EndFrame(); }));
+}
+
+UiSystem::~UiSystem() {
+  for (int id : hooks_) world_.RemoveHook(id);
+  Systems().erase(&world_);
+}
+
+UiSystem* UiSystem::Of(const World& world) {
+  auto it = Systems().find(&world);
+  return it == Systems().end() ? nullptr : it->second;
+}
+
+void UiSystem::SetScreenSize(Vec2 pixels) {
+  if (pixels.x > 0 && pixels.y > 0) screen_ = pixels;
+}
+
+void UiSystem::FramePhaseStart() {
+  if (queue_ != nullptr) {
+    while (auto e = queue_->Next()) HandleEvent(*e);
+  }
+  Layout();
+}
+
+void UiSystem::Layout() {
+  FontLibrary::Shared().Compact();
+  entries_.clear();
+  objects_.clear();
+  // Root canvases only; a canvas inside another is part of it.
+  std::vector<Canvas*> roots;
+  for (Canvas* c : world_.FindAll<Canvas>()) {
+    if (!c->ActiveAndEnabled()) continue;
+    const Object* parent = c->GetObject().Parent();
+    if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr) continue;
+    roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->SortOrder != b->SortOrder) return a->SortOrder < b->SortOrder;
+    return a->InstanceId() < b->InstanceId();  // the newer draws on top
+  });
+  canvases_.assign(roots.begin(), roots.end());
+  const Rect screen{0, 0, screen_.x, screen_.y};
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Canvas& c = *roots[i];
+    c.scale_ = CanvasScale(screen_, c.ReferenceSize);
+    c.bounds_ = {0, 0, screen_.x / c.scale_, screen_.y / c.scale_};
+    Visit(c.GetObject(), c.bounds_, screen, c.scale_, static_cast<int>(i), Vec2(0), true);
+  }
+}
+
+void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scale, int canvas, Vec2 shift, bool root) {
+  if (!o.ActiveSelf()) return;
+  if (auto* group = o.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled()) group->Arrange();
+  UiRect* ui = o.GetComponent<UiRect>();
+  Rect rect = parent;
+  if (!root && ui != nullptr) rect = ui->GetAnchoring().Resolve(parent);
+  rect.x += shift.x;
+  rect.y += shift.y;
+  const Rect onScreen = rect.Scaled(scale);
+  if (ui != nullptr) {
+    ui->canvasRect_ = rect;
+    ui->screenRect_ = onScreen;
+    ui->clipRect_ = clip;
+  }
+  if (ui != nullptr || root) {
+    if (auto* modal = o.GetComponent<ModalWindow>(); modal != nullptr && modal->Enabled()) {
+      const Rect whole = canvases_[static_cast<size_t>(canvas)]->Bounds().Scaled(scale);
+      entries_.push_back({Handle<Object>(&o), whole, whole, scale, canvas, true});
+    }
+    entries_.push_back({Handle<Object>(&o), onScreen, clip, scale, canvas, false});
+    objects_[static_cast<TargetId>(o.InstanceId())] = Handle<Object>(&o);
+    for (Label* label : o.GetComponents<Label>())
+      if (label->Enabled()) label->LayoutFor(onScreen.Size(), scale);
+  }
+  Rect childClip = clip;
+  ScrollView* scroll = o.GetComponent<ScrollView>();
+  if (scroll != nullptr && !scroll->Enabled()) scroll = nullptr;
+  if (scroll != nullptr) childClip = clip.Intersect(onScreen);
+  for (int i = 0; i < o.ChildCount(); ++i) {
+    Object& child = o.Child(i);
+    Vec2 childShift(0);
+    if (scroll != nullptr && scroll->Content && &scroll->Content->GetObject() == &child) {
+      const Rect content = scroll->Content->GetAnchoring().Resolve(rect);
+      scroll->overhang_ = glm::max(Vec2(0), content.Size() - rect.Size());
+      scroll->Clamp();
+      childShift = -scroll->offset_;
+    }
+    Visit(child, rect, childClip, scale, canvas, childShift, false);
+  }
+}
+
+void UiSystem::Draw(Painter& painter) {
+  auto drawImmediate = [&](int canvas) {
+    if (canvas < 0 || static_cast<size_t>(canvas) >= canvases_.size()) return;
+    Canvas* c = canvases_[static_cast<size_t>(canvas)].Get();
+    if (c == nullptr) return;
+    for (ImmediateDrawer* d : c->GetObject().GetComponentsInChildren<ImmediateDrawer>()) {
+      auto* comp = dynamic_cast<Component*>(d);
+      if (comp != nullptr && !comp->ActiveAndEnabled()) continue;
+      World::Guarded(comp != nullptr ? &comp->GetObject() : nullptr, "interface drawing",
+                     [&] { d->OnDrawGui(painter); });
+    }
+  };
+  int canvas = -1;
+  bool clipped = false;
+  Rect currentClip{};
+  for (const UiEntry& e : entries_) {
+    Object* o = e.Target.Get();
+    if (o == nullptr || !o->ActiveInHierarchy()) continue;
+    if (e.CanvasIndex != canvas) {
+      if (clipped) painter.PopClip(), clipped = false;
+      drawImmediate(canvas);
+      canvas = e.CanvasIndex;
+    }
+    const float alpha = GroupAlpha(*o);
+    if (alpha <= 0) continue;
+    if (!clipped || !(currentClip == e.Clip)) {
+      if (clipped) painter.PopClip();
+      painter.PushClip(e.Clip);
+      currentClip = e.Clip;
+      clipped = true;
+    }
+    if (e.Backdrop) {
+      const ModalWindow* modal = o->GetComponent<ModalWindow>();
+      if (modal != nullptr && modal->Dim)
+        painter.FillRect(e.Screen, Theme::Shared().Backdrop.WithAlpha(Theme::Shared().Backdrop.a * alpha));
+      continue;
+    }
+    for (Graphic* g : o->GetComponents<Graphic>()) {
+      if (!g->Enabled()) continue;
+      World::Guarded(o, "interface drawing", [&] { g->Paint(painter, e.Screen, alpha, e.Scale); });
+    }
+  }
+  if (clipped) painter.PopClip();
+  drawImmediate(canvas);
+}
+
+std::vector<TargetId> UiSystem::Pick(Vec2 p) {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    Object* o = it->Target.Get();
+    if (o == nullptr || !o->ActiveInHierarchy()) continue;
+    if (!it->Clip.Contains(p) || !it->Screen.Contains(p)) continue;
+    if (it->Backdrop) {
+      if (!GroupBlocksRaycasts(*o) || GroupAlpha(*o) <= 0) continue;
+      return {kBackdropBit | static_cast<TargetId>(o->InstanceId())};
+    }
+    if (!HasRaycastGraphic(*o) || !GroupBlocksRaycasts(*o)) continue;
+    std::vector<TargetId> chain;
+    for (Object* a = o; a != nullptr; a = a->Parent()) {
+      const auto id = static_cast<TargetId>(a->InstanceId());
+      objects_.try_emplace(id, Handle<Object>(a));
+      chain.push_back(id);
+    }
+    return chain;
+  }
+  return {};
+}
+
+std::vector<Object*> UiSystem::HitChain(Vec2 screen) {
+  std::vector<Object*> out;
+  for (TargetId id : Pick(screen))
+    if (Object* o = Resolve(id)) out.push_back(o);
+  return out;
+}
+
+Object* UiSystem::Resolve(TargetId id) const {
+  if ((id & kBackdropBit) != 0) return nullptr;
+  auto it = objects_.find(id);
+  return it == objects_.end() ? nullptr : it->second.Get();
+}
+
+uint32_t UiSystem::Accepts(TargetId target) {
+  Object* o = Resolve(target);
+  if (o == nullptr || !o->ActiveInHierarchy()) return 0;
+  uint32_t mask = 0;
+  for (int i = 0; i < o->ComponentCount(); ++i) {
+    Component& c = o->ComponentAt(i);
+    auto* h = dynamic_cast<PointerHandler*>(&c);
+    if (h != nullptr && c.ActiveAndEnabled()) mask |= h->PointerMask();
+  }
+  return mask;
+}
+
+void UiSystem::Deliver(TargetId target, uint32_t kind, const PointerEvent& event) {
+  Object* o = Resolve(target);
+  if (o == nullptr) return;
+  std::vector<Handle<Component>> receivers;
+  for (int i = 0; i < o->ComponentCount(); ++i) {
+    Component& c = o->ComponentAt(i);
+    auto* h = dynamic_cast<PointerHandler*>(&c);
+    if (h != nullptr && c.ActiveAndEnabled() && (h->PointerMask() & kind) != 0) receivers.emplace_back(&c);
+  }
+  for (const auto& r : receivers) {
+    Component* c = r.Get();
+    if (c == nullptr) continue;
+    World::Guarded(o, "pointer event", [&] { dynamic_cast<PointerHandler*>(c)->Dispatch(kind, event); });
+  }
+}
+
+void UiSystem::SetFocus(Component* receiver) {
+  Component* old = focus_.Get();
+  if (old == receiver) return;
+  focus_ = Handle<Component>(receiver);
+  if (auto* r = dynamic_cast<TextReceiver*>(old)) r->OnFocusChanged(false);
+  if (auto* r = dynamic_cast<TextReceiver*>(receiver)) r->OnFocusChanged(true);
+}
+
+void UiSystem::HandleEvent(const InputEvent& e) {
+  const double now = world_.Clock().UnscaledTime;
+  auto pointer = [&](PointerPhase phase) {
+    PointerInput in;
+    in.id = e.Pointer;
+    in.phase = phase;
+    in.position = Vec2(e.X, e.Y);
+    in.time = now;
+    router_.Feed(in, *this);
+  };
+  switch (e.Type) {
+    case InputEventType::PointerDown: {
+      pointer(PointerPhase::Down);
+      // A press anywhere but on the focused field takes the focus away.
+      Component* f = focus_.Get();
+      if (f != nullptr) {
+        Object* pressed = Resolve(router_.PressTarget(e.Pointer));
+        if (pressed != &f->GetObject()) SetFocus(nullptr);
+      }
+      break;
+    }
+    case InputEventType::PointerMove:
+      pointer(PointerPhase::Move);
+      break;
+    case InputEventType::PointerUp:
+      pointer(PointerPhase::Up);
+      break;
+    case InputEventType::Scroll: {
+      PointerInput in;
+      in.id = 0;
+      in.phase = PointerPhase::Wheel;
+      in.position = lastMouse_;
+      in.wheel = Vec2(e.X, e.Y);
+      in.time = now;
+      router_.Feed(in, *this);
+      break;
+    }
+    case InputEventType::KeyDown:
+    case InputEventType::KeyUp: {
+      const bool down = e.Type == InputEventType::KeyDown;
+      auto* receiver = dynamic_cast<TextReceiver*>(focus_.Get());
+      if (receiver != nullptr && down) receiver->OnKeyDown(e.Text);
+      // While a field takes typing, letters don't steer the game.
+      if (receiver == nullptr || !down || e.Text == "Escape") VirtualInput::Shared().KeyEvent(e.Text, down);
+      break;
+    }
+    case InputEventType::Text:
+      if (auto* receiver = dynamic_cast<TextReceiver*>(focus_.Get())) receiver->OnTextInput(e.Text);
+      break;
+    case InputEventType::Back:
+      if (focus_.Get() != nullptr) {
+        SetFocus(nullptr);
+      } else {
+        Back();
+      }
+      break;
+    case InputEventType::Resize:
+      SetScreenSize(Vec2(e.X, e.Y));
+      break;
+    case InputEventType::FocusLost:
+      VirtualInput::Shared().ReleaseAll();
+      router_.Reset(*this);
+      break;
+    case InputEventType::Quit:
+    case InputEventType::FocusGained:
+      break;
+  }
+  if (e.Type == InputEventType::PointerMove || e.Type == InputEventType::PointerDown) {
+    if (e.Pointer == 0) lastMouse_ = Vec2(e.X, e.Y);
+  }
+}
+
+bool UiSystem::Back() {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (!it->Backdrop) continue;
+    Object* o = it->Target.Get();
+    if (o == nullptr || !o->ActiveInHierarchy()) continue;
+    if (auto* modal = o->GetComponent<ModalWindow>(); modal != nullptr && modal->Enabled()) {
+      modal->OnBack.Invoke();
+      return true;
+    }
+  }
+  BackKey* newest = nullptr;
+  for (BackKey* b : world_.FindAll<BackKey>()) {
+    if (b->ActiveAndEnabled() && (newest == nullptr || b->InstanceId() > newest->InstanceId())) newest = b;
+  }
+  if (newest == nullptr) return false;
+  newest->OnBack.Invoke();
+  return true;
+}
+
+}  // namespace ostov

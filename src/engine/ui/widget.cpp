@@ -1,0 +1,167 @@
+#include "engine/ui/widget.h"
+
+#include <stdexcept>
+
+#include "engine/base/format.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+namespace {
+
+struct Preset {
+  const char* name;
+  Vec2 min, max, pivot;
+};
+constexpr Preset kPresets[] = {
+    {"center", {0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}},
+    {"top-left", {0, 0}, {0, 0}, {0, 0}},
+    {"top", {0.5F, 0}, {0.5F, 0}, {0.5F, 0}},
+    {"top-right", {1, 0}, {1, 0}, {1, 0}},
+    {"left", {0, 0.5F}, {0, 0.5F}, {0, 0.5F}},
+    {"right", {1, 0.5F}, {1, 0.5F}, {1, 0.5F}},
+    {"bottom-left", {0, 1}, {0, 1}, {0, 1}},
+    {"bottom", {0.5F, 1}, {0.5F, 1}, {0.5F, 1}},
+    {"bottom-right", {1, 1}, {1, 1}, {1, 1}},
+    {"stretch", {0, 0}, {1, 1}, {0.5F, 0.5F}},
+    {"stretch-top", {0, 0}, {1, 0}, {0.5F, 0}},
+    {"stretch-bottom", {0, 1}, {1, 1}, {0.5F, 1}},
+    {"stretch-left", {0, 0}, {0, 1}, {0, 0.5F}},
+    {"stretch-right", {1, 0}, {1, 1}, {1, 0.5F}},
+};
+
+float Step(const Component& c, bool unscaled) { return unscaled ? c.Clock().UnscaledDeltaTime : c.Clock().DeltaTime; }
+
+Color Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+OSTOV_DESCRIBE(Canvas) {
+  type.Field("ReferenceSize", &Canvas::ReferenceSize);
+  type.Field("SortOrder", &Canvas::SortOrder);
+}
+
+OSTOV_DESCRIBE(UiRect) {
+  type.Property("Anchor", &UiRect::Anchor, &UiRect::SetAnchor);
+  type.Field("AnchorMin", &UiRect::AnchorMin);
+  type.Field("AnchorMax", &UiRect::AnchorMax);
+  type.Field("Pivot", &UiRect::Pivot);
+  type.Field("Position", &UiRect::Position);
+  type.Field("Size", &UiRect::Size);
+  type.Property("Margins", &UiRect::Margins, &UiRect::SetMargins);
+}
+
+OSTOV_DESCRIBE(Fade) {
+  type.Field("Alpha", &Fade::Alpha);
+  type.Field("Interactable", &Fade::Interactable);
+  type.Field("BlocksRaycasts", &Fade::BlocksRaycasts);
+  type.Method("FadeTo", &Fade::FadeTo);
+}
+
+void UiRect::SetAnchor(const std::string& preset) {
+  for (const auto& p : kPresets) {
+    if (preset != p.name) continue;
+    AnchorMin = p.min;
+    AnchorMax = p.max;
+    Pivot = p.pivot;
+    anchor_ = preset;
+    return;
+  }
+  throw std::invalid_argument("unknown anchor \"" + preset + "\"");
+}
+
+void UiRect::SetMargins(Vec4 m) {
+  AnchorMin = Vec2(0, 0);
+  AnchorMax = Vec2(1, 1);
+  Pivot = Vec2(0.5F, 0.5F);
+  Size = Vec2(-(m.x + m.z), -(m.y + m.w));
+  Position = Vec2((m.x - m.z) * 0.5F, (m.y - m.w) * 0.5F);
+  anchor_ = "stretch";
+}
+
+Vec4 UiRect::Margins() const {
+  const float l = Position.x - Size.x * 0.5F;  // inverse of SetMargins for stretched rectangles
+  const float t = Position.y - Size.y * 0.5F;
+  return {l, t, -Size.x - l, -Size.y - t};
+}
+
+Canvas* UiRect::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
+
+void Graphic::CrossFadeColor(const ostov::Color& target, float seconds, bool ignoreTimeScale) {
+  if (seconds <= 0) {
+    Color = target;
+    fade_.reset();
+    return;
+  }
+  fade_ = ColorFade{Color, target, seconds, 0, ignoreTimeScale};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
+  ostov::Color target = fade_ ? fade_->to : Color;
+  target.a = alpha;
+  CrossFadeColor(target, seconds, ignoreTimeScale);
+}
+
+void Graphic::Update() {
+  if (!fade_) return;
+  fade_->elapsed += Step(*this, fade_->unscaled);
+  const float t = std::min(1.0F, fade_->elapsed / fade_->duration);
+  Color = Lerp(fade_->from, fade_->to, t);
+  if (t >= 1) fade_.reset();
+}
+
+ostov::Color Graphic::Resolved(const ostov::Color& themeColor, float alpha) const {
+  const ostov::Color base = StateColor.value_or(themeColor);
+  return {base.r * Color.r, base.g * Color.g, base.b * Color.b, base.a * Color.a * alpha};
+}
+
+void Fade::FadeTo(float alpha, float seconds) {
+  if (seconds <= 0) {
+    Alpha = alpha;
+    fadeSeconds_ = 0;
+    return;
+  }
+  from_ = Alpha;
+  to_ = alpha;
+  fadeSeconds_ = seconds;
+  elapsed_ = 0;
+}
+
+void Fade::Update() {
+  if (fadeSeconds_ <= 0) return;
+  elapsed_ += Clock().UnscaledDeltaTime;
+  const float t = std::min(1.0F, elapsed_ / fadeSeconds_);
+  Alpha = from_ + (to_ - from_) * t;
+  if (t >= 1) fadeSeconds_ = 0;
+}
+
+float GroupAlpha(const Object& object) {
+  float alpha = 1;
+  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+    for (Fade* f : o->GetComponents<Fade>())
+      if (f->Enabled()) alpha *= f->Alpha;
+  }
+  return alpha;
+}
+
+bool GroupInteractable(const Object& object) {
+  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+    for (Fade* f : o->GetComponents<Fade>())
+      if (f->Enabled() && !f->Interactable) return false;
+  }
+  return true;
+}
+
+bool GroupBlocksRaycasts(const Object& object) {
+  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+    for (Fade* f : o->GetComponents<Fade>())
+      if (f->Enabled() && !f->BlocksRaycasts) return false;
+  }
+  return true;
+}
+
+}  // namespace ostov

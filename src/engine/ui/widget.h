@@ -1,0 +1,140 @@
+#pragma once
+// The parts every screen is made of: a Canvas at the root of an interface tree, a UiRect on
+// every object in it that places the object by anchors, Graphic components that draw, and
+// Fade, which fades and locks a whole branch.
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/rect.h"
+
+namespace ostov {
+
+class Painter;
+class UiSystem;
+
+// The root of an interface tree. Its children are laid out against the reference size,
+// scaled so that the whole reference rectangle fits the screen.
+class Canvas : public Component {
+ public:
+  OSTOV_COMPONENT(Canvas)
+  Vec2 ReferenceSize{1280, 720};  // reference units
+  int SortOrder = 0;              // higher canvases draw on top; ties go to the newer one
+
+  // Reference units to screen pixels, and the canvas's extent in reference units.
+  float Scale() const { return scale_; }
+  Rect Bounds() const { return bounds_; }
+
+ private:
+  friend class UiSystem;
+  float scale_ = 1;
+  Rect bounds_;
+};
+
+class UiRect : public Component {
+ public:
+  OSTOV_COMPONENT(UiRect)
+  Vec2 AnchorMin{0.5F, 0.5F};  // 0..1 of the parent, 0,0 top-left
+  Vec2 AnchorMax{0.5F, 0.5F};  // 0..1 of the parent
+  Vec2 Pivot{0.5F, 0.5F};      // 0..1 of this rectangle
+  Vec2 Position{0, 0};         // reference units from the anchors' pivot point
+  Vec2 Size{100, 100};         // reference units; added to the parent's span when stretched
+
+  // A preset that sets the anchors and the pivot at once: "center", "top-left", "top",
+  // "top-right", "left", "right", "bottom-left", "bottom", "bottom-right", "stretch",
+  // "stretch-top", "stretch-bottom", "stretch-left", "stretch-right".
+  void SetAnchor(const std::string& preset);
+  const std::string& Anchor() const { return anchor_; }
+  // Stretches over the parent with these insets (reference units: left, top, right, bottom).
+  void SetMargins(Vec4 margins);
+  Vec4 Margins() const;
+
+  Anchoring GetAnchoring() const { return {AnchorMin, AnchorMax, Pivot, Position, Size}; }
+  // Where the last layout put it: reference units of its canvas, and screen pixels.
+  Rect LocalRect() const { return canvasRect_; }
+  Rect ScreenRect() const { return screenRect_; }
+  // The screen rectangle that clips it (its scroll views'), or the screen.
+  Rect ClipRect() const { return clipRect_; }
+  Canvas* GetCanvas() const;
+
+ private:
+  friend class UiSystem;
+  std::string anchor_;
+  Rect canvasRect_;
+  Rect screenRect_;
+  Rect clipRect_;
+};
+
+// Everything that draws. Its colour is multiplied by the theme's colour for its style and
+// by the alpha of the Fade groups above it.
+class Graphic : public Component {
+ public:
+  ostov::Color Color{1, 1, 1, 1};  // tint, 0..1
+  bool RaycastTarget = true;       // catches pointers (and blocks what is below)
+  std::string Style;               // a style of the theme; empty: none
+
+  // Fades toward a colour or an alpha over `seconds` of unscaled time (scaled time when
+  // `ignoreTimeScale` is false); 0 seconds sets it at once.
+  void CrossFadeColor(const ostov::Color& target, float seconds, bool ignoreTimeScale = true);
+  void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = true);
+  bool CrossFading() const { return fade_.has_value(); }
+
+  // The colour a Selectable chooses for its state, drawn instead of the theme's; empty: none.
+  std::optional<ostov::Color> StateColor;
+
+  // Draws into `screen` (px) with `alpha` from the groups above; `scale` is px per reference unit.
+  virtual void Paint(Painter& painter, const Rect& screen, float alpha, float scale) = 0;
+
+ protected:
+  void Update() override;
+  // The colour to draw: state or theme colour times the tint, times `alpha`.
+  ostov::Color Resolved(const ostov::Color& themeColor, float alpha) const;
+
+  template <typename T>
+  static void DescribeGraphic(TypeBuilder<T>& type) {
+    type.Field("Color", &T::Color);
+    type.Field("RaycastTarget", &T::RaycastTarget);
+    type.Field("Style", &T::Style);
+  }
+
+ private:
+  struct ColorFade {
+    ostov::Color from;
+    ostov::Color to;
+    float duration = 0;
+    float elapsed = 0;
+    bool unscaled = true;
+  };
+  std::optional<ColorFade> fade_;
+};
+
+// Fades a whole branch and can lock it: its alpha multiplies every graphic below it.
+class Fade : public Component {
+ public:
+  OSTOV_COMPONENT(Fade)
+  float Alpha = 1;             // 0..1
+  bool Interactable = true;    // false: nothing below takes input
+  bool BlocksRaycasts = true;  // false: pointers pass through everything below
+
+  // Runs in unscaled time, so it goes on during slow motion and pauses.
+  void FadeTo(float alpha, float seconds);
+  bool Fading() const { return fadeSeconds_ > 0; }
+
+ protected:
+  void Update() override;
+
+ private:
+  float from_ = 1;
+  float to_ = 1;
+  float fadeSeconds_ = 0;
+  float elapsed_ = 0;
+};
+
+// Alpha and interactivity from the Fade groups at and above an object.
+float GroupAlpha(const Object& object);
+bool GroupInteractable(const Object& object);
+bool GroupBlocksRaycasts(const Object& object);
+
+}  // namespace ostov

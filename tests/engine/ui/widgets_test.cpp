@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/modal.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace ostov {
+
+OSTOV_DESCRIBE(Recorder) {
+  type.Method("Note", &Recorder::Note);
+  type.Method("NoteNumber", &Recorder::NoteNumber);
+  type.Method("NoteFlag", &Recorder::NoteFlag);
+  type.Method("Ping", &Recorder::Ping);
+}
+
+namespace {
+
+class WidgetsTest : public UiFixture {
+ protected:
+  WidgetsTest() {
+    static const bool once = [] {
+      TypeRegistry::Shared().Add<Recorder>();
+      return true;
+    }();
+    (void)once;
+    Object& r = world.CreateObject("Recorder");
+    recorder = &r.AddComponent<Recorder>();
+  }
+  BoundCall Call(const std::string& method, std::vector<Value> args = {}) {
+    return {Handle<Object>(&recorder->GetObject()), method, std::move(args)};
+  }
+  Recorder* recorder = nullptr;
+};
+
+TEST_F(WidgetsTest, ButtonRunsEveryBoundCallWithItsArguments) {
+  Object& o = Widget("Battle", nullptr, {100, 100, 200, 60});
+  auto& button = o.AddComponent<Button>();
+  button.SetOnClickCalls({Call("Recorder.Note", {Value("first")}), Call("NoteNumber", {Value(7)}), Call("Ping")});
+  int codeClicks = 0;
+  {
+    Object& owner = world.CreateObject("Owner");
+    auto& c = owner.AddComponent<Recorder>();
+    button.OnClick.AddListener(c, [&] { ++codeClicks; });
+    TapWidget("Battle");
+    world.DestroyNow(owner);
+  }
+  TapWidget("Battle");  // the listener died with its owner
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"first", "7", "ping", "first", "7", "ping"}));
+  EXPECT_EQ(codeClicks, 1);
+
+  button.SetInteractable(false);
+  Frame();
+  auto w = UiInspector(ui).Find("Battle");
+  ASSERT_TRUE(w.has_value());
+  EXPECT_FALSE(w->Interactable);
+  Tap(w->TapPoint());
+  EXPECT_EQ(recorder->log.size(), 6U);
+  EXPECT_EQ(button.State(), WidgetState::Disabled);
+}
+
+TEST_F(WidgetsTest, ToggleGroupTurnsTheOldOffBeforeTheNewOn) {
+  Object& g = Box("Group", nullptr, {0, 0, 600, 100});
+  auto& group = g.AddComponent<ToggleGroup>();
+  Toggle* toggles[3];
+  for (int i = 0; i < 3; ++i) {
+    Object& o = Widget("Tab" + std::to_string(i), &g, {float(i) * 200, 0, 180, 80});
+    toggles[i] = &o.AddComponent<Toggle>();
+    toggles[i]->SetGroup(Handle<ToggleGroup>(&group));
+    toggles[i]->OnValueChanged.AddListener(
+        [this, i](bool on) { recorder->Note(std::to_string(i) + (on ? " on" : " off")); });
+  }
+  Frame();
+  toggles[0]->SetIsOn(true);
+  toggles[0]->SetIsOn(true);  // no change, no event
+  TapWidget("Tab2");
+  TapWidget("Tab2");  // the only one on stays on
+  toggles[1]->SetIsOnWithoutNotify(true);
+  // Set without notice, the group turns the others off without notice too.
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"0 on", "0 off", "2 on"}));
+  EXPECT_TRUE(toggles[1]->IsOn());
+  EXPECT_FALSE(toggles[2]->IsOn());
+  group.AllowSwitchOff = true;
+  TapWidget("Tab1");
+  EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST_F(WidgetsTest, SliderFollowsTheFingerAndFiresOnChangesOnly) {
+  Object& o = Widget("Speed", nullptr, {100, 300, 400, 40});
+  auto& slider = o.AddComponent<Slider>();
+  slider.MinValue = -4;
+  slider.MaxValue = 4;
+  slider.WholeNumbers = true;
+  Object& fill = Box("Fill", &o, {0, 0, 0, 40});
+  slider.Fill = Handle<UiRect>(fill.GetComponent<UiRect>());
+  std::vector<float> values;
+  slider.OnValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Frame();
+  Drag(Vec2(100, 320), Vec2(500, 320), 4);
+  EXPECT_EQ(slider.Value(), 4);
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.front(), -4);  // the press itself moves the value to the finger (from 0)
+  for (size_t i = 1; i < values.size(); ++i) EXPECT_NE(values[i], values[i - 1]);
+  EXPECT_NEAR(fill.GetComponent<UiRect>()->AnchorMax.x, 1.0F, 1e-6);
+  values.clear();
+  slider.SetValue(4);
+  slider.SetValue(99);  // clamped to 4: no change
+  slider.SetValue(1.4F);
+  EXPECT_EQ(values, (std::vector<float>{1}));
+}
+
+TEST_F(WidgetsTest, ModalWindowsBlockWhatIsBelowAndStack) {
+  Object& menu = Widget("Practice", nullptr, {540, 330, 200, 60});
+  menu.AddComponent<Button>().SetOnClickCalls({Call("Note", {Value("menu")})});
+  auto window = [&](const std::string& name, const std::string& note) -> Object& {
+    Object& w = world.CreateObject(name);
+    w.AddComponent<Canvas>().SortOrder = 10;
+    auto& modal = w.AddComponent<ModalWindow>();
+    modal.SetOnBackCalls({Call("Note", {Value(note + " back")})});
+    Object& ok = Widget("Ok", &w, {440, 400, 200, 60});
+    ok.AddComponent<Button>().SetOnClickCalls({Call("Note", {Value(note + " ok")})});
+    return w;
+  };
+  Object& first = window("First", "first");
+  Frame();
+  Tap(Vec2(640, 360));  // the menu button, under the backdrop
+  EXPECT_TRUE(recorder->log.empty());
+  auto blocked = UiInspector(ui).Find("Practice");
+  ASSERT_TRUE(blocked.has_value());
+  EXPECT_TRUE(blocked->Covered);
+  Object& second = window("Second", "second");
+  TapWidget("Ok");  // the newest window's button
+  queue.Push({InputEventType::Back});
+  Frame();
+  world.DestroyNow(second);
+  queue.Push({InputEventType::Back});
+  Frame();
+  world.DestroyNow(first);
+  TapWidget("Practice");
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"second ok", "second back", "first back", "menu"}));
+}
+
+TEST_F(WidgetsTest, ScrollViewClipsScrollsAndADragIsNoClick) {
+  Object& view = Widget("List", nullptr, {100, 100, 400, 300});
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.Deceleration = 0;  // no fling, so the offset is the finger's travel
+  Object& content = Box("Content", &view, {0, 0, 400, 0});
+  content.GetComponent<UiRect>()->SetAnchor("stretch-top");
+  auto& column = content.AddComponent<LayoutGroup>();
+  column.FitContent = true;
+  column.Spacing = 10;
+  scroll.Content = Handle<UiRect>(content.GetComponent<UiRect>());
+  for (int i = 0; i < 10; ++i) {
+    Object& row = Widget("Row" + std::to_string(i), &content, {0, 0, 0, 90});
+    row.AddComponent<Button>().SetOnClickCalls({Call("NoteNumber", {Value(i)})});
+    AddLabel(row, "Упражнение " + std::to_string(i + 1));
+  }
+  Frame();
+  Frame();
+  UiInspector inspector(ui);
+  auto far = inspector.Find("Упражнение 9");
+  ASSERT_TRUE(far.has_value());
+  EXPECT_TRUE(far->Hidden);  // clipped away below the view
+  Drag(Vec2(300, 350), Vec2(300, 150));
+  EXPECT_TRUE(recorder->log.empty());  // the drag started on a row, but it was a drag
+  EXPECT_NEAR(scroll.Offset().y, 200, 1);
+  inspector.BringIntoView(*far->Target.Get());
+  TapWidget("Упражнение 9");
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"8"}));
+  // The least scroll that shows it whole: row 8 ends 890 down the content, the view is 300 tall.
+  EXPECT_NEAR(scroll.Offset().y, 590, 1);
+}
+
+TEST_F(WidgetsTest, InputFieldTakesCyrillicAndEndsOnReturn) {
+  Object& o = Widget("NameField", nullptr, {300, 300, 400, 60});
+  auto& field = o.AddComponent<InputField>();
+  field.CharacterLimit = 8;
+  field.Content = InputContent::Name;
+  Label& text = AddLabel(o, "");
+  field.TextLabel = Handle<Label>(&text);
+  std::vector<std::string> ended;
+  field.OnEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  queue.PushText("нет");  // not focused yet: ignored
+  TapWidget("NameField");
+  EXPECT_TRUE(field.IsFocused());
+  EXPECT_TRUE(ui.WantsTextInput());
+  queue.PushText("Стрелок<>");
+  queue.PushKey("Backspace");
+  queue.PushText("ё1234");
+  queue.PushKey("Return");
+  Frame();
+  Frame();
+  EXPECT_EQ(field.Text(), "Стрелоё1");
+  EXPECT_EQ(text.Text(), "Стрелоё1");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Стрелоё1"}));
+  EXPECT_FALSE(ui.WantsTextInput());
+}
+
+TEST_F(WidgetsTest, DropdownChoosesAnOptionByItsLabel) {
+  Object& o = Widget("Quality", nullptr, {100, 100, 300, 56});
+  auto& dropdown = o.AddComponent<Dropdown>();
+  Label& caption = AddLabel(o, "");
+  dropdown.Caption = Handle<Label>(&caption);
+  dropdown.SetOptions({"Низкое", "Среднее", "Высокое"});
+  std::vector<int> chosen;
+  dropdown.OnValueChanged.AddListener([&](int v) { chosen.push_back(v); });
+  Frame();
+  EXPECT_EQ(caption.Text(), "Низкое");
+  TapWidget("Quality");
+  ASSERT_TRUE(dropdown.IsExpanded());
+  TapWidget("Высокое");
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_EQ(chosen, (std::vector<int>{2}));
+  EXPECT_EQ(caption.Text(), "Высокое");
+  TapWidget("Quality");
+  Tap(Vec2(1200, 700));  // beside the list: closes it, chooses nothing
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_EQ(chosen.size(), 1U);
+}
+
+TEST_F(WidgetsTest, InspectorReportsOverflowAndMissingGlyphs) {
+  Object& ok = Widget("Ok", nullptr, {100, 100, 120, 40});
+  ok.AddComponent<Button>();
+  AddLabel(ok, "Подтвердить выбор снаряжения").FontSize = 28;
+  Object& info = Box("Info", nullptr, {100, 200, 400, 40});
+  Label& glyphs = info.AddComponent<Label>();
+  glyphs.SetText("Цель 漢");
+  Object& fine = Box("Fine", nullptr, {100, 300, 600, 60});
+  Label& best = fine.AddComponent<Label>();
+  best.SetText("Ветер 3 м/с ←");
+  best.BestFit = true;
+  Frame();
+  const auto problems = UiInspector(ui).Problems();
+  ASSERT_EQ(problems.size(), 2U);
+  EXPECT_TRUE(problems[0].Overflow);
+  EXPECT_NE(problems[0].Path.find("Ok"), std::string::npos);
+  EXPECT_FALSE(problems[1].Overflow);
+  EXPECT_EQ(problems[1].Missing, std::u32string(U"漢"));
+  const auto texts = UiInspector(ui).Texts();
+  EXPECT_EQ(texts.size(), 3U);
+}
+
+TEST_F(WidgetsTest, FadesRunInUnscaledTime) {
+  Object& panel = Widget("Panel", nullptr, {0, 0, 100, 100});
+  auto& fade = panel.AddComponent<Fade>();
+  Image& image = *panel.GetComponent<Image>();
+  world.SetTimeScale(0);
+  fade.FadeTo(0, 0.5F);
+  image.CrossFadeAlpha(0.25F, 0.5F);
+  for (int i = 0; i < 15; ++i) Frame();  // a quarter second
+  EXPECT_NEAR(fade.Alpha, 0.5F, 0.05F);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(fade.Alpha, 0.0F);
+  EXPECT_FLOAT_EQ(image.Color.a, 0.25F);
+  auto w = UiInspector(ui).Find("Panel");
+  EXPECT_FALSE(w.has_value());  // no button there; and a faded panel hides its texts
+  EXPECT_TRUE(UiInspector(ui).Texts().empty());
+}
+
+}  // namespace
+}  // namespace ostov
