@@ -72,7 +72,7 @@ void Dropdown::Hide() {
 void Dropdown::Show() {
   if (IsExpanded() || Options.empty()) return;
   const UiRect* own = GetObject().GetComponent<UiRect>();
-  Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
+  UiCanvas* canvas = GetObject().GetComponentInParent<UiCanvas>();
   if (own == nullptr || canvas == nullptr) return;
   World& world = GetWorld();
   // The list lives at the top of the canvas, above every other widget, until closed.
@@ -84,7 +84,7 @@ void Dropdown::Show() {
   modal.Dim = false;
   modal.OnBack.AddListener(*this, [this] { Hide(); });
   // A tap beside the list closes it.
-  auto& shade = root.AddComponent<Image>();
+  auto& shade = root.AddComponent<UiImage>();
   shade.Color = Color(0, 0, 0, 0);
   auto& closer = root.AddComponent<Button>();
   closer.OnClick.AddListener(*this, [this] { Hide(); });
@@ -102,7 +102,7 @@ void Dropdown::Show() {
   pr.SetAnchor("top-left");
   pr.Position = Vec2(anchor.x, top);
   pr.Size = Vec2(anchor.w, height);
-  auto& back = panel.AddComponent<Image>();
+  auto& back = panel.AddComponent<UiImage>();
   back.Style = ListStyle;
   auto& scroll = panel.AddComponent<ScrollView>();
 
@@ -118,7 +118,7 @@ void Dropdown::Show() {
   for (size_t i = 0; i < Options.size(); ++i) {
     Object& row = world.CreateObject(Options[i], &content);
     row.AddComponent<UiRect>().Size = Vec2(0, RowHeight);
-    auto& image = row.AddComponent<Image>();
+    auto& image = row.AddComponent<UiImage>();
     image.Style = RowStyle;
     auto& button = row.AddComponent<Button>();
     button.Style = RowStyle;

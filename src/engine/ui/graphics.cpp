@@ -14,13 +14,13 @@ Color Times(const Color& a, const Color& b, float alpha) {
 }
 }  // namespace
 
-OSTOV_DESCRIBE(Image) {
+OSTOV_DESCRIBE(UiImage) {
   DescribeGraphic(type);
-  type.Field("Picture", &Image::Picture);
-  type.Field("Slice", &Image::Slice);
-  type.Field("PreserveAspect", &Image::PreserveAspect);
-  type.Field("FillAmount", &Image::FillAmount);
-  type.Field("Radius", &Image::Radius);
+  type.Field("Picture", &UiImage::Picture);
+  type.Field("Slice", &UiImage::Slice);
+  type.Field("PreserveAspect", &UiImage::PreserveAspect);
+  type.Field("FillAmount", &UiImage::FillAmount);
+  type.Field("Radius", &UiImage::Radius);
 }
 
 OSTOV_DESCRIBE(RawImage) { DescribeGraphic(type); }
@@ -57,7 +57,7 @@ void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Co
     painter.StrokeRect(screen, std::max(1.0F, box.BorderWidth * scale), Times(box.Border, tint, alpha), radius);
 }
 
-void Image::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
   Rect dest = screen;
   Rect uv{0, 0, 1, 1};
   const float fill = std::clamp(FillAmount, 0.0F, 1.0F);
@@ -92,7 +92,7 @@ void Image::Paint(Painter& painter, const Rect& screen, float alpha, float scale
 }
 
 void RawImage::Paint(Painter& painter, const Rect& screen, float alpha, float) {
-  if (Texture != nullptr) painter.DrawTexture(Texture, screen, Resolved(ostov::Color::White(), alpha));
+  if (Texture != nullptr) painter.DrawTexture(*Texture, screen, Resolved(ostov::Color::White(), alpha));
 }
 
 void Label::SetText(const std::string& text) { text_ = text; }

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing widgets: Image (a picture, sliced or whole, or a themed box), RawImage (a
+// The drawing widgets: UiImage (a picture, sliced or whole, or a themed box), RawImage (a
 // texture made by code) and Label (wrapped text).
 
 #include <string>
@@ -11,10 +11,11 @@
 namespace ostov {
 
 class Font;
+class Texture;
 
-class Image : public Graphic {
+class UiImage : public Graphic {
  public:
-  OSTOV_COMPONENT(Image)
+  OSTOV_COMPONENT(UiImage)
   std::string Picture;          // resource path; empty: the style's box or a plain fill
   Vec4 Slice{0, 0, 0, 0};       // nine-slice borders in picture pixels: left, top, right, bottom
   bool PreserveAspect = false;  // fit the picture inside without stretching it
@@ -33,7 +34,7 @@ void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Co
 class RawImage : public Graphic {
  public:
   OSTOV_COMPONENT(RawImage)
-  const void* Texture = nullptr;  // the renderer's texture; set by code
+  const ostov::Texture* Texture = nullptr;  // set by code; not owned
   void Paint(Painter& painter, const Rect& screen, float alpha, float scale) override;
 };
 

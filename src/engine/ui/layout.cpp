@@ -75,7 +75,7 @@ uint32_t ScrollView::PointerMask() const {
 }
 
 float ScrollView::Scale() const {
-  const Canvas* c = GetObject().GetComponentInParent<Canvas>();
+  const UiCanvas* c = GetObject().GetComponentInParent<UiCanvas>();
   return c != nullptr && c->Scale() > 0 ? c->Scale() : 1;
 }
 

@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
-#include "engine/render/color.h"
 #include "engine/ui/rect.h"
 
 namespace ostov {
 
 class Font;
+class Texture;
 struct TextLayout;
 
 // A picture's nine-slice borders in picture pixels: left, top, right, bottom.
@@ -29,8 +30,8 @@ class Painter {
   // A picture by resource path; `uv` picks a part of it (0..1). False when there is no such picture.
   virtual bool DrawPicture(const std::string& picture, const Rect& dest, const Color& tint,
                            const Rect& uv = {0, 0, 1, 1}) = 0;
-  // A texture made by code (a render target's picture), by the renderer's handle.
-  virtual void DrawTexture(const void* texture, const Rect& dest, const Color& tint) = 0;
+  // A texture made by code (a render target's picture).
+  virtual void DrawTexture(const Texture& texture, const Rect& dest, const Color& tint) = 0;
   // The size of a picture in pixels; zero when it can't be found.
   virtual Vec2 PictureSize(const std::string& picture) = 0;
   // Glyphs laid out by LayoutText, with the box's top-left corner at `origin`.

@@ -40,10 +40,10 @@ void RegisterUi(TypeRegistry& registry) {
                                   {"Integer", InputContent::Integer},
                                   {"Decimal", InputContent::Decimal},
                                   {"Name", InputContent::Name}});
-  registry.Add<Canvas>();
+  registry.Add<UiCanvas>();
   registry.Add<UiRect>();
   registry.Add<Fade>();
-  registry.Add<Image>();
+  registry.Add<UiImage>();
   registry.Add<RawImage>();
   registry.Add<Label>();
   registry.Add<Button>();

@@ -70,7 +70,7 @@ void Selectable::OnPointerDown(const PointerEvent&) {
 void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = std::max(0, pressed_ - 1); }
 
 void Selectable::Awake() {
-  if (!TargetGraphic) TargetGraphic = Handle<Image>(GetObject().GetComponent<Image>());
+  if (!TargetGraphic) TargetGraphic = Handle<UiImage>(GetObject().GetComponent<UiImage>());
   ApplyLook();
 }
 
@@ -79,7 +79,7 @@ void Selectable::LateUpdate() { ApplyLook(); }
 void Selectable::ApplyLook() {
   const WidgetState state = State();
   const WidgetLook* look = Style.empty() ? nullptr : Theme::Shared().Widget(Style);
-  if (Image* image = TargetGraphic.Get()) {
+  if (UiImage* image = TargetGraphic.Get()) {
     if (look != nullptr) {
       image->StateBox = &look->For(state);
       image->StateColor.reset();

@@ -42,7 +42,7 @@ class Selectable : public Component, public PointerHandler {
   // The widget style of the theme that gives its looks; empty: tints of its own graphic.
   std::string Style;
   // The image that shows the state; the one on the same object when empty.
-  Handle<Image> TargetGraphic;
+  Handle<UiImage> TargetGraphic;
 
   WidgetState State() const;
   bool IsPressed() const { return pressed_ > 0; }

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
-#include "engine/render/color.h"
 #include "engine/ui/text_layout.h"
 
 namespace ostov {

@@ -6,7 +6,7 @@
 
 namespace ostov {
 
-void BoundCall::Invoke(std::span<const Value> eventArguments) const {
+void WidgetCall::Invoke(std::span<const Value> eventArguments) const {
   Object* target = Target.Get();
   if (target == nullptr || Method.empty()) return;
   std::string typeName;
@@ -37,12 +37,12 @@ void BoundCall::Invoke(std::span<const Value> eventArguments) const {
   }
 }
 
-BoundCall ValueTraits<BoundCall>::From(const Value& v) {
-  if (v.Is<std::any>()) return std::any_cast<BoundCall>(v.As<std::any>());
+WidgetCall ValueTraits<WidgetCall>::From(const Value& v) {
+  if (v.Is<std::any>()) return std::any_cast<WidgetCall>(v.As<std::any>());
   if (!v.Is<Value::List>() || v.As<Value::List>().size() < 2)
     ThrowWrongValue(v, "call [object, \"Method\", arguments...]");
   const auto& list = v.As<Value::List>();
-  BoundCall call;
+  WidgetCall call;
   if (list[0].Is<Handle<Component>>()) {
     if (Component* c = list[0].As<Handle<Component>>().Get()) call.Target = Handle<Object>(&c->GetObject());
   } else {
@@ -53,7 +53,7 @@ BoundCall ValueTraits<BoundCall>::From(const Value& v) {
   return call;
 }
 
-Value ValueTraits<BoundCall>::To(const BoundCall& call) {
+Value ValueTraits<WidgetCall>::To(const WidgetCall& call) {
   Value::List list{Value(call.Target), Value(call.Method)};
   for (const Value& a : call.Arguments) list.push_back(a);
   return Value(std::move(list));

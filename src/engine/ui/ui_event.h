@@ -21,7 +21,7 @@ namespace ostov {
 class Object;
 class Component;
 
-struct BoundCall {
+struct WidgetCall {
   Handle<Object> Target;
   // "Method" calls it on every component of the target that has it; "Type.Method" on the
   // components of that registered type.
@@ -34,19 +34,19 @@ struct BoundCall {
 };
 
 template <>
-struct ValueTraits<BoundCall> {
+struct ValueTraits<WidgetCall> {
   static ValueType Type() {
-    return {ValueKind::List, typeid(BoundCall), std::make_shared<const ValueType>(ValueType{})};
+    return {ValueKind::List, typeid(WidgetCall), std::make_shared<const ValueType>(ValueType{})};
   }
-  static BoundCall From(const Value& v);
-  static Value To(const BoundCall& call);
+  static WidgetCall From(const Value& v);
+  static Value To(const WidgetCall& call);
 };
 
 // An event with bound calls and listeners. Args are the event's values (none for a click).
 template <typename... Args>
 class UiEvent {
  public:
-  std::vector<BoundCall> Calls;
+  std::vector<WidgetCall> Calls;
 
   // The listener lives as long as `owner` does: it is dropped once the owner is destroyed.
   void AddListener(const Trackable& owner, std::function<void(Args...)> listener) {
@@ -61,7 +61,7 @@ class UiEvent {
     const std::vector<Value> values{ToValue(args)...};
     // A call or listener may change this event (a window closing itself): run over a copy.
     const auto calls = Calls;
-    for (const BoundCall& call : calls) call.Invoke(values);
+    for (const WidgetCall& call : calls) call.Invoke(values);
     const auto listeners = listeners_;
     for (const auto& l : listeners) {
       if (l.owner == nullptr || l.owner->Alive) l.call(args...);
@@ -78,8 +78,8 @@ class UiEvent {
 
 // Declares, beside an event member, the accessors through which content sets its calls:
 // OSTOV_EVENT_CALLS(OnClick) gives OnClickCalls() and SetOnClickCalls().
-#define OSTOV_EVENT_CALLS(Event)                                               \
-  std::vector<::ostov::BoundCall> Event##Calls() const { return Event.Calls; } \
-  void Set##Event##Calls(std::vector<::ostov::BoundCall> calls) { Event.Calls = std::move(calls); }
+#define OSTOV_EVENT_CALLS(Event)                                                \
+  std::vector<::ostov::WidgetCall> Event##Calls() const { return Event.Calls; } \
+  void Set##Event##Calls(std::vector<::ostov::WidgetCall> calls) { Event.Calls = std::move(calls); }
 
 }  // namespace ostov

@@ -72,21 +72,21 @@ void UiSystem::Layout() {
   entries_.clear();
   objects_.clear();
   // Root canvases only; a canvas inside another is part of it.
-  std::vector<Canvas*> roots;
-  for (Canvas* c : world_.FindAll<Canvas>()) {
+  std::vector<UiCanvas*> roots;
+  for (UiCanvas* c : world_.FindAll<UiCanvas>()) {
     if (!c->ActiveAndEnabled()) continue;
     const Object* parent = c->GetObject().Parent();
-    if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr) continue;
+    if (parent != nullptr && parent->GetComponentInParent<UiCanvas>() != nullptr) continue;
     roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+  std::stable_sort(roots.begin(), roots.end(), [](const UiCanvas* a, const UiCanvas* b) {
     if (a->SortOrder != b->SortOrder) return a->SortOrder < b->SortOrder;
     return a->InstanceId() < b->InstanceId();  // the newer draws on top
   });
   canvases_.assign(roots.begin(), roots.end());
   const Rect screen{0, 0, screen_.x, screen_.y};
   for (size_t i = 0; i < roots.size(); ++i) {
-    Canvas& c = *roots[i];
+    UiCanvas& c = *roots[i];
     c.scale_ = CanvasScale(screen_, c.ReferenceSize);
     c.bounds_ = {0, 0, screen_.x / c.scale_, screen_.y / c.scale_};
     Visit(c.GetObject(), c.bounds_, screen, c.scale_, static_cast<int>(i), Vec2(0), true);
@@ -137,7 +137,7 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
 void UiSystem::Draw(Painter& painter) {
   auto drawImmediate = [&](int canvas) {
     if (canvas < 0 || static_cast<size_t>(canvas) >= canvases_.size()) return;
-    Canvas* c = canvases_[static_cast<size_t>(canvas)].Get();
+    UiCanvas* c = canvases_[static_cast<size_t>(canvas)].Get();
     if (c == nullptr) return;
     for (ImmediateDrawer* d : c->GetObject().GetComponentsInChildren<ImmediateDrawer>()) {
       auto* comp = dynamic_cast<Component*>(d);

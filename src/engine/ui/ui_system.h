@@ -22,7 +22,7 @@ namespace ostov {
 class World;
 class Object;
 class Component;
-class Canvas;
+class UiCanvas;
 class Painter;
 
 // What a widget that takes typed text implements (the input field).
@@ -96,7 +96,7 @@ class UiSystem : public PointerScene {
   InputQueue* queue_;
   PointerRouter router_;
   std::vector<UiEntry> entries_;
-  std::vector<Handle<Canvas>> canvases_;
+  std::vector<Handle<UiCanvas>> canvases_;
   std::unordered_map<TargetId, Handle<Object>> objects_;
   Handle<Component> focus_;
   Vec2 lastMouse_{0, 0};

@@ -40,9 +40,9 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 }  // namespace
 
-OSTOV_DESCRIBE(Canvas) {
-  type.Field("ReferenceSize", &Canvas::ReferenceSize);
-  type.Field("SortOrder", &Canvas::SortOrder);
+OSTOV_DESCRIBE(UiCanvas) {
+  type.Field("ReferenceSize", &UiCanvas::ReferenceSize);
+  type.Field("SortOrder", &UiCanvas::SortOrder);
 }
 
 OSTOV_DESCRIBE(UiRect) {
@@ -89,7 +89,7 @@ Vec4 UiRect::Margins() const {
   return {l, t, -Size.x - l, -Size.y - t};
 }
 
-Canvas* UiRect::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
+UiCanvas* UiRect::GetCanvas() const { return GetObject().GetComponentInParent<UiCanvas>(); }
 
 void Graphic::CrossFadeColor(const ostov::Color& target, float seconds, bool ignoreTimeScale) {
   if (seconds <= 0) {

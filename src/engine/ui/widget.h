@@ -1,5 +1,5 @@
 #pragma once
-// The parts every screen is made of: a Canvas at the root of an interface tree, a UiRect on
+// The parts every screen is made of: a UiCanvas at the root of an interface tree, a UiRect on
 // every object in it that places the object by anchors, Graphic components that draw, and
 // Fade, which fades and locks a whole branch.
 
@@ -17,9 +17,9 @@ class UiSystem;
 
 // The root of an interface tree. Its children are laid out against the reference size,
 // scaled so that the whole reference rectangle fits the screen.
-class Canvas : public Component {
+class UiCanvas : public Component {
  public:
-  OSTOV_COMPONENT(Canvas)
+  OSTOV_COMPONENT(UiCanvas)
   Vec2 ReferenceSize{1280, 720};  // reference units
   int SortOrder = 0;              // higher canvases draw on top; ties go to the newer one
 
@@ -57,7 +57,7 @@ class UiRect : public Component {
   Rect ScreenRect() const { return screenRect_; }
   // The screen rectangle that clips it (its scroll views'), or the screen.
   Rect ClipRect() const { return clipRect_; }
-  Canvas* GetCanvas() const;
+  UiCanvas* GetCanvas() const;
 
  private:
   friend class UiSystem;

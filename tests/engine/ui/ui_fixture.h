@@ -30,7 +30,7 @@ class UiFixture : public ::testing::Test {
     ui.SetInputQueue(&queue);
     ui.SetScreenSize(Vec2(1280, 720));
     canvas = &world.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<UiCanvas>();
   }
 
   // A rectangle placed from its top-left corner, in reference units.
@@ -44,7 +44,7 @@ class UiFixture : public ::testing::Test {
   }
   Object& Widget(const std::string& name, Object* parent, Rect r) {
     Object& o = Box(name, parent, r);
-    o.AddComponent<Image>();
+    o.AddComponent<UiImage>();
     return o;
   }
   Label& AddLabel(Object& parent, const std::string& text) {

@@ -30,7 +30,7 @@ class WidgetsTest : public UiFixture {
     Object& r = world.CreateObject("Recorder");
     recorder = &r.AddComponent<Recorder>();
   }
-  BoundCall Call(const std::string& method, std::vector<Value> args = {}) {
+  WidgetCall Call(const std::string& method, std::vector<Value> args = {}) {
     return {Handle<Object>(&recorder->GetObject()), method, std::move(args)};
   }
   Recorder* recorder = nullptr;
@@ -117,7 +117,7 @@ TEST_F(WidgetsTest, ModalWindowsBlockWhatIsBelowAndStack) {
   menu.AddComponent<Button>().SetOnClickCalls({Call("Note", {Value("menu")})});
   auto window = [&](const std::string& name, const std::string& note) -> Object& {
     Object& w = world.CreateObject(name);
-    w.AddComponent<Canvas>().SortOrder = 10;
+    w.AddComponent<UiCanvas>().SortOrder = 10;
     auto& modal = w.AddComponent<ModalWindow>();
     modal.SetOnBackCalls({Call("Note", {Value(note + " back")})});
     Object& ok = Widget("Ok", &w, {440, 400, 200, 60});
@@ -246,7 +246,7 @@ TEST_F(WidgetsTest, InspectorReportsOverflowAndMissingGlyphs) {
 TEST_F(WidgetsTest, FadesRunInUnscaledTime) {
   Object& panel = Widget("Panel", nullptr, {0, 0, 100, 100});
   auto& fade = panel.AddComponent<Fade>();
-  Image& image = *panel.GetComponent<Image>();
+  UiImage& image = *panel.GetComponent<UiImage>();
   world.SetTimeScale(0);
   fade.FadeTo(0, 0.5F);
   image.CrossFadeAlpha(0.25F, 0.5F);
