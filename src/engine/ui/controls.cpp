@@ -41,7 +41,7 @@ void Toggle::SetGroup(Handle<ToggleGroup> group) {
   group_ = group;
   if (ToggleGroup* g = group_.Get(); g != nullptr && ActiveAndEnabled()) {
     g->Join(*this);
-    if (isOn_) g->TurnOthersOff(*this, true);
+    if (isOn_) g->TurnOthersOff(this, true);
   }
 }
 
@@ -69,7 +69,7 @@ void Toggle::Set(bool on, bool notify) {
   ToggleGroup* g = group_.Get();
   if (g != nullptr && ActiveAndEnabled()) {
     if (!on && !g->AllowSwitchOff && !g->OthersOn(*this)) return;  // the last one on stays on
-    if (on) g->TurnOthersOff(*this, notify);
+    if (on) g->TurnOthersOff(this, notify);
   }
   isOn_ = on;
   ShowCheckmark();
@@ -90,12 +90,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  const bool allow = AllowSwitchOff;
-  AllowSwitchOff = true;
-  for (Toggle* t : ActiveToggles()) t->Set(false, notify);
-  AllowSwitchOff = allow;
-}
+void ToggleGroup::SetAllTogglesOff(bool notify) { TurnOthersOff(nullptr, notify); }
 
 void ToggleGroup::Join(Toggle& toggle) {
   for (const auto& h : toggles_)
@@ -107,11 +102,11 @@ void ToggleGroup::Leave(Toggle& toggle) {
   std::erase_if(toggles_, [&](const Handle<Toggle>& h) { return !h || h.Get() == &toggle; });
 }
 
-void ToggleGroup::TurnOthersOff(Toggle& keep, bool notify) {
+void ToggleGroup::TurnOthersOff(const Toggle* keep, bool notify) {
   const bool allow = AllowSwitchOff;
   AllowSwitchOff = true;
   for (Toggle* t : ActiveToggles())
-    if (t != &keep) t->Set(false, notify);
+    if (t != keep) t->Set(false, notify);
   AllowSwitchOff = allow;
 }
 

@@ -55,8 +55,8 @@ class ToggleGroup : public Component {
   friend class Toggle;
   void Join(Toggle& toggle);
   void Leave(Toggle& toggle);
-  // Turns every other toggle off, firing their events first.
-  void TurnOthersOff(Toggle& keep, bool notify);
+  // Turns every toggle but `keep` off (it may be null).
+  void TurnOthersOff(const Toggle* keep, bool notify);
   bool OthersOn(const Toggle& toggle) const;
   std::vector<Handle<Toggle>> toggles_;
 };
