@@ -2,8 +2,10 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/navigation/nav_internal.h"
@@ -47,6 +49,7 @@ struct TileData {
   };
   std::unique_ptr<unsigned char, Free> Bytes;
   int Size = 0;
+  bool TooLarge = false;  // left out: more vertices than a tile can hold
 };
 
 // Bakes one tile; empty when nothing walkable lies in it.
@@ -94,8 +97,9 @@ TileData BakeTile(rcContext& ctx, const rcConfig& base, const TileInput& input, 
     return TileData{};
   if (poly->nverts == 0 || poly->npolys == 0) return TileData{};
   if (poly->nverts >= 0xffff) {
-    Log::Warning("navigation tile {},{} has too many vertices and is left out", tx, tz);
-    return TileData{};
+    TileData out;
+    out.TooLarge = true;
+    return out;
   }
   for (int i = 0; i < poly->npolys; ++i)
     if (poly->areas[i] == RC_WALKABLE_AREA) poly->flags[i] = kWalkFlag;
@@ -225,17 +229,30 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const std::vector<Vec3>& vertices, const 
   params.maxPolys = 1 << (22 - tileBits);
   if (!impl->Mesh || dtStatusFailed(impl->Mesh->init(&params))) return nullptr;
 
-  rcContext ctx(false);
-  for (int z = 0; z < tilesZ; ++z)
-    for (int x = 0; x < tilesX; ++x) {
-      TileData data = BakeTile(ctx, cfg, tiles[static_cast<size_t>(z) * tilesX + x], x, z, bmin, s);
-      if (!data.Bytes) continue;
-      // The mesh takes the bytes over once it has accepted them.
-      if (dtStatusSucceed(impl->Mesh->addTile(data.Bytes.get(), data.Size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        data.Bytes.release();
-        ++impl->Tiles;
-      }
+  // Tiles bake on their own, side by side; they join the mesh in order, so the result is the same.
+  std::vector<TileData> baked(tiles.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    rcContext ctx(false);
+    for (size_t i = next++; i < tiles.size(); i = next++)
+      baked[i] = BakeTile(ctx, cfg, tiles[i], static_cast<int>(i % tilesX), static_cast<int>(i / tilesX), bmin, s);
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+  std::vector<std::thread> threads;
+  for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < baked.size(); ++i) {
+    TileData& data = baked[i];
+    if (data.TooLarge)
+      Log::Warning("navigation tile {},{} has too many vertices and is left out", i % tilesX, i / tilesX);
+    if (!data.Bytes) continue;
+    // The mesh takes the bytes over once it has accepted them.
+    if (dtStatusSucceed(impl->Mesh->addTile(data.Bytes.get(), data.Size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      data.Bytes.release();
+      ++impl->Tiles;
     }
+  }
   if (impl->Tiles == 0) return nullptr;
   const dtNavMesh& mesh = *impl->Mesh;
   for (int i = 0; i < mesh.getMaxTiles(); ++i) {
