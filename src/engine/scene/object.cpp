@@ -114,6 +114,20 @@ Object* Object::Find(std::string_view path) const {
 
 std::string Object::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + Name : Name; }
 
+bool Object::MatchesPath(std::string_view path) const {
+  const bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  const Object* at = this;
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (at == nullptr || at->Name != name) return false;
+    if (slash == std::string_view::npos) return !anchored || at->parent_ == nullptr;
+    path = path.substr(0, slash);
+    at = at->parent_;
+  }
+}
+
 bool Object::IsChildOf(const Object& ancestor) const {
   for (const Object* o = parent_; o != nullptr; o = o->parent_)
     if (o == &ancestor) return true;

@@ -55,6 +55,9 @@ class Object : public Trackable {
   // The names from the root down, "Root/Panel/Ok".
   std::string Path() const;
   bool IsChildOf(const Object& ancestor) const;
+  // True when the names from this object upward match `path` read from its end ("Panel/Ok"
+  // matches any Ok under a Panel). A path that starts with '/' must reach a root.
+  bool MatchesPath(std::string_view path) const;
 
   // World transform.
   Mat4 LocalMatrix() const;

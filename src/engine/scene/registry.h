@@ -41,6 +41,7 @@ struct FieldInfo {
   ValueType Type;
   std::function<void(Component&, const Value&)> Set;
   std::function<Value(const Component&)> Get;
+  std::string ResourceKind;  // a text field that names a resource of this kind; empty otherwise
 };
 
 struct MethodInfo {
@@ -86,6 +87,15 @@ class TypeBuilder {
             FieldInfo{std::move(name), TypeOf<M>(),
                       [member](Component& c, const Value& v) { static_cast<T&>(c).*member = FromValue<M>(v); },
                       [member](const Component& c) { return ToValue(static_cast<const T&>(c).*member); }});
+    return *this;
+  }
+
+  // A text field that holds a resource path of `kind` (content checks that it exists).
+  template <typename C>
+  TypeBuilder& Resource(std::string name, std::string C::*member, std::string kind) {
+    Field(name, member);
+    for (FieldInfo& f : info_->Fields)
+      if (f.Name == name) f.ResourceKind = std::move(kind);
     return *this;
   }
 

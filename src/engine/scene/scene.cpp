@@ -8,22 +8,6 @@ namespace ostov {
 
 namespace {
 
-// True when the names from `object` upward match `path` read from its end. A path that starts
-// with '/' must reach a root.
-bool PathMatches(const Object& object, std::string_view path) {
-  const bool anchored = !path.empty() && path.front() == '/';
-  if (anchored) path.remove_prefix(1);
-  const Object* at = &object;
-  while (true) {
-    const size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (at == nullptr || at->Name != name) return false;
-    if (slash == std::string_view::npos) return !anchored || at->Parent() == nullptr;
-    path = path.substr(0, slash);
-    at = at->Parent();
-  }
-}
-
 void Visit(Object& object, const std::function<void(Object&)>& visit, bool includeInactive) {
   if (object.Destroying() && !includeInactive) return;
   if (!includeInactive && !object.ActiveSelf()) return;
@@ -60,7 +44,7 @@ Object* Scene::Find(std::string_view path, bool includeInactive) const {
   Object* found = nullptr;
   ForEachObject(
       [&](Object& o) {
-        if (found == nullptr && PathMatches(o, path)) found = &o;
+        if (found == nullptr && o.MatchesPath(path)) found = &o;
       },
       includeInactive);
   return found;

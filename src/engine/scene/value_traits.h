@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "engine/scene/value.h"
 
 namespace ostov {
@@ -30,6 +31,7 @@ enum class ValueKind {
   Enum,
   Object,
   Component,
+  Call,
   List,
   Payload
 };
@@ -78,10 +80,11 @@ template <typename T>
 T* Target(const Value& v) {
   if (v.Empty()) return nullptr;
   if (v.Is<Handle<Object>>()) {
-    if constexpr (std::is_base_of_v<T, Object> || std::is_same_v<T, Object>)
-      return v.As<Handle<Object>>().Get();
+    Object* o = v.As<Handle<Object>>().Get();
+    if constexpr (std::is_same_v<T, Object>)
+      return o;
     else
-      ThrowWrongValue(v, "component");
+      return o != nullptr ? o->GetComponent<T>() : nullptr;  // the object's first T
   }
   if (v.Is<Handle<Component>>()) {
     Component* c = v.As<Handle<Component>>().Get();

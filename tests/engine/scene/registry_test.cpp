@@ -113,14 +113,12 @@ TEST_F(Registry, FieldsTakeTheirTypedValues) {
   EXPECT_EQ(gate.Marks.size(), 2U);
   EXPECT_EQ(gate.Scale(), 0);  // through the setter
   EXPECT_EQ(gate.Type()->FindField("Stance")->Get(gate).As<std::string>(), "Crouch");
+  // An object given for a component field stands for its first component of that type.
+  Set("Partner", Handle<Object>(object));
+  EXPECT_EQ(gate.Partner.Get(), &gate);
 
   const std::pair<const char*, Value> wrong[] = {
-      {"Count", 2.5},
-      {"Open", "yes"},
-      {"Stance", "Fly"},
-      {"Offset", Value::List{1, 2}},
-      {"Partner", Handle<Object>(other)},
-      {"Label", 3},
+      {"Count", 2.5}, {"Open", "yes"}, {"Stance", "Fly"}, {"Offset", Value::List{1, 2}}, {"Label", 3},
   };
   for (const auto& [field, value] : wrong) EXPECT_THROW(Set(field, value), std::invalid_argument) << field;
 }

@@ -1,0 +1,63 @@
+#include "engine/content/check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/content/content.h"
+#include "engine/content/resources.h"
+
+namespace ostov {
+
+namespace {
+
+std::map<std::string, std::function<void(const DataNode&, Content&)>>& Checks() {
+  static std::map<std::string, std::function<void(const DataNode&, Content&)>> checks;
+  return checks;
+}
+
+}  // namespace
+
+void AddContentCheck(const std::string& folder, std::function<void(const DataNode& file, Content& content)> check) {
+  Checks()[Resources::Normalize(folder)] = std::move(check);
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& root) {
+  std::vector<std::string> faults;
+  Resources& resources = Resources::Shared();
+  resources.SetRoot(root);
+  World world;
+  Content content(world, resources);
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    if (it->is_regular_file() && Resources::Normalize(it->path().extension().string()) == ".yaml")
+      files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    const std::string relative = Resources::Normalize(std::filesystem::relative(file, root).generic_string());
+    const std::string folder = relative.substr(0, relative.find('/'));
+    try {
+      if (folder == "scenes" || folder == "templates") {
+        content.Check(file);
+      } else if (relative == "config.yaml") {
+        const DataNode& config = content.Config();
+        for (const auto& [key, value] : config["packages"].Entries) {
+          const std::string path = content.PackagePath(key);
+          if (path.rfind("scenes/", 0) != 0 && path.rfind("templates/", 0) != 0)
+            content.Check(*resources.ResolveFile(path));
+        }
+      } else {
+        const DataNode data = LoadData(file, "content/" + std::filesystem::relative(file, root).generic_string());
+        auto check = Checks().find(folder);
+        if (check != Checks().end()) check->second(data, content);
+      }
+    } catch (const std::exception& e) {
+      faults.emplace_back(e.what());
+    }
+    world.Step(0);  // lets the scratch scenes go
+  }
+  return faults;
+}
+
+}  // namespace ostov

@@ -1,0 +1,95 @@
+#include "engine/content/resources.h"
+
+#include <algorithm>
+
+namespace ostov {
+
+Resources& Resources::Shared() {
+  static Resources resources;
+  return resources;
+}
+
+std::string Resources::Normalize(std::string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path) {
+    if (c == '\\') c = '/';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '/' && (out.empty() || out.back() == '/')) continue;
+    out.push_back(c);
+  }
+  while (out.rfind("./", 0) == 0) out.erase(0, 2);
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  return out;
+}
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+  root_ = root;
+  index_.clear();
+  cache_.clear();
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file()) continue;
+    index_[Normalize(std::filesystem::relative(it->path(), root).generic_string())] = it->path();
+  }
+}
+
+void Resources::AddKind(Kind kind) {
+  for (Kind& k : kinds_)
+    if (k.Name == kind.Name) {
+      k = std::move(kind);
+      return;
+    }
+  kinds_.push_back(std::move(kind));
+}
+
+const Resources::Kind* Resources::FindKind(std::string_view kind) const {
+  for (const Kind& k : kinds_)
+    if (k.Name == kind) return &k;
+  return nullptr;
+}
+
+std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view path) const {
+  auto it = index_.find(Normalize(path));
+  if (it == index_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string_view kind) const {
+  const Kind* k = FindKind(kind);
+  if (k == nullptr) return std::nullopt;
+  const std::string name = Normalize(path);
+  if (name.empty()) return std::nullopt;
+  std::vector<std::string> bases{name};
+  if (!k->Folder.empty()) bases.insert(bases.begin(), k->Folder + "/" + name);
+  for (const std::string& base : bases) {
+    for (const std::string& ext : k->Extensions) {
+      const std::string lowerExt = Normalize(ext);
+      const bool hasExt =
+          base.size() > lowerExt.size() && base.compare(base.size() - lowerExt.size(), lowerExt.size(), lowerExt) == 0;
+      auto it = index_.find(hasExt ? base : base + lowerExt);
+      if (it != index_.end()) return it->second;
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<void> Resources::LoadRaw(std::string_view path, const Kind& kind) {
+  const auto file = Resolve(path, kind.Name);
+  if (!file) return nullptr;
+  const std::string key = kind.Name + ":" + file->generic_string();
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return it->second;
+  auto loaded = kind.Load(*file);
+  if (loaded) cache_[key] = loaded;
+  return loaded;
+}
+
+int Resources::UnloadUnused() {
+  const size_t before = cache_.size();
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  return static_cast<int>(before - cache_.size());
+}
+
+}  // namespace ostov

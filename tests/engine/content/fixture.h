@@ -1,0 +1,61 @@
+#pragma once
+// A content folder written by a test, and a few components that content sets up.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/content/engine.h"
+#include "engine/scene/bound_call.h"
+#include "engine/scene/registry.h"
+
+namespace ostov::testing {
+
+enum class Light { Off, Dim, Bright };
+
+class Lamp : public Component {
+ public:
+  OSTOV_COMPONENT(Lamp)
+  float Power = 1;  // W
+  Light Mode = Light::Off;
+  Color Tint;
+  std::string Sound;
+  Handle<Object> Aim;
+  Handle<Lamp> Twin;
+  std::vector<BoundCall> OnClick;
+  std::vector<std::string> Heard;
+  Vec3 AwakePosition{0};
+  void Switch(int level, const std::string& who) { Heard.push_back(std::to_string(level) + " " + who); }
+
+ protected:
+  void Awake() override { AwakePosition = GetObject().Position(); }
+};
+
+// A temporary content folder; files are written relative to it.
+class ContentFolder {
+ public:
+  ContentFolder() {
+    root_ = std::filesystem::temp_directory_path() /
+            ("ostov-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+  }
+  ~ContentFolder() { std::filesystem::remove_all(root_); }
+  void Write(const std::string& path, const std::string& text) const {
+    std::filesystem::create_directories((root_ / path).parent_path());
+    std::ofstream(root_ / path) << text;
+  }
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Registers the test components and a "sound" kind that loads the file's text.
+void RegisterTestTypes();
+
+}  // namespace ostov::testing
