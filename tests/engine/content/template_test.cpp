@@ -150,8 +150,8 @@ objects:
   Scene& s = engine.GetContent().LoadScene("panel", LoadMode::Additive);
   Object& panel = *s.Find("Panel");
   auto* lamp = panel.GetComponent<Lamp>();
-  EXPECT_NEAR(lamp->Tint.G, 128.0F / 255.0F, 1e-6);
-  EXPECT_NEAR(lamp->Tint.A, 128.0F / 255.0F, 1e-6);
+  EXPECT_NEAR(lamp->Tint.g, 128.0F / 255.0F, 1e-6);
+  EXPECT_NEAR(lamp->Tint.a, 128.0F / 255.0F, 1e-6);
   InvokeAll(lamp->OnClick);
   Lamp* inner = panel.Find("Inner")->GetComponent<Lamp>();
   EXPECT_EQ(inner->Heard, std::vector<std::string>{"2 Ok"});
