@@ -57,6 +57,13 @@ Object& Content::Instantiate(const Template& what, Object* parent) {
   return *builder.Build(scene, parent, {*what.Spec}).front();
 }
 
+Object& Content::Instantiate(const Template& what, const Vec3& position, const Quat& rotation, Object* parent) {
+  Object& made = Instantiate(what, parent);
+  made.SetPosition(position);
+  made.SetRotation(rotation);
+  return made;
+}
+
 std::shared_ptr<TemplateLoad> Content::LoadTemplateAsync(const std::string& path) {
   auto load = std::make_shared<TemplateLoad>();
   load->path_ = path;

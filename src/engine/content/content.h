@@ -90,6 +90,8 @@ class Content {
   // Templates. Loading throws ContentError naming file and line.
   std::shared_ptr<const Template> LoadTemplate(const std::string& path);
   Object& Instantiate(const Template& what, Object* parent = nullptr);
+  // The same, placed at a world position and rotation.
+  Object& Instantiate(const Template& what, const Vec3& position, const Quat& rotation, Object* parent = nullptr);
   Object& Instantiate(const std::string& path, Object* parent = nullptr) {
     return Instantiate(*LoadTemplate(path), parent);
   }

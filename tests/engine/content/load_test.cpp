@@ -89,6 +89,9 @@ TEST_F(Loading, PackagesLoadByKeyOrFailWithAMessage) {
   EXPECT_NE(engine.GetWorld().Find("Valley"), nullptr);
   ASSERT_EQ(rig->Status, LoadStatus::Succeeded);
   EXPECT_FLOAT_EQ(content.Instantiate(*rig->Result).GetComponent<Lamp>()->Power, 5);
+  Object& placed = content.Instantiate(*rig->Result, Vec3(3, 4, 5), QuatFromEuler(Vec3(0, 90, 0)));
+  EXPECT_EQ(placed.Position(), Vec3(3, 4, 5));
+  EXPECT_NEAR(placed.Forward().x, 1, 1e-5);
   EXPECT_EQ(unknown->Status, LoadStatus::Failed);
   EXPECT_EQ(unknown->Error, "no content package Nowhere");
   EXPECT_EQ(lost->Status, LoadStatus::Failed);

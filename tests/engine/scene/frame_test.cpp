@@ -27,8 +27,8 @@ TEST(FrameLoop, PhysicsStepsFollowScaledTime) {
       {1, 1.0F, 1, 16},        // a long frame counts as a third of a second
   };
   for (const Case& c : cases) {
+    std::vector<std::string> journal;  // outlives the world, which writes to it as it ends
     World world;
-    std::vector<std::string> journal;
     world.CreateScene("S").CreateObject("O").AddComponent<Recorder>(&journal);
     world.SetTimeScale(c.Scale);
     int hooks = 0;
@@ -59,8 +59,8 @@ TEST(FrameLoop, ClockKeepsScaledAndUnscaledTime) {
 }
 
 TEST(FrameLoop, HooksRunInTheirPlaceInTheFrame) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   world.CreateScene("S").CreateObject("O").AddComponent<Recorder>(&journal);
   const std::pair<FramePhase, const char*> phases[] = {
       {FramePhase::FrameEnd, "frame end"},     {FramePhase::Render, "render"},
