@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gpu_assets.h"
 #include "engine/render/shader.h"
-#include "engine/render/texture.h"
 
 namespace ostov {
 
@@ -41,7 +41,7 @@ void Material::SetVector(const std::string& name, const Vec4& value) {
   ++_revision;
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
+void Material::SetTexture(const std::string& name, std::shared_ptr<TextureAsset> texture) {
   Put(_textures, name, std::move(texture));
   ++_revision;
 }
@@ -61,7 +61,7 @@ Color Material::GetColor(const std::string& name, const Color& fallback) const {
   return v != nullptr ? Color(v->r, v->g, v->b, v->a) : fallback;
 }
 
-const Texture* Material::GetTexture(const std::string& name) const {
+const TextureAsset* Material::GetTexture(const std::string& name) const {
   const auto* t = Find(_textures, name);
   return t != nullptr ? t->get() : nullptr;
 }
@@ -100,7 +100,7 @@ int Material::Apply(const Shader& program, int unit) const {
   for (const auto& [name, value] : _vectors) program.SetProperty(name, value);
   for (const auto& [name, texture] : _textures) {
     if (texture == nullptr || !program.Has(name)) continue;
-    texture->Bind(unit);
+    texture->Gpu().Bind(unit);
     program.SetInt(name, unit);
     ++unit;
   }

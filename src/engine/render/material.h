@@ -15,6 +15,7 @@ namespace ostov {
 
 class Shader;
 class Texture;
+class TextureAsset;
 
 // Draw order within a camera: lower first. Opaque goes front to back, transparent back to front.
 inline constexpr int kQueueOpaque = 2000;
@@ -32,11 +33,11 @@ class Material {
   void SetFloat(const std::string& name, float value);
   void SetVector(const std::string& name, const Vec4& value);
   void SetColor(const std::string& name, const Color& value) { SetVector(name, value.ToVec4()); }
-  void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
+  void SetTexture(const std::string& name, std::shared_ptr<TextureAsset> texture);
   float GetFloat(const std::string& name, float fallback = 0) const;
   Vec4 GetVector(const std::string& name, const Vec4& fallback = Vec4(0)) const;
   Color GetColor(const std::string& name, const Color& fallback = Color::White()) const;
-  const Texture* GetTexture(const std::string& name) const;
+  const TextureAsset* GetTexture(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
 
   // Keywords become #defines of the shader variant.
@@ -50,7 +51,7 @@ class Material {
 
   bool Transparent() const { return queue >= kQueueTransparent; }
   // Sets the uniforms of this material on `shader` (already in use). Textures take units
-  // from `firstUnit` up. Returns the next free unit.
+  // from `firstUnit` up (and are uploaded if they were not yet). Returns the next free unit.
   int Apply(const Shader& shader, int firstUnit = 0) const;
 
   // Changes with every edit, so that caches know when to look again.
@@ -59,7 +60,7 @@ class Material {
  private:
   std::vector<std::pair<std::string, float>> _floats;
   std::vector<std::pair<std::string, Vec4>> _vectors;
-  std::vector<std::pair<std::string, std::shared_ptr<const Texture>>> _textures;
+  std::vector<std::pair<std::string, std::shared_ptr<TextureAsset>>> _textures;
   std::vector<std::string> _keywords;
   std::vector<std::pair<std::string, std::string>> _tags;
   std::uint64_t _revision = 0;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/buffer.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl.h"
 #include "engine/render/image_effect.h"
@@ -92,14 +92,15 @@ Renderer::Renderer(Device& device, ShaderLibrary& shaders) : _device(device), _s
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const RenderScene& scene, std::span<const Camera* const> cameras, const Screen& screen) {
+void Renderer::Render(const RenderScene& scene, std::span<const CameraView* const> cameras, const Screen& screen) {
   const FrameStats before = _device.Stats();
   _stats = {};
-  std::vector<const Camera*> order;
-  for (const Camera* c : cameras)
+  std::vector<const CameraView*> order;
+  for (const CameraView* c : cameras)
     if (c != nullptr && c->enabled) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* c : order) {
+  std::stable_sort(order.begin(), order.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  for (const CameraView* c : order) {
     RenderCamera(scene, *c, screen);
     ++_stats.cameras;
   }
@@ -107,7 +108,7 @@ void Renderer::Render(const RenderScene& scene, std::span<const Camera* const> c
   _stats.triangles = _device.Stats().triangles - before.triangles;
 }
 
-void Renderer::BindDestination(const Camera& camera, const Screen& screen, const PixelRect& viewport) {
+void Renderer::BindDestination(const CameraView& camera, const Screen& screen, const PixelRect& viewport) {
   if (camera.target != nullptr) {
     _device.BindTarget(*camera.target);
   } else if (screen.target != nullptr) {
@@ -118,7 +119,7 @@ void Renderer::BindDestination(const Camera& camera, const Screen& screen, const
   _device.SetViewport(viewport);
 }
 
-void Renderer::RenderCamera(const RenderScene& scene, const Camera& camera, const Screen& screen) {
+void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen) {
   const RenderTarget* target = camera.target != nullptr ? camera.target : screen.target;
   const int width = target != nullptr ? target->Width() : screen.width;
   const int height = target != nullptr ? target->Height() : screen.height;
@@ -346,7 +347,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
   (void)pass;
 }
 
-void Renderer::DrawSlice(const RenderScene& scene, const Camera& camera, const Pass& pass, bool drawSky) {
+void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, bool drawSky) {
   (void)camera;
   UploadFrame(scene, pass);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -410,7 +411,7 @@ void Renderer::DrawLines(const RenderScene& scene, const Pass& pass) {
   _device.Draw(*_lineArray, Primitive::Lines, 0, int(scene.lines.size() / 2 * 2));
 }
 
-void Renderer::ApplyEffects(const Camera& camera, const Screen& screen, const PixelRect& viewport, float seconds) {
+void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds) {
   std::vector<ImageEffect*> active;
   for (const auto& e : camera.effects)
     if (e != nullptr && e->enabled) active.push_back(e.get());

@@ -16,7 +16,7 @@
 
 namespace ostov {
 
-struct Camera;
+struct CameraView;
 class GpuBuffer;
 class Material;
 class RenderTarget;
@@ -51,9 +51,9 @@ class Renderer {
   void SetQuality(const QualitySettings& quality) { _quality = quality; }
   const QualitySettings& Quality() const { return _quality; }
 
-  void Render(const RenderScene& scene, std::span<const Camera* const> cameras, const Screen& screen);
-  void Render(const RenderScene& scene, const Camera& camera, const Screen& screen) {
-    const Camera* one[] = {&camera};
+  void Render(const RenderScene& scene, std::span<const CameraView* const> cameras, const Screen& screen);
+  void Render(const RenderScene& scene, const CameraView& camera, const Screen& screen) {
+    const CameraView* one[] = {&camera};
     Render(scene, one, screen);
   }
   // What the last Render cost.
@@ -86,16 +86,16 @@ class Renderer {
     int lightCount = 0;
   };
 
-  void RenderCamera(const RenderScene& scene, const Camera& camera, const Screen& screen);
-  bool RenderShadowMap(const RenderScene& scene, const Camera& camera, float aspect, float magnification);
-  void DrawSlice(const RenderScene& scene, const Camera& camera, const Pass& pass, bool drawSky);
+  void RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen);
+  bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification);
+  void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, bool drawSky);
   void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
   void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass);
   void DrawLines(const RenderScene& scene, const Pass& pass);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
-  void ApplyEffects(const Camera& camera, const Screen& screen, const PixelRect& viewport, float seconds);
+  void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
-  void BindDestination(const Camera& camera, const Screen& screen, const PixelRect& viewport);
+  void BindDestination(const CameraView& camera, const Screen& screen, const PixelRect& viewport);
 
   Device& _device;
   ShaderLibrary& _shaders;

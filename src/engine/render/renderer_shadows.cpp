@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
@@ -28,7 +28,7 @@ float Steady(float size) {
 
 }  // namespace
 
-bool Renderer::RenderShadowMap(const RenderScene& scene, const Camera& camera, float aspect, float magnification) {
+bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification) {
   const int size = std::clamp(_quality.shadowMapSize, 256, _device.MaxTextureSize());
   if (_shadowMap == nullptr || _shadowMap->Width() != size) {
     _shadowMap = std::make_unique<RenderTarget>(

@@ -5,7 +5,7 @@
 
 #include "engine/assets/mesh_recipes.h"
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -69,19 +69,19 @@ class RendererTest : public GlTest {
   std::unique_ptr<Mesh> ground;
   std::vector<std::unique_ptr<Material>> materials;
   RenderScene scene;
-  Camera camera;
+  CameraView camera;
 };
 
 TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
   scene.items.push_back(
       {.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({1, 1, 5}), .layer = 3});
-  Camera below = camera;  // the whole picture, drawn first although listed second
+  CameraView below = camera;  // the whole picture, drawn first although listed second
   below.depth = -1;
-  Camera inset = camera;  // the lower-left quarter, sees no layer 3
+  CameraView inset = camera;  // the lower-left quarter, sees no layer 3
   inset.viewport = {0, 0, 0.5F, 0.5F};
   inset.background = Color(0, 0, 1);
   inset.cullingMask = ~(1U << 3);
-  const Camera* cameras[] = {&inset, &below};
+  const CameraView* cameras[] = {&inset, &below};
   RenderTarget& t = Target(64, 64);
   renderer->Render(scene, cameras, Screen{&t});
   const Image image = device->ReadTarget(t);

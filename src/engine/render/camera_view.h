@@ -22,7 +22,7 @@ enum class ClearMode {
   Nothing,
 };
 
-struct Camera {
+struct CameraView {
   Vec3 position{0};
   Quat rotation{1, 0, 0, 0};
   float fieldOfView = 60;  // vertical, degrees, 0.1..179

@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -7,12 +7,12 @@
 
 namespace ostov {
 
-Mat4 Camera::View() const {
+Mat4 CameraView::View() const {
   const Vec3 forward = Forward(rotation);
   return glm::lookAtLH(position, position + forward, Up(rotation));
 }
 
-Mat4 Camera::Projection(float aspect, float near, float far) const {
+Mat4 CameraView::Projection(float aspect, float near, float far) const {
   aspect = std::max(aspect, 1e-4F);
   Mat4 p;
   if (projection) {
@@ -29,7 +29,7 @@ Mat4 Camera::Projection(float aspect, float near, float far) const {
   return p;
 }
 
-float Camera::Magnification(float aspect, float referenceFieldOfView) const {
+float CameraView::Magnification(float aspect, float referenceFieldOfView) const {
   const float scale = Projection(aspect)[1][1];
   return scale * std::tan(referenceFieldOfView * kDegToRad * 0.5F);
 }

@@ -1,0 +1,168 @@
+#include "engine/render/components.h"
+
+#include <algorithm>
+
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+Mat4 Camera::Projection() const {
+  CameraView view;
+  view.fieldOfView = FieldOfView;
+  view.nearClip = NearClip;
+  view.farClip = FarClip;
+  view.projection = _projection;
+  return view.Projection(_aspect);
+}
+
+CameraView Camera::MakeView() const {
+  CameraView v;
+  const Object& o = GetObject();
+  v.position = o.Position();
+  v.rotation = o.Rotation();
+  v.fieldOfView = FieldOfView;
+  v.nearClip = NearClip;
+  v.farClip = FarClip;
+  v.projection = _projection;
+  v.depth = Depth;
+  v.cullingMask = CullingMask;
+  v.clear = Clear;
+  v.background = Background;
+  v.viewport = Rect{Viewport.x, Viewport.y, Viewport.z, Viewport.w};
+  v.target = Target != nullptr ? &Target->Target() : nullptr;
+  v.shadows = Shadows;
+  v.depthSplit = DepthSplit;
+  for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
+    if (!effect->ActiveAndEnabled()) continue;
+    // The component outlives the frame that uses this view; the pointer owns nothing.
+    v.effects.push_back(std::shared_ptr<ImageEffect>(std::shared_ptr<void>(), effect));
+  }
+  return v;
+}
+
+Camera* Camera::Main(const World& world) {
+  for (Object* o : world.FindWithTag("MainCamera")) {
+    if (Camera* c = o->GetComponent<Camera>(); c != nullptr && c->ActiveAndEnabled()) return c;
+  }
+  return nullptr;
+}
+
+Material* MeshRenderer::GetMaterial(int index) const {
+  if (Materials.empty()) return nullptr;
+  return Materials[std::size_t(std::clamp(index, 0, int(Materials.size()) - 1))].get();
+}
+
+void MeshRenderer::Submit(RenderScene& scene) { SubmitWith(scene, {}, std::nullopt); }
+
+void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds) {
+  if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
+  const Mesh& mesh = Geometry->Gpu();
+  RenderItem item;
+  item.mesh = &mesh;
+  item.world = GetObject().WorldMatrix();
+  item.layer = GetObject().Layer;
+  item.castShadows = CastShadows;
+  item.receiveShadows = ReceiveShadows;
+  item.bones = bones;
+  item.bounds = bounds;
+  item.detailMin = DetailMin;
+  item.detailMax = DetailMax;
+  if (Materials.size() <= 1) {
+    item.material = GetMaterial(0);
+    scene.items.push_back(item);
+    return;
+  }
+  for (int part = 0; part < mesh.PartCount(); ++part) {
+    item.part = part;
+    item.material = GetMaterial(part);
+    scene.items.push_back(item);
+  }
+}
+
+void SkinnedMeshRenderer::Submit(RenderScene& scene) {
+  if (Geometry == nullptr) return;
+  const Mat4 toMesh = glm::inverse(GetObject().WorldMatrix());
+  _matrices.assign(Bones.size(), Mat4(1));
+  Bounds bounds;
+  const float reach = Geometry->LocalBounds().Radius();
+  for (std::size_t i = 0; i < Bones.size(); ++i) {
+    const Object* bone = Bones[i].Get();
+    if (bone == nullptr) continue;
+    const Mat4 bind = i < BindPoses.size() ? BindPoses[i] : Mat4(1);
+    _matrices[i] = toMesh * bone->WorldMatrix() * bind;
+    bounds.Add(bone->Position());
+  }
+  // The skin stays within the mesh's own size of its bones.
+  if (!bounds.Empty()) {
+    bounds.min -= Vec3(reach);
+    bounds.max += Vec3(reach);
+  }
+  SubmitWith(scene, _matrices, bounds.Empty() ? std::nullopt : std::optional<Bounds>(bounds));
+}
+
+void MaterialEffectComponent::Render(EffectContext& context, const Texture& source) {
+  if (EffectMaterial != nullptr) context.Blit(source, *EffectMaterial);
+}
+
+OSTOV_DESCRIBE(Camera) {
+  type.Field("FieldOfView", &Camera::FieldOfView);
+  type.Field("NearClip", &Camera::NearClip);
+  type.Field("FarClip", &Camera::FarClip);
+  type.Field("Depth", &Camera::Depth);
+  type.Field("CullingMask", &Camera::CullingMask);
+  type.Field("Clear", &Camera::Clear);
+  type.Field("Background", &Camera::Background);
+  type.Field("Viewport", &Camera::Viewport);
+  type.Field("Shadows", &Camera::Shadows);
+  type.Field("DepthSplit", &Camera::DepthSplit);
+  type.Method("ResetProjection", &Camera::ResetProjection);
+}
+
+OSTOV_DESCRIBE(Light) {
+  type.Field("Type", &Light::Type);
+  type.Field("Color", &Light::Tint);
+  type.Field("Intensity", &Light::Intensity);
+  type.Field("Range", &Light::Range);
+  type.Field("Shadows", &Light::Shadows);
+  type.Field("ShadowStrength", &Light::ShadowStrength);
+  type.Field("Layers", &Light::Layers);
+}
+
+OSTOV_DESCRIBE(RenderSource) {}
+
+OSTOV_DESCRIBE(MeshRenderer) {
+  type.Field("CastShadows", &MeshRenderer::CastShadows);
+  type.Field("ReceiveShadows", &MeshRenderer::ReceiveShadows);
+  type.Field("DetailMin", &MeshRenderer::DetailMin);
+  type.Field("DetailMax", &MeshRenderer::DetailMax);
+}
+
+OSTOV_DESCRIBE(SkinnedMeshRenderer) {
+  type.Extends<MeshRenderer>();
+  type.Field("Bones", &SkinnedMeshRenderer::Bones);
+}
+
+OSTOV_DESCRIBE(ImageEffectComponent) {}
+OSTOV_DESCRIBE(MaterialEffectComponent) {}
+
+void RegisterRender(TypeRegistry& registry) {
+  registry.AddEnum<ClearMode>({{"Sky", ClearMode::Sky},
+                               {"SolidColor", ClearMode::SolidColor},
+                               {"DepthOnly", ClearMode::DepthOnly},
+                               {"Nothing", ClearMode::Nothing}});
+  registry.AddEnum<LightType>({{"Directional", LightType::Directional}, {"Point", LightType::Point}});
+  registry.Add<Camera>();
+  registry.Add<Light>();
+  registry.Add<RenderSource>();
+  registry.Add<MeshRenderer>();
+  registry.Add<SkinnedMeshRenderer>();
+  registry.Add<ImageEffectComponent>();
+  registry.Add<MaterialEffectComponent>();
+}
+
+}  // namespace ostov

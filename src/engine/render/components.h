@@ -1,0 +1,141 @@
+#pragma once
+// The renderer's scene components: cameras, lights, mesh renderers and full-screen effects.
+// They only store what to draw; SceneRenderer reads them each frame, so they work (and the
+// game plays) without any GL context.
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/mesh_data.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace ostov {
+
+class Material;
+class MeshAsset;
+class RenderTexture;
+class World;
+struct RenderScene;
+
+class Camera : public Component {
+ public:
+  OSTOV_COMPONENT(Camera)
+
+  float FieldOfView = 60;           // vertical, degrees, 0.1..179
+  float NearClip = 0.1F;            // metres
+  float FarClip = 4000;             // metres
+  float Depth = 0;                  // cameras draw in rising order of depth
+  std::uint32_t CullingMask = ~0U;  // bit n: draws objects on layer n
+  ClearMode Clear = ClearMode::Sky;
+  Color Background = Color::Black();
+  Vec4 Viewport{0, 0, 1, 1};  // x, y, width, height, 0..1 from the bottom-left corner
+  bool Shadows = true;
+  float DepthSplit = 300;                 // metres; see CameraView::depthSplit
+  std::shared_ptr<RenderTexture> Target;  // null: the screen
+
+  // A projection set directly, instead of the one from the field of view (a scope's zoom).
+  void SetProjection(const Mat4& projection) { _projection = projection; }
+  void ResetProjection() { _projection.reset(); }
+  bool HasProjection() const { return _projection.has_value(); }
+  // The projection in use, for the aspect of the last picture drawn.
+  Mat4 Projection() const;
+  // Width / height of the last picture drawn (16:9 before the first).
+  float Aspect() const { return _aspect; }
+  void SetAspect(float aspect) { _aspect = aspect; }
+
+  // What the renderer needs of this camera, from its object's place and its effects.
+  CameraView MakeView() const;
+
+  // The enabled camera on the first active object tagged "MainCamera", or null.
+  static Camera* Main(const World& world);
+
+ private:
+  std::optional<Mat4> _projection;
+  float _aspect = 16.0F / 9.0F;
+};
+
+enum class LightType { Directional, Point };
+
+// A directional light is the sun, shining along its object's forward (+z) axis. The first
+// enabled one in the scene counts; point lights light what is within their range.
+class Light : public Component {
+ public:
+  OSTOV_COMPONENT(Light)
+
+  LightType Type = LightType::Directional;
+  Color Tint = Color::White();
+  float Intensity = 1;           // 0.. ; a clear midday sun is about 3
+  float Range = 10;              // metres, point lights
+  bool Shadows = true;           // directional lights
+  float ShadowStrength = 0.85F;  // 0..1
+  std::uint32_t Layers = ~0U;    // bit n: lights objects on layer n
+};
+
+// Anything that adds things to draw each frame. Landscapes, particles and the like derive
+// from it and hand the renderer their own items.
+class RenderSource : public Component {
+ public:
+  OSTOV_COMPONENT(RenderSource)
+  virtual void Submit(RenderScene& scene) = 0;
+};
+
+class MeshRenderer : public RenderSource {
+ public:
+  OSTOV_COMPONENT(MeshRenderer)
+
+  std::shared_ptr<MeshAsset> Geometry;
+  // One material per part of the mesh; the last serves any parts beyond. None: plain grey.
+  std::vector<std::shared_ptr<Material>> Materials;
+  bool CastShadows = true;
+  bool ReceiveShadows = true;
+  // Drawn while distance / magnification is within [DetailMin, DetailMax) metres.
+  float DetailMin = 0;
+  float DetailMax = std::numeric_limits<float>::infinity();
+
+  Material* GetMaterial(int index = 0) const;
+  void Submit(RenderScene& scene) override;
+
+ protected:
+  // Adds the mesh with these bones (empty for a rigid mesh) and world bounds.
+  void SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds);
+};
+
+// A mesh bent by a skeleton: each bone is an object whose transform the animation moves.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  OSTOV_COMPONENT(SkinnedMeshRenderer)
+
+  std::vector<Handle<Object>> Bones;
+  // Per bone, from the mesh's space to the bone's space in the pose the mesh was made in.
+  std::vector<Mat4> BindPoses;
+
+  void Submit(RenderScene& scene) override;
+
+ private:
+  std::vector<Mat4> _matrices;  // kept alive for the frame that draws them
+};
+
+// A full-screen effect on the camera of its object, applied in component order while enabled.
+class ImageEffectComponent : public Component, public ImageEffect {
+ public:
+  OSTOV_COMPONENT(ImageEffectComponent)
+};
+
+// The common effect: the camera's picture drawn through a material.
+class MaterialEffectComponent : public ImageEffectComponent {
+ public:
+  OSTOV_COMPONENT(MaterialEffectComponent)
+  std::shared_ptr<Material> EffectMaterial;
+  void Render(EffectContext& context, const Texture& source) override;
+};
+
+void RegisterRender(TypeRegistry& registry);
+
+}  // namespace ostov

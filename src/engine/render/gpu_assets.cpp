@@ -1,0 +1,47 @@
+#include "engine/render/gpu_assets.h"
+
+#include "engine/render/mesh.h"
+
+namespace ostov {
+
+MeshAsset::MeshAsset(MeshData data) : _data(std::move(data)), _bounds(_data.ComputeBounds()) {}
+
+MeshAsset::~MeshAsset() = default;
+
+const Mesh& MeshAsset::Gpu() const {
+  if (_gpu == nullptr) _gpu = std::make_unique<Mesh>(_data);
+  return *_gpu;
+}
+
+TextureAsset::TextureAsset(Image image, const TextureOptions& options) : _image(std::move(image)), _options(options) {}
+
+TextureAsset::TextureAsset(std::shared_ptr<const Texture> texture) : _gpu(std::move(texture)) {}
+
+TextureAsset::~TextureAsset() = default;
+
+int TextureAsset::Width() const { return _gpu != nullptr ? _gpu->Width() : _image.Width(); }
+int TextureAsset::Height() const { return _gpu != nullptr ? _gpu->Height() : _image.Height(); }
+
+const Texture& TextureAsset::Gpu() const {
+  if (_gpu == nullptr) _gpu = std::make_shared<Texture>(_image, _options);
+  return *_gpu;
+}
+
+RenderTexture::RenderTexture(int width, int height, const RenderTargetOptions& options)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _options(options) {}
+
+const RenderTarget& RenderTexture::Target() const {
+  if (_target == nullptr) _target = std::make_shared<RenderTarget>(_width, _height, _options);
+  return *_target;
+}
+
+std::shared_ptr<TextureAsset> RenderTexture::AsTexture() const {
+  if (_texture == nullptr) {
+    // The picture belongs to the target; the asset keeps the target alive while it is shown.
+    const RenderTarget& target = Target();
+    _texture = std::make_shared<TextureAsset>(std::shared_ptr<const Texture>(_target, target.ColorTexture()));
+  }
+  return _texture;
+}
+
+}  // namespace ostov

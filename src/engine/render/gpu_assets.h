@@ -1,0 +1,68 @@
+#pragma once
+// Art that lives on the CPU until it is first drawn. Scenes, recipes and the simulation make
+// and hold these with no GL context; the renderer uploads them when it needs them.
+
+#include <memory>
+
+#include "engine/assets/image.h"
+#include "engine/assets/mesh_data.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+
+namespace ostov {
+
+class Mesh;
+
+class MeshAsset {
+ public:
+  explicit MeshAsset(MeshData data);
+  ~MeshAsset();
+  const MeshData& Data() const { return _data; }
+  const Bounds& LocalBounds() const { return _bounds; }
+  // Needs a current context; made on first use.
+  const Mesh& Gpu() const;
+
+ private:
+  MeshData _data;
+  Bounds _bounds;
+  mutable std::unique_ptr<Mesh> _gpu;
+};
+
+class TextureAsset {
+ public:
+  explicit TextureAsset(Image image, const TextureOptions& options = {});
+  // A texture already on the GPU (a render target's picture): shared, not copied.
+  explicit TextureAsset(std::shared_ptr<const Texture> texture);
+  ~TextureAsset();
+
+  int Width() const;
+  int Height() const;
+  // Needs a current context; uploaded on first use.
+  const Texture& Gpu() const;
+
+ private:
+  Image _image;
+  TextureOptions _options;
+  mutable std::shared_ptr<const Texture> _gpu;
+};
+
+// A picture that cameras draw into and materials show (a scope's display, a mirror).
+class RenderTexture {
+ public:
+  RenderTexture(int width, int height, const RenderTargetOptions& options = {});
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // Needs a current context; made on first use.
+  const RenderTarget& Target() const;
+  // The target's colour, for a material.
+  std::shared_ptr<TextureAsset> AsTexture() const;
+
+ private:
+  int _width;
+  int _height;
+  RenderTargetOptions _options;
+  mutable std::shared_ptr<RenderTarget> _target;
+  mutable std::shared_ptr<TextureAsset> _texture;
+};
+
+}  // namespace ostov

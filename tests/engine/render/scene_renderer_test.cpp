@@ -1,0 +1,142 @@
+#include "engine/render/scene_renderer.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/mesh_recipes.h"
+#include "engine/render/components.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/render/shader_library.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "gl_test.h"
+
+namespace ostov {
+namespace {
+
+class SceneRendererTest : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    shaders = std::make_unique<ShaderLibrary>();
+    renderer = std::make_unique<Renderer>(*device, *shaders);
+    renderer->SetQuality(QualitySettings::ForLevel(0));
+    scene = std::make_unique<SceneRenderer>(*renderer);
+    scene->environment.fogDensity = 0;
+    world.CreateScene("Test");
+    Object& eye = world.CreateObject("Eye");
+    eye.Tags.push_back("MainCamera");
+    camera = &eye.AddComponent<Camera>();
+    camera->Clear = ClearMode::SolidColor;
+  }
+
+  MeshRenderer& AddCube(const std::string& name, const Vec3& position, Color color) {
+    Object& o = world.CreateObject(name);
+    o.LocalPosition = position;
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.Geometry = std::make_shared<MeshAsset>(BoxMesh(Vec3(1)));
+    r.Materials.push_back(std::make_shared<Material>());
+    r.Materials.back()->SetColor("BaseColor", color);
+    return r;
+  }
+
+  Image Draw(int size = 48) {
+    world.Step(1.0F / 60);
+    RenderTarget& t = Target(size, size);
+    scene->Render(world, Screen{&t}, 0);
+    return device->ReadTarget(t);
+  }
+
+  World world;
+  Camera* camera = nullptr;
+  std::unique_ptr<ShaderLibrary> shaders;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<SceneRenderer> scene;
+};
+
+TEST_F(SceneRendererTest, DrawsTheWorldsRenderersLitByItsLights) {
+  AddCube("Cube", {0, 0, 4}, Color::White());
+  Object& sun = world.CreateObject("Sun");
+  auto& light = sun.AddComponent<Light>();
+  light.Tint = Color(1, 0, 0);
+  light.Intensity = 2;
+  sun.SetRotation(LookRotation(Vec3(0, 0, 1)));  // shining on the cube's near face
+  scene->environment.ambientIntensity = 0;
+  const Rgba8 lit = Draw().At(24, 24);
+  EXPECT_GT(lit.r, 150);
+  EXPECT_LT(lit.g, 30);
+  light.SetEnabled(false);
+  scene->defaultSun.intensity = 0;
+  EXPECT_LT(Draw().At(24, 24).r, 30);  // no light, no ambient: dark
+  EXPECT_EQ(Camera::Main(world), camera);
+}
+
+TEST_F(SceneRendererTest, ContentSetsCameraFieldsByName) {
+  const TypeInfo* type = TypeRegistry::Shared().Find("Camera");
+  if (type == nullptr) {
+    RegisterRender(TypeRegistry::Shared());
+    type = TypeRegistry::Shared().Find("Camera");
+  }
+  ASSERT_NE(type, nullptr);
+  type->FindField("Clear")->Set(*camera, Value(std::string("DepthOnly")));
+  type->FindField("Viewport")->Set(*camera, Value(Vec4(0, 0, 0.5F, 0.5F)));
+  EXPECT_EQ(camera->Clear, ClearMode::DepthOnly);
+  EXPECT_EQ(camera->Viewport, Vec4(0, 0, 0.5F, 0.5F));
+  EXPECT_NE(TypeRegistry::Shared().Find("SkinnedMeshRenderer")->FindField("DetailMax"), nullptr);
+}
+
+TEST_F(SceneRendererTest, ProjectionsSetByHandUseThePicturesAspect) {
+  AddCube("Cube", {0, 0, 40}, Color::White());
+  Draw();  // learns the 1:1 aspect
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1);
+  Mat4 p = camera->Projection();
+  p[0][0] = p[1][1] = 100;  // 1 m at 40 m more than fills the picture
+  camera->SetProjection(p);
+  const Image image = Draw();
+  EXPECT_GT(image.At(2, 24).r, 128);
+  EXPECT_GT(image.At(45, 24).r, 128);
+  camera->ResetProjection();
+  EXPECT_LT(Draw().At(2, 24).r, 30);
+}
+
+TEST_F(SceneRendererTest, SkinFollowsItsBoneObjects) {
+  Object& body = world.CreateObject("Body");
+  body.LocalPosition = Vec3(0, 0, 6);
+  Object& bone = world.CreateObject("Bone", &body);
+  auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+  MeshData data = BoxMesh(Vec3(1));
+  data.boneIndices.assign(data.VertexCount(), {0, 0, 0, 0});
+  data.boneWeights.assign(data.VertexCount(), Vec4(1, 0, 0, 0));
+  skin.Geometry = std::make_shared<MeshAsset>(data);
+  skin.Bones.push_back(Handle<Object>(bone));
+  skin.BindPoses.push_back(Mat4(1));
+  EXPECT_GT(Draw().At(24, 24).r, 100);
+  bone.LocalPosition = Vec3(2, 0, 0);  // the bone carries the skin to the right
+  const Image moved = Draw();
+  EXPECT_LT(moved.At(24, 24).r, 30);
+  EXPECT_GT(moved.At(24 + 15, 24).r, 100);
+}
+
+class Tint : public ImageEffectComponent {
+ public:
+  std::shared_ptr<Material> material = std::make_shared<Material>("effect/copy");
+  int calls = 0;
+  void Render(EffectContext& context, const Texture& source) override {
+    ++calls;
+    context.Blit(source, *material);
+  }
+};
+
+TEST_F(SceneRendererTest, EffectsOnTheCamerasObjectRunWhileEnabled) {
+  auto& effect = camera->GetObject().AddComponent<Tint>();
+  camera->Background = Color(0, 1, 0);
+  EXPECT_EQ(Draw().At(5, 5), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(effect.calls, 1);
+  effect.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(effect.calls, 1);
+}
+
+}  // namespace
+}  // namespace ostov
