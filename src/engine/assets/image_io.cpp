@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/assets/image.h"
+#include "engine/assets/texture_recipes.h"
 #include "engine/base/log.h"
 
 namespace ostov {
@@ -66,6 +67,17 @@ Image Image::LoadBytes(const void* data, std::size_t size) {
   SurfacePtr loaded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr);
   if (loaded.surface == nullptr) {
     Log::Error("cannot read picture from memory: {}", SDL_GetError());
+    return {};
+  }
+  return FromSurface(loaded.surface);
+}
+
+Image SvgImage(const std::string& svg, int width, int height) {
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  SurfacePtr loaded(stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr);
+  if (stream != nullptr) SDL_RWclose(stream);
+  if (loaded.surface == nullptr) {
+    Log::Error("cannot draw SVG: {}", SDL_GetError());
     return {};
   }
   return FromSurface(loaded.surface);
