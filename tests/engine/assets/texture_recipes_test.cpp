@@ -45,7 +45,7 @@ TEST(TextureRecipes, NoisePicturesTileWithoutASeam) {
 TEST(TextureRecipes, RingTargetsHaveInkInsideAndLinesOnPaper) {
   const RingTarget target{.size = 200, .rings = 10, .blackRings = 4};
   const Image image = target.Make();
-  EXPECT_LT(Brightness(image.At(100, 100)), 0.2F);  // the black
+  EXPECT_LT(Brightness(image.At(100, 100)), 0.2F);       // the black
   EXPECT_LT(Brightness(image.At(100, 100 + 25)), 0.2F);  // inside ring 3
   EXPECT_GT(Brightness(image.At(100, 100 + 55)), 0.8F);  // paper between the lines of ring 6
   EXPECT_LT(Brightness(image.At(100, 100 + 60)), 0.5F);  // the line of ring 6
