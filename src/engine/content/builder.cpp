@@ -46,7 +46,7 @@ std::vector<Object*> Builder::Build(Scene& scene, Object* parent, const std::vec
   for (const auto& [object, spec] : grounded_) {
     if (!object) continue;
     Vec3 p = object->Position();
-    p.y = (ground_ ? ground_(p.x, p.z) : 0.0F) + spec->Position.y;
+    p.y = (*ground_ ? (*ground_)(p.x, p.z) : 0.0F) + spec->Position.y;
     object->SetPosition(p);
   }
   grounded_.clear();

@@ -20,8 +20,10 @@ using GroundHeight = std::function<float(float x, float z)>;
 
 class Builder {
  public:
-  Builder(World& world, Resources& resources, GroundHeight ground)
-      : world_(&world), resources_(&resources), ground_(std::move(ground)) {}
+  // `ground` is read when the objects are set on it, after their components woke: a component
+  // that provides the ground may install it from its Awake.
+  Builder(World& world, Resources& resources, const GroundHeight& ground)
+      : world_(&world), resources_(&resources), ground_(&ground) {}
 
   // Builds the specs as roots of `scene`, or under `parent`; returns the objects made for them.
   // Throws ContentError naming file and line, and then leaves nothing behind.
@@ -46,7 +48,7 @@ class Builder {
 
   World* world_;
   Resources* resources_;
-  GroundHeight ground_;
+  const GroundHeight* ground_;
   std::vector<Pending> pending_;
   std::vector<Object*> roots_;
   std::vector<std::pair<Handle<Object>, const ObjectSpec*>> grounded_;

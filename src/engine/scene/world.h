@@ -34,6 +34,8 @@ class World {
   Scene& CreateScene(std::string name);
   Scene* FindScene(std::string_view name) const;
   Scene& ActiveScene() const;
+  // The active scene, or null when no scene is loaded.
+  Scene* ActiveSceneIfAny() const { return active_; }
   void SetActiveScene(Scene& scene);
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   Scene& SceneAt(int index) const { return *scenes_.at(static_cast<size_t>(index)); }

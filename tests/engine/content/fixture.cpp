@@ -15,8 +15,11 @@ OSTOV_DESCRIBE(Lamp) {
       .Method("Switch", &Lamp::Switch);
 }
 
+OSTOV_DESCRIBE(Slope) { type.Field("Rise", &Slope::Rise); }
+
 void RegisterTestTypes() {
   TypeRegistry::Shared().Add<Lamp>();
+  TypeRegistry::Shared().Add<Slope>();
   TypeRegistry::Shared().AddEnum<Light>({{"Off", Light::Off}, {"Dim", Light::Dim}, {"Bright", Light::Bright}});
   Resources::Shared().AddKind<std::string>("sound", "sounds", {".wav", ".ogg"}, [](const std::filesystem::path& p) {
     std::ifstream in(p);

@@ -34,6 +34,19 @@ class Lamp : public Component {
   void Awake() override { AwakePosition = GetObject().Position(); }
 };
 
+// Lays a slope under everything from its Awake, as a terrain would: height = Rise * x.
+class Slope : public Component {
+ public:
+  OSTOV_COMPONENT(Slope)
+  float Rise = 0;
+
+ protected:
+  void Awake() override {
+    const float rise = Rise;
+    Content::For(GetWorld())->SetGroundHeight([rise](float x, float) { return rise * x; });
+  }
+};
+
 // A temporary content folder; files are written relative to it.
 class ContentFolder {
  public:

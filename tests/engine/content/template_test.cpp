@@ -98,6 +98,17 @@ objects:
   // The same seed makes the same scatter.
   Scene& again = engine.GetContent().LoadScene("Field", LoadMode::Additive);
   EXPECT_EQ(again.Root(10).Position(), s.Root(10).Position());
+  // A terrain in the scene itself lays the ground from its Awake, before anything stands on it.
+  Write("scenes/Hill.yaml", R"(
+objects:
+  - name: Post
+    position: [10, 1, 0]
+    ground: true
+  - name: Terrain
+    components: {Slope: {Rise: 0.5}}
+)");
+  Scene& hill = engine.GetContent().LoadScene("Hill", LoadMode::Additive);
+  EXPECT_FLOAT_EQ(hill.Find("Post")->Position().y, 6);
 }
 
 TEST_F(Templates, EveryFaultNamesFileAndLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/dump.h"
 #include "engine/scene/recorder.h"
 #include "engine/scene/world.h"
 
@@ -112,6 +113,16 @@ TEST(Tree, ScenesLoadSideBySideAndPersistentObjectsOutliveThem) {
   world.MakePersistent(part);
   EXPECT_EQ(&part.GetScene(), &world.PersistentScene());
   EXPECT_EQ(&service.GetScene(), &world.PersistentScene());
+  part.AddComponent<Recorder>().SetEnabled(false);
+  part.Tags = {"Service"};
+  made.SetActive(false);
+  EXPECT_EQ(DumpWorld(world),
+            "scene Menu\n"
+            "scene Level (active)\n"
+            "  Made [inactive]\n"
+            "persistent\n"
+            "  Service\n"
+            "    Part #Service: component (disabled)\n");
   world.UnloadScene(menu);
   world.UnloadScene(level);
   world.Step(0.01F);
