@@ -105,6 +105,10 @@ void Builder::SetFields() {
   for (const Pending& p : pending_) {
     const TypeInfo& type = *p.Made->Type();
     for (const auto& [name, node] : p.Spec->Fields.Entries) {
+      if (name == "enabled") {
+        p.Made->SetEnabled(node.Bool());
+        continue;
+      }
       const FieldInfo* field = type.FindField(name);
       if (field == nullptr) throw ContentError(node, type.Name + " has no field " + name);
       const Value value = Convert(node, field->Type, p);

@@ -14,7 +14,8 @@
 //   scale: 2                  # or [x, y, z]
 //   ground: true              # y is a height above the ground under the object
 //   components:
-//     Door: {Speed: 2}        # or a list of one-key maps when a type repeats
+//     Door: {Speed: 2}        # or a list of one-key maps when a type repeats;
+//                             # `enabled: false` starts a component disabled
 //   children:
 //     - name: Lid             # a child of the template of that name is changed, not added
 //   row: {count: 10, spacing: [2, 0, 0]}

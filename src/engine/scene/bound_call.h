@@ -3,6 +3,7 @@
 // event. It names an object, optionally one component type on it, a method and its arguments,
 // and goes through the same registry as every other call by name.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@ namespace ostov {
 
 struct BoundCall {
   Handle<Object> Target;
-  std::string Component;  // a registered type name; empty: every component that has the method
+  std::string Component;  // a registered type name (derived types count); empty: every component
   std::string Method;
-  std::vector<Value> Arguments;
+  std::vector<Value> Arguments;  // when empty, the event's own values are passed instead
 
   // Calls the method on the target's components that have it; false when none did (or the
-  // target is gone).
-  bool Invoke() const;
+  // target is gone). `eventArguments` are what the event carries (a slider's value, a toggle's state).
+  bool Invoke(std::span<const Value> eventArguments = {}) const;
 };
 
 template <>
@@ -33,6 +34,6 @@ struct ValueTraits<BoundCall> {
 };
 
 // Calls every bound call in order.
-void InvokeAll(const std::vector<BoundCall>& calls);
+void InvokeAll(const std::vector<BoundCall>& calls, std::span<const Value> eventArguments = {});
 
 }  // namespace ostov

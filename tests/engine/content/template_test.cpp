@@ -157,6 +157,7 @@ objects:
         components:
           Lamp: {Aim: /Outside}
   - name: Outside
+    components: {Lamp: {enabled: false}}
 )");
   Scene& s = engine.GetContent().LoadScene("panel", LoadMode::Additive);
   Object& panel = *s.Find("Panel");
@@ -166,6 +167,13 @@ objects:
   InvokeAll(lamp->OnClick);
   Lamp* inner = panel.Find("Inner")->GetComponent<Lamp>();
   EXPECT_EQ(inner->Heard, std::vector<std::string>{"2 Ok"});
+  // A call bound without arguments passes the event's own.
+  const BoundCall bare{Handle<Object>(panel.Find("Inner")), "Lamp", "Switch", {}};
+  const Value event[] = {7, "slider"};
+  EXPECT_TRUE(bare.Invoke(event));
+  EXPECT_EQ(inner->Heard.back(), "7 slider");
+  EXPECT_FALSE(BoundCall({Handle<Object>(panel.Find("Inner")), "Slope", "Switch", {}}).Invoke());
+  inner->Heard.erase(inner->Heard.begin() + 1);
 
   Object& copy = Clone(panel);
   Lamp* copyLamp = copy.GetComponent<Lamp>();
@@ -179,7 +187,8 @@ objects:
 
   // Copying one component overwrites the one already there rather than adding a second.
   Object& outside = *s.Find("Outside");
-  outside.AddComponent<Lamp>().Power = 9;
+  EXPECT_FALSE(outside.GetComponent<Lamp>()->Enabled());
+  outside.GetComponent<Lamp>()->Power = 9;
   lamp->Power = 42;
   EXPECT_EQ(CopyComponent(*lamp, outside), outside.GetComponent<Lamp>());
   EXPECT_EQ(outside.GetComponents<Lamp>().size(), 1U);
