@@ -23,6 +23,12 @@ ostov::Vec3 Normalized(const ostov::Vec3& v) {
 
 int Clicks(double mil, double clickPrice) { return ostov::RoundToInt(mil / clickPrice); }
 
+// The integrator's state at a sampling index.
+struct Sample {
+  double x, drop, z, t;
+  double vX, vY, vZ;
+};
+
 }  // namespace
 
 void BallisticCalculator::LoadBullet() {
@@ -55,7 +61,7 @@ double BallisticCalculator::PoiskUgol(double dist) {
   Bc.Bar = 1000.05;
   Bc.SoundSpeed();
   Bc.AirMass();
-  while (!(Bc.T > kMaxFlight || Bc.X > dist)) Bc.Integral();
+  while (!(Bc.T > kMaxFlight || Bc.X > dist)) Bc.Advance();
   return Bc.Y;
 }
 
@@ -99,39 +105,41 @@ Trajectory BallisticCalculator::Calc() {
   const ostov::Vec3 down(0, -1, 0);
   const ostov::Vec3 right = Normalized(glm::cross(direction, down));
 
-  Trajectory points;
-  if (Distance > Step) points.reserve(static_cast<size_t>((Distance - 1) / Step));
-  int k = 0;
-  for (int i = Step; i < Distance; i += Step, ++k) {
-    const double x = Bc.X;
-    const double drop = -Bc.Y;
-    const double z = Bc.Z;
-    const double t = Bc.T;
-
-    BulletSegementPath& p = points.emplace_back();
-    p.Distance = static_cast<float>((k + 1) * Step - 1);
-    p.DistancAccurate = x;
-    p.Drop = drop;
-    p.HorizontalOffset = z;
-    p.VMil = x > 0 ? drop * 1000 / x : 0;
-    p.HMil = x > 0 ? z * 1000 / x : 0;
-    p.VClick = Clicks(p.VMil, VerticalClickPrice);
-    p.HClick = Clicks(p.HMil, HorizontalClickPrice);
-    p.HorizontalDeflection = t * kLeadPerSecond;
-    p.HorizontalDeflectionMill = x > 0 ? p.HorizontalDeflection * 10 / x : 0;
-    p.HorizontalDeflectionClick = Clicks(p.HorizontalDeflectionMill, HorizontalClickPrice);
-    p.Time = std::chrono::milliseconds(std::llround(t * 1000));
-    p.Speed = Bc.V;
-    p.Energy = Bc.Be;
-    ostov::Vec3 point = BulletStartPosition + direction * static_cast<float>(x);
-    point = point + down * static_cast<float>(drop);
-    p.Point = point + right * static_cast<float>(z);
-
+  // First the flight, keeping the state at every sampling index; then the points. Keeping the
+  // two apart lets the flight run without waiting on the bookkeeping of each point.
+  std::vector<Sample> samples;
+  if (Distance > Step) samples.reserve(static_cast<size_t>((Distance - 1) / Step));
+  for (int i = Step; i < Distance; i += Step) {
+    samples.push_back({Bc.X, -Bc.Y, Bc.Z, Bc.T, Bc.vX, Bc.vY, Bc.vZ});
     while (Bc.X < i) {
-      Bc.Integral();
+      Bc.Advance();
       if (Bc.T > kMaxFlight) break;
     }
     if (Bc.T > kMaxFlight) break;
+  }
+
+  Trajectory points(samples.size());
+  for (size_t k = 0; k < samples.size(); ++k) {
+    const Sample& s = samples[k];
+    BulletSegementPath& p = points[k];
+    p.Distance = static_cast<float>(static_cast<int>(k + 1) * Step - 1);
+    p.DistancAccurate = s.x;
+    p.Drop = s.drop;
+    p.HorizontalOffset = s.z;
+    p.VMil = s.x > 0 ? s.drop * 1000 / s.x : 0;
+    p.HMil = s.x > 0 ? s.z * 1000 / s.x : 0;
+    p.VClick = Clicks(p.VMil, VerticalClickPrice);
+    p.HClick = Clicks(p.HMil, HorizontalClickPrice);
+    p.HorizontalDeflection = s.t * kLeadPerSecond;
+    p.HorizontalDeflectionMill = s.x > 0 ? p.HorizontalDeflection * 10 / s.x : 0;
+    p.HorizontalDeflectionClick = Clicks(p.HorizontalDeflectionMill, HorizontalClickPrice);
+    p.Time = std::chrono::milliseconds(std::llround(s.t * 1000));
+    // The integrator's Energy() of that moment.
+    p.Speed = std::sqrt(s.vX * s.vX + s.vY * s.vY + s.vZ * s.vZ);
+    p.Energy = p.Speed * p.Speed * Mass / 2000;
+    ostov::Vec3 point = BulletStartPosition + direction * static_cast<float>(s.x);
+    point = point + down * static_cast<float>(s.drop);
+    p.Point = point + right * static_cast<float>(s.z);
   }
   return points;
 }

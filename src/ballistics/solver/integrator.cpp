@@ -38,7 +38,7 @@ void Bc::Energy() {
   Be = V * V * Bm / 2000;
 }
 
-void Bc::Integral() {
+void Bc::Advance() {
   const bool first = T == 0;
   if (first && Tvist != 0) w = vX / Tvist;
   const double pX = first ? -vX : vpX;
@@ -49,6 +49,9 @@ void Bc::Integral() {
   vpY = vvY - vY;
   vpZ = vvZ - vZ;
   V = std::sqrt(vpX * vpX + vpY * vpY + vpZ * vpZ);
+  // |p| is the last step's air speed, the same sum of the same squares.
+  const double previous = first ? std::sqrt(pX * pX + pY * pY + pZ * pZ) : airSpeed_;
+  airSpeed_ = V;
 
   double c = Bk;
   if (IsMultiBK) {
@@ -66,7 +69,13 @@ void Bc::Integral() {
       c = Bk300;
     }
   }
-  const double a = Air * (Sspeed * Sspeed) / kReferenceAir * dragFunction_(V / Sspeed) / c;
+  // The air's share of the drag, Air x Sspeed^2 / the reference, stays for the whole pass.
+  if (Air != dragAir_ || Sspeed != dragSoundSpeed_) {
+    dragAir_ = Air;
+    dragSoundSpeed_ = Sspeed;
+    dragScale_ = Air * (Sspeed * Sspeed) / kReferenceAir;
+  }
+  const double a = dragScale_ * dragFunction_(V / Sspeed) / c;
 
   if (TargetAngle != inclination_) {
     inclination_ = TargetAngle;
@@ -82,7 +91,6 @@ void Bc::Integral() {
     const double qX = vpY * pZ - vpZ * pY;
     const double qY = vpZ * pX - vpX * pZ;
     const double qZ = vpX * pY - vpY * pX;
-    const double previous = std::sqrt(pX * pX + pY * pY + pZ * pZ);
     Vd_s = K * w / (previous * V);
     vdX = Vd_s * qX;
     vdY = Vd_s * qY;
@@ -99,7 +107,6 @@ void Bc::Integral() {
   Y += Dt * vY;
   Z += Dt * vZ;
   T += Dt;
-  Energy();
 }
 
 }  // namespace talvorek

@@ -52,8 +52,14 @@ class Bc {
   void AirMass();
   // Ground speed and kinetic energy.
   void Energy();
-  // One step of Dt.
-  void Integral();
+  // One step of Dt, then Energy().
+  void Integral() {
+    Advance();
+    Energy();
+  }
+  // One step of Dt without the ground speed and energy, for loops that read them only now and then:
+  // call Energy() before reading V or Be.
+  void Advance();
   double R_funktion(double mach) const { return dragFunction_(mach); }
 
  private:
@@ -63,6 +69,10 @@ class Bc {
   double inclination_ = 0;
   double gravitySin_ = 0;
   double gravityCos_ = 1;
+  double airSpeed_ = 0;  // |vp| of the last step
+  double dragAir_ = -1;
+  double dragSoundSpeed_ = -1;
+  double dragScale_ = 0;
 };
 
 }  // namespace talvorek
