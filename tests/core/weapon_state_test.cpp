@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ballistics/cartridges/ammunition.h"
+#include "ballistics/fake_weapon_scene.h"
 #include "ballistics/rifles/catalogue.h"
 #include "ballistics/rifles/weapon_scene.h"
 #include "ballistics/scopes/scopes.h"
@@ -45,26 +46,11 @@ TEST(WeaponState, ClearingTheKitKeepsTheSixPointFiveTwistAndResetsTheRest) {
   EXPECT_EQ(WeaponState::CurrentScopeType, ScopeEnum::DedalDH_5_20);
 }
 
-// Records what the rifle asks of the scene.
-class CountingScene : public IWeaponScene {
- public:
-  int nightCalls = 0;
-  int thermalCalls = 0;
-  bool SetLocalEulerAngles(std::string_view, const ostov::Vec3&) override { return true; }
-  bool SetNightVisionEffect(std::string_view, bool) override { return ++nightCalls > 0; }
-  bool SetThermalEffect(std::string_view, bool) override { return ++thermalCalls > 0; }
-  void AnnounceThermalVision(bool) override {}
-  bool RifleCamera(ostov::Vec3&, ostov::Vec3&) override { return false; }
-  std::optional<ostov::Vec3> HeldRiflePosition() override { return std::nullopt; }
-  std::optional<BarrelLine> HeldBarrel() override { return std::nullopt; }
-  void StartRecoil() override {}
-};
-
 TEST(WeaponState, AimingAlwaysSwitchesTheRiflesSights) {
   WeaponState::SetIsAiming(true);  // nothing live: only stores
   EXPECT_TRUE(WeaponState::IsAiming());
 
-  auto scene = std::make_shared<CountingScene>();
+  auto scene = std::make_shared<FakeWeaponScene>();
   WeaponScene::Current = scene;
   auto rifle = MakeRifle(RiflesEnum::SVD, true);
   rifle->IsNightVisionEnable = true;
