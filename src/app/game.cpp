@@ -1,0 +1,46 @@
+#include "app/game.h"
+
+#include "core/register.h"
+#include "core/startup/screen_resolution.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/register.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/register.h"
+
+namespace talvorek {
+
+void RegisterGame(ostov::TypeRegistry& registry) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ostov::RegisterUi(registry);
+  ostov::RegisterPhysics(registry);
+  ostov::RegisterNavigation(registry);
+  core::Register(registry);
+}
+
+bool StartGame(ostov::Host& host) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ScreenResolution::Install(
+      [&host] {
+        const ostov::PixelSize display = host.DisplaySize();
+        return RenderSize{display.Width, display.Height};
+      },
+      [&host](const RenderSize& size) {
+        host.SetRenderResolution({size.Width, size.Height});
+      });
+  const ostov::DataNode& config = host.GetContent().Config();
+  std::string first;
+  try {
+    first = config["start"].String("Main");
+    host.GetContent().LoadScene(first);
+  } catch (const std::exception& e) {
+    ostov::Log::Error("The first scene \"{}\" could not be loaded: {}", first, e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace talvorek

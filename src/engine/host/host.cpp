@@ -1,0 +1,138 @@
+#include "engine/host/host.h"
+
+#include <vector>
+
+#include "engine/assets/image.h"
+#include "engine/base/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/canvas.h"
+#include "engine/render/device.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/ui_system.h"
+
+namespace ostov {
+
+namespace {
+// Pictures drawn by the interface, loaded once each through the resource index.
+void AddPictureKind() {
+  Resources& resources = Resources::Shared();
+  if (resources.HasKind("texture")) return;
+  resources.AddKind<Texture>("texture", "", {".png", ".svg", ".jpg"},
+                             [](const std::filesystem::path& file) -> std::shared_ptr<Texture> {
+                               const Image image = Image::LoadFile(file.string());
+                               if (image.Empty()) return nullptr;
+                               return std::make_shared<Texture>(image);
+                             });
+}
+}  // namespace
+
+std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& error) {
+  const std::filesystem::path root = options.ContentRoot.empty() ? Engine::ContentRoot() : options.ContentRoot;
+  if (root.empty() || !std::filesystem::is_directory(root)) {
+    error = "The game's content folder was not found" + (root.empty() ? std::string() : ": " + root.string());
+    return nullptr;
+  }
+  std::unique_ptr<Host> host(new Host());
+  if (options.Headless) {
+    host->_headless = HeadlessContext::Create(&error);
+    if (!host->_headless) return nullptr;
+    host->_screen = options.Size;
+  } else {
+    WindowResult opened = OpenWindow({.Size = options.Size, .Fullscreen = options.Fullscreen});
+    if (!opened.Opened) {
+      error = opened.Error;
+      return nullptr;
+    }
+    host->_window = std::move(opened.Opened);
+    host->_screen = host->_window->DrawableSize();
+  }
+  host->_device = std::make_unique<Device>();
+  host->_canvas = std::make_unique<Canvas>(*host->_device);
+  host->_painter = std::make_unique<CanvasPainter>(*host->_canvas);
+  host->_engine = std::make_unique<Engine>(root);
+  AddPictureKind();
+  host->_painter->SetPictureSource([](const std::string& path) -> const Texture* {
+    // Resources keep what they loaded until UnloadUnused, which outlives the frame's drawing.
+    static std::vector<std::shared_ptr<Texture>> held;
+    auto texture = Resources::Shared().Load<Texture>(path, "texture");
+    if (!texture) return nullptr;
+    held.push_back(texture);
+    if (held.size() > 512) held.erase(held.begin(), held.begin() + 256);
+    return texture.get();
+  });
+  host->_ui = std::make_unique<UiSystem>(host->GetWorld());
+  host->_ui->SetScreenSize(Vec2(static_cast<float>(host->_screen.Width), static_cast<float>(host->_screen.Height)));
+  World& world = host->GetWorld();
+  host->_frameEndHook =
+      world.AddHook(FramePhase::FrameEnd, [&world](float) { EndPlatformFrame(world.Clock().UnscaledDeltaTime); });
+  return host;
+}
+
+Host::~Host() {
+  if (_engine) GetWorld().RemoveHook(_frameEndHook);
+  // The interface and the world go before the GL objects they may hold.
+  _ui.reset();
+  _engine.reset();
+  _painter.reset();
+  _canvas.reset();
+  _device.reset();
+}
+
+PixelSize Host::ScreenSize() const { return _window ? _window->DrawableSize() : _screen; }
+
+PixelSize Host::DisplaySize() const { return _window ? _window->DisplaySize() : _screen; }
+
+void Host::Frame(float deltaTime) {
+  InputQueue& queue = InputQueue::Shared();
+  if (_window) {
+    _window->PumpEvents(queue);
+    std::vector<InputEvent> events;
+    while (auto e = queue.Next()) {
+      if (e->Type == InputEventType::Quit) _quit = true;
+      events.push_back(*e);
+    }
+    for (auto& e : events) queue.Push(e);
+    _screen = _window->DrawableSize();
+    _window->SetTextInput(_ui->WantsTextInput());
+  }
+  _ui->SetScreenSize(Vec2(static_cast<float>(_screen.Width), static_cast<float>(_screen.Height)));
+  _engine->Step(deltaTime);
+  if (_window) {
+    _device->BindWindow(_screen.Width, _screen.Height);
+    Draw(_screen.Width, _screen.Height);
+    _window->Swap();
+  }
+}
+
+void Host::Draw(int width, int height) {
+  _device->ResetStats();
+  _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
+  _canvas->Begin(width, height);
+  _ui->Draw(*_painter);
+  _canvas->End();
+}
+
+Image Host::Capture() {
+  if (_headless) _headless->MakeCurrent();
+  RenderTarget target(_screen.Width, _screen.Height);
+  if (!target.Complete()) return {};
+  _device->BindTarget(target);
+  _ui->Layout();
+  Draw(_screen.Width, _screen.Height);
+  return _device->ReadTarget(target);
+}
+
+bool Host::Screenshot(const std::filesystem::path& file) {
+  const Image image = Capture();
+  if (image.Empty()) {
+    Log::Error("Could not draw the screenshot {}", file.string());
+    return false;
+  }
+  return image.SavePng(file.string());
+}
+
+}  // namespace ostov

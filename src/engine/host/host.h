@@ -1,0 +1,78 @@
+#pragma once
+// The running engine as one piece: a world with its content and interface, and either a
+// window to draw into and take input from, or a headless context that draws only when a
+// screenshot is asked for. The game's main() and the playtest tool both drive a Host; they
+// differ only in where frame time and input come from.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/content/engine.h"
+#include "engine/platform/window.h"
+
+namespace ostov {
+
+class UiSystem;
+class Device;
+class Canvas;
+class CanvasPainter;
+class HeadlessContext;
+class Image;
+
+struct HostOptions {
+  std::filesystem::path ContentRoot;  // empty: Engine::ContentRoot()
+  bool Headless = false;              // no window: draw only for screenshots
+  PixelSize Size{1280, 720};          // window size, or the headless screen
+  bool Fullscreen = false;
+};
+
+class Host {
+ public:
+  // Null, with the reason in `error`, when no GL context can be had or there is no content.
+  static std::unique_ptr<Host> Create(const HostOptions& options, std::string& error);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  Engine& GetEngine() { return *_engine; }
+  World& GetWorld() { return _engine->GetWorld(); }
+  Content& GetContent() { return _engine->GetContent(); }
+  UiSystem& Ui() { return *_ui; }
+
+  // One frame of `deltaTime` seconds: input, the world's step, and (with a window) drawing.
+  void Frame(float deltaTime);
+  // The window was closed or the system asked the game to end.
+  bool QuitRequested() const { return _quit; }
+  void RequestQuit() { _quit = true; }
+
+  // The screen in pixels: the window's drawable size, or the headless size.
+  PixelSize ScreenSize() const;
+  PixelSize DisplaySize() const;
+  // The size the 3D picture is drawn at; the interface always uses the full screen.
+  void SetRenderResolution(PixelSize size) { _renderSize = size; }
+  PixelSize RenderResolution() const { return _renderSize; }
+
+  // Draws the current frame off screen and returns its pixels (empty when drawing failed).
+  Image Capture();
+  bool Screenshot(const std::filesystem::path& file);
+
+ private:
+  Host() = default;
+  void Draw(int width, int height);
+
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<HeadlessContext> _headless;
+  std::unique_ptr<Engine> _engine;
+  std::unique_ptr<UiSystem> _ui;
+  std::unique_ptr<Device> _device;
+  std::unique_ptr<Canvas> _canvas;
+  std::unique_ptr<CanvasPainter> _painter;
+  PixelSize _screen{1280, 720};
+  PixelSize _renderSize{0, 0};
+  int _frameEndHook = 0;
+  bool _quit = false;
+};
+
+}  // namespace ostov

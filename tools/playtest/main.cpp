@@ -1,0 +1,95 @@
+// playtest: plays a script against the real game with no window, as fast as it can.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/host/host.h"
+#include "engine/platform/device.h"
+#include "engine/platform/games_service.h"
+#include "engine/platform/http.h"
+#include "engine/platform/loopback_server.h"
+#include "engine/platform/options.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/sqlite_preferences.h"
+#include "playtest/runner.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays a script against the real game, with no window, on a virtual 60 Hz clock."};
+  uint64_t seed = 1;
+  std::string date;
+  std::string dataDir;
+  std::string size = "1280x720";
+  std::string content;
+  bool online = false;
+  std::string scriptPath;
+  app.add_option("--seed", seed, "the random seed");
+  app.add_option("--date", date, "the calendar day, YYYY-MM-DD");
+  app.add_option("--data-dir", dataDir, "keep the store in this directory (a fresh one in memory otherwise)");
+  app.add_option("--size", size, "the screen, WxH pixels");
+  app.add_option("--content", content, "the content folder");
+  app.add_flag("--online", online, "answer the internet probe from a server on loopback");
+  app.add_option("SCRIPT", scriptPath, "the script")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  const auto screen = ostov::ParsePixelSize(size);
+  if (!screen) {
+    std::fprintf(stderr, "playtest: --size takes WxH, e.g. 1280x720, not %s\n", size.c_str());
+    return 2;
+  }
+  if (!date.empty()) {
+    auto day = ostov::Date::Parse(date);
+    if (!day) {
+      std::fprintf(stderr, "playtest: --date takes YYYY-MM-DD, not %s\n", date.c_str());
+      return 2;
+    }
+    ostov::Calendar::Pin(day);
+  }
+  std::ifstream file(scriptPath);
+  if (!file) {
+    std::fprintf(stderr, "playtest: cannot read %s\n", scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  const talvorek::playtest::Script script = talvorek::playtest::ParseScript(text.str());
+  if (!script.Error.empty()) {
+    std::fprintf(stderr, "%s:%s\n", scriptPath.c_str(), script.Error.c_str() + 4);
+    return 2;
+  }
+
+  ostov::Random::Shared().Seed(seed);
+  if (!dataDir.empty()) {
+    std::filesystem::create_directories(dataDir);
+    ostov::Preferences::Install(
+        std::make_unique<ostov::SqlitePreferences>(std::filesystem::path(dataDir) / "preferences.db"));
+  }
+  ostov::DeviceInfo::Install(std::make_unique<ostov::FakeDeviceInfo>());
+  ostov::GamesService::Install(std::make_unique<ostov::LocalGamesService>(
+      dataDir.empty() ? std::filesystem::path() : std::filesystem::path(dataDir) / "scores.db", "Стрелок", "Стрелок"));
+  std::unique_ptr<ostov::LoopbackHttpServer> server;
+  if (online) {
+    server = std::make_unique<ostov::LoopbackHttpServer>();
+    server->SetRoute("/", {200, "ok"});
+    ostov::HttpClient::Install(std::make_unique<ostov::CurlHttpClient>(server->Url("")));
+  } else {
+    ostov::HttpClient::Install(std::make_unique<ostov::FakeHttpClient>());
+  }
+
+  std::string error;
+  auto host =
+      ostov::Host::Create({.ContentRoot = content, .Headless = true, .Size = *screen, .Fullscreen = false}, error);
+  if (!host) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    return 1;
+  }
+  talvorek::playtest::Runner runner(*host, scriptPath);
+  const bool ok = runner.Run(script);
+  host.reset();
+  return ok ? 0 : 1;
+}

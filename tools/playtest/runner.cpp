@@ -1,0 +1,199 @@
+#include "playtest/runner.h"
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/ui_system.h"
+
+namespace talvorek::playtest {
+
+using ostov::InputEventType;
+using ostov::InputQueue;
+
+Runner::Runner(ostov::Host& host, std::string scriptName) : _host(host), _scriptName(std::move(scriptName)) {}
+
+bool Runner::Run(const Script& script) {
+  for (const Command& c : script.Commands) {
+    if (!_started && c.Name != "set-pref") {
+      if (!StartGame(_host)) return Fail(c, "the game did not start");
+      _started = true;
+      if (!Frame()) return Fail(c, _frameProblem);
+    }
+    if (!Execute(c)) return false;
+  }
+  return true;
+}
+
+bool Runner::Fail(const Command& c, const std::string& message) {
+  std::fprintf(stderr, "%s:%d: %s\n    %s\n%s\n", _scriptName.c_str(), c.Line, message.c_str(), c.Text.c_str(),
+               Dump().c_str());
+  return false;
+}
+
+std::string Runner::Dump() const {
+  std::string out = "-- scenes:";
+  ostov::World& world = _host.GetWorld();
+  for (int i = 0; i < world.SceneCount(); ++i) out += " " + world.SceneAt(i).Name();
+  out += "\n" + ostov::UiInspector(_host.Ui()).Dump();
+  return out;
+}
+
+bool Runner::Frame() {
+  _host.Frame(kFrame);
+  if (ostov::Log::ErrorCount() > _errorsSeen) {
+    _errorsSeen = ostov::Log::ErrorCount();
+    _frameProblem = "an error was logged (see above)";
+    return false;
+  }
+  const auto problems = ostov::UiInspector(_host.Ui()).Problems();
+  if (!problems.empty()) {
+    _frameProblem = problems.front().Describe();
+    return false;
+  }
+  return true;
+}
+
+bool Runner::Advance(double seconds) {
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  for (int i = 0; i < frames; ++i)
+    if (!Frame()) return false;
+  return true;
+}
+
+bool Runner::WaitFor(const Command& c, const std::function<bool()>& done, const std::string& what) {
+  for (double t = 0; t < kWaitLimit; t += kFrame) {
+    if (done()) return true;
+    if (!Frame()) return Fail(c, _frameProblem);
+  }
+  return Fail(c, fmt::format("gave up after {} s waiting for {}", kWaitLimit, what));
+}
+
+bool Runner::HasText(const std::string& part) const {
+  for (const auto& t : ostov::UiInspector(_host.Ui()).Texts())
+    if (t.Text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool Runner::SceneReady(const std::string& name) const {
+  ostov::World& world = _host.GetWorld();
+  if (world.FindScene(name) == nullptr) return false;
+  // The loading screen marks its root with this tag while it is up.
+  return world.FindWithTag("LoadingScreen").empty();
+}
+
+bool Runner::Tap(const Command& c) {
+  ostov::UiInspector inspector(_host.Ui());
+  const std::string& name = c.Args[0];
+  // A widget may still be fading in or sliding into place: give it a moment to appear.
+  std::optional<ostov::TappableWidget> w;
+  for (double t = 0; t < 5; t += kFrame) {
+    w = inspector.Find(name);
+    if (w && w->Target.Get() != nullptr) {
+      inspector.BringIntoView(*w->Target.Get());
+      w = inspector.Find(name);
+      if (w && !w->Hidden && !w->Covered && w->Interactable) break;
+    }
+    if (!Frame()) return Fail(c, _frameProblem);
+  }
+  if (!w) return Fail(c, "no widget is named or labelled \"" + name + "\"");
+  if (w->Hidden) return Fail(c, "\"" + name + "\" is hidden");
+  if (w->Covered) return Fail(c, "\"" + name + "\" is covered by another widget");
+  if (!w->Interactable) return Fail(c, "\"" + name + "\" is not interactable");
+  const ostov::Vec2 p = w->TapPoint();
+  InputQueue& q = InputQueue::Shared();
+  q.PushPointer(InputEventType::PointerMove, 0, p.x, p.y, false);
+  q.PushPointer(InputEventType::PointerDown, 0, p.x, p.y, true);
+  if (!Frame()) return Fail(c, _frameProblem);
+  q.PushPointer(InputEventType::PointerUp, 0, p.x, p.y, false);
+  if (!Frame()) return Fail(c, _frameProblem);
+  return true;
+}
+
+bool Runner::Hold(const Command& c) {
+  double dx = 0, dy = 0, seconds = 0;
+  if (!ostov::ParseDouble(c.Args[1], dx) || !ostov::ParseDouble(c.Args[2], dy) ||
+      !ostov::ParseDouble(c.Args[3], seconds) || seconds < 0)
+    return Fail(c, "hold takes a widget, two distances in pixels and a time in seconds");
+  auto w = ostov::UiInspector(_host.Ui()).Find(c.Args[0]);
+  if (!w) return Fail(c, "no widget is named or labelled \"" + c.Args[0] + "\"");
+  if (w->Hidden || w->Covered || !w->Interactable) return Fail(c, "\"" + c.Args[0] + "\" cannot be touched now");
+  const ostov::Vec2 start = w->TapPoint();
+  InputQueue& q = InputQueue::Shared();
+  q.PushPointer(InputEventType::PointerDown, 0, start.x, start.y, true);
+  const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
+  for (int i = 1; i <= frames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    q.PushPointer(InputEventType::PointerMove, 0, start.x + static_cast<float>(dx) * t,
+                  start.y + static_cast<float>(dy) * t, true);
+    if (!Frame()) return Fail(c, _frameProblem);
+  }
+  q.PushPointer(InputEventType::PointerUp, 0, start.x + static_cast<float>(dx), start.y + static_cast<float>(dy));
+  if (!Frame()) return Fail(c, _frameProblem);
+  return true;
+}
+
+bool Runner::Execute(const Command& c) {
+  const auto& a = c.Args;
+  ostov::Preferences& prefs = ostov::Preferences::Shared();
+  if (c.Name == "set-pref") {
+    if (_started) return Fail(c, "set-pref comes before every other command");
+    int number = 0;
+    if (!c.Quoted[1] && ostov::ParseInt(a[1], number) && a[1].find_first_not_of("-0123456789") == std::string::npos)
+      prefs.SetInt(a[0], number);
+    else
+      prefs.SetString(a[0], a[1]);
+    prefs.Flush();
+    return true;
+  }
+  if (c.Name == "expect-pref") {
+    if (!prefs.HasKey(a[0])) return Fail(c, "no stored value has the key " + a[0]);
+    constexpr int kNoInt = std::numeric_limits<int>::min();
+    const int number = prefs.GetInt(a[0], kNoInt);
+    const std::string actual = number != kNoInt ? std::to_string(number) : prefs.GetString(a[0]);
+    if (actual != a[1]) return Fail(c, fmt::format("{} is \"{}\", not \"{}\"", a[0], actual, a[1]));
+    return true;
+  }
+  if (c.Name == "tap") return Tap(c);
+  if (c.Name == "hold") return Hold(c);
+  if (c.Name == "type") {
+    InputQueue::Shared().PushText(a[0]);
+    return Frame() || Fail(c, _frameProblem);
+  }
+  if (c.Name == "key") {
+    InputQueue::Shared().PushKey(a[0], true);
+    InputQueue::Shared().PushKey(a[0], false);
+    return Frame() || Fail(c, _frameProblem);
+  }
+  if (c.Name == "wait") {
+    double seconds = 0;
+    if (!ostov::ParseDouble(a[0], seconds) || seconds < 0) return Fail(c, "wait takes a time in seconds");
+    return Advance(seconds) || Fail(c, _frameProblem);
+  }
+  if (c.Name == "wait-scene")
+    return WaitFor(
+        c, [&] { return SceneReady(a[0]); }, "the scene " + a[0]);
+  if (c.Name == "wait-text")
+    return WaitFor(
+        c, [&] { return HasText(a[0]); }, "the text \"" + a[0] + "\"");
+  if (c.Name == "expect-text") return HasText(a[0]) || Fail(c, "no visible text holds \"" + a[0] + "\"");
+  if (c.Name == "expect-no-text") return !HasText(a[0]) || Fail(c, "a visible text holds \"" + a[0] + "\"");
+  if (c.Name == "dump") {
+    std::printf("%s\n", Dump().c_str());
+    return true;
+  }
+  if (c.Name == "screenshot") return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");
+  return Fail(c, "unknown command");
+}
+
+}  // namespace talvorek::playtest

@@ -1,0 +1,46 @@
+#pragma once
+// Plays a script against the real game: a headless host on a virtual 60 Hz clock, input
+// injected as real events, and a failure for any logged error, missing glyph or overflowing text.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "playtest/script.h"
+
+namespace ostov {
+class Host;
+}
+
+namespace talvorek::playtest {
+
+class Runner {
+ public:
+  Runner(ostov::Host& host, std::string scriptName);
+  // Runs every command; false after the first failure, which is printed with the screen's dump.
+  bool Run(const Script& script);
+
+  static constexpr float kFrame = 1.0F / 60.0F;
+  static constexpr double kWaitLimit = 60;  // s of game time the waits give up after
+
+ private:
+  bool Execute(const Command& c);
+  bool Fail(const Command& c, const std::string& message);
+  // One frame; false when the frame logged an error or the screen shows a text problem.
+  bool Frame();
+  bool Advance(double seconds);
+  bool WaitFor(const Command& c, const std::function<bool()>& done, const std::string& what);
+  bool HasText(const std::string& part) const;
+  bool SceneReady(const std::string& name) const;
+  bool Tap(const Command& c);
+  bool Hold(const Command& c);
+  std::string Dump() const;
+
+  ostov::Host& _host;
+  std::string _scriptName;
+  std::string _frameProblem;  // why the last frame failed
+  int _errorsSeen = 0;
+  bool _started = false;
+};
+
+}  // namespace talvorek::playtest
