@@ -50,6 +50,8 @@ struct MeshShape {
 };
 
 // A regular grid of heights, its corner (0, 0) at the collider's origin, spreading along +x and +z.
+// Each cell is split along the diagonal from sample (x + 1, z) to (x, z + 1); a drawn ground
+// made from the same grid must split its cells the same way to match it.
 struct HeightfieldShape {
   int Columns = 2;             // samples along x, at least 2
   int Rows = 2;                // samples along z, at least 2

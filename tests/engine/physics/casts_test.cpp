@@ -185,5 +185,32 @@ TEST(PhysicsCasts, SweptShapesStopWhereTheyFirstTouch) {
   EXPECT_TRUE(world.OverlapSphere(DVec3(0, 1, 9), 1.0, {LayerBit(5)}).empty());
 }
 
+// A tracer at 900 m/s, cast frame by frame as segments, meets a wall 5 cm thick wherever the
+// frames happen to fall; and a flat face far off is met exactly where it stands.
+TEST(PhysicsCasts, FastSegmentsNeverSkipAThinWall) {
+  PhysicsWorld world;
+  const ColliderId wall = Add(world, BoxShape{DVec3(1, 1, 0.025)}, DVec3(0, 1, 800));
+  for (double phase = 0; phase < 15; phase += 0.37) {
+    const double step = 900.0 / 60;
+    DVec3 at(0.1, 1.2, -phase);
+    std::optional<RaycastHit> hit;
+    for (int frame = 0; frame < 100 && !hit; ++frame) {
+      const DVec3 next = at + DVec3(0, 0, step);
+      hit = world.Linecast(at, next);
+      at = next;
+    }
+    ASSERT_TRUE(hit.has_value()) << phase;
+    EXPECT_EQ(hit->Collider, wall);
+    EXPECT_NEAR(hit->Point.z, 800 - 0.025, 1e-6);
+  }
+  const ColliderId plate = Add(world, BoxShape{DVec3(0.01, 0.5, 0.5)}, DVec3(-1600, 2, 300));
+  const DVec3 muzzle(0, 1.5, 0);
+  const DVec3 aim(-1600 + 0.01, 2.31, 299.83);
+  const auto far = world.Raycast(muzzle, aim - muzzle, 2000);
+  ASSERT_TRUE(far.has_value());
+  EXPECT_EQ(far->Collider, plate);
+  EXPECT_LT(glm::length(far->Point - aim), 1e-4);
+}
+
 }  // namespace
 }  // namespace ostov
