@@ -13,6 +13,7 @@
 
 namespace ostov {
 
+class DataNode;
 class FontLibrary;
 
 struct TextLook {
@@ -63,12 +64,20 @@ class Theme {
   const WidgetLook* Widget(const std::string& name) const;
   ostov::Color NamedColor(const std::string& name, const ostov::Color& fallback) const;
 
+  // Replaces the whole theme with the one in a theme file's data; throws ContentError (with
+  // file and line) on anything it does not know, leaving the theme as it was.
+  void Load(const DataNode& root);
+  // Reads a theme file; false, with the error logged, when it is missing or wrong.
+  bool LoadFile(const std::string& path);
+  bool Loaded() const { return loaded_; }
+
   // Loads the theme's fonts into the library; false when one failed.
   bool LoadFonts(FontLibrary& library) const;
 
   static Theme& Shared();
 
  private:
+  bool loaded_ = false;
   TextLook defaultText_;
   WidgetLook defaultWidget_;
 };

@@ -1,10 +1,7 @@
 #pragma once
-// What a widget does when used: a list of bound calls that content writes (an object, a
-// method by name, and the arguments) and listeners that code adds. A bound call with no
-// arguments of its own receives the event's value (a toggle's state, a slider's value).
-//
-// In a scene file a call is a list: the target object, "Type.Method" or "Method", then the
-// arguments: [Window, "Message.ClickOk"] or [Range, "Course.Select", 3].
+// What a widget does when used: the calls that content binds (an object, a method by name,
+// its arguments) and listeners that code adds. A bound call with no arguments of its own
+// receives the event's value (a toggle's state, a slider's value).
 
 #include <functional>
 #include <memory>
@@ -12,41 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/bound_call.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/value.h"
 #include "engine/scene/value_traits.h"
 
 namespace ostov {
 
-class Object;
-class Component;
-
-struct WidgetCall {
-  Handle<Object> Target;
-  // "Method" calls it on every component of the target that has it; "Type.Method" on the
-  // components of that registered type.
-  std::string Method;
-  std::vector<Value> Arguments;
-
-  // Runs the call. A target that is gone is skipped; a method nobody on the target has is an
-  // error in the content, logged with the target's path.
-  void Invoke(std::span<const Value> eventArguments) const;
-};
-
-template <>
-struct ValueTraits<WidgetCall> {
-  static ValueType Type() {
-    return {ValueKind::List, typeid(WidgetCall), std::make_shared<const ValueType>(ValueType{})};
-  }
-  static WidgetCall From(const Value& v);
-  static Value To(const WidgetCall& call);
-};
-
 // An event with bound calls and listeners. Args are the event's values (none for a click).
 template <typename... Args>
 class UiEvent {
  public:
-  std::vector<WidgetCall> Calls;
+  std::vector<BoundCall> Calls;
 
   // The listener lives as long as `owner` does: it is dropped once the owner is destroyed.
   void AddListener(const Trackable& owner, std::function<void(Args...)> listener) {
@@ -61,7 +35,15 @@ class UiEvent {
     const std::vector<Value> values{ToValue(args)...};
     // A call or listener may change this event (a window closing itself): run over a copy.
     const auto calls = Calls;
-    for (const WidgetCall& call : calls) call.Invoke(values);
+    for (const BoundCall& call : calls) {
+      if (call.Arguments.empty() && !values.empty()) {
+        BoundCall withValue = call;
+        withValue.Arguments = values;
+        withValue.Invoke();
+      } else {
+        call.Invoke();
+      }
+    }
     const auto listeners = listeners_;
     for (const auto& l : listeners) {
       if (l.owner == nullptr || l.owner->Alive) l.call(args...);
@@ -78,8 +60,8 @@ class UiEvent {
 
 // Declares, beside an event member, the accessors through which content sets its calls:
 // OSTOV_EVENT_CALLS(OnClick) gives OnClickCalls() and SetOnClickCalls().
-#define OSTOV_EVENT_CALLS(Event)                                                \
-  std::vector<::ostov::WidgetCall> Event##Calls() const { return Event.Calls; } \
-  void Set##Event##Calls(std::vector<::ostov::WidgetCall> calls) { Event.Calls = std::move(calls); }
+#define OSTOV_EVENT_CALLS(Event)                                               \
+  std::vector<::ostov::BoundCall> Event##Calls() const { return Event.Calls; } \
+  void Set##Event##Calls(std::vector<::ostov::BoundCall> calls) { Event.Calls = std::move(calls); }
 
 }  // namespace ostov

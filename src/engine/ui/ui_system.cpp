@@ -1,8 +1,12 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
+#include "engine/base/log.h"
+#include "engine/content/engine.h"
+#include "engine/content/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
@@ -37,13 +41,31 @@ bool HasRaycastGraphic(const Object& o) {
 
 UiSystem::UiSystem(World& world) : world_(world), queue_(&InputQueue::Shared()) {
   Systems()[&world] = this;
-  if (FontLibrary::Shared().Find("Regular") == nullptr) Theme::Shared().LoadFonts(FontLibrary::Shared());
+  LoadTheme();
   hooks_.push_back(world.AddHook(FramePhase::FrameStart, [this](float) { FramePhaseStart(); }));
   hooks_.push_back(world.AddHook(FramePhase::BeforeRender, [this](float) { Layout(); }));
   hooks_.push_back(world.AddHook(FramePhase::Render, [this](float) {
     if (painter_ != nullptr) Draw(*painter_);
   }));
   hooks_.push_back(world.AddHook(FramePhase::FrameEnd, [](float) { VirtualInput::Shared().EndFrame(); }));
+}
+
+void UiSystem::LoadTheme() {
+  Theme& theme = Theme::Shared();
+  if (!theme.Loaded()) {
+    // The theme of the content in use, else the one beside the program.
+    std::optional<std::filesystem::path> file = Resources::Shared().ResolveFile("ui/theme.yaml");
+    if (!file) {
+      const auto root = Engine::ContentRoot();
+      if (!root.empty() && std::filesystem::exists(root / "ui/theme.yaml")) file = root / "ui/theme.yaml";
+    }
+    if (file) {
+      theme.LoadFile(file->string());
+    } else {
+      Log::Warning("no interface theme found; screens use the plain defaults");
+    }
+  }
+  if (FontLibrary::Shared().Find("Regular") == nullptr) theme.LoadFonts(FontLibrary::Shared());
 }
 
 UiSystem::~UiSystem() {

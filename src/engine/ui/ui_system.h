@@ -89,6 +89,8 @@ class UiSystem : public PointerScene {
   void Visit(Object& object, const Rect& parent, const Rect& clip, float scale, int canvas, Vec2 shift, bool root);
   Object* Resolve(TargetId id) const;
   void FramePhaseStart();
+  // Reads the content's theme and its fonts, once per process.
+  static void LoadTheme();
 
   World& world_;
   Vec2 screen_{1280, 720};

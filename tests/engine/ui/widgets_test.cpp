@@ -30,8 +30,8 @@ class WidgetsTest : public UiFixture {
     Object& r = world.CreateObject("Recorder");
     recorder = &r.AddComponent<Recorder>();
   }
-  WidgetCall Call(const std::string& method, std::vector<Value> args = {}) {
-    return {Handle<Object>(&recorder->GetObject()), method, std::move(args)};
+  BoundCall Call(const std::string& method, std::vector<Value> args = {}, const std::string& type = "") {
+    return {Handle<Object>(&recorder->GetObject()), type, method, std::move(args)};
   }
   Recorder* recorder = nullptr;
 };
@@ -39,7 +39,7 @@ class WidgetsTest : public UiFixture {
 TEST_F(WidgetsTest, ButtonRunsEveryBoundCallWithItsArguments) {
   Object& o = Widget("Battle", nullptr, {100, 100, 200, 60});
   auto& button = o.AddComponent<Button>();
-  button.SetOnClickCalls({Call("Recorder.Note", {Value("first")}), Call("NoteNumber", {Value(7)}), Call("Ping")});
+  button.SetOnClickCalls({Call("Note", {Value("first")}, "Recorder"), Call("NoteNumber", {Value(7)}), Call("Ping")});
   int codeClicks = 0;
   {
     Object& owner = world.CreateObject("Owner");

@@ -1,0 +1,146 @@
+// Builds real screens from scene files and the content's widget templates and theme, draws
+// them offscreen at the sizes of a phone, a tablet and a wide phone, and keeps the pictures
+// (build/ui-screens/*.png) for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/image.h"
+#include "engine/content/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/render/device.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/register.h"
+#include "engine/ui/ui_system.h"
+
+namespace ostov {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kHere = fs::path(__FILE__).parent_path();
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static const bool registered = [] {
+      RegisterUi(TypeRegistry::Shared());
+      return true;
+    }();
+    (void)registered;
+  }
+  ScreensTest() {
+    // The real theme and widget templates, with the test's screens beside them.
+    root_ = fs::temp_directory_path() / ("ostov-screens-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    const fs::path content = Engine::ContentRoot();
+    fs::create_directories(root_ / "scenes");
+    fs::copy(content / "ui", root_ / "ui", fs::copy_options::recursive);
+    fs::copy(content / "templates", root_ / "templates", fs::copy_options::recursive);
+    for (const char* f : {"Gallery.yaml", "Message.yaml"}) fs::copy(kHere / "screens" / f, root_ / "scenes" / f);
+    engine_ = std::make_unique<Engine>(root_);
+    ui_ = std::make_unique<UiSystem>(engine_->GetWorld());
+    ui_->SetInputQueue(nullptr);
+  }
+  ~ScreensTest() override {
+    ui_.reset();
+    engine_.reset();
+    fs::remove_all(root_);
+  }
+
+  // Lays the screen out at `size` px and draws it; the picture is kept under `name`.
+  Image Shoot(Vec2 size, const std::string& name) {
+    ui_->SetScreenSize(size);
+    engine_->Step(1.0F / 60);
+    engine_->Step(1.0F / 60);
+    if (!context_) context_ = HeadlessContext::Create();
+    EXPECT_NE(context_, nullptr);
+    if (!context_) return {};
+    Device device;
+    RenderTarget target(static_cast<int>(size.x), static_cast<int>(size.y), RenderTargetOptions{.samples = 4});
+    device.BindTarget(target);
+    device.Clear(Color::Black());
+    Canvas canvas(device);
+    CanvasPainter painter(canvas);
+    canvas.Begin();
+    ui_->Draw(painter);
+    canvas.End();
+    Image picture = device.ReadTarget(target);
+    const fs::path out = fs::current_path() / "ui-screens";
+    fs::create_directories(out);
+    picture.SavePng((out / (name + ".png")).string());
+    return picture;
+  }
+
+  fs::path root_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<UiSystem> ui_;
+  static inline std::unique_ptr<HeadlessContext> context_;
+};
+
+float Luma(const Image& image, Vec2 at) {
+  const Rgba8 p = image.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  return (0.2126F * p.r + 0.7152F * p.g + 0.0722F * p.b) / 255.0F;
+}
+
+TEST_F(ScreensTest, GalleryFitsEveryScreenShape) {
+  engine_->GetContent().LoadScene("Gallery");
+  struct Shape {
+    const char* name;
+    Vec2 size;
+  } shapes[] = {{"gallery-16x9", {1280, 720}}, {"gallery-4x3", {1024, 768}}, {"gallery-20x9", {2400, 1080}}};
+  for (const auto& s : shapes) {
+    const Image picture = Shoot(s.size, s.name);
+    UiInspector inspector(*ui_);
+    for (const auto& p : inspector.Problems()) ADD_FAILURE() << s.name << ": " << p.Describe();
+    // Every widget is on the screen, nothing is covered, and the buttons sit apart.
+    for (const auto& t : inspector.Tappables()) {
+      EXPECT_FALSE(t.Hidden) << s.name << " " << t.Path;
+      EXPECT_FALSE(t.Covered) << s.name << " " << t.Path;
+      EXPECT_GE(t.Screen.x, 0) << s.name << " " << t.Path;
+      EXPECT_LE(t.Screen.Right(), s.size.x) << s.name << " " << t.Path;
+      EXPECT_LE(t.Screen.Bottom(), s.size.y) << s.name << " " << t.Path;
+    }
+    auto start = inspector.Find("StartButton");
+    auto menu = inspector.Find("Battle");
+    ASSERT_TRUE(start && menu);
+    EXPECT_LT(menu->Screen.Right(), inspector.Find("Options")
+                                        ? inspector.Find("Options")->Screen.x
+                                        : start->Screen.x);  // the menu and the panel never overlap
+    // The main action is drawn in the accent colour.
+    if (!picture.Empty()) {
+      const Rgba8 p = picture.At(static_cast<int>(start->Screen.x + 8), static_cast<int>(start->Screen.Center().y));
+      EXPECT_GT(p.r, 180) << s.name;
+      EXPECT_GT(p.r, p.b + 80) << s.name;
+    }
+    EXPECT_FALSE(inspector.Find("Settings")->Interactable);
+  }
+}
+
+TEST_F(ScreensTest, AMessageWindowDimsAndBlocksTheScreenBelow) {
+  engine_->GetContent().LoadScene("Gallery");
+  const Image before = Shoot({1280, 720}, "gallery");
+  engine_->GetContent().LoadScene("Message", LoadMode::Additive);
+  const Image after = Shoot({1280, 720}, "message");
+  UiInspector inspector(*ui_);
+  for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
+  auto battle = inspector.Find("Battle");
+  auto ok = inspector.Find("Ok");
+  auto cancel = inspector.Find("Отмена");
+  ASSERT_TRUE(battle && ok && cancel);
+  EXPECT_TRUE(battle->Covered);
+  EXPECT_FALSE(ok->Covered);
+  EXPECT_EQ(cancel->Name, "Cancel");
+  if (!before.Empty() && !after.Empty()) {
+    const Vec2 spot = battle->Screen.Center();
+    EXPECT_LT(Luma(after, spot), Luma(before, spot) * 0.6F + 0.01F);
+  }
+}
+
+}  // namespace
+}  // namespace ostov
