@@ -103,6 +103,13 @@ std::optional<PhysicsHit> PhysicsScene::SphereCast(const Vec3& origin, float rad
   return ToSceneHit(*hit);
 }
 
+void PhysicsScene::TellParticleCollision(Object& hit, Object& emitter) {
+  const Handle<Object> from(emitter);
+  Tell(hit, "a particle collision callback", [&](PhysicsListener& l) {
+    if (from) l.OnParticleCollision(*from);
+  });
+}
+
 void PhysicsScene::Step(float dt) {
   PosesIn();
   physics_.Step(dt);

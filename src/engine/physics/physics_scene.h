@@ -54,6 +54,8 @@ class PhysicsListener {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // A particle that collides with the world hit this object; `emitter` is the particles' object.
+  virtual void OnParticleCollision(Object& /*emitter*/) {}
 };
 
 class PhysicsScene {
@@ -83,6 +85,8 @@ class PhysicsScene {
                                        LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
   PhysicsHit ToSceneHit(const RaycastHit& hit) const;
+  // For particles that collide: tells the listeners of the object that was hit.
+  static void TellParticleCollision(Object& hit, Object& emitter);
   ostov::Collider* ColliderOf(ColliderId id) const;
 
   // Runs one physics step of dt seconds: poses in, the step, poses out, callbacks.

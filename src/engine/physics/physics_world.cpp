@@ -18,6 +18,8 @@ PhysicsWorld::Impl::Impl() {
   World =
       std::make_unique<btDiscreteDynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Configuration.get());
   World->setGravity(btVector3(0, -9.81, 0));
+  // Still colliders keep their bounds until they are moved, which refreshes them.
+  World->setForceUpdateAllAabbs(false);
   // Splitting the penetration fix from the velocity keeps resting bodies still at any step size.
   World->getSolverInfo().m_splitImpulse = 1;
   World->getSolverInfo().m_numIterations = 20;

@@ -18,6 +18,7 @@ class Listener : public Component, public PhysicsListener {
     Heard.push_back("hit " + c.Other->Name);
     LastNormal = c.Normal;
   }
+  void OnParticleCollision(Object& emitter) override { Heard.push_back("particle " + emitter.Name); }
   Vec3 LastNormal{0.0F};
 };
 
@@ -128,6 +129,10 @@ TEST(PhysicsComponents, TriggerAndCollisionCallbacksReachBothSides) {
   ASSERT_FALSE(ballEars.Heard.empty());
   EXPECT_EQ(ballEars.Heard.front(), "hit Ground");
   EXPECT_NEAR(ballEars.LastNormal.y, 1.0F, 1e-3F);  // the ground pushes the ball up
+
+  Object& tracer = stage.Scene.CreateObject("bullet_trace");
+  PhysicsScene::TellParticleCollision(ball, tracer);
+  EXPECT_EQ(ballEars.Heard.back(), "particle bullet_trace");
 }
 
 TEST(PhysicsComponents, ARagdollOfBonesGoesLimpAndComesBack) {
