@@ -176,6 +176,12 @@ TEST(PhysicsCasts, SweptShapesStopWhereTheyFirstTouch) {
                                {kAllLayers, QueryTriggers::Collide, floor})
                   .has_value());
 
+  // Casts from inside the post, as a body's own feet probe does, see only what lies beyond it.
+  const auto fromInside = world.SphereCast(DVec3(0, 3, 10), 0.2, DVec3(0, -1, 0), 10);
+  ASSERT_TRUE(fromInside.has_value());
+  EXPECT_EQ(fromInside->Collider, floor);
+  EXPECT_EQ(world.Raycast(DVec3(0, 3, 10), DVec3(0, -1, 0), 10)->Collider, floor);
+
   const auto all = world.SphereCastAll(DVec3(0, 5, 5), 1.0, DVec3(0, 0, 1), 20);
   ASSERT_EQ(all.size(), 1U);
   EXPECT_EQ(all[0].Collider, post);
