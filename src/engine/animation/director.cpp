@@ -1,0 +1,326 @@
+#include "engine/animation/director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/dispatch.h"
+#include "engine/animation/library.h"
+#include "engine/base/log.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace ostov {
+
+namespace {
+
+constexpr int kMaxLoopsPerFrame = 16;  // passes of a looping timeline signalled in one frame
+
+// Marked for destruction, itself or through a parent.
+bool Going(const Object& object) {
+  for (const Object* o = &object; o != nullptr; o = o->Parent())
+    if (o->Destroying()) return true;
+  return false;
+}
+
+double Weight(const TimelineClip& c, double t) {
+  double w = 1;
+  if (c.EaseIn > 0) w = std::min(w, (t - c.Span.Start) / c.EaseIn);
+  if (c.EaseOut > 0) w = std::min(w, (c.Span.End() - t) / c.EaseOut);
+  return std::clamp(w, 0.0, 1.0);
+}
+
+}  // namespace
+
+OSTOV_DESCRIBE(Director) {
+  type.Field("Timeline", &Director::Timeline);
+  type.Field("PlayOnAwake", &Director::PlayOnAwake);
+  type.Field("WrapMode", &Director::WrapMode);
+  type.Field("Speed", &Director::Speed);
+  type.Field("UnscaledTime", &Director::UnscaledTime);
+  type.Field("InitialTime", &Director::InitialTime);
+  type.Method("Play", &Director::Play);
+  type.Method("Pause", &Director::Pause);
+  type.Method("Resume", &Director::Resume);
+  type.Method("Stop", &Director::Stop);
+  type.Method("SetTime", &Director::SetTime);
+  type.Method("Evaluate", &Director::Evaluate);
+  type.Method("RebuildGraph", &Director::RebuildGraph);
+}
+
+void Director::Awake() {
+  if (!_timeline && !Timeline.empty()) {
+    TimelineRef loaded = AnimationLibrary::Shared().Timeline(Timeline);
+    if (!loaded) Log::Error("{}: no timeline \"{}\"", GetObject().Path(), Timeline);
+    SetTimeline(std::move(loaded));
+  }
+  if (PlayOnAwake) Play();
+}
+
+void Director::SetTimeline(TimelineRef timeline) {
+  if (_state != DirectorState::Stopped) Stop();
+  _timeline = std::move(timeline);
+  _runs.clear();
+  _resolved = false;
+}
+
+double Director::Duration() const { return _timeline ? _timeline->Duration : 0.0; }
+
+void Director::Play() {
+  if (_state == DirectorState::Playing) return;
+  if (_state == DirectorState::Paused) {
+    _state = DirectorState::Playing;
+    return;
+  }
+  ++_generation;
+  _state = DirectorState::Playing;
+  _time = std::clamp(InitialTime, 0.0, Duration());
+  _fresh = true;
+}
+
+void Director::Pause() {
+  if (_state == DirectorState::Playing) _state = DirectorState::Paused;
+}
+
+void Director::Resume() {
+  if (_state == DirectorState::Paused) _state = DirectorState::Playing;
+}
+
+void Director::Stop() {
+  if (_state == DirectorState::Stopped) return;
+  ++_generation;
+  _state = DirectorState::Stopped;
+  Restore();
+  Handle<Director> self(this);
+  std::vector<Listener> listeners = _listeners;
+  for (const Listener& l : listeners) {
+    if (!self) return;
+    if (l.Owner) World::Guarded(&l.Owner->GetObject(), "a timeline's end listener", l.Call);
+  }
+}
+
+void Director::SetTime(double seconds) { _time = std::clamp(seconds, 0.0, Duration()); }
+
+void Director::Bind(const std::string& track, Object* target) {
+  _bindings[track] = Handle<Object>(target);
+  _resolved = false;
+}
+
+Object* Director::Bound(const std::string& track) const {
+  if (!_timeline) return nullptr;
+  for (size_t i = 0; i < _timeline->Tracks.size() && i < _runs.size(); ++i)
+    if (_timeline->Tracks[i].Name == track) return _runs[i].Target.Get();
+  return nullptr;
+}
+
+void Director::AddStoppedListener(Component& owner, std::function<void()> listener) {
+  std::erase_if(_listeners, [](const Listener& l) { return !l.Owner; });
+  _listeners.push_back(Listener{Handle<Component>(&owner), std::move(listener)});
+}
+
+void Director::RebuildGraph() { _resolved = false; }
+
+Object* Director::FindTarget(const TimelineTrack& track) const {
+  if (auto it = _bindings.find(track.Name); it != _bindings.end()) return it->second.Get();
+  if (track.Target.empty()) return &GetObject();
+  const bool fromRoot = track.Target.front() == '/';
+  const std::string path = fromRoot ? track.Target.substr(1) : track.Target;
+  if (!fromRoot)
+    if (Object* below = GetObject().Find(path)) return below;
+  if (Object* inScene = GetObject().GetScene().Find(path, true)) return inScene;
+  return GetWorld().Find(path, true);
+}
+
+void Director::Resolve() {
+  if (_resolved || !_timeline) return;
+  _resolved = true;
+  std::vector<TrackRun> old = std::move(_runs);
+  _runs.clear();
+  for (size_t i = 0; i < _timeline->Tracks.size(); ++i) {
+    const TimelineTrack& track = _timeline->Tracks[i];
+    TrackRun run;
+    Object* target = FindTarget(track);
+    if (target == nullptr && !track.Muted)
+      Log::Warning("{}: timeline \"{}\" finds no object \"{}\" for its track \"{}\"", GetObject().Path(),
+                   _timeline->Name, track.Target, track.Name);
+    // What was learnt about the same object before is kept (its activity before the timeline).
+    if (i < old.size() && old[i].Target.Get() == target && target != nullptr) run = std::move(old[i]);
+    run.Target = Handle<Object>(target);
+    if (target != nullptr && track.Kind == TrackKind::Animation && !run.Pose)
+      run.Pose = std::make_unique<PoseBinding>(*target);
+    _runs.push_back(std::move(run));
+  }
+}
+
+void Director::Apply(double time) {
+  Resolve();
+  for (size_t i = 0; i < _runs.size(); ++i) {
+    const TimelineTrack& track = _timeline->Tracks[i];
+    TrackRun& run = _runs[i];
+    Object* target = run.Target.Get();
+    if (target == nullptr || track.Muted) continue;
+    switch (track.Kind) {
+      case TrackKind::Activation: {
+        if (!run.Captured) {
+          run.Captured = true;
+          run.WasActive = target->ActiveSelf();
+        }
+        const bool on = std::any_of(track.Active.begin(), track.Active.end(),
+                                    [time](const TimelineSpan& s) { return time >= s.Start && time < s.End(); });
+        if (target->ActiveSelf() != on) target->SetActive(on);
+        break;
+      }
+      case TrackKind::Animation: {
+        PoseBuffer buffer;
+        buffer.Reset(run.Pose->ChannelCount());
+        for (const TimelineClip& c : track.Clips) {
+          if (!c.Clip || time < c.Span.Start || time > c.Span.End()) continue;
+          const double local = c.ClipIn + (time - c.Span.Start) * c.Speed;
+          buffer.Add(*run.Pose, *c.Clip, c.Clip->LocalTime(local), static_cast<float>(Weight(c, time)));
+        }
+        const int n = run.Pose->ChannelCount();
+        std::vector<float> rest(static_cast<size_t>(n));
+        std::vector<bool> touched(static_cast<size_t>(n));
+        for (int ch = 0; ch < n; ++ch) {
+          rest[static_cast<size_t>(ch)] = run.Pose->Rest(ch);
+          touched[static_cast<size_t>(ch)] = buffer.Touched(ch);
+        }
+        std::vector<float> values;
+        buffer.Resolve(rest, values);
+        run.Pose->Apply(values, touched);
+        break;
+      }
+      case TrackKind::Field: {
+        int key = -1;
+        for (size_t k = 0; k < track.Keys.size() && track.Keys[k].Time <= time; ++k) key = static_cast<int>(k);
+        if (key < 0 || key == run.LastKey) break;
+        run.LastKey = key;
+        const TypeInfo* type = TypeRegistry::Shared().Find(track.Component);
+        const FieldInfo* field = type != nullptr ? type->FindField(track.Field) : nullptr;
+        if (field == nullptr) break;
+        for (int c = 0; c < target->ComponentCount(); ++c)
+          if (type->Matches(target->ComponentAt(c))) {
+            Component& owner = target->ComponentAt(c);
+            World::Guarded(target, track.Component + "." + track.Field,
+                           [&] { field->Set(owner, track.Keys[static_cast<size_t>(key)].Set); });
+            break;
+          }
+        break;
+      }
+      case TrackKind::Signal:
+        break;
+    }
+  }
+}
+
+void Director::Evaluate() {
+  if (_timeline) Apply(_time);
+}
+
+void Director::Signals(double from, double to, bool includeFrom) {
+  const int generation = _generation;
+  Handle<Director> self(this);
+  const TimelineRef keep = _timeline;
+  for (size_t i = 0; i < keep->Tracks.size(); ++i) {
+    const TimelineTrack& track = keep->Tracks[i];
+    if (track.Kind != TrackKind::Signal || track.Muted) continue;
+    for (const TimelineSignal& s : track.Signals) {
+      if (!(s.Time > from || (includeFrom && s.Time == from)) || s.Time > to) continue;
+      if (!self || _generation != generation || _state != DirectorState::Playing || Going(GetObject())) return;
+      if (i >= _runs.size()) return;
+      if (Object* target = _runs[i].Target.Get()) CallOnObject(*target, s.Method, s.Arguments);
+    }
+  }
+}
+
+void Director::Finish() {
+  Apply(Duration());
+  Stop();
+}
+
+void Director::Restore() {
+  if (!_timeline) return;
+  for (size_t i = 0; i < _runs.size() && i < _timeline->Tracks.size(); ++i) {
+    const TimelineTrack& track = _timeline->Tracks[i];
+    TrackRun& run = _runs[i];
+    run.LastKey = -1;
+    Object* target = run.Target.Get();
+    if (track.Kind != TrackKind::Activation || target == nullptr || !run.Captured) continue;
+    switch (track.After) {
+      case AfterPlayback::Revert:
+        target->SetActive(run.WasActive);
+        break;
+      case AfterPlayback::Active:
+        target->SetActive(true);
+        break;
+      case AfterPlayback::Inactive:
+        target->SetActive(false);
+        break;
+      case AfterPlayback::LeaveAsIs:
+        break;
+    }
+    run.Captured = false;
+  }
+}
+
+void Director::OnDisable() { Stop(); }
+
+void Director::Update() {
+  if (_state != DirectorState::Playing || !_timeline) return;
+  const double dt =
+      static_cast<double>(UnscaledTime ? Clock().UnscaledDeltaTime : Clock().DeltaTime) * std::max(0.0F, Speed);
+  const double duration = Duration();
+  const int generation = _generation;
+  Handle<Director> self(this);
+  const auto interrupted = [&] {
+    return !self || _generation != generation || _state != DirectorState::Playing || Going(GetObject());
+  };
+
+  double from = _time;
+  double to = _time + dt;
+  bool includeFrom = _fresh;
+  _fresh = false;
+  if (to < duration || (to == duration && WrapMode == DirectorWrap::Hold)) {
+    _time = to;
+    Apply(_time);
+    Signals(from, to, includeFrom);
+    return;
+  }
+  switch (WrapMode) {
+    case DirectorWrap::Hold:
+      _time = duration;
+      Apply(_time);
+      Signals(from, duration, includeFrom);
+      return;
+    case DirectorWrap::None:
+      _time = duration;
+      Apply(_time);
+      Signals(from, duration, includeFrom);
+      if (!interrupted()) Finish();
+      return;
+    case DirectorWrap::Loop: {
+      if (duration <= 0) {
+        Apply(0);
+        Signals(0, 0, includeFrom);
+        return;
+      }
+      // Each pass sends its signals; the start of the next pass counts as part of it.
+      for (int pass = 0; pass < kMaxLoopsPerFrame && to >= duration; ++pass) {
+        Signals(from, duration, includeFrom);
+        if (interrupted()) return;
+        from = 0;
+        includeFrom = true;
+        to -= duration;
+      }
+      to = std::fmod(to, duration);
+      _time = to;
+      Apply(_time);
+      // A signal exactly at the end belongs to the pass that ended; one at 0 to the new pass.
+      Signals(0, to, true);
+      return;
+    }
+  }
+}
+
+}  // namespace ostov

@@ -1,0 +1,19 @@
+#include "engine/animation/register.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/director.h"
+#include "engine/animation/skin.h"
+
+namespace ostov {
+
+void RegisterAnimation(TypeRegistry& registry) {
+  registry.AddEnum<DirectorWrap>(
+      {{"None", DirectorWrap::None}, {"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}});
+  registry.Add<Animator>();
+  registry.Add<ClipPlayer>();
+  registry.Add<Director>();
+  registry.Add<Skin>();
+}
+
+}  // namespace ostov

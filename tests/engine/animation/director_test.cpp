@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/director.h"
+#include "engine/animation/fixture.h"
+
+namespace ostov {
+namespace {
+
+using testing::Listener;
+
+// A mission's timeline: a signal at the start, one with an argument, a text at 1 s, and a door
+// that is open from 0.5 s to 1.5 s.
+TimelineRef MissionTimeline(std::vector<TimelineSignal> signals = {{0, "Say", {Value("go")}},
+                                                                   {1, "Count", {Value(3)}}}) {
+  auto t = std::make_shared<Timeline>();
+  t->Name = "Mission";
+  TimelineTrack& calls = t->Tracks.emplace_back();
+  calls.Name = "Logic";
+  calls.Kind = TrackKind::Signal;
+  calls.Target = "/Logic";
+  calls.Signals = std::move(signals);
+  TimelineTrack& door = t->Tracks.emplace_back();
+  door.Name = "Door";
+  door.Kind = TrackKind::Activation;
+  door.Target = "Door";
+  door.Active = {{0.5, 0.4}};
+  door.After = AfterPlayback::Revert;
+  t->Fit();
+  return t;
+}
+
+struct Stage {
+  World world;
+  Object* logic = nullptr;
+  Object* door = nullptr;
+  Listener* listener = nullptr;
+  Director* director = nullptr;
+
+  explicit Stage(TimelineRef timeline = MissionTimeline(), bool playOnAwake = true) {
+    testing::RegisterForTests();
+    world.SetMaximumDeltaTime(10);
+    Scene& scene = world.CreateScene("Mission");
+    World::Batch batch(world);  // as a scene file loads: every object made before any wakes
+    Object& motor = scene.CreateObject("Motor");
+    door = &scene.CreateObject("Door", &motor);
+    door->SetActive(false);
+    director = &motor.AddComponent<Director>();
+    director->PlayOnAwake = playOnAwake;
+    director->SetTimeline(std::move(timeline));
+    logic = &scene.CreateObject("Logic");
+    listener = &logic->AddComponent<Listener>();
+  }
+  void Run(double seconds, float frame = 0.1F) {
+    for (double t = 0; t < seconds - 1e-9; t += frame) world.Step(frame);
+  }
+};
+
+TEST(Director, SignalsCallMethodsByNameOnlyAfterTheScenesStarts) {
+  Stage stage;
+  // The director woke before the logic existed, yet the first signal waits for every start.
+  stage.world.Step(0.1F);
+  EXPECT_EQ(stage.listener->Heard, std::vector<std::string>{"Say go"});
+  EXPECT_TRUE(stage.listener->StartedWhenHeard);
+  stage.Run(0.5);
+  EXPECT_TRUE(stage.door->ActiveSelf());
+  stage.Run(0.5);
+  EXPECT_EQ(stage.listener->Heard, (std::vector<std::string>{"Say go", "Count 3"}));
+  EXPECT_FALSE(stage.door->ActiveSelf());
+  stage.Run(1);
+  EXPECT_FALSE(stage.director->IsPlaying());
+}
+
+TEST(Director, WrapModesAndTheEndListener) {
+  struct Case {
+    DirectorWrap Wrap;
+    double Seconds;
+    int Counts;  // times the 1 s signal was heard
+    bool Playing;
+    int Ends;
+  };
+  const Case cases[] = {
+      {DirectorWrap::None, 3, 1, false, 1},
+      {DirectorWrap::Hold, 3, 1, true, 0},
+      {DirectorWrap::Loop, 3.05, 3, true, 0},  // at 1, 2 and 3 s (each pass is 1 s long)
+  };
+  for (const Case& c : cases) {
+    Stage stage(MissionTimeline({{1, "Count", {Value(1)}}}));
+    stage.director->WrapMode = c.Wrap;
+    int ends = 0;
+    stage.director->AddStoppedListener(*stage.listener, [&] { ++ends; });
+    stage.Run(c.Seconds);
+    EXPECT_EQ(stage.listener->Times("Count 1"), c.Counts) << static_cast<int>(c.Wrap);
+    EXPECT_EQ(stage.director->IsPlaying(), c.Playing) << static_cast<int>(c.Wrap);
+    EXPECT_EQ(ends, c.Ends) << static_cast<int>(c.Wrap);
+  }
+}
+
+TEST(Director, SignalsAtSlowMotionAndInOneLongFrame) {
+  struct Case {
+    float Scale;
+    float Frame;
+    int Frames;
+  };
+  const Case cases[] = {{0.001F, 0.02F, 55000}, {1, 10, 1}};  // 1.1 s of game time; one frame past the end
+  for (const Case& c : cases) {
+    Stage stage(MissionTimeline({{0.25, "Say", {Value("a")}}, {0.5, "Say", {Value("b")}}, {1, "Say", {Value("c")}}}));
+    stage.world.SetMaximumDeltaTime(10);
+    stage.world.SetTimeScale(c.Scale);
+    for (int i = 0; i < c.Frames; ++i) stage.world.Step(c.Frame);
+    EXPECT_EQ(stage.listener->Heard, (std::vector<std::string>{"Say a", "Say b", "Say c"})) << c.Frame;
+  }
+}
+
+TEST(Director, ASignalMayStopOrDestroyItsOwnDirector) {
+  const std::vector<TimelineSignal> twice = {{0.1, "Say", {Value("first")}}, {0.1, "Say", {Value("second")}}};
+  {
+    Stage stage(MissionTimeline(twice));
+    stage.listener->During = [&](const std::string&) { stage.director->Stop(); };
+    stage.Run(0.5);
+    EXPECT_EQ(stage.listener->Heard, std::vector<std::string>{"Say first"});
+    EXPECT_FALSE(stage.director->IsPlaying());
+  }
+  {
+    Stage stage(MissionTimeline(twice));
+    Handle<Director> director(stage.director);
+    stage.listener->During = [&](const std::string&) { stage.world.Destroy(director->GetObject()); };
+    stage.Run(0.5);
+    EXPECT_EQ(stage.listener->Heard, std::vector<std::string>{"Say first"});
+    EXPECT_FALSE(director);
+  }
+  {
+    // Deactivating the director's object (as the mission driver does when it moves on) stops it.
+    Stage stage(MissionTimeline(twice));
+    stage.listener->During = [&](const std::string&) { stage.director->GetObject().SetActive(false); };
+    stage.Run(0.5);
+    EXPECT_EQ(stage.listener->Heard, std::vector<std::string>{"Say first"});
+    EXPECT_EQ(stage.director->State(), DirectorState::Stopped);
+  }
+}
+
+TEST(Director, SeekingEvaluatesWithoutSignalsAndStopReverts) {
+  Stage stage(MissionTimeline(), false);
+  stage.world.Step(0.1F);
+  EXPECT_TRUE(stage.listener->Heard.empty());
+  stage.director->SetTime(0.75);
+  stage.director->Evaluate();
+  EXPECT_TRUE(stage.door->ActiveSelf());
+  EXPECT_TRUE(stage.listener->Heard.empty());
+
+  stage.director->InitialTime = 0.6;
+  stage.director->Play();
+  stage.world.Step(0.1F);
+  EXPECT_TRUE(stage.listener->Heard.empty());  // started past the first signal
+  EXPECT_TRUE(stage.door->ActiveSelf());
+  stage.director->Pause();
+  stage.Run(1);
+  EXPECT_NEAR(stage.director->Time(), 0.7, 1e-6);
+  stage.director->Stop();
+  EXPECT_FALSE(stage.door->ActiveSelf());  // reverted to how it was before the timeline
+}
+
+TEST(Director, FieldAndAnimationTracksDriveTheBoundObject) {
+  auto t = std::make_shared<Timeline>();
+  TimelineTrack& text = t->Tracks.emplace_back();
+  text.Name = "Caption";
+  text.Kind = TrackKind::Field;
+  text.Target = "/Logic";
+  text.Component = "Lamp";
+  text.Field = "Label";
+  text.Keys = {{0.2, Value("Огонь!")}, {0.6, Value("")}};
+  TimelineTrack& light = t->Tracks.emplace_back();
+  light.Name = "Light";
+  light.Kind = TrackKind::Animation;
+  light.Target = "/Logic";
+  auto glow = std::make_shared<AnimationClip>();
+  glow->AddCurve("", ClipProperty{ClipProperty::Kind::Field, 0, "Lamp", "Intensity"}, Curve::Linear(0, 0, 1, 10));
+  light.Clips.push_back(TimelineClip{{0.5, 1}, glow, 0.25, 1, 0, 0});
+  t->Fit();
+  EXPECT_DOUBLE_EQ(t->Duration, 1.5);
+
+  Stage stage(t);
+  auto& lamp = stage.logic->AddComponent<testing::Lamp>();
+  stage.world.Step(0.3F);
+  EXPECT_EQ(lamp.Label, "Огонь!");
+  EXPECT_FLOAT_EQ(lamp.Intensity, 0);  // before the clip's span
+  stage.world.Step(0.45F);             // 0.75 s: 0.25 s into the span, 0.5 s into the clip
+  EXPECT_NEAR(lamp.Intensity, 5, 1e-4);
+  EXPECT_EQ(lamp.Label, "");
+}
+
+}  // namespace
+}  // namespace ostov

@@ -1,0 +1,80 @@
+#pragma once
+// Small scenes for the animation tests: a receiver of calls by name, and clip builders.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/register.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+namespace ostov::testing {
+
+// Writes down every call it hears, with its argument.
+class Listener : public Component {
+ public:
+  OSTOV_COMPONENT(Listener)
+  std::vector<std::string> Heard;
+  // Runs inside a call, after it is written down.
+  std::function<void(const std::string&)> During;
+  bool StartedWhenHeard = true;  // every call so far came after this component's start
+
+  void Note(const std::string& what) {
+    StartedWhenHeard = StartedWhenHeard && Started();
+    Heard.push_back(what);
+    if (During) During(what);
+  }
+  void Shot() { Note("Shot"); }
+  void ShotEnd() { Note("ShotEnd"); }
+  void Say(const std::string& text) { Note("Say " + text); }
+  void Count(int n) { Note("Count " + std::to_string(n)); }
+  int Times(const std::string& what) const { return static_cast<int>(std::count(Heard.begin(), Heard.end(), what)); }
+};
+
+inline void Listener::Describe(TypeBuilder<Listener>& type) {
+  type.Method("Shot", &Listener::Shot);
+  type.Method("ShotEnd", &Listener::ShotEnd);
+  type.Method("Say", &Listener::Say);
+  type.Method("Count", &Listener::Count);
+}
+
+// A component with fields for tracks and clips to set.
+class Lamp : public Component {
+ public:
+  OSTOV_COMPONENT(Lamp)
+  float Intensity = 0;
+  std::string Label;
+};
+
+inline void Lamp::Describe(TypeBuilder<Lamp>& type) {
+  type.Field("Intensity", &Lamp::Intensity);
+  type.Field("Label", &Lamp::Label);
+}
+
+inline void RegisterForTests() {
+  static const bool once = [] {
+    RegisterAnimation(TypeRegistry::Shared());
+    TypeRegistry::Shared().Add<Listener>();
+    TypeRegistry::Shared().Add<Lamp>();
+    return true;
+  }();
+  (void)once;
+}
+
+// A clip of `length` seconds moving the object at `path` along x from 0 to `distance`, with events.
+inline std::shared_ptr<AnimationClip> MakeClip(const std::string& name, float length, ClipWrap wrap,
+                                               std::vector<ClipEvent> events = {}, const std::string& path = "",
+                                               float distance = 1) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->Name = name;
+  clip->Wrap = wrap;
+  clip->AddCurve(path, ClipProperty{ClipProperty::Kind::Position, 0, {}, {}}, Curve::Linear(0, 0, length, distance));
+  for (ClipEvent& e : events) clip->AddEvent(std::move(e));
+  return clip;
+}
+
+}  // namespace ostov::testing
