@@ -163,16 +163,7 @@ void ClipPlayer::Advance(float seconds) {
         buffer.Add(binding, *s.Clip, s.Clip->LocalTime(s.Time), s.Weight * take / total);
     remaining -= take;
   }
-  const int n = binding.ChannelCount();
-  std::vector<float> rest(static_cast<size_t>(n));
-  std::vector<bool> touched(static_cast<size_t>(n));
-  for (int c = 0; c < n; ++c) {
-    rest[static_cast<size_t>(c)] = binding.Rest(c);
-    touched[static_cast<size_t>(c)] = buffer.Touched(c);
-  }
-  std::vector<float> values;
-  buffer.Resolve(rest, values);
-  binding.Apply(values, touched);
+  buffer.ApplyCovered(binding);
 
   // A clip that plays once lets go at its end; one that faded out stops.
   for (ClipState& s : _states) {

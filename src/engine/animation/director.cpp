@@ -179,16 +179,7 @@ void Director::Apply(double time) {
           const double local = c.ClipIn + (time - c.Span.Start) * c.Speed;
           buffer.Add(*run.Pose, *c.Clip, c.Clip->LocalTime(local), static_cast<float>(Weight(c, time)));
         }
-        const int n = run.Pose->ChannelCount();
-        std::vector<float> rest(static_cast<size_t>(n));
-        std::vector<bool> touched(static_cast<size_t>(n));
-        for (int ch = 0; ch < n; ++ch) {
-          rest[static_cast<size_t>(ch)] = run.Pose->Rest(ch);
-          touched[static_cast<size_t>(ch)] = buffer.Touched(ch);
-        }
-        std::vector<float> values;
-        buffer.Resolve(rest, values);
-        run.Pose->Apply(values, touched);
+        buffer.ApplyCovered(*run.Pose);
         break;
       }
       case TrackKind::Field: {

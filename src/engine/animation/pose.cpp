@@ -273,3 +273,20 @@ void PoseBuffer::Overlay(std::vector<float>& values, std::vector<bool>& touched,
 }
 
 }  // namespace ostov
+
+namespace ostov {
+
+void PoseBuffer::ApplyCovered(PoseBinding& binding) const {
+  const int n = binding.ChannelCount();
+  std::vector<float> rest(static_cast<size_t>(n));
+  std::vector<bool> touched(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) {
+    rest[static_cast<size_t>(c)] = binding.Rest(c);
+    touched[static_cast<size_t>(c)] = c < Count() && Touched(c);
+  }
+  std::vector<float> values;
+  Resolve(rest, values);
+  binding.Apply(values, touched);
+}
+
+}  // namespace ostov

@@ -73,6 +73,9 @@ class PoseBuffer {
   // mask: everywhere); touched channels are marked.
   void Overlay(std::vector<float>& values, std::vector<bool>& touched, float weight,
                const std::vector<bool>& mask) const;
+  // Writes the channels this buffer covers, blending with their rest values where it covers them
+  // with less than full weight, and leaves the others alone.
+  void ApplyCovered(PoseBinding& binding) const;
   bool Touched(int channel) const { return _weight[static_cast<size_t>(channel)] > 0; }
   int Count() const { return static_cast<int>(_sum.size()); }
 
