@@ -36,7 +36,7 @@ float AxisOf(const Value& v, int axis) {
   if (v.Is<Vec4>()) return pick(v.As<Vec4>(), 4);
   if (v.Is<Color>()) {
     const Color& c = v.As<Color>();
-    return std::array<float, 4>{c.R, c.G, c.B, c.A}[static_cast<size_t>(std::clamp(axis, 0, 3))];
+    return std::array<float, 4>{c.r, c.g, c.b, c.a}[static_cast<size_t>(std::clamp(axis, 0, 3))];
   }
   double d = 0;
   return v.Number(d) ? static_cast<float>(d) : 0.0F;
@@ -67,7 +67,7 @@ Value WithAxis(const Value& current, ValueKind kind, int axis, float x) {
     }
     case ValueKind::Color: {
       Color c = current.Is<Color>() ? current.As<Color>() : Color{};
-      std::array<float*, 4> parts{&c.R, &c.G, &c.B, &c.A};
+      std::array<float*, 4> parts{&c.r, &c.g, &c.b, &c.a};
       *parts[static_cast<size_t>(std::clamp(axis, 0, 3))] = x;
       return Value(c);
     }
