@@ -10,6 +10,12 @@
 #include "ballistics/bullets/bullet.h"
 #include "ballistics/rifles/rifle_kinds.h"
 
+namespace ostov {
+class Object;
+class UiImage;
+class UiRect;
+}  // namespace ostov
+
 namespace talvorek {
 
 // What the player's hands hold.
@@ -128,6 +134,15 @@ class GameSettings {
   static inline ::talvorek::AllowingMeteo AllowingMeteo = ::talvorek::AllowingMeteo::None;
   static inline int32_t ClickDirection = 0;  // the launch action a menu is carrying out
   static inline std::string ServerAddress;   // empty: none
+
+  // Hides the player's body and rifle model under `Character` (the weather station and the
+  // binocular reticle stay; the eyepiece sphere hides, what hangs under it stays), shows the
+  // turret arrows and hides the turret frames. Does nothing when `isDraw`. The text rectangles
+  // are passed along with the frames and left as they are.
+  static void DisableDrawInstansin(ostov::Object* Character, bool isDraw, ostov::UiImage* HorRamka,
+                                   ostov::UiImage* VerRamka, ostov::UiRect* HorRamkaText, ostov::UiRect* VerRamkaText,
+                                   ostov::UiRect* HorRamkaText2, ostov::UiRect* VerRamkaText2, ostov::Object* HorArrow,
+                                   ostov::Object* VerArrow);
 
  private:
   static inline bool isEnableScopeDisplay_ = false;

@@ -10,6 +10,11 @@
 
 #include "engine/base/math.h"
 
+namespace ostov {
+class Object;
+class World;
+}  // namespace ostov
+
 namespace talvorek {
 
 struct TargetInfo {
@@ -63,8 +68,16 @@ class Level {
   // Registers the kill of object `id`: dead, `name`, the range when a measuring camera gave one and
   // the point value when the object carries one. A second kill of the same object updates its entry.
   static void SetDead(int id, const std::string& name, std::optional<float> range, std::optional<int> points);
+  // Registers the kill of `transform`, measured from `cameraTransfrom`, or from the scene's main
+  // camera when none is given; the point value is the first Points found on it or below it.
+  static void SetDead(const ostov::Object& transform, const std::string& name,
+                      const ostov::Object* cameraTransfrom = nullptr);
   // The current speed of a moving object, km/h (0 standing).
   static void SetSpeed(int id, float speed);
+  static void SetSpeed(const ostov::Object& transform, float speed);
+  // Stops the battle for the player: pauses the enemy soldiers, switches the player off, and when
+  // killed lets the body fall over.
+  static void StopSniper(ostov::World& world, bool isKilled);
   // Resets the whole record.
   static void Clear();
 

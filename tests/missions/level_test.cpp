@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "missions/points.h"
+
 namespace talvorek {
 namespace {
 
@@ -42,6 +48,31 @@ TEST(Level, KillsAndSpeedsAreKeptByIdentity) {
   EXPECT_FALSE(Level::IsOneSoldierIsDead);
   EXPECT_EQ(Level::ShotCount, 0);
   EXPECT_EQ(Level::KilledSoldier.ID, 0);
+}
+
+TEST(Level, SceneKillsAreMeasuredFromTheMainCameraAndCarryTheirPoints) {
+  ostov::World world;
+  ostov::Scene& scene = world.CreateScene("Test");
+  ostov::Object& camera = scene.CreateObject("Main Camera");
+  camera.Tags.push_back("MainCamera");
+  camera.AddComponent<ostov::Camera>();
+  ostov::Object& soldier = scene.CreateObject("Soldier");
+  soldier.SetPosition(ostov::Vec3(0, 0, 300));
+  ostov::Object& chest = scene.CreateObject("Chest");
+  chest.SetParent(&soldier);
+  chest.AddComponent<Points>()._points = 25;
+
+  Level::SetDead(soldier, "Chest");
+  const auto& entry = Level::TargetsInfo.at(soldier.InstanceId());
+  EXPECT_FLOAT_EQ(entry->Range, 300);
+  EXPECT_EQ(entry->Points, 25);
+
+  ostov::Object& spotter = scene.CreateObject("Spotter");
+  spotter.SetPosition(ostov::Vec3(0, 0, 100));
+  Level::SetDead(soldier, "Head", &spotter);
+  EXPECT_FLOAT_EQ(entry->Range, 200);
+  Level::SetSpeed(soldier, 14);
+  EXPECT_EQ(Level::TargetsOtherInfo.at(soldier.InstanceId()).Speed, 14);
 }
 
 }  // namespace
