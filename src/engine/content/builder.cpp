@@ -211,10 +211,19 @@ Value Builder::ConvertCall(const DataNode& node, const Pending& at) {
   call.Target = Handle<Object>(target);
   call.Component = node["component"].String("");
   call.Method = node["method"].String();
+  // "Type.Method" names the component type in the method.
+  if (const size_t dot = call.Method.rfind('.'); dot != std::string::npos && call.Component.empty()) {
+    call.Component = call.Method.substr(0, dot);
+    call.Method = call.Method.substr(dot + 1);
+  }
+  if (!call.Component.empty() && TypeRegistry::Shared().Find(call.Component) == nullptr)
+    throw ContentError(node, "unknown component " + call.Component);
   const MethodInfo* method = nullptr;
   for (int i = 0; i < target.ComponentCount() && method == nullptr; ++i) {
     const TypeInfo* type = target.ComponentAt(i).Type();
-    if (type == nullptr || (!call.Component.empty() && type->Name != call.Component)) continue;
+    if (type == nullptr) continue;
+    if (!call.Component.empty() && !TypeRegistry::Shared().Find(call.Component)->Matches(target.ComponentAt(i)))
+      continue;
     method = type->FindMethod(call.Method);
   }
   if (method == nullptr)

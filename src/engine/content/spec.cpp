@@ -47,6 +47,14 @@ std::vector<std::pair<std::string, const DataNode*>> ComponentEntries(const Data
   return out;
 }
 
+// Where a node was written, without its contents.
+DataNode Location(const DataNode& node) {
+  DataNode out;
+  out.File = node.File;
+  out.Line = node.Line;
+  return out;
+}
+
 const DataNode* Base(const DataNode& entry) {
   const DataNode* use = entry.Find("use");
   return use != nullptr ? use : entry.Find("extends");
@@ -87,9 +95,7 @@ ObjectSpec SpecReader::Single(const DataNode& entry) {
     spec = *Template(base->String(), *base);
     spec.InstanceRoot = true;
   }
-  spec.At = entry;
-  spec.At.Entries.clear();
-  spec.At.Items.clear();
+  spec.At = Location(entry);
   Apply(spec, entry);
   return spec;
 }
@@ -143,9 +149,8 @@ void SpecReader::Apply(ObjectSpec& spec, const DataNode& entry) {
           break;
         }
       if (existing == nullptr) {
-        spec.Components.push_back(ComponentSpec{type, DataNode(), *fields});
+        spec.Components.push_back(ComponentSpec{type, DataNode(), Location(*fields)});
         existing = &spec.Components.back();
-        existing->At.Entries.clear();
       }
       for (const auto& [field, value] : fields->Entries) existing->Fields.Set(field, value);
     }

@@ -28,7 +28,7 @@ DataNode Convert(const YAML::Node& node, const std::string& file) {
     case YAML::NodeType::Map:
       out.Type = DataNode::Kind::Map;
       for (const auto& entry : node) {
-        const std::string key = entry.first.as<std::string>();
+        const std::string& key = entry.first.Scalar();
         if (out.Find(key) != nullptr)
           throw ContentError(file, entry.first.Mark().line + 1, "the key " + key + " appears twice");
         out.Entries.emplace_back(key, Convert(entry.second, file));

@@ -151,7 +151,7 @@ objects:
         Sound: Hum
         Twin: Panel/Inner
         OnClick:
-          - {target: Panel/Inner, method: Switch, args: [2, "Ok"]}
+          - {target: Panel/Inner, method: Lamp.Switch, args: [2, "Ok"]}
     children:
       - name: Inner
         components:
