@@ -138,7 +138,7 @@ Scene& Content::LoadScene(const std::string& name, LoadMode mode) {
   load->logFailure_ = false;
   while (!load->Done()) StepScene(*load);
   if (load->Status == LoadStatus::Failed) throw std::runtime_error(load->Error);
-  return *load->Result;
+  return *load->Result.Get();
 }
 
 void Content::StepScene(SceneLoad& load) {
@@ -177,7 +177,7 @@ void Content::Activate(SceneLoad& load) {
     world_->UnloadScene(scene);
     throw;
   }
-  load.Result = &scene;
+  load.Result = Handle<Scene>(scene);
   load.Progress = 1;
   load.Status = LoadStatus::Succeeded;
   load.spec_ = SceneSpec();

@@ -50,7 +50,7 @@ class SceneLoad : public ContentLoad {
   bool AllowActivation = true;
   std::string Name;
   LoadMode Mode = LoadMode::Single;
-  Scene* Result = nullptr;  // the activated scene, until it is unloaded
+  Handle<Scene> Result;  // the activated scene; empty again once it is unloaded
 
  private:
   friend class Content;

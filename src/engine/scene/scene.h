@@ -13,12 +13,12 @@ namespace ostov {
 
 class World;
 
-class Scene {
+class Scene : public Trackable {
  public:
   Scene(World& world, std::string name);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
-  ~Scene();
+  ~Scene() override;
 
   const std::string& Name() const { return name_; }
   World& GetWorld() const { return *world_; }

@@ -60,7 +60,7 @@ TEST_F(Loading, HeldBackSceneWaitsWithRealProgressUntilAllowed) {
   engine.Step(1.0F / 60);
   // A single load replaced the menu; the persistent object stayed.
   EXPECT_EQ(engine.GetWorld().SceneCount(), 1);
-  EXPECT_EQ(&engine.GetWorld().ActiveScene(), load->Result);
+  EXPECT_EQ(&engine.GetWorld().ActiveScene(), load->Result.Get());
   EXPECT_EQ(engine.GetWorld().FindAll<Lamp>().size(), 40U);
   EXPECT_EQ(engine.GetWorld().Find("Menu"), nullptr);
   EXPECT_EQ(engine.GetWorld().Find("Service"), &service);
@@ -72,6 +72,7 @@ TEST_F(Loading, HeldBackSceneWaitsWithRealProgressUntilAllowed) {
   auto unload = content.UnloadScene(*additive->Result);
   Finish(*unload);
   EXPECT_EQ(engine.GetWorld().SceneCount(), 1);
+  EXPECT_FALSE(additive->Result);
 }
 
 TEST_F(Loading, PackagesLoadByKeyOrFailWithAMessage) {
