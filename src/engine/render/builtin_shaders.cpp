@@ -99,11 +99,12 @@ void main() {
   normal = n;
 #endif
 #ifdef INSTANCED
-  mat4 model = transpose(mat4(a_row0, a_row1, a_row2, vec4(0.0, 0.0, 0.0, 1.0)));
+  vec4 world = vec4(dot(a_row0, local), dot(a_row1, local), dot(a_row2, local), 1.0);
+  vec3 worldNormal = vec3(dot(a_row0.xyz, normal), dot(a_row1.xyz, normal), dot(a_row2.xyz, normal));
 #else
-  mat4 model = u_model;
+  vec4 world = u_model * local;
+  vec3 worldNormal = mat3(u_model) * normal;
 #endif
-  vec4 world = model * local;
   v_color = a_color;
 #ifdef WIND
   // The lean follows the wind; a slow flutter on top varies from place to place. No wind, no motion.
@@ -116,7 +117,7 @@ void main() {
   v_color *= a_tint;
 #endif
   v_world = world.xyz;
-  v_normal = mat3(model) * normal;
+  v_normal = worldNormal;
   v_uv = a_uv;
   gl_Position = u_viewProjection * world;
 }

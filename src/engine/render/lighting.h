@@ -41,8 +41,8 @@ struct Environment {
   Color skyZenith = Color::Hex(0x3F6FB5);
   Color skyHorizon = Color::Hex(0xA9C2DE);
   float sunDiscSize = 0.6F;  // degrees across
-  float sunGlow = 0.6F;      // 0..
-  float sunGlowPower = 48;   // tightness of the glow
+  float sunGlow = 0.3F;      // 0..
+  float sunGlowPower = 96;   // tightness of the glow
 
   float exposure = 1;  // before the tone curve
 };

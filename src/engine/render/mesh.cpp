@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ostov {
 
@@ -73,30 +74,65 @@ Mesh::Mesh(const MeshData& data)
   _bounds = data.ComputeBounds();
 }
 
-InstanceBuffer::InstanceBuffer(std::shared_ptr<const Mesh> mesh)
-    : _mesh(std::move(mesh)), _buffer(BufferKind::Vertex, BufferUsage::Dynamic) {
-  BindMeshAttributes(_array, _mesh->VertexBuffer());
-  const std::array<VertexAttribute, 4> attributes = {{
-      {kAttributeInstanceRow0, 4, AttributeType::Float, offsetof(PackedInstance, rows)},
-      {kAttributeInstanceRow0 + 1, 4, AttributeType::Float, offsetof(PackedInstance, rows) + sizeof(Vec4)},
-      {kAttributeInstanceRow0 + 2, 4, AttributeType::Float, offsetof(PackedInstance, rows) + 2 * sizeof(Vec4)},
-      {kAttributeInstanceTint, 4, AttributeType::Float, offsetof(PackedInstance, tint)},
+namespace {
+std::array<VertexAttribute, 4> InstanceAttributes(std::size_t first) {
+  const std::size_t base = first * sizeof(PackedInstance);
+  return {{
+      {kAttributeInstanceRow0, 4, AttributeType::Float, base + offsetof(PackedInstance, rows)},
+      {kAttributeInstanceRow0 + 1, 4, AttributeType::Float, base + offsetof(PackedInstance, rows) + sizeof(Vec4)},
+      {kAttributeInstanceRow0 + 2, 4, AttributeType::Float, base + offsetof(PackedInstance, rows) + 2 * sizeof(Vec4)},
+      {kAttributeInstanceTint, 4, AttributeType::Float, base + offsetof(PackedInstance, tint)},
   }};
-  _array.AddBuffer(_buffer, sizeof(PackedInstance), attributes, true);
+}
+}  // namespace
+
+InstanceBuffer::InstanceBuffer(std::shared_ptr<const Mesh> mesh, float cellSize)
+    : _mesh(std::move(mesh)), _cellSize(cellSize), _buffer(BufferKind::Vertex, BufferUsage::Dynamic) {
+  BindMeshAttributes(_array, _mesh->VertexBuffer());
+  _array.AddBuffer(_buffer, sizeof(PackedInstance), InstanceAttributes(0), true);
   _array.SetIndexBuffer(_mesh->IndexBuffer());
 }
 
+void InstanceBuffer::BindFrom(int first) const {
+  // Re-pointing the inputs stands in for a base instance, which GL ES 3.0 lacks.
+  const auto attributes = InstanceAttributes(std::size_t(std::max(first, 0)));
+  _array.AddBuffer(_buffer, sizeof(PackedInstance), attributes, true);
+}
+
 void InstanceBuffer::Set(std::span<const Instance> instances) {
+  // Cells in rows along x, then z: neighbouring cells of a row stay neighbours in the buffer.
+  auto cellOf = [&](const Instance& instance) {
+    if (_cellSize <= 0) return std::pair<std::int64_t, std::int64_t>(0, 0);
+    const Vec3 p(instance.world[3]);
+    return std::pair<std::int64_t, std::int64_t>(std::int64_t(std::floor(p.z / _cellSize)),
+                                                 std::int64_t(std::floor(p.x / _cellSize)));
+  };
+  std::vector<std::size_t> order(instances.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return cellOf(instances[a]) < cellOf(instances[b]); });
+
   std::vector<PackedInstance> packed(instances.size());
   _bounds = {};
+  _cells.clear();
   const Bounds& local = _mesh->LocalBounds();
-  for (std::size_t i = 0; i < instances.size(); ++i) {
-    const Mat4 rows = glm::transpose(instances[i].world);
-    packed[i].rows[0] = rows[0];
-    packed[i].rows[1] = rows[1];
-    packed[i].rows[2] = rows[2];
-    packed[i].tint = instances[i].tint.ToVec4();
-    _bounds.Add(local.Transformed(instances[i].world));
+  std::pair<std::int64_t, std::int64_t> current{};
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Instance& instance = instances[order[k]];
+    const auto cell = cellOf(instance);
+    if (k == 0 || cell != current) {
+      _cells.push_back({int(k), 0, {}});
+      current = cell;
+    }
+    const Mat4 rows = glm::transpose(instance.world);
+    packed[k].rows[0] = rows[0];
+    packed[k].rows[1] = rows[1];
+    packed[k].rows[2] = rows[2];
+    packed[k].tint = instance.tint.ToVec4();
+    const Bounds b = local.Transformed(instance.world);
+    _bounds.Add(b);
+    _cells.back().bounds.Add(b);
+    ++_cells.back().count;
   }
   _buffer.Upload(std::span<const PackedInstance>(packed));
   _count = int(instances.size());

@@ -54,13 +54,26 @@ struct Instance {
   Color tint = Color::White();
 };
 
-// Many copies of one mesh, each with its own placement, drawn in one call.
+// A square of the ground and the instances standing in it, kept together in the buffer.
+struct InstanceCell {
+  int first = 0;
+  int count = 0;
+  Bounds bounds;  // world space
+};
+
+// Many copies of one mesh, each with its own placement. They are sorted into square cells
+// of the ground, so that the renderer draws (and picks detail for) only the cells it sees,
+// in as few calls as the visible runs of cells allow.
 class InstanceBuffer {
  public:
-  explicit InstanceBuffer(std::shared_ptr<const Mesh> mesh);
+  // `cellSize`: metres per side of a cell; 0 keeps all instances in one cell.
+  explicit InstanceBuffer(std::shared_ptr<const Mesh> mesh, float cellSize = 150);
   void Set(std::span<const Instance> instances);
 
   int Count() const { return _count; }
+  const std::vector<InstanceCell>& Cells() const { return _cells; }
+  // Points the per-instance inputs at instance `first`, for drawing a run of cells.
+  void BindFrom(int first) const;
   const Mesh& GetMesh() const { return *_mesh; }
   // The box around every instance, in world space.
   const Bounds& WorldBounds() const { return _bounds; }
@@ -68,9 +81,11 @@ class InstanceBuffer {
 
  private:
   std::shared_ptr<const Mesh> _mesh;
+  float _cellSize;
   GpuBuffer _buffer;
-  VertexArray _array;
+  mutable VertexArray _array;  // re-pointed by BindFrom while drawing
   Bounds _bounds;
+  std::vector<InstanceCell> _cells;
   int _count = 0;
 };
 

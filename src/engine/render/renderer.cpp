@@ -233,6 +233,9 @@ const Shader* Renderer::Variant(const Material& material, bool instanced, bool s
 
 void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters, std::vector<DrawEntry>& out) {
   out.clear();
+  _runs.clear();
+  // Detail follows the apparent size: far through a scope looks near.
+  const float detailPerMetre = _quality.detailScale / std::max(pass.magnification, 1e-3F);
   for (const RenderItem& item : scene.items) {
     const Mesh* mesh = item.instances != nullptr ? &item.instances->GetMesh() : item.mesh;
     if (mesh == nullptr || (item.instances != nullptr && item.instances->Count() == 0)) continue;
@@ -240,24 +243,41 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     if (casters && !item.castShadows) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
-    const Bounds bounds = item.bounds                 ? *item.bounds
-                          : item.instances != nullptr ? item.instances->WorldBounds()
-                                                      : mesh->LocalBounds().Transformed(item.world);
-    const float distance = glm::length(bounds.Center() - pass.cameraPosition);
-    // Detail follows the apparent size: far through a scope looks near.
-    const float detailDistance = distance / std::max(pass.magnification, 1e-3F) * _quality.detailScale;
-    if (detailDistance < item.detailMin || detailDistance >= item.detailMax) continue;
-    if (!pass.frustum.Intersects(bounds)) {
-      ++_stats.itemsCulled;
-      continue;
-    }
-    const bool skinned = !item.bones.empty() && mesh->Skinned();
-    const Shader* shader = Variant(material, item.instances != nullptr, skinned, casters);
-    if (shader == nullptr) continue;
+    auto seen = [&](const Bounds& b) {
+      const float detail = glm::length(b.Center() - pass.cameraPosition) * detailPerMetre;
+      return detail >= item.detailMin && detail < item.detailMax && pass.frustum.Intersects(b);
+    };
     DrawEntry e;
     e.item = &item;
-    e.shader = shader;
-    e.distance = distance;
+    Bounds bounds;
+    if (item.instances != nullptr) {
+      // Cell by cell; neighbouring visible cells make one run.
+      e.firstRun = int(_runs.size());
+      for (const InstanceCell& cell : item.instances->Cells()) {
+        if (!seen(cell.bounds)) continue;
+        if (_runs.size() > std::size_t(e.firstRun) && _runs.back().first + _runs.back().count == cell.first) {
+          _runs.back().count += cell.count;
+        } else {
+          _runs.push_back({cell.first, cell.count});
+        }
+        bounds.Add(cell.bounds);
+      }
+      e.runCount = int(_runs.size()) - e.firstRun;
+      if (e.runCount == 0) {
+        ++_stats.itemsCulled;
+        continue;
+      }
+    } else {
+      bounds = item.bounds ? *item.bounds : mesh->LocalBounds().Transformed(item.world);
+      if (!seen(bounds)) {
+        ++_stats.itemsCulled;
+        continue;
+      }
+    }
+    const bool skinned = !item.bones.empty() && mesh->Skinned();
+    e.shader = Variant(material, item.instances != nullptr, skinned, casters);
+    if (e.shader == nullptr) continue;
+    e.distance = glm::length(bounds.Center() - pass.cameraPosition);
     if (!casters) {
       // The nearest point lights that reach the item.
       std::array<std::pair<float, std::uint8_t>, 64> reach{};
@@ -332,10 +352,16 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
     }
     const Mesh& mesh = item.instances != nullptr ? item.instances->GetMesh() : *item.mesh;
     const VertexArray& array = item.instances != nullptr ? item.instances->Vertices() : mesh.Vertices();
-    const int instances = item.instances != nullptr ? item.instances->Count() : 1;
     auto draw = [&](const MeshPart& part) {
-      _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex,
-                          instances);
+      if (item.instances == nullptr) {
+        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex);
+        return;
+      }
+      for (int r = e.firstRun; r < e.firstRun + e.runCount; ++r) {
+        item.instances->BindFrom(_runs[std::size_t(r)].first);
+        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex,
+                            _runs[std::size_t(r)].count);
+      }
     };
     if (item.part >= 0 && item.part < mesh.PartCount()) {
       draw(mesh.Part(item.part));

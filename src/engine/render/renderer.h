@@ -84,6 +84,13 @@ class Renderer {
     float distance = 0;
     std::array<std::uint8_t, kMaxPointLights> lights{};
     int lightCount = 0;
+    // Instanced items: the runs of visible cells, in _runs.
+    int firstRun = 0;
+    int runCount = 0;
+  };
+  struct InstanceRun {
+    int first;
+    int count;
   };
 
   void RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen);
@@ -119,6 +126,7 @@ class Renderer {
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
   std::vector<DrawEntry> _entries;
+  std::vector<InstanceRun> _runs;
   std::vector<Mat4> _boneRows;
 };
 

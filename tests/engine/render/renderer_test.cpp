@@ -207,6 +207,31 @@ TEST_F(RendererTest, InstancesDrawInOneCall) {
   EXPECT_GT(image.At(32, 32).r + image.At(30, 30).r + image.At(34, 34).r, 200);
 }
 
+TEST_F(RendererTest, InstancesAreCulledAndDetailedCellByCell) {
+  // A row of boxes along z, one every 10 m, in cells of 50 m: the camera looks along +x at x = 0,
+  // z = 0..200 lies to its right, out of view except for what stands in front of it.
+  auto mesh = std::make_shared<Mesh>(BoxMesh(Vec3(1)));
+  InstanceBuffer instances(mesh, 50);
+  std::vector<Instance> list;
+  for (int i = 0; i < 100; ++i) list.push_back({At({float(i) * 10 - 500, 0, 20})});
+  instances.Set(list);
+  EXPECT_EQ(instances.Cells().size(), 20U);
+  RenderItem item{.instances = &instances, .material = &NewMaterial(Color::White())};
+  scene.items.push_back(item);
+  camera.rotation = LookRotation(Vec3(1, 0, 0));
+  camera.farClip = 1000;
+  camera.depthSplit = 0;
+  Draw();
+  // Only the boxes ahead (x > 0) are drawn, in one run of neighbouring cells.
+  EXPECT_EQ(renderer->Stats().drawCalls, 1);
+  EXPECT_EQ(renderer->Stats().triangles, 50 * 12);
+  // With a detail limit only the nearer cells remain.
+  scene.items[0].detailMax = 200;
+  Draw();
+  EXPECT_LT(renderer->Stats().triangles, 25 * 12);
+  EXPECT_GT(renderer->Stats().triangles, 10 * 12);
+}
+
 TEST_F(RendererTest, BonesMoveTheVerticesTheyHold) {
   // A bar of two halves: the right half hangs on bone 1.
   MeshData data = BoxMesh({1, 0.4F, 0.4F});
