@@ -48,6 +48,9 @@ enum : uint32_t {
   Scroll = 1 << 8,
   // A drag that starts with the first move (a joystick pad), not after the threshold.
   ImmediateDrag = 1 << 9,
+  // The widget became, or stopped being, the selected one (the last one pressed).
+  Select = 1 << 10,
+  Deselect = 1 << 11,
 };
 }
 

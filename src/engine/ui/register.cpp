@@ -50,6 +50,7 @@ void RegisterUi(TypeRegistry& registry) {
   registry.Add<EventTrigger>();
   registry.Add<Toggle>();
   registry.Add<ToggleGroup>();
+  registry.Add<TouchButton>();
   registry.Add<Slider>();
   registry.Add<Dropdown>();
   registry.Add<InputField>();

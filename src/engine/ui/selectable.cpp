@@ -34,6 +34,12 @@ void PointerHandler::Dispatch(uint32_t kind, const PointerEvent& e) {
     case PointerKind::Scroll:
       OnScroll(e);
       break;
+    case PointerKind::Select:
+      OnSelect(e);
+      break;
+    case PointerKind::Deselect:
+      OnDeselect(e);
+      break;
     default:
       break;
   }

@@ -30,6 +30,8 @@ class PointerHandler {
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
   virtual void OnScroll(const PointerEvent&) {}
+  virtual void OnSelect(const PointerEvent&) {}
+  virtual void OnDeselect(const PointerEvent&) {}
   void Dispatch(uint32_t kind, const PointerEvent& e);
 };
 

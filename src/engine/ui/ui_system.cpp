@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/log.h"
+#include "engine/content/data.h"
 #include "engine/content/engine.h"
 #include "engine/content/resources.h"
 #include "engine/scene/object.h"
@@ -50,16 +51,31 @@ UiSystem::UiSystem(World& world) : world_(world), queue_(&InputQueue::Shared()) 
   hooks_.push_back(world.AddHook(FramePhase::FrameEnd, [](float) { VirtualInput::Shared().EndFrame(); }));
 }
 
+namespace {
+// A file of the content in use, else of the content beside the program.
+std::optional<std::filesystem::path> ContentFile(const std::string& path) {
+  if (auto file = Resources::Shared().ResolveFile(path)) return file;
+  const auto root = Engine::ContentRoot();
+  if (!root.empty() && std::filesystem::exists(root / path)) return root / path;
+  return std::nullopt;
+}
+}  // namespace
+
 void UiSystem::LoadTheme() {
   Theme& theme = Theme::Shared();
-  if (!theme.Loaded()) {
-    // The theme of the content in use, else the one beside the program.
-    std::optional<std::filesystem::path> file = Resources::Shared().ResolveFile("ui/theme.yaml");
-    if (!file) {
-      const auto root = Engine::ContentRoot();
-      if (!root.empty() && std::filesystem::exists(root / "ui/theme.yaml")) file = root / "ui/theme.yaml";
+  static bool keysLoaded = false;
+  if (!keysLoaded) {
+    keysLoaded = true;
+    if (auto file = ContentFile("ui/input.yaml")) {
+      try {
+        VirtualInput::Shared().LoadKeyTable(LoadData(*file, "ui/input.yaml"));
+      } catch (const ContentError& e) {
+        Log::Error("{}", e.what());
+      }
     }
-    if (file) {
+  }
+  if (!theme.Loaded()) {
+    if (auto file = ContentFile("ui/theme.yaml")) {
       theme.LoadFile(file->string());
     } else {
       Log::Warning("no interface theme found; screens use the plain defaults");
@@ -249,8 +265,11 @@ uint32_t UiSystem::Accepts(TargetId target) {
 }
 
 void UiSystem::Deliver(TargetId target, uint32_t kind, const PointerEvent& event) {
-  Object* o = Resolve(target);
-  if (o == nullptr) return;
+  if (Object* o = Resolve(target)) DeliverTo(*o, kind, event);
+}
+
+void UiSystem::DeliverTo(Object& object, uint32_t kind, const PointerEvent& event) {
+  Object* o = &object;
   std::vector<Handle<Component>> receivers;
   for (int i = 0; i < o->ComponentCount(); ++i) {
     Component& c = o->ComponentAt(i);
@@ -262,6 +281,14 @@ void UiSystem::Deliver(TargetId target, uint32_t kind, const PointerEvent& event
     if (c == nullptr) continue;
     World::Guarded(o, "pointer event", [&] { dynamic_cast<PointerHandler*>(c)->Dispatch(kind, event); });
   }
+}
+
+void UiSystem::SetSelected(Object* object, const PointerEvent& event) {
+  Object* old = selected_.Get();
+  if (old == object) return;
+  selected_ = Handle<Object>(object);
+  if (old != nullptr) DeliverTo(*old, PointerKind::Deselect, event);
+  if (object != nullptr) DeliverTo(*object, PointerKind::Select, event);
 }
 
 void UiSystem::SetFocus(Component* receiver) {
@@ -285,6 +312,22 @@ void UiSystem::HandleEvent(const InputEvent& e) {
   switch (e.Type) {
     case InputEventType::PointerDown: {
       pointer(PointerPhase::Down);
+      // The first widget up the tree that cares becomes the selected one; a press on nothing
+      // that does clears the selection.
+      {
+        PointerEvent pe;
+        pe.pointerId = e.Pointer;
+        pe.position = pe.pressPosition = Vec2(e.X, e.Y);
+        pe.time = now;
+        Object* chosen = nullptr;
+        for (TargetId id : Pick(pe.position)) {
+          if ((Accepts(id) & PointerKind::Select) != 0) {
+            chosen = Resolve(id);
+            break;
+          }
+        }
+        SetSelected(chosen, pe);
+      }
       // A press anywhere but on the focused field takes the focus away.
       Component* f = focus_.Get();
       if (f != nullptr) {

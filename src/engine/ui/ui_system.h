@@ -69,6 +69,10 @@ class UiSystem : public PointerScene {
   // False when nothing took it.
   bool Back();
 
+  // The object last pressed that listens for selection; null when none.
+  Object* Selected() const { return selected_.Get(); }
+  void SetSelected(Object* object, const PointerEvent& event);
+
   // The widget that receives typed text.
   void SetFocus(Component* receiver);
   Component* Focus() const { return focus_.Get(); }
@@ -88,6 +92,7 @@ class UiSystem : public PointerScene {
  private:
   void Visit(Object& object, const Rect& parent, const Rect& clip, float scale, int canvas, Vec2 shift, bool root);
   Object* Resolve(TargetId id) const;
+  void DeliverTo(Object& object, uint32_t kind, const PointerEvent& event);
   void FramePhaseStart();
   // Reads the content's theme and its fonts, once per process.
   static void LoadTheme();
@@ -101,6 +106,7 @@ class UiSystem : public PointerScene {
   std::vector<Handle<UiCanvas>> canvases_;
   std::unordered_map<TargetId, Handle<Object>> objects_;
   Handle<Component> focus_;
+  Handle<Object> selected_;
   Vec2 lastMouse_{0, 0};
   std::vector<int> hooks_;
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/content/data.h"
+
 namespace ostov {
 
 VirtualInput& VirtualInput::Shared() {
-  static VirtualInput input = [] {
-    VirtualInput v;
-    v.BindDefaultKeys();
-    return v;
-  }();
+  static VirtualInput input;
   return input;
 }
 
@@ -85,20 +83,20 @@ void VirtualInput::ClearBindings() {
   keyAxes_.clear();
 }
 
-void VirtualInput::BindDefaultKeys() {
-  BindAxisKey("W", "Vertical", 1);
-  BindAxisKey("S", "Vertical", -1);
-  BindAxisKey("D", "Horizontal", 1);
-  BindAxisKey("A", "Horizontal", -1);
-  BindAxisKey("Right", "Mouse X", 1);
-  BindAxisKey("Left", "Mouse X", -1);
-  BindAxisKey("Up", "Mouse Y", 1);
-  BindAxisKey("Down", "Mouse Y", -1);
-  BindKey("Escape", "Cancel");
-  BindKey("AC Back", "Cancel");
-  BindKey("Return", "Submit");
-  BindKey("Space", "Jump");
-  BindKey("Left Shift", "Run");
+void VirtualInput::LoadKeyTable(const DataNode& table) {
+  std::multimap<std::string, std::string> buttons;
+  std::multimap<std::string, AxisKey> axes;
+  for (const auto& [key, value] : table.Entries) {
+    if (key != "Buttons" && key != "Axes") throw ContentError(value, "unknown key " + key);
+  }
+  for (const auto& [key, button] : table["Buttons"].Entries) buttons.emplace(key, button.String());
+  for (const auto& [key, axis] : table["Axes"].Entries) {
+    if (!axis.IsList() || axis.Items.size() != 2) throw ContentError(axis, "an axis key is [axis, direction]");
+    axes.emplace(key, AxisKey{axis.Items[0].String(), axis.Items[1].Float()});
+  }
+  ClearBindings();
+  keyButtons_ = std::move(buttons);
+  keyAxes_ = std::move(axes);
 }
 
 void VirtualInput::EndFrame() { ++frame_; }

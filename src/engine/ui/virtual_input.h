@@ -10,6 +10,8 @@
 
 namespace ostov {
 
+class DataNode;
+
 class VirtualInput {
  public:
   // Axes fed by on-screen controls. A registered axis reads the value its control set;
@@ -33,8 +35,9 @@ class VirtualInput {
   void BindKey(const std::string& key, const std::string& button);
   void BindAxisKey(const std::string& key, const std::string& axis, float direction);
   void ClearBindings();
-  // The table the game starts with: WASD and the arrows move, Escape is "Cancel", and so on.
-  void BindDefaultKeys();
+  // Replaces the bindings with a key table (content/ui/input.yaml): Buttons maps a key to a
+  // button, Axes a key to [axis, direction]. Throws ContentError naming file and line.
+  void LoadKeyTable(const DataNode& table);
 
   // Ends the frame: what went down or up now counts as held or released.
   void EndFrame();

@@ -1,6 +1,6 @@
 // Builds real screens from scene files and the content's widget templates and theme, draws
 // them offscreen at the sizes of a phone, a tablet and a wide phone, and keeps the pictures
-// (build/ui-screens/*.png) for a person to look at.
+// (build/tests/ui-screens/*.png) for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,8 @@ class ScreensTest : public ::testing::Test {
     ui_->Draw(painter);
     canvas.End();
     Image picture = device.ReadTarget(target);
-    const fs::path out = fs::current_path() / "ui-screens";
+    // Beside the test program, in the build folder.
+    const fs::path out = fs::read_symlink("/proc/self/exe").parent_path() / "ui-screens";
     fs::create_directories(out);
     picture.SavePng((out / (name + ".png")).string());
     return picture;

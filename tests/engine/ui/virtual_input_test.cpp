@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/data.h"
+#include "engine/content/engine.h"
+
 namespace ostov {
 namespace {
 
-TEST(VirtualInput, KeysAndControlsFeedOneButton) {
+// The game's own key table.
+VirtualInput WithGameKeys() {
   VirtualInput input;
-  input.BindDefaultKeys();
+  input.LoadKeyTable(LoadData(Engine::ContentRoot() / "ui/input.yaml"));
+  return input;
+}
+
+TEST(VirtualInput, KeysAndControlsFeedOneButton) {
+  VirtualInput input = WithGameKeys();
   input.KeyEvent("Escape", true);
   EXPECT_TRUE(input.Button("Cancel"));
   EXPECT_TRUE(input.ButtonDown("Cancel"));
@@ -25,8 +34,7 @@ TEST(VirtualInput, KeysAndControlsFeedOneButton) {
 }
 
 TEST(VirtualInput, AxesAddPadAndKeys) {
-  VirtualInput input;
-  input.BindDefaultKeys();
+  VirtualInput input = WithGameKeys();
   EXPECT_FALSE(input.HasAxis("Horizontal"));
   input.SetAxis("Horizontal", 0.5F);  // not registered: ignored
   EXPECT_EQ(input.Axis("Horizontal"), 0.0F);
@@ -41,6 +49,25 @@ TEST(VirtualInput, AxesAddPadAndKeys) {
   EXPECT_EQ(input.Axis("Horizontal"), 0.0F);
   input.UnregisterAxis("Horizontal");
   EXPECT_FALSE(input.HasAxis("Horizontal"));
+}
+
+}  // namespace
+}  // namespace ostov
+
+namespace ostov {
+namespace {
+
+TEST(VirtualInput, AKeyTableMistakeNamesItsLine) {
+  VirtualInput input;
+  input.BindKey("Q", "Quit");
+  try {
+    input.LoadKeyTable(ParseData("Buttons: {Escape: Cancel}\nAxes:\n  W: Vertical\n", "ui/input.yaml"));
+    ADD_FAILURE();
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("input.yaml:3"), std::string::npos) << e.what();
+  }
+  input.KeyEvent("Q", true);
+  EXPECT_TRUE(input.Button("Quit"));  // a table that failed changes nothing
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/modal.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/virtual_input.h"
 
 namespace ostov {
 
@@ -258,6 +259,71 @@ TEST_F(WidgetsTest, FadesRunInUnscaledTime) {
   auto w = UiInspector(ui).Find("Panel");
   EXPECT_FALSE(w.has_value());  // no button there; and a faded panel hides its texts
   EXPECT_TRUE(UiInspector(ui).Texts().empty());
+}
+
+TEST_F(WidgetsTest, OnScreenButtonsHoldVirtualButtonsAndSelectionFollowsPresses) {
+  Object& fire = Widget("Fire", nullptr, {1000, 500, 120, 120});
+  fire.AddComponent<TouchButton>().ButtonName = "Fire";
+  struct Watcher : public Component, public PointerHandler {
+    std::vector<std::string>* log = nullptr;
+    uint32_t PointerMask() const override { return PointerKind::Select | PointerKind::Deselect; }
+    void OnSelect(const PointerEvent&) override { log->push_back("select " + GetObject().Name); }
+    void OnDeselect(const PointerEvent&) override { log->push_back("deselect " + GetObject().Name); }
+  };
+  for (const char* name : {"A", "B"}) {
+    Object& o = Widget(name, nullptr, {name[0] == 'A' ? 100.0F : 300.0F, 100, 100, 100});
+    o.AddComponent<Watcher>().log = &recorder->log;
+  }
+  Frame();
+  Push(InputEventType::PointerDown, 2, Vec2(1060, 560));
+  Frame();
+  EXPECT_TRUE(VirtualInput::Shared().Button("Fire"));
+  Tap(Vec2(150, 150));  // another finger elsewhere leaves the fire button held
+  Tap(Vec2(350, 150));
+  EXPECT_TRUE(VirtualInput::Shared().Button("Fire"));
+  Push(InputEventType::PointerUp, 2, Vec2(1060, 560));
+  Frame();
+  EXPECT_FALSE(VirtualInput::Shared().Button("Fire"));
+  Tap(Vec2(640, 700));  // on nothing: the selection goes
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"select A", "deselect A", "select B", "deselect B"}));
+}
+
+// Records what a nine-slice draws.
+class RecordingPainter : public Painter {
+ public:
+  std::vector<std::pair<Rect, Rect>> pieces;  // destination, picture part
+  void FillRect(const Rect&, const Color&, float) override {}
+  void FillGradient(const Rect&, const Color&, const Color&) override {}
+  void StrokeRect(const Rect&, float, const Color&, float) override {}
+  void DrawLine(Vec2, Vec2, float, const Color&) override {}
+  void FillCircle(Vec2, float, const Color&) override {}
+  bool DrawPicture(const std::string&, const Rect& dest, const Color&, const Rect& uv) override {
+    pieces.emplace_back(dest, uv);
+    return true;
+  }
+  void DrawTexture(const Texture&, const Rect&, const Color&) override {}
+  Vec2 PictureSize(const std::string&) override { return {64, 32}; }
+  void DrawText(const TextLayout&, Font&, Vec2, const Color&) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void PushRotation(float, Vec2) override {}
+  void PopTransform() override {}
+};
+
+TEST(NineSlice, CornersKeepTheirSizeAndShrinkTogetherWhenTooBig) {
+  RecordingPainter p;
+  p.DrawSliced("Frame", {10, 20, 200, 100}, Vec4(8, 4, 8, 4), Color::White());
+  ASSERT_EQ(p.pieces.size(), 9U);
+  EXPECT_EQ(p.pieces[0].first, (Rect{10, 20, 8, 4}));     // top-left corner, picture size
+  EXPECT_EQ(p.pieces[4].first, (Rect{18, 24, 184, 92}));  // the middle stretches
+  EXPECT_EQ(p.pieces[8].first, (Rect{202, 116, 8, 4}));   // bottom-right corner
+  EXPECT_FLOAT_EQ(p.pieces[0].second.w, 8.0F / 64);
+  p.pieces.clear();
+  p.DrawSliced("Frame", {0, 0, 8, 100}, Vec4(8, 4, 8, 4), Color::White());  // narrower than two corners
+  float width = 0;
+  for (const auto& [dest, uv] : p.pieces)
+    if (dest.y == 0) width += dest.w;
+  EXPECT_FLOAT_EQ(width, 8);
 }
 
 }  // namespace
