@@ -24,8 +24,11 @@ NavigationScene& NavigationScene::Of(World& world) { return WorldService<Navigat
 
 NavigationScene* NavigationScene::Find(const World& world) { return WorldService<NavigationScene>::Find(world); }
 
-bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers) {
-  const TriangleMesh ground = PhysicsScene::Of(world_).Physics().CollectTriangles(layers);
+bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers,
+                           const std::optional<std::pair<Vec3, Vec3>>& area) {
+  std::optional<std::pair<DVec3, DVec3>> box;
+  if (area) box = std::pair{DVec3(area->first), DVec3(area->second)};
+  const TriangleMesh ground = PhysicsScene::Of(world_).Physics().CollectTriangles(layers, box);
   std::vector<Vec3> vertices;
   vertices.reserve(ground.Vertices.size());
   for (const DVec3& v : ground.Vertices) vertices.emplace_back(v);

@@ -27,8 +27,10 @@ class NavigationScene {
   static NavigationScene& Of(World& world);
   static NavigationScene* Find(const World& world);
 
-  // Bakes from the solid, unmoving colliders on the given layers; false when nothing is walkable.
-  bool Bake(const NavBakeSettings& settings = {}, LayerMask layers = kAllLayers);
+  // Bakes from the solid, unmoving colliders on the given layers, within `area` (min, max) when
+  // given; false when nothing is walkable.
+  bool Bake(const NavBakeSettings& settings = {}, LayerMask layers = kAllLayers,
+            const std::optional<std::pair<Vec3, Vec3>>& area = std::nullopt);
   void SetMesh(std::unique_ptr<NavMesh> mesh);
   const NavMesh* Mesh() const { return mesh_.get(); }
   NavCrowd* Crowd() const { return crowd_.get(); }

@@ -44,20 +44,41 @@ void AddHeightfield(TriangleMesh& out, const btTransform& owner, const Heightfie
 }
 }  // namespace
 
-TriangleMesh PhysicsWorld::CollectTriangles(LayerMask mask) const {
-  TriangleMesh out;
+TriangleMesh PhysicsWorld::CollectTriangles(LayerMask mask, const std::optional<std::pair<DVec3, DVec3>>& area) const {
+  TriangleMesh all;
   for (const auto& [id, e] : impl_->Colliders) {
     if (!e->InWorld || e->Desc.IsTrigger || e->Type == BodyType::Dynamic) continue;
     if ((LayerBit(e->Desc.Layer) & mask) == 0) continue;
     const btTransform& shape = e->Body->getWorldTransform();
     if (const auto* box = std::get_if<BoxShape>(&e->Desc.Shape)) {
-      AddBox(out, shape, box->HalfExtents);
+      AddBox(all, shape, box->HalfExtents);
     } else if (const auto* mesh = std::get_if<MeshShape>(&e->Desc.Shape)) {
-      if (mesh->Mesh) AddMesh(out, shape, *mesh->Mesh);
+      if (mesh->Mesh) AddMesh(all, shape, *mesh->Mesh);
     } else if (const auto* field = std::get_if<HeightfieldShape>(&e->Desc.Shape)) {
-      AddHeightfield(out,
+      AddHeightfield(all,
                      shape * e->ShapeOffset.inverse() * btTransform(btQuaternion::getIdentity(), ToBt(e->Desc.Center)),
                      *field, e->Heights);
+    }
+  }
+  if (!area) return all;
+  // Keep the triangles that reach into the area, and only the vertices they use.
+  TriangleMesh out;
+  std::vector<int> renumber(all.Vertices.size(), -1);
+  for (size_t t = 0; t + 2 < all.Indices.size(); t += 3) {
+    DVec3 lo(1e300);
+    DVec3 hi(-1e300);
+    for (size_t k = 0; k < 3; ++k) {
+      lo = glm::min(lo, all.Vertices[all.Indices[t + k]]);
+      hi = glm::max(hi, all.Vertices[all.Indices[t + k]]);
+    }
+    if (glm::any(glm::lessThan(hi, area->first)) || glm::any(glm::greaterThan(lo, area->second))) continue;
+    for (size_t k = 0; k < 3; ++k) {
+      int& index = renumber[all.Indices[t + k]];
+      if (index < 0) {
+        index = static_cast<int>(out.Vertices.size());
+        out.Vertices.push_back(all.Vertices[all.Indices[t + k]]);
+      }
+      out.Indices.push_back(index);
     }
   }
   return out;

@@ -195,8 +195,10 @@ class PhysicsWorld {
   std::vector<ColliderId> OverlapSphere(const DVec3& center, double radius, const QueryFilter& filter = {}) const;
 
   // The triangles of the enabled, solid, unmoving colliders on the given layers, in world space:
-  // boxes, meshes and heightfields (the ground that navigation is baked from).
-  TriangleMesh CollectTriangles(LayerMask mask = kAllLayers) const;
+  // boxes, meshes and heightfields (the ground that navigation is baked from). With `area`, only
+  // the triangles whose bounds reach into that box (min, max): a few hundred metres of a large valley.
+  TriangleMesh CollectTriangles(LayerMask mask = kAllLayers,
+                                const std::optional<std::pair<DVec3, DVec3>>& area = std::nullopt) const;
 
   struct Impl;
   Impl& Internals() const { return *impl_; }

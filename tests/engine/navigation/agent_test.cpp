@@ -70,6 +70,14 @@ TEST(NavMeshAgent, WalksItsObjectRoundAHouseFacingTheWayItGoes) {
   EXPECT_FALSE(agent.IsOnNavMesh());
   agent.SetEnabled(true);
   EXPECT_TRUE(agent.IsOnNavMesh());
+
+  // A bake of one corner of the village leaves out the house, which lies beyond it.
+  ASSERT_TRUE(
+      NavigationScene::Of(village.Scene).Bake({}, kAllLayers, std::pair{Vec3(-30, -1, -30), Vec3(-10, 5, -10)}));
+  soldier.SetPosition({-15, 0, 0});
+  village.Scene.Step(0.02F);
+  ASSERT_TRUE(agent.CalculatePath({15, 0, 0}, path));
+  EXPECT_LT(path.Length(), 30.5F);
 }
 
 }  // namespace
