@@ -118,28 +118,33 @@ Trajectory BallisticCalculator::Calc() {
     if (Bc.T > kMaxFlight) break;
   }
 
-  Trajectory points(samples.size());
+  Trajectory points;
+  points.reserve(samples.size());
   for (size_t k = 0; k < samples.size(); ++k) {
     const Sample& s = samples[k];
-    BulletSegementPath& p = points[k];
-    p.Distance = static_cast<float>(static_cast<int>(k + 1) * Step - 1);
-    p.DistancAccurate = s.x;
-    p.Drop = s.drop;
-    p.HorizontalOffset = s.z;
-    p.VMil = s.x > 0 ? s.drop * 1000 / s.x : 0;
-    p.HMil = s.x > 0 ? s.z * 1000 / s.x : 0;
-    p.VClick = Clicks(p.VMil, VerticalClickPrice);
-    p.HClick = Clicks(p.HMil, HorizontalClickPrice);
-    p.HorizontalDeflection = s.t * kLeadPerSecond;
-    p.HorizontalDeflectionMill = s.x > 0 ? p.HorizontalDeflection * 10 / s.x : 0;
-    p.HorizontalDeflectionClick = Clicks(p.HorizontalDeflectionMill, HorizontalClickPrice);
-    p.Time = std::chrono::milliseconds(std::llround(s.t * 1000));
-    // The integrator's Energy() of that moment.
-    p.Speed = std::sqrt(s.vX * s.vX + s.vY * s.vY + s.vZ * s.vZ);
-    p.Energy = p.Speed * p.Speed * Mass / 2000;
+    const double vMil = s.x > 0 ? s.drop * 1000 / s.x : 0;
+    const double hMil = s.x > 0 ? s.z * 1000 / s.x : 0;
+    const double lead = s.t * kLeadPerSecond;
+    const double leadMil = s.x > 0 ? lead * 10 / s.x : 0;
+    const double speed = std::sqrt(s.vX * s.vX + s.vY * s.vY + s.vZ * s.vZ);
     ostov::Vec3 point = BulletStartPosition + direction * static_cast<float>(s.x);
     point = point + down * static_cast<float>(s.drop);
-    p.Point = point + right * static_cast<float>(s.z);
+    point = point + right * static_cast<float>(s.z);
+    points.push_back(BulletSegementPath{.Point = point,
+                                        .Speed = speed,
+                                        .Time = std::chrono::milliseconds(std::llround(s.t * 1000)),
+                                        .Energy = speed * speed * Mass / 2000,
+                                        .VMil = vMil,
+                                        .HMil = hMil,
+                                        .DistancAccurate = s.x,
+                                        .Drop = s.drop,
+                                        .HorizontalOffset = s.z,
+                                        .HorizontalDeflection = lead,
+                                        .HorizontalDeflectionMill = leadMil,
+                                        .Distance = static_cast<float>(static_cast<int>(k + 1) * Step - 1),
+                                        .VClick = Clicks(vMil, VerticalClickPrice),
+                                        .HClick = Clicks(hMil, HorizontalClickPrice),
+                                        .HorizontalDeflectionClick = Clicks(leadMil, HorizontalClickPrice)});
   }
   return points;
 }
