@@ -27,30 +27,34 @@ int SymmetricElevationRifle::GetVerticalClick(int currentClick, int click) {
   return std::clamp(currentClick + click, -MaxVerticalClick, MaxVerticalClick);
 }
 
+RifleBase::Row SymmetricElevationRifle::AWMRow() {
+  return {.Bullet = std::make_shared<Bullet338LM>(true),
+          .Caliber = 8.6,
+          .CaliberText = ".338",
+          .Mass = 6.8F,
+          .Length = 1.23F,
+          .TwistMetres = 0.286,
+          .SightHeight = 68,
+          .Zero = 300,
+          .Accuracy = 0.6,
+          .RangeText = "до 1800м",
+          .MaxRange = 1800,
+          .VerticalClickPrice = 0.0727,
+          .HorizontalClickPrice = 0.0727,
+          .MaxVerticalClick = 520,
+          .MinVerticalClick = -520,
+          .MaxHorizontalClick = 260,
+          .Magnifications = {10},
+          .Magazine = 5,
+          .FireRate = 2200,
+          .TableLength = 2500,
+          .Wheels = WheelStyle::Side,
+          .ClickUpRad = 0.098125F,
+          .ClickRigthRad = 0.098125F};
+}
+
 AWMRifle::AWMRifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<Bullet338LM>(true),
-         .Caliber = 8.6,
-         .CaliberText = ".338",
-         .Mass = 6.8F,
-         .Length = 1.23F,
-         .TwistMetres = 0.286,
-         .SightHeight = 68,
-         .Zero = 300,
-         .Accuracy = 0.6,
-         .RangeText = "до 1800м",
-         .MaxRange = 1800,
-         .VerticalClickPrice = 0.0727,
-         .HorizontalClickPrice = 0.0727,
-         .MaxVerticalClick = 520,
-         .MinVerticalClick = -520,
-         .MaxHorizontalClick = 260,
-         .Magnifications = {10},
-         .Magazine = 5,
-         .FireRate = 2200,
-         .TableLength = 2500,
-         .Wheels = WheelStyle::Side,
-         .ClickUpRad = 0.098125F,
-         .ClickRigthRad = 0.098125F});
+  Apply(AWMRow());
   FinishConstruction(isOnlyParametersInit, false);
 }
 
@@ -82,29 +86,18 @@ M110Rifle::M110Rifle(bool isOnlyParametersInit) {
 }
 
 M40A5Rifle::M40A5Rifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<M118LRBullet>(RiflesEnum::M40A5),
-         .Caliber = 7.62,
-         .CaliberText = ".308",
-         .Mass = 7.5F,
-         .Length = 1.124F,
-         .TwistMetres = 0.286,
-         .SightHeight = 68,
-         .Zero = 100,
-         .Accuracy = 1.0,
-         .RangeText = "до 800м",
-         .MaxRange = 1300,
-         .VerticalClickPrice = 0.0727,
-         .HorizontalClickPrice = 0.0727,
-         .MaxVerticalClick = 520,
-         .MinVerticalClick = -520,
-         .MaxHorizontalClick = 260,
-         .Magnifications = {10},
-         .Magazine = 5,
-         .FireRate = 2200,
-         .TableLength = 1800,
-         .Wheels = WheelStyle::Side,
-         .ClickUpRad = 0.098125F,
-         .ClickRigthRad = 0.098125F});
+  Row row = AWMRow();
+  row.Bullet = std::make_shared<M118LRBullet>(RiflesEnum::M40A5);
+  row.Caliber = 7.62;
+  row.CaliberText = ".308";
+  row.Mass = 7.5F;
+  row.Length = 1.124F;
+  row.Zero = 100;
+  row.Accuracy = 1.0;
+  row.RangeText = "до 800м";
+  row.MaxRange = 1300;
+  row.TableLength = 1800;
+  Apply(row);
   FinishConstruction(isOnlyParametersInit, false);
 }
 
@@ -167,64 +160,47 @@ void Drum100Rifle::TriggerClick(float handle) {
   }
 }
 
+RifleBase::Row Drum100Rifle::SVDRow() {
+  return {.Bullet = std::make_shared<b7n1Bullet>(),
+          .Caliber = 7.62,
+          .CaliberText = Millimetres("7.62 "),
+          .Mass = 4.5F,
+          .Length = 1.21F,
+          .TwistMetres = 0.32,
+          .TwistInches = 12.6,
+          .SightHeight = 80,
+          .Zero = 0,
+          .Accuracy = 1.04,
+          .RangeText = "700-800м",
+          .MaxRange = 1300,
+          .VerticalClickPrice = 0.745,
+          .HorizontalClickPrice = 0.5,
+          .MaxVerticalClick = 20,
+          .MinVerticalClick = 0,
+          .MaxHorizontalClick = 20,
+          .Magnifications = {4},
+          .MinZoom = 4,
+          .MaxZoom = 4,
+          .Magazine = 10,
+          .FireRate = 500,
+          .Drum = true,
+          .TableLength = 1800,
+          .ClickUpRad = 0.20915F,
+          .ClickRigthRad = 0.1472F};
+}
+
 SVDRifle::SVDRifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<b7n1Bullet>(),
-         .Caliber = 7.62,
-         .CaliberText = Millimetres("7.62 "),
-         .Mass = 4.5F,
-         .Length = 1.21F,
-         .TwistMetres = 0.32,
-         .TwistInches = 12.6,
-         .SightHeight = 80,
-         .Zero = 0,
-         .Accuracy = 1.04,
-         .RangeText = "700-800м",
-         .MaxRange = 1300,
-         .VerticalClickPrice = 0.745,
-         .HorizontalClickPrice = 0.5,
-         .MaxVerticalClick = 20,
-         .MinVerticalClick = 0,
-         .MaxHorizontalClick = 20,
-         .Magnifications = {4},
-         .MinZoom = 4,
-         .MaxZoom = 4,
-         .Magazine = 10,
-         .FireRate = 500,
-         .Drum = true,
-         .TableLength = 1800,
-         .ClickUpRad = 0.20915F,
-         .ClickRigthRad = 0.1472F});
+  Apply(SVDRow());
   FinishConstruction(isOnlyParametersInit, false);
 }
 
 SVURifle::SVURifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<b7n1Bullet>(),
-         .Caliber = 7.62,
-         .CaliberText = Millimetres("7.62 "),
-         .Mass = 4.4F,
-         .Length = 0.98F,
-         .TwistMetres = 0.32,
-         .TwistInches = 12.6,
-         .SightHeight = 80,
-         .Zero = 0,
-         .Accuracy = 1.2,
-         .RangeText = "700-800м",
-         .MaxRange = 1300,
-         .VerticalClickPrice = 0.745,
-         .HorizontalClickPrice = 0.5,
-         .MaxVerticalClick = 20,
-         .MinVerticalClick = 0,
-         .MaxHorizontalClick = 20,
-         .Magnifications = {4},
-         .MinZoom = 4,
-         .MaxZoom = 4,
-         .Magazine = 10,
-         .FireRate = 500,
-         .Silenced = true,
-         .Drum = true,
-         .TableLength = 1800,
-         .ClickUpRad = 0.20915F,
-         .ClickRigthRad = 0.1472F});
+  Row row = SVDRow();
+  row.Mass = 4.4F;
+  row.Length = 0.98F;
+  row.Accuracy = 1.2;
+  row.Silenced = true;
+  Apply(row);
   FinishConstruction(isOnlyParametersInit, false);
 }
 
@@ -243,71 +219,53 @@ void Drum25Rifle::FillVerticalCorrectionMap() {
   VerticalCorrectionMap = std::move(map);
 }
 
+RifleBase::Row Drum25Rifle::VSK94Row() {
+  return {.Bullet = std::make_shared<sp5Bullet>(),
+          .Caliber = 9,
+          .CaliberText = Millimetres("9 "),
+          .Mass = 3.93F,
+          .Length = 0.932F,
+          .TwistMetres = 0.24,
+          .TwistInches = 9.45,
+          .SightHeight = 80,
+          .Zero = 0,
+          .Accuracy = 3.44,
+          .RangeText = "200-300м",
+          .MaxRange = 400,
+          .VerticalClickPrice = 0.745,
+          .HorizontalClickPrice = 0.5,
+          .MaxVerticalClick = 16,
+          .MinVerticalClick = 0,
+          .MaxHorizontalClick = 20,
+          .Magnifications = {4},
+          .MinZoom = 4,
+          .MaxZoom = 4,
+          .Magazine = 20,
+          .FireRate = 400,
+          .AutoFireRate = 85,
+          .Silenced = true,
+          .TableBegin = 25,
+          .TableStep = 25,
+          .Drum = true,
+          .TableLength = 800,
+          .ClickUpRad = 0.20915F,
+          .ClickRigthRad = 0.1472F};
+}
+
 VSK94Rifle::VSK94Rifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<sp5Bullet>(),
-         .Caliber = 9,
-         .CaliberText = Millimetres("9 "),
-         .Mass = 3.93F,
-         .Length = 0.932F,
-         .TwistMetres = 0.24,
-         .TwistInches = 9.45,
-         .SightHeight = 80,
-         .Zero = 0,
-         .Accuracy = 3.44,
-         .RangeText = "200-300м",
-         .MaxRange = 400,
-         .VerticalClickPrice = 0.745,
-         .HorizontalClickPrice = 0.5,
-         .MaxVerticalClick = 16,
-         .MinVerticalClick = 0,
-         .MaxHorizontalClick = 20,
-         .Magnifications = {4},
-         .MinZoom = 4,
-         .MaxZoom = 4,
-         .Magazine = 20,
-         .FireRate = 400,
-         .AutoFireRate = 85,
-         .Silenced = true,
-         .TableBegin = 25,
-         .TableStep = 25,
-         .Drum = true,
-         .TableLength = 800,
-         .ClickUpRad = 0.20915F,
-         .ClickRigthRad = 0.1472F});
+  Apply(VSK94Row());
   FinishConstruction(isOnlyParametersInit, false);
 }
 
 VSSRifle::VSSRifle(bool isOnlyParametersInit) {
-  Apply({.Bullet = std::make_shared<sp5Bullet>(),
-         .Caliber = 9,
-         .CaliberText = Millimetres("9 "),
-         .Mass = 3.41F,
-         .Length = 0.894F,
-         .TwistMetres = 0.24,
-         .TwistInches = 9.45,
-         .SightHeight = 80,
-         .Zero = 0,
-         .Accuracy = 2.58,
-         .RangeText = "200-300м",
-         .MaxRange = 400,
-         .VerticalClickPrice = 0.745,
-         .HorizontalClickPrice = 0.5,
-         .MaxVerticalClick = 16,
-         .MinVerticalClick = 0,
-         .MaxHorizontalClick = 20,
-         .Magnifications = {4},
-         .MinZoom = 4,
-         .MaxZoom = 4,
-         .Magazine = 10,
-         .FireRate = 300,
-         .AutoFireRate = 75,
-         .Silenced = true,
-         .TableBegin = 25,
-         .TableStep = 25,
-         .Drum = true,
-         .TableLength = 800,
-         .ClickUpRad = 0.20915F,
-         .ClickRigthRad = 0.1472F});
+  Row row = VSK94Row();
+  row.Mass = 3.41F;
+  row.Length = 0.894F;
+  row.Accuracy = 2.58;
+  row.Magazine = 10;
+  row.FireRate = 300;
+  row.AutoFireRate = 75;
+  Apply(row);
   FinishConstruction(isOnlyParametersInit, false);
 }
 

@@ -13,6 +13,9 @@ namespace talvorek {
 class SymmetricElevationRifle : public RifleBase {
  public:
   int GetVerticalClick(int currentClick, int click) override;
+
+ protected:
+  static Row AWMRow();
 };
 
 class AWMRifle : public SymmetricElevationRifle {
@@ -45,6 +48,9 @@ class Drum100Rifle : public RifleBase {
   int GetVerticalClickReal(int currentClick) override;
   // Turns the trigger model.
   void TriggerClick(float handle) override;
+
+ protected:
+  static Row SVDRow();
 };
 
 class SVDRifle : public Drum100Rifle {
@@ -62,6 +68,9 @@ class Drum25Rifle : public RifleBase {
  public:
   int GetVerticalClick(int currentClick, int click) override;
   void FillVerticalCorrectionMap() override;
+
+ protected:
+  static Row VSK94Row();
 };
 
 class VSK94Rifle : public Drum25Rifle {
