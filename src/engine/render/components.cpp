@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/content/resources.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/recipe_files.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -57,7 +59,25 @@ Material* MeshRenderer::GetMaterial(int index) const {
   return Materials[std::size_t(std::clamp(index, 0, int(Materials.size()) - 1))].get();
 }
 
-void MeshRenderer::Submit(RenderScene& scene) { SubmitWith(scene, {}, std::nullopt); }
+void MeshRenderer::LoadFromContent() {
+  if (ModelPath == _loadedModel && MaterialPath == _loadedMaterial) return;
+  _loadedModel = ModelPath;
+  _loadedMaterial = MaterialPath;
+  Resources& resources = Resources::Shared();
+  if (!ModelPath.empty()) Geometry = resources.Load<MeshAsset>(ModelPath, "mesh");
+  if (!MaterialPath.empty()) {
+    Materials = {resources.Load<Material>(MaterialPath, "material")};
+  } else if (Geometry != nullptr && !ModelPath.empty()) {
+    Materials.clear();
+    for (const auto& path : Geometry->partMaterials)
+      Materials.push_back(path.empty() ? nullptr : resources.Load<Material>(path, "material"));
+  }
+}
+
+void MeshRenderer::Submit(RenderScene& scene) {
+  LoadFromContent();
+  SubmitWith(scene, {}, std::nullopt);
+}
 
 void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds) {
   if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
@@ -85,6 +105,7 @@ void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, c
 }
 
 void SkinnedMeshRenderer::Submit(RenderScene& scene) {
+  LoadFromContent();
   if (Geometry == nullptr) return;
   const Mat4 toMesh = glm::inverse(GetObject().WorldMatrix());
   _matrices.assign(Bones.size(), Mat4(1));
@@ -136,6 +157,8 @@ OSTOV_DESCRIBE(Light) {
 OSTOV_DESCRIBE(RenderSource) {}
 
 OSTOV_DESCRIBE(MeshRenderer) {
+  type.Resource("Model", &MeshRenderer::ModelPath, "mesh");
+  type.Resource("Material", &MeshRenderer::MaterialPath, "material");
   type.Field("CastShadows", &MeshRenderer::CastShadows);
   type.Field("ReceiveShadows", &MeshRenderer::ReceiveShadows);
   type.Field("DetailMin", &MeshRenderer::DetailMin);
@@ -151,6 +174,7 @@ OSTOV_DESCRIBE(ImageEffectComponent) {}
 OSTOV_DESCRIBE(MaterialEffectComponent) {}
 
 void RegisterRender(TypeRegistry& registry) {
+  AddRenderResources(Resources::Shared());
   registry.AddEnum<ClearMode>({{"Sky", ClearMode::Sky},
                                {"SolidColor", ClearMode::SolidColor},
                                {"DepthOnly", ClearMode::DepthOnly},

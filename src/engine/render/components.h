@@ -93,6 +93,10 @@ class MeshRenderer : public RenderSource {
   std::shared_ptr<MeshAsset> Geometry;
   // One material per part of the mesh; the last serves any parts beyond. None: plain grey.
   std::vector<std::shared_ptr<Material>> Materials;
+  // From content: a model file (kind "mesh") and a material file for every part (kind
+  // "material"; empty: the materials the model names). Loaded when they change.
+  std::string ModelPath;
+  std::string MaterialPath;
   bool CastShadows = true;
   bool ReceiveShadows = true;
   // Drawn while distance / magnification is within [DetailMin, DetailMax) metres.
@@ -101,10 +105,17 @@ class MeshRenderer : public RenderSource {
 
   Material* GetMaterial(int index = 0) const;
   void Submit(RenderScene& scene) override;
+  // Loads ModelPath and MaterialPath if they changed since the last time.
+  void LoadFromContent();
 
  protected:
+  void Start() override { LoadFromContent(); }
   // Adds the mesh with these bones (empty for a rigid mesh) and world bounds.
   void SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds);
+
+ private:
+  std::string _loadedModel;
+  std::string _loadedMaterial;
 };
 
 // A mesh bent by a skeleton: each bone is an object whose transform the animation moves.

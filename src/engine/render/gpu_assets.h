@@ -3,6 +3,8 @@
 // and hold these with no GL context; the renderer uploads them when it needs them.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/image.h"
 #include "engine/assets/mesh_data.h"
@@ -18,6 +20,8 @@ class MeshAsset {
   explicit MeshAsset(MeshData data);
   ~MeshAsset();
   const MeshData& Data() const { return _data; }
+  // Per part, the path of the material a model file gave it, or empty.
+  std::vector<std::string> partMaterials;
   const Bounds& LocalBounds() const { return _bounds; }
   // Needs a current context; made on first use.
   const Mesh& Gpu() const;

@@ -1,0 +1,241 @@
+#include "engine/render/recipe_files.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/mesh_recipes.h"
+#include "engine/assets/texture_recipes.h"
+#include "engine/content/check.h"
+#include "engine/content/data.h"
+#include "engine/content/resources.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+
+namespace ostov {
+
+namespace {
+
+std::vector<float> Numbers(const DataNode& node, std::size_t count) {
+  if (!node.IsList() || node.Items.size() != count)
+    throw ContentError(node, "expected a list of " + std::to_string(count) + " numbers");
+  std::vector<float> out;
+  for (const auto& item : node.Items) out.push_back(item.Float());
+  return out;
+}
+
+Vec2 ReadVec2(const DataNode& node, Vec2 fallback = Vec2(0)) {
+  if (node.IsNull()) return fallback;
+  const auto n = Numbers(node, 2);
+  return {n[0], n[1]};
+}
+
+Vec3 ReadVec3(const DataNode& node, Vec3 fallback = Vec3(0)) {
+  if (node.IsNull()) return fallback;
+  if (node.IsScalar()) return Vec3(node.Float());
+  const auto n = Numbers(node, 3);
+  return {n[0], n[1], n[2]};
+}
+
+Vec4 ReadColor(const DataNode& node, Vec4 fallback) {
+  if (node.IsNull()) return fallback;
+  if (node.IsList() && node.Items.size() == 3) return Vec4(ReadVec3(node), 1);
+  const auto n = Numbers(node, 4);
+  return {n[0], n[1], n[2], n[3]};
+}
+
+std::vector<Vec2> Points(const DataNode& node) {
+  if (!node.IsList() || node.Items.size() < 2) throw ContentError(node, "expected a list of points");
+  std::vector<Vec2> out;
+  for (const auto& item : node.Items) out.push_back(ReadVec2(item));
+  return out;
+}
+
+MeshData Piece(const DataNode& piece) {
+  if (const DataNode* box = piece.Find("box")) {
+    return BoxMesh(ReadVec3(*box, Vec3(1)), piece["bevel"].IsNull() ? 0 : piece["bevel"].Float(),
+                   piece["steps"].Int(2));
+  }
+  auto shape = [&](const char* key) -> const DataNode* { return piece.Find(key); };
+  if (const DataNode* c = shape("cylinder"))
+    return CylinderMesh((*c)["radius"].Float(), (*c)["height"].Float(), (*c)["segments"].Int(16));
+  if (const DataNode* c = shape("cone"))
+    return ConeMesh((*c)["radius"].Float(), (*c)["height"].Float(), (*c)["segments"].Int(16));
+  if (const DataNode* c = shape("sphere")) return SphereMesh((*c)["radius"].Float(), (*c)["segments"].Int(16));
+  if (const DataNode* c = shape("plane"))
+    return PlaneMesh(ReadVec2((*c)["size"], Vec2(1)), (*c)["columns"].Int(1), (*c)["rows"].Int(1));
+  if (const DataNode* c = shape("lathe"))
+    return LatheMesh(Points((*c)["profile"]), (*c)["segments"].Int(16), (*c)["sharp"].Bool(false));
+  if (const DataNode* c = shape("extrude"))
+    return ExtrudeMesh(Points((*c)["outline"]), (*c)["depth"].Float(), (*c)["smooth"].Bool(false));
+  if (const DataNode* c = shape("loft")) {
+    std::vector<LoftStation> stations;
+    const DataNode& path = (*c)["path"];
+    if (!path.IsList() || path.Items.size() < 2)
+      throw ContentError(path, "a loft needs a path of two or more stations");
+    for (const auto& s : path.Items) {
+      stations.push_back(
+          {ReadVec3(s["position"]), QuatFromEuler(ReadVec3(s["rotation"])), ReadVec2(s["scale"], Vec2(1))});
+    }
+    return LoftMesh(Points((*c)["section"]), stations, (*c)["caps"].Bool(true), (*c)["smooth"].Bool(true));
+  }
+  throw ContentError(piece, "a piece needs one of box, cylinder, cone, sphere, plane, lathe, extrude, loft");
+}
+
+Image Picture(const DataNode& node, Resources& resources) {
+  if (node.IsScalar()) {
+    const auto file = resources.ResolveFile(node.String());
+    if (!file) throw ContentError(node, "no picture " + node.String());
+    Image image = Image::LoadFile(file->string());
+    if (image.Empty()) throw ContentError(node, "the picture " + node.String() + " cannot be read");
+    return image;
+  }
+  if (const DataNode* n = node.Find("noise")) {
+    NoiseTexture recipe;
+    recipe.size = (*n)["size"].Int(256);
+    recipe.cells = float((*n)["cells"].Double(8));
+    recipe.noise.octaves = (*n)["octaves"].Int(5);
+    recipe.noise.gain = float((*n)["gain"].Double(0.5));
+    recipe.noise.seed = std::uint32_t((*n)["seed"].Int(1));
+    recipe.low = ReadColor((*n)["low"], recipe.low);
+    recipe.high = ReadColor((*n)["high"], recipe.high);
+    recipe.contrast = float((*n)["contrast"].Double(1));
+    recipe.ridged = (*n)["ridged"].Bool(false);
+    return recipe.Make();
+  }
+  if (const DataNode* n = node.Find("wood")) {
+    return WoodImage((*n)["size"].Int(256), ReadColor((*n)["early"], Vec4(0.6F, 0.42F, 0.25F, 1)),
+                     ReadColor((*n)["late"], Vec4(0.4F, 0.26F, 0.14F, 1)), std::uint32_t((*n)["seed"].Int(7)),
+                     float((*n)["rings"].Double(12)));
+  }
+  if (const DataNode* n = node.Find("checker")) {
+    return CheckerImage((*n)["size"].Int(64), (*n)["cells"].Int(8), ReadColor((*n)["a"], Vec4(1)),
+                        ReadColor((*n)["b"], Vec4(0, 0, 0, 1)));
+  }
+  if (const DataNode* n = node.Find("rings")) {
+    RingTarget target;
+    target.size = (*n)["size"].Int(512);
+    target.rings = (*n)["rings"].Int(10);
+    target.blackRings = (*n)["black"].Int(4);
+    target.paper = ReadColor((*n)["paper"], target.paper);
+    target.ink = ReadColor((*n)["ink"], target.ink);
+    return target.Make();
+  }
+  if (const DataNode* n = node.Find("svg")) {
+    const auto file = resources.ResolveFile((*n)["file"].String());
+    if (!file) throw ContentError(*n, "no SVG file " + (*n)["file"].String());
+    std::ifstream in(*file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Vec2 size = ReadVec2((*n)["size"], Vec2(256));
+    Image image = SvgImage(text, int(size.x), int(size.y));
+    if (image.Empty()) throw ContentError(*n, "the SVG file " + (*n)["file"].String() + " cannot be drawn");
+    return image;
+  }
+  throw ContentError(node, "a texture is a picture's path or one of noise, wood, checker, rings, svg");
+}
+
+}  // namespace
+
+ModelRecipe ModelFromData(const DataNode& file) {
+  const DataNode& pieces = file["pieces"];
+  if (!pieces.IsList() || pieces.Items.empty()) throw ContentError(file, "a model needs a list of pieces");
+  std::vector<MeshData> parts;
+  ModelRecipe model;
+  const bool anySway =
+      std::any_of(pieces.Items.begin(), pieces.Items.end(), [](const DataNode& piece) { return piece.Has("sway"); });
+  for (const DataNode& piece : pieces.Items) {
+    MeshData mesh = Piece(piece);
+    const Mat4 place = glm::translate(Mat4(1), ReadVec3(piece["position"])) *
+                       glm::mat4_cast(QuatFromEuler(ReadVec3(piece["rotation"]))) *
+                       glm::scale(Mat4(1), ReadVec3(piece["scale"], Vec3(1)));
+    mesh.Transform(place);
+    if (const DataNode* sway = piece.Find("sway")) {
+      // The sway weight grows with height within the piece, so that the foot stays put.
+      const Bounds b = mesh.ComputeBounds();
+      const float height = std::max(b.max.y - b.min.y, 1e-3F);
+      mesh.colors.resize(mesh.VertexCount(), Vec4(1));
+      for (std::size_t i = 0; i < mesh.VertexCount(); ++i)
+        mesh.colors[i].a = sway->Float() * (mesh.positions[i].y - b.min.y) / height;
+    } else if (anySway) {
+      mesh.colors.assign(mesh.VertexCount(), Vec4(1, 1, 1, 0));  // keeps still in the wind
+    }
+    const int part = piece["part"].Int(int(parts.size()));
+    if (part < 0 || part > int(parts.size())) throw ContentError(piece["part"], "no such earlier part");
+    if (part == int(parts.size())) {
+      parts.push_back(std::move(mesh));
+      model.partMaterials.push_back(piece["material"].String(""));
+    } else {
+      parts[std::size_t(part)].Append(mesh);
+      parts[std::size_t(part)].parts.clear();
+    }
+  }
+  for (MeshData& part : parts) {
+    part.parts.clear();
+    model.mesh.Append(part);
+  }
+  return model;
+}
+
+std::shared_ptr<Material> MaterialFromData(const DataNode& file, Resources& resources) {
+  auto material = std::make_shared<Material>(file["shader"].String("lit"));
+  for (const DataNode& k : file["keywords"].Items) material->SetKeyword(k.String(), true);
+  const std::string cull = file["cull"].String("back");
+  if (cull == "back") {
+    material->state.cull = CullMode::Back;
+  } else if (cull == "front") {
+    material->state.cull = CullMode::Front;
+  } else if (cull == "none") {
+    material->state.cull = CullMode::None;
+  } else {
+    throw ContentError(file["cull"], "cull is back, front or none");
+  }
+  const std::string blend = file["blend"].String("opaque");
+  if (blend == "alpha" || blend == "additive") {
+    material->state.blend = blend == "alpha" ? BlendMode::Alpha : BlendMode::Additive;
+    material->state.depthWrite = false;
+    material->queue = kQueueTransparent;
+  } else if (blend != "opaque") {
+    throw ContentError(file["blend"], "blend is opaque, alpha or additive");
+  }
+  if (material->HasKeyword("ALPHA_TEST")) material->queue = kQueueAlphaTest;
+  material->queue = file["queue"].Int(material->queue);
+  for (const auto& [name, value] : file["properties"].Entries) {
+    if (value.IsScalar()) {
+      material->SetFloat(name, value.Float());
+    } else {
+      material->SetVector(name, ReadColor(value, Vec4(1)));
+    }
+  }
+  for (const auto& [name, value] : file["textures"].Entries) {
+    const std::string filter = value.IsMap() ? value["filter"].String("mipmapped") : "mipmapped";
+    TextureOptions options{
+        .filter = filter == "nearest"  ? TextureFilter::Nearest
+                  : filter == "linear" ? TextureFilter::Linear
+                                       : TextureFilter::Mipmapped,
+        .wrap = value.IsMap() && value["clamp"].Bool(false) ? TextureWrap::Clamp : TextureWrap::Repeat};
+    material->SetTexture(name, std::make_shared<TextureAsset>(Picture(value, resources), options));
+  }
+  return material;
+}
+
+void AddRenderResources(Resources& resources) {
+  if (!resources.HasKind("mesh")) {
+    resources.AddKind<MeshAsset>("mesh", "models", {".yaml"}, [](const std::filesystem::path& path) {
+      ModelRecipe model = ModelFromData(LoadData(path));
+      auto asset = std::make_shared<MeshAsset>(std::move(model.mesh));
+      asset->partMaterials = std::move(model.partMaterials);
+      return asset;
+    });
+  }
+  if (!resources.HasKind("material")) {
+    resources.AddKind<Material>("material", "materials", {".yaml"}, [&resources](const std::filesystem::path& path) {
+      return MaterialFromData(LoadData(path), resources);
+    });
+  }
+  AddContentCheck("models", [](const DataNode& file, Content&) { ModelFromData(file); });
+  AddContentCheck("materials", [&resources](const DataNode& file, Content&) { MaterialFromData(file, resources); });
+}
+
+}  // namespace ostov
