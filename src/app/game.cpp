@@ -6,6 +6,7 @@
 #include "engine/host/host.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/register.h"
+#include "engine/render/components.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/register.h"
 
@@ -16,6 +17,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   if (done) return;
   done = true;
   ostov::RegisterUi(registry);
+  ostov::RegisterRender(registry);
   ostov::RegisterPhysics(registry);
   ostov::RegisterNavigation(registry);
   core::Register(registry);

@@ -10,6 +10,9 @@
 #include "engine/render/device.h"
 #include "engine/render/headless_context.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/ui_system.h"
@@ -52,6 +55,9 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
   }
   host->_device = std::make_unique<Device>();
   host->_canvas = std::make_unique<Canvas>(*host->_device);
+  host->_shaders = std::make_unique<ShaderLibrary>();
+  host->_renderer = std::make_unique<Renderer>(*host->_device, *host->_shaders);
+  host->_sceneRenderer = std::make_unique<SceneRenderer>(*host->_renderer);
   host->_painter = std::make_unique<CanvasPainter>(*host->_canvas);
   host->_engine = std::make_unique<Engine>(root);
   AddPictureKind();
@@ -79,6 +85,9 @@ Host::~Host() {
   _engine.reset();
   _painter.reset();
   _canvas.reset();
+  _sceneRenderer.reset();
+  _renderer.reset();
+  _shaders.reset();
   _device.reset();
 }
 
@@ -103,14 +112,21 @@ void Host::Frame(float deltaTime) {
   _engine->Step(deltaTime);
   if (_window) {
     _device->BindWindow(_screen.Width, _screen.Height);
-    Draw(_screen.Width, _screen.Height);
+    Draw(_screen.Width, _screen.Height, nullptr);
     _window->Swap();
   }
 }
 
-void Host::Draw(int width, int height) {
+void Host::Draw(int width, int height, const RenderTarget* target) {
   _device->ResetStats();
   _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
+  _sceneRenderer->Render(GetWorld(), Screen{target, width, height}, float(GetWorld().Clock().Time));
+  // Cameras may have drawn into their own targets: the interface goes over the screen.
+  if (target != nullptr) {
+    _device->BindTarget(*target);
+  } else {
+    _device->BindWindow(width, height);
+  }
   _canvas->Begin(width, height);
   _ui->Draw(*_painter);
   _canvas->End();
@@ -122,7 +138,7 @@ Image Host::Capture() {
   if (!target.Complete()) return {};
   _device->BindTarget(target);
   _ui->Layout();
-  Draw(_screen.Width, _screen.Height);
+  Draw(_screen.Width, _screen.Height, &target);
   return _device->ReadTarget(target);
 }
 

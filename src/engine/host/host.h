@@ -16,6 +16,10 @@ namespace ostov {
 
 class UiSystem;
 class Device;
+class Renderer;
+class RenderTarget;
+class SceneRenderer;
+class ShaderLibrary;
 class Canvas;
 class CanvasPainter;
 class HeadlessContext;
@@ -40,6 +44,9 @@ class Host {
   World& GetWorld() { return _engine->GetWorld(); }
   Content& GetContent() { return _engine->GetContent(); }
   UiSystem& Ui() { return *_ui; }
+  // The 3D picture: its quality, the scene's air and sky, the last frame's draw calls.
+  Renderer& GetRenderer() { return *_renderer; }
+  SceneRenderer& GetSceneRenderer() { return *_sceneRenderer; }
 
   // One frame of `deltaTime` seconds: input, the world's step, and (with a window) drawing.
   void Frame(float deltaTime);
@@ -60,13 +67,17 @@ class Host {
 
  private:
   Host() = default;
-  void Draw(int width, int height);
+  // The world's cameras, then the interface over them; `target` null draws to the window.
+  void Draw(int width, int height, const RenderTarget* target);
 
   std::unique_ptr<Window> _window;
   std::unique_ptr<HeadlessContext> _headless;
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Device> _device;
+  std::unique_ptr<ShaderLibrary> _shaders;
+  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<SceneRenderer> _sceneRenderer;
   std::unique_ptr<Canvas> _canvas;
   std::unique_ptr<CanvasPainter> _painter;
   PixelSize _screen{1280, 720};
