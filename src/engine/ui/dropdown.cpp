@@ -122,6 +122,7 @@ void Dropdown::Show() {
     image.Style = RowStyle;
     auto& button = row.AddComponent<Button>();
     button.Style = RowStyle;
+    button.Chosen = static_cast<int>(i) == value_;
     const int index = static_cast<int>(i);
     button.OnClick.AddListener(*this, [this, index] {
       SetValue(index);

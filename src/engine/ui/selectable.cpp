@@ -108,6 +108,7 @@ void Selectable::ApplyLook() {
 OSTOV_DESCRIBE(Button) {
   DescribeSelectable(type);
   type.Property("OnClick", &Button::OnClickCalls, &Button::SetOnClickCalls);
+  type.Field("Chosen", &Button::Chosen);
   type.Method("Click", &Button::Click);
 }
 

@@ -80,6 +80,7 @@ class Button : public Selectable {
  public:
   OSTOV_COMPONENT(Button)
   UiEvent<> OnClick;
+  bool Chosen = false;  // shows the selected look: the chosen row of a list, the current tab
 
   // Runs the click as a tap would, when the button is interactable.
   void Click();
@@ -87,6 +88,9 @@ class Button : public Selectable {
   uint32_t PointerMask() const override;
 
   OSTOV_EVENT_CALLS(OnClick)
+
+ protected:
+  bool ShowsSelected() const override { return Chosen; }
 };
 
 // Runs calls or code on pointer events of its object, without a look of its own.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/image.h"
@@ -141,6 +142,34 @@ TEST_F(ScreensTest, AMessageWindowDimsAndBlocksTheScreenBelow) {
     const Vec2 spot = battle->Screen.Center();
     EXPECT_LT(Luma(after, spot), Luma(before, spot) * 0.6F + 0.01F);
   }
+}
+
+TEST_F(ScreensTest, AnOpenDropdownListsItsOptionsOverTheScreen) {
+  engine_->GetContent().LoadScene("Gallery");
+  Shoot({1280, 720}, "gallery");
+  auto tap = [&](const std::string& key) {
+    auto w = UiInspector(*ui_).Find(key);
+    ASSERT_TRUE(w.has_value()) << key;
+    const Vec2 p = w->TapPoint();
+    ui_->HandleEvent({.Type = InputEventType::PointerDown, .Pointer = 1, .X = p.x, .Y = p.y});
+    ui_->HandleEvent({.Type = InputEventType::PointerUp, .Pointer = 1, .X = p.x, .Y = p.y});
+  };
+  tap("NameField");
+  tap("Quality");
+  Shoot({1280, 720}, "dropdown-open");
+  UiInspector inspector(*ui_);
+  for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
+  for (const char* option : {"Высокое", "Среднее", "Низкое"}) {
+    auto row = inspector.Find(option);
+    ASSERT_TRUE(row.has_value()) << option;
+    EXPECT_FALSE(row->Covered) << option;
+  }
+  EXPECT_TRUE(inspector.Find("StartButton")->Covered);  // the open list takes the taps around it
+  tap("Низкое");
+  Shoot({1280, 720}, "dropdown-chosen");
+  EXPECT_FALSE(UiInspector(*ui_).Find("StartButton")->Covered);
+  const auto texts = UiInspector(*ui_).Texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const VisibleText& t) { return t.Text == "Низкое"; }));
 }
 
 }  // namespace
