@@ -1,0 +1,83 @@
+// Draws one object template from four sides into a PNG, for looking at art while making it:
+//   preview TEMPLATE OUT.png [--size 1280x720] [--content DIR]
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/game.h"
+#include "engine/assets/mesh_data.h"
+#include "engine/host/host.h"
+#include "engine/render/components.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+int main(int argc, char** argv) {
+  CLI::App app("Draws an object template from four sides");
+  std::string templatePath, output, size = "1280x720", content;
+  app.add_option("template", templatePath, "the template's path below content/templates")->required();
+  app.add_option("output", output, "the PNG to write")->required();
+  app.add_option("--size", size, "picture size, WIDTHxHEIGHT");
+  app.add_option("--content", content, "the content folder");
+  CLI11_PARSE(app, argc, argv);
+
+  int width = 1280, height = 720;
+  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16) {
+    std::fprintf(stderr, "preview: --size takes WIDTHxHEIGHT\n");
+    return 2;
+  }
+  std::string error;
+  auto host = ostov::Host::Create({.ContentRoot = content, .Headless = true, .Size = {width, height}}, error);
+  if (!host) {
+    std::fprintf(stderr, "preview: %s\n", error.c_str());
+    return 1;
+  }
+  talvorek::RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::World& world = host->GetWorld();
+  world.CreateScene("Preview");
+  try {
+    host->GetContent().Instantiate("templates/" + templatePath);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "preview: %s\n", e.what());
+    return 1;
+  }
+  host->Frame(1.0F / 60);  // starts the template's components, which load their models
+
+  ostov::Bounds bounds;
+  for (ostov::MeshRenderer* r : world.FindAll<ostov::MeshRenderer>()) {
+    r->LoadFromContent();
+    if (r->Geometry != nullptr) bounds.Add(r->Geometry->LocalBounds().Transformed(r->GetObject().WorldMatrix()));
+  }
+  if (bounds.Empty()) bounds.Add(ostov::Bounds{ostov::Vec3(-1), ostov::Vec3(1)});
+  const ostov::Vec3 center = bounds.Center();
+  const float radius = std::max(bounds.Radius(), 0.05F);
+
+  ostov::Object& sun = world.CreateObject("PreviewSun");
+  sun.AddComponent<ostov::Light>().Intensity = 3;
+  sun.SetRotation(ostov::LookRotation(glm::normalize(ostov::Vec3(0.4F, -0.7F, 0.6F))));
+  // Front (seen from +z), right, back and left, in the four quarters of the picture.
+  const ostov::Vec3 sides[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+  const ostov::Vec4 quarters[] = {
+      {0, 0.5F, 0.5F, 0.5F}, {0.5F, 0.5F, 0.5F, 0.5F}, {0, 0, 0.5F, 0.5F}, {0.5F, 0, 0.5F, 0.5F}};
+  for (int i = 0; i < 4; ++i) {
+    ostov::Object& eye = world.CreateObject("PreviewCamera");
+    auto& camera = eye.AddComponent<ostov::Camera>();
+    camera.FieldOfView = 30;
+    camera.Viewport = quarters[i];
+    camera.Clear = ostov::ClearMode::SolidColor;
+    camera.Background = ostov::Color::Hex(0x9AA7B4);
+    const float distance = radius / std::tan(15 * ostov::kDegToRad) * 1.15F;
+    camera.NearClip = std::max(distance - radius * 2, 0.01F);
+    camera.FarClip = distance + radius * 2;
+    camera.DepthSplit = 0;
+    const ostov::Vec3 from = center + (sides[i] + ostov::Vec3(0, 0.25F, 0)) * distance;
+    eye.SetPosition(from);
+    eye.SetRotation(ostov::LookRotation(center - from));
+  }
+  host->GetSceneRenderer().environment.fogDensity = 0;
+  host->Frame(1.0F / 60);
+  return host->Screenshot(output) ? 0 : 1;
+}
