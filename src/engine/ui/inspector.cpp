@@ -21,7 +21,7 @@ bool Shown(const Object& o, const Graphic& g) {
 
 std::string FirstLabel(const Object& o) {
   for (Label* l : o.GetComponentsInChildren<Label>())
-    if (!l->Text().empty()) return l->DisplayText();
+    if (!l->Text().empty()) return l->Text();
   return {};
 }
 
@@ -48,7 +48,7 @@ std::vector<VisibleText> UiInspector::Texts() const {
     for (Label* l : o->GetComponents<Label>()) {
       if (!Shown(*o, *l) || l->Text().empty()) continue;
       if (e.Clip.Intersect(e.Screen).Intersect(screen).Empty()) continue;
-      out.push_back({l->DisplayText(), e.Screen, o->Path()});
+      out.push_back({l->Text(), l->DisplayText(), e.Screen, o->Path()});
     }
   }
   return out;
@@ -105,7 +105,7 @@ std::optional<TappableWidget> UiInspector::Find(const std::string& key) const {
     return best;
   };
   if (auto byName = pick([&](const TappableWidget& t) { return t.Name == key; })) return byName;
-  return pick([&](const TappableWidget& t) { return t.Label == key || ToUpperText(key) == t.Label; });
+  return pick([&](const TappableWidget& t) { return t.Label == key || ToUpperText(t.Label) == ToUpperText(key); });
 }
 
 void UiInspector::BringIntoView(Object& target) const {

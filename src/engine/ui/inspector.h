@@ -17,14 +17,15 @@ class Object;
 class UiSystem;
 
 struct VisibleText {
-  std::string Text;
-  Rect Screen;  // px, the label's box
+  std::string Text;   // as written (a style may draw it in capitals)
+  std::string Drawn;  // as drawn
+  Rect Screen;        // px, the label's box
   std::string Path;
 };
 
 struct TappableWidget {
   std::string Name;   // the object's name
-  std::string Label;  // the text of its first label, if any
+  std::string Label;  // the text of its first label as written, if any
   Rect Screen;        // px
   Rect Visible;       // px, the part inside its clip and the screen
   bool Hidden = false;
@@ -50,8 +51,8 @@ class UiInspector {
 
   std::vector<VisibleText> Texts() const;
   std::vector<TappableWidget> Tappables() const;
-  // By object name first, then by a label equal to `nameOrLabel`; the topmost visible one
-  // when several match.
+  // By object name first, then by a label equal to `nameOrLabel` (as written or as drawn);
+  // the topmost visible one when several match.
   std::optional<TappableWidget> Find(const std::string& nameOrLabel) const;
   // Scrolls every scroll view above the object so that it shows; then lays out again.
   void BringIntoView(Object& target) const;
