@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/dispatch.h"
 #include "engine/animation/library.h"
+#include "engine/animation/receivers.h"
 #include "engine/base/log.h"
+#include "engine/scene/bound_call.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -13,7 +14,7 @@
 namespace ostov {
 
 OSTOV_DESCRIBE(Animator) {
-  type.Field("Controller", &Animator::Controller);
+  type.Resource("Controller", &Animator::Controller, "animator");
   type.Field("Speed", &Animator::Speed);
   type.Field("UnscaledTime", &Animator::UnscaledTime);
   type.Method("SetBool", &Animator::SetBool);
@@ -30,6 +31,18 @@ void Animator::Awake() {
   ControllerRef loaded = AnimationLibrary::Shared().Controller(Controller);
   if (!loaded) Log::Error("{}: no animator controller \"{}\"", GetObject().Path(), Controller);
   SetController(std::move(loaded));
+}
+
+void Animator::Start() {
+  if (!_controller) return;
+  std::vector<const AnimationClip*> checked;
+  for (const AnimatorLayer& l : _controller->Layers)
+    for (const AnimatorState& s : l.States)
+      for (const AnimationClip* clip : s.Clips())
+        if (std::find(checked.begin(), checked.end(), clip) == checked.end()) {
+          checked.push_back(clip);
+          CheckEventReceivers(GetObject(), *clip);
+        }
 }
 
 void Animator::SetController(ControllerRef controller) {
@@ -201,7 +214,7 @@ void Animator::FireEvents(const std::vector<const ClipEvent*>& events) {
   for (const ClipEvent* e : events) {
     Object* o = owner.Get();
     if (o == nullptr) return;
-    CallOnObject(*o, e->Method, e->Arguments);
+    BoundCall{Handle<Object>(o), {}, e->Method, {}}.Invoke(e->Arguments);
   }
 }
 

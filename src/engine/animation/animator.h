@@ -76,6 +76,7 @@ class Animator : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

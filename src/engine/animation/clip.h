@@ -43,6 +43,7 @@ struct ClipEvent {
   float Time = 0;  // s from the start of the clip, 0..Length
   std::string Method;
   std::vector<Value> Arguments;
+  std::string Where;  // "file:line" it was written at, for errors; empty when made in code
 };
 
 class AnimationClip {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/animation/dispatch.h"
 #include "engine/animation/library.h"
+#include "engine/animation/receivers.h"
 #include "engine/base/log.h"
+#include "engine/scene/bound_call.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 
@@ -33,6 +34,7 @@ void ClipPlayer::Awake() {
 }
 
 void ClipPlayer::Start() {
+  for (const ClipState& s : _states) CheckEventReceivers(GetObject(), *s.Clip);
   if (PlayAutomatically && !DefaultClip.empty() && !IsPlaying()) Play(DefaultClip);
 }
 
@@ -176,7 +178,7 @@ void ClipPlayer::Advance(float seconds) {
   for (const ClipEvent* e : events) {
     Object* o = owner.Get();
     if (o == nullptr) return;
-    CallOnObject(*o, e->Method, e->Arguments);
+    BoundCall{Handle<Object>(o), {}, e->Method, {}}.Invoke(e->Arguments);
   }
 }
 

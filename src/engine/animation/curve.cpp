@@ -41,6 +41,19 @@ void Curve::SmoothTangents() {
   }
 }
 
+void Curve::LinearTangents() {
+  for (size_t i = 0; i < _keys.size(); ++i) {
+    if (i > 0) {
+      const Keyframe& a = _keys[i - 1];
+      _keys[i].InTangent = _keys[i].Time > a.Time ? (_keys[i].Value - a.Value) / (_keys[i].Time - a.Time) : 0;
+    }
+    if (i + 1 < _keys.size()) {
+      const Keyframe& b = _keys[i + 1];
+      _keys[i].OutTangent = b.Time > _keys[i].Time ? (b.Value - _keys[i].Value) / (b.Time - _keys[i].Time) : 0;
+    }
+  }
+}
+
 float Curve::WrapTime(float time) const {
   const float start = _keys.front().Time;
   const float end = _keys.back().Time;

@@ -40,6 +40,8 @@ class Curve {
   // Gives every key the slope between its neighbours (a smooth curve through the points), and
   // the first and last keys flat slopes.
   void SmoothTangents();
+  // Gives every key the slopes of the straight lines to its neighbours.
+  void LinearTangents();
 
  private:
   float WrapTime(float time) const;

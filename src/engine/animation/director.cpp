@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/dispatch.h"
 #include "engine/animation/library.h"
+#include "engine/animation/receivers.h"
 #include "engine/base/log.h"
+#include "engine/scene/bound_call.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -34,7 +35,7 @@ double Weight(const TimelineClip& c, double t) {
 }  // namespace
 
 OSTOV_DESCRIBE(Director) {
-  type.Field("Timeline", &Director::Timeline);
+  type.Resource("Timeline", &Director::Timeline, "timeline");
   type.Field("PlayOnAwake", &Director::PlayOnAwake);
   type.Field("WrapMode", &Director::WrapMode);
   type.Field("Speed", &Director::Speed);
@@ -56,6 +57,33 @@ void Director::Awake() {
     SetTimeline(std::move(loaded));
   }
   if (PlayOnAwake) Play();
+}
+
+void Director::Start() {
+  if (!_timeline) return;
+  Resolve();
+  for (size_t i = 0; i < _runs.size(); ++i) {
+    const TimelineTrack& track = _timeline->Tracks[i];
+    const std::string where = track.Where.empty() ? _timeline->Name : track.Where;
+    const Object* target = _runs[i].Target.Get();
+    if (track.Muted) continue;
+    if (target == nullptr) {
+      Log::Error("{}: {} finds no object {} for its track {}", where, GetObject().Path(), track.Target, track.Name);
+      continue;
+    }
+    for (const TimelineSignal& s : track.Signals)
+      if (!HasMethod(*target, s.Method))
+        Log::Error("{}: {} has no method {}", s.Where.empty() ? where : s.Where, target->Path(), s.Method);
+    for (const TimelineClip& c : track.Clips) CheckEventReceivers(*target, *c.Clip);
+    if (track.Kind == TrackKind::Field) {
+      const TypeInfo* type = TypeRegistry::Shared().Find(track.Component);
+      bool found = false;
+      for (int c = 0; type != nullptr && c < target->ComponentCount(); ++c)
+        found = found || type->Matches(target->ComponentAt(c));
+      if (!found || type->FindField(track.Field) == nullptr)
+        Log::Error("{}: {} has no field {}.{}", where, target->Path(), track.Component, track.Field);
+    }
+  }
 }
 
 void Director::SetTimeline(TimelineRef timeline) {
@@ -141,9 +169,6 @@ void Director::Resolve() {
     const TimelineTrack& track = _timeline->Tracks[i];
     TrackRun run;
     Object* target = FindTarget(track);
-    if (target == nullptr && !track.Muted)
-      Log::Warning("{}: timeline \"{}\" finds no object \"{}\" for its track \"{}\"", GetObject().Path(),
-                   _timeline->Name, track.Target, track.Name);
     // What was learnt about the same object before is kept (its activity before the timeline).
     if (i < old.size() && old[i].Target.Get() == target && target != nullptr) run = std::move(old[i]);
     run.Target = Handle<Object>(target);
@@ -220,7 +245,8 @@ void Director::Signals(double from, double to, bool includeFrom) {
       if (!(s.Time > from || (includeFrom && s.Time == from)) || s.Time > to) continue;
       if (!self || _generation != generation || _state != DirectorState::Playing || Going(GetObject())) return;
       if (i >= _runs.size()) return;
-      if (Object* target = _runs[i].Target.Get()) CallOnObject(*target, s.Method, s.Arguments);
+      if (Object* target = _runs[i].Target.Get())
+        BoundCall{Handle<Object>(target), {}, s.Method, {}}.Invoke(s.Arguments);
     }
   }
 }

@@ -66,6 +66,7 @@ class Director : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDisable() override;
   void Update() override;
 

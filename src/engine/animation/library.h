@@ -1,9 +1,8 @@
 #pragma once
 // Animation content by resource path: clips, animator controllers and timelines. Assets made in
-// code (by tools and tests) are added here by path; a path not added is loaded once through the
-// loader set for its kind, and kept.
+// code (by tools and tests) are added here by path and come first; any other path is loaded from
+// the content folder through the shared resources, once.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,11 +10,9 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/timeline.h"
 
 namespace ostov {
-
-class Timeline;
-using TimelineRef = std::shared_ptr<const Timeline>;
 
 class AnimationLibrary {
  public:
@@ -25,25 +22,14 @@ class AnimationLibrary {
   void Add(std::string_view path, ControllerRef controller);
   void Add(std::string_view path, TimelineRef timeline);
 
-  // Null when there is none; a loader's error is logged.
+  // Null when there is none; an error in the file is logged with its file and line.
   ClipRef Clip(std::string_view path);
   ControllerRef Controller(std::string_view path);
   TimelineRef Timeline(std::string_view path);
 
-  // Where paths that were not added come from.
-  std::function<ClipRef(std::string_view)> LoadClip;
-  std::function<ControllerRef(std::string_view)> LoadController;
-  std::function<TimelineRef(std::string_view)> LoadTimeline;
-
   void Clear();
-  // Paths ignore case and take either slash.
-  static std::string Key(std::string_view path);
 
  private:
-  template <typename T>
-  std::shared_ptr<const T> Find(std::map<std::string, std::shared_ptr<const T>>& cache, std::string_view path,
-                                const std::function<std::shared_ptr<const T>(std::string_view)>& load);
-
   std::map<std::string, ClipRef> _clips;
   std::map<std::string, ControllerRef> _controllers;
   std::map<std::string, TimelineRef> _timelines;

@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/director.h"
+#include "engine/animation/reader.h"
 #include "engine/animation/skin.h"
+#include "engine/content/resources.h"
 
 namespace ostov {
 
@@ -14,6 +16,7 @@ void RegisterAnimation(TypeRegistry& registry) {
   registry.Add<ClipPlayer>();
   registry.Add<Director>();
   registry.Add<Skin>();
+  AddAnimationKinds(Resources::Shared());
 }
 
 }  // namespace ostov

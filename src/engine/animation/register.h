@@ -1,5 +1,6 @@
 #pragma once
-// The animation components and enums, described to the type registry.
+// The animation components and enums, described to the type registry, and the resource kinds
+// of animation content (clips, animator controllers, timelines) added to the shared resources.
 
 namespace ostov {
 

@@ -43,6 +43,7 @@ struct TimelineSignal {
   double Time = 0;  // s
   std::string Method;
   std::vector<Value> Arguments;
+  std::string Where;  // "file:line" it was written at, for errors; empty when made in code
 };
 
 struct TimelineTrack {
@@ -52,6 +53,7 @@ struct TimelineTrack {
   // starts with '/' (or is not found below the director). Empty: the director's own object.
   std::string Target;
   bool Muted = false;
+  std::string Where;  // "file:line" it was written at, for errors; empty when made in code
 
   std::vector<TimelineSpan> Active;                // Activation
   AfterPlayback After = AfterPlayback::LeaveAsIs;  // Activation

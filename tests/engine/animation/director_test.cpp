@@ -165,7 +165,7 @@ TEST(Director, FieldAndAnimationTracksDriveTheBoundObject) {
   text.Name = "Caption";
   text.Kind = TrackKind::Field;
   text.Target = "/Logic";
-  text.Component = "Lamp";
+  text.Component = "Beacon";
   text.Field = "Label";
   text.Keys = {{0.2, Value("Огонь!")}, {0.6, Value("")}};
   TimelineTrack& light = t->Tracks.emplace_back();
@@ -173,13 +173,13 @@ TEST(Director, FieldAndAnimationTracksDriveTheBoundObject) {
   light.Kind = TrackKind::Animation;
   light.Target = "/Logic";
   auto glow = std::make_shared<AnimationClip>();
-  glow->AddCurve("", ClipProperty{ClipProperty::Kind::Field, 0, "Lamp", "Intensity"}, Curve::Linear(0, 0, 1, 10));
+  glow->AddCurve("", ClipProperty{ClipProperty::Kind::Field, 0, "Beacon", "Intensity"}, Curve::Linear(0, 0, 1, 10));
   light.Clips.push_back(TimelineClip{{0.5, 1}, glow, 0.25, 1, 0, 0});
   t->Fit();
   EXPECT_DOUBLE_EQ(t->Duration, 1.5);
 
   Stage stage(t);
-  auto& lamp = stage.logic->AddComponent<testing::Lamp>();
+  auto& lamp = stage.logic->AddComponent<testing::Beacon>();
   stage.world.Step(0.3F);
   EXPECT_EQ(lamp.Label, "Огонь!");
   EXPECT_FLOAT_EQ(lamp.Intensity, 0);  // before the clip's span

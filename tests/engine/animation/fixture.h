@@ -43,23 +43,23 @@ inline void Listener::Describe(TypeBuilder<Listener>& type) {
 }
 
 // A component with fields for tracks and clips to set.
-class Lamp : public Component {
+class Beacon : public Component {
  public:
-  OSTOV_COMPONENT(Lamp)
+  OSTOV_COMPONENT(Beacon)
   float Intensity = 0;
   std::string Label;
 };
 
-inline void Lamp::Describe(TypeBuilder<Lamp>& type) {
-  type.Field("Intensity", &Lamp::Intensity);
-  type.Field("Label", &Lamp::Label);
+inline void Beacon::Describe(TypeBuilder<Beacon>& type) {
+  type.Field("Intensity", &Beacon::Intensity);
+  type.Field("Label", &Beacon::Label);
 }
 
 inline void RegisterForTests() {
   static const bool once = [] {
     RegisterAnimation(TypeRegistry::Shared());
     TypeRegistry::Shared().Add<Listener>();
-    TypeRegistry::Shared().Add<Lamp>();
+    TypeRegistry::Shared().Add<Beacon>();
     return true;
   }();
   (void)once;
