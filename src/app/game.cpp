@@ -2,6 +2,7 @@
 
 #include "core/register.h"
 #include "core/startup/screen_resolution.h"
+#include "engine/animation/register.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/navigation/nav_agent.h"
@@ -19,6 +20,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterUi(registry);
   ostov::RegisterRender(registry);
   ostov::RegisterPhysics(registry);
+  ostov::RegisterAnimation(registry);
   ostov::RegisterNavigation(registry);
   core::Register(registry);
 }
