@@ -15,24 +15,20 @@
 #include "engine/platform/device.h"
 #include "engine/platform/notifications.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 
 namespace talvorek {
 
 namespace {
-// Stands in for the loading screen's label: keeps every text it was given.
-class Caption : public ostov::Component {
+// Keeps every text the loading screen was given.
+class RecordingSceneHelper : public SceneHelper {
  public:
-  OSTOV_COMPONENT(Caption)
   std::vector<std::string> Shown;
-  const std::string& Text() const { return Shown.empty() ? empty_ : Shown.back(); }
-  void SetText(const std::string& text) {
+  void SetProgres(const std::string& text) override {
+    SceneHelper::SetProgres(text);
     if (Shown.empty() || Shown.back() != text) Shown.push_back(text);
   }
-
- private:
-  std::string empty_;
 };
-OSTOV_DESCRIBE(Caption) { type.Property("Text", &Caption::Text, &Caption::SetText); }
 
 // A template the switch can hand over; only its identity matters here.
 TemplateRef Template(int id) {
@@ -58,12 +54,11 @@ class SceneHelperTest : public StoreTest {
     skyPrefabs_ = GameSettings::SkyPrefabs;
     SceneHelper::LastSceneName.clear();
 
-    ostov::TypeRegistry::Shared().Add<Caption>();
     world_.CreateScene("Main");
     auto& object = world_.CreateObject("SceneHelper");
-    caption_ = &world_.CreateObject("Text1", &object).AddComponent<Caption>();
-    service_ = &object.AddComponent<SceneHelper>();
-    service_->Text1 = ostov::Handle<ostov::Component>(caption_);
+    label_ = &world_.CreateObject("Text1", &object).AddComponent<ostov::Label>();
+    service_ = &object.AddComponent<RecordingSceneHelper>();
+    service_->Text1 = ostov::Handle<ostov::Label>(label_);
     object.AddComponent<SniperNotification>();
     Frame();
     ASSERT_EQ(SceneHelper::Instance(), service_);
@@ -80,13 +75,13 @@ class SceneHelperTest : public StoreTest {
     for (int i = 0; i < limit && !service_->DoneLoading(); ++i) Frame();
   }
   // The loading screen's texts since the last call.
-  std::vector<std::string> Shown() { return std::exchange(caption_->Shown, {}); }
+  std::vector<std::string> Shown() { return std::exchange(service_->Shown, {}); }
 
   ostov::World world_;
   testing::FakeSceneBackend* backend_ = nullptr;
   ostov::LogNotifications* notifications_ = nullptr;
-  SceneHelper* service_ = nullptr;
-  Caption* caption_ = nullptr;
+  RecordingSceneHelper* service_ = nullptr;
+  ostov::Label* label_ = nullptr;
   std::vector<std::string> contentKeys_;
   std::string skyPrefabs_;
 };
@@ -101,7 +96,7 @@ TEST_F(SceneHelperTest, PlainSwitchShowsTruncatedProgressAndRemembersMenus) {
   Frame();
   Frame();
   EXPECT_TRUE(scene->ActivationAllowed);
-  EXPECT_EQ(service_->Progres(), "99%");
+  EXPECT_EQ(label_->Text(), "99%");
   scene->Progress = 1;
   Frame();
   EXPECT_EQ(service_->Progres(), "100%");

@@ -12,6 +12,76 @@
 
 namespace talvorek {
 
+// Every member the stored records touch.
+struct OptionsSnapshot {
+  bool drawInstansing, scopeDisplay, fullRifleDraw, equipmentButtons, autoZero, forward, moveAbsolute, rotateAbsolute,
+      shadow, realNature, flyBullet, maxResolution, shortPanel, gibrid, doubleFire, autoReload, bigFire, lowMemoryShown,
+      arcade;
+  int grass, tree, width, worldPosition, worldScenario;
+  float speedJoy;
+
+  static OptionsSnapshot Take() {
+    using G = GameSettings;
+    bool fullDraw = G::IsFullRifleDraw;
+    G::IsFullRifleDraw = true;
+    const bool scope = G::IsEnableScopeDisplay();
+    G::IsFullRifleDraw = fullDraw;
+    return {G::IsDrawInstansing,
+            scope,
+            G::IsFullRifleDraw,
+            G::IsShowWeaponEquipmentButtons,
+            G::IsEnableAutoZeroVertical,
+            G::IsForwardRendering,
+            G::IsUseMoveTouchTypeAbsolute,
+            G::IsUseRotateTouchTypeAbsolute,
+            G::IsShadow,
+            G::IsRealNature,
+            G::IsShowFlyBullet,
+            G::IsMaxScreenResolution,
+            G::IsShortPanelEnabled,
+            G::IsGibridRotateJoysticControlStyle,
+            G::IsEnbaleDoubleFireButton,
+            G::IsEnbaleAutoReload,
+            G::IsBigFire,
+            G::IsLowMemoryMessageWasShown,
+            G::IsArcade,
+            G::GrassRange,
+            G::TreeRange,
+            G::ResolutionWidth,
+            G::WorldBasePosition,
+            G::WorldScenarioNumber,
+            G::SpeedJoy};
+  }
+  void Restore() const {
+    using G = GameSettings;
+    G::IsDrawInstansing = drawInstansing;
+    G::SetIsEnableScopeDisplay(scopeDisplay);
+    G::IsFullRifleDraw = fullRifleDraw;
+    G::IsShowWeaponEquipmentButtons = equipmentButtons;
+    G::IsEnableAutoZeroVertical = autoZero;
+    G::IsForwardRendering = forward;
+    G::IsUseMoveTouchTypeAbsolute = moveAbsolute;
+    G::IsUseRotateTouchTypeAbsolute = rotateAbsolute;
+    G::IsShadow = shadow;
+    G::IsRealNature = realNature;
+    G::IsShowFlyBullet = flyBullet;
+    G::IsMaxScreenResolution = maxResolution;
+    G::IsShortPanelEnabled = shortPanel;
+    G::IsGibridRotateJoysticControlStyle = gibrid;
+    G::IsEnbaleDoubleFireButton = doubleFire;
+    G::IsEnbaleAutoReload = autoReload;
+    G::IsBigFire = bigFire;
+    G::IsLowMemoryMessageWasShown = lowMemoryShown;
+    G::IsArcade = arcade;
+    G::GrassRange = grass;
+    G::TreeRange = tree;
+    G::ResolutionWidth = width;
+    G::WorldBasePosition = worldPosition;
+    G::WorldScenarioNumber = worldScenario;
+    G::SpeedJoy = speedJoy;
+  }
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -19,82 +89,13 @@ class StoreTest : public ::testing::Test {
     GameSettingsPrefs::ForgetLoad();
     QualityLevels::Install(nullptr, nullptr);
     QualityLevels::Set(1, false);
-    saved_ = Options::Take();
+    saved_ = OptionsSnapshot::Take();
   }
   void TearDown() override { saved_.Restore(); }
 
   ostov::Preferences& Store() { return ostov::Preferences::Shared(); }
 
-  // Every member the stored records touch.
-  struct Options {
-    bool drawInstansing, scopeDisplay, fullRifleDraw, equipmentButtons, autoZero, forward, moveAbsolute, rotateAbsolute,
-        shadow, realNature, flyBullet, maxResolution, shortPanel, gibrid, doubleFire, autoReload, bigFire,
-        lowMemoryShown, arcade;
-    int grass, tree, width, worldPosition, worldScenario;
-    float speedJoy;
-
-    static Options Take() {
-      using G = GameSettings;
-      bool fullDraw = G::IsFullRifleDraw;
-      G::IsFullRifleDraw = true;
-      const bool scope = G::IsEnableScopeDisplay();
-      G::IsFullRifleDraw = fullDraw;
-      return {G::IsDrawInstansing,
-              scope,
-              G::IsFullRifleDraw,
-              G::IsShowWeaponEquipmentButtons,
-              G::IsEnableAutoZeroVertical,
-              G::IsForwardRendering,
-              G::IsUseMoveTouchTypeAbsolute,
-              G::IsUseRotateTouchTypeAbsolute,
-              G::IsShadow,
-              G::IsRealNature,
-              G::IsShowFlyBullet,
-              G::IsMaxScreenResolution,
-              G::IsShortPanelEnabled,
-              G::IsGibridRotateJoysticControlStyle,
-              G::IsEnbaleDoubleFireButton,
-              G::IsEnbaleAutoReload,
-              G::IsBigFire,
-              G::IsLowMemoryMessageWasShown,
-              G::IsArcade,
-              G::GrassRange,
-              G::TreeRange,
-              G::ResolutionWidth,
-              G::WorldBasePosition,
-              G::WorldScenarioNumber,
-              G::SpeedJoy};
-    }
-    void Restore() const {
-      using G = GameSettings;
-      G::IsDrawInstansing = drawInstansing;
-      G::SetIsEnableScopeDisplay(scopeDisplay);
-      G::IsFullRifleDraw = fullRifleDraw;
-      G::IsShowWeaponEquipmentButtons = equipmentButtons;
-      G::IsEnableAutoZeroVertical = autoZero;
-      G::IsForwardRendering = forward;
-      G::IsUseMoveTouchTypeAbsolute = moveAbsolute;
-      G::IsUseRotateTouchTypeAbsolute = rotateAbsolute;
-      G::IsShadow = shadow;
-      G::IsRealNature = realNature;
-      G::IsShowFlyBullet = flyBullet;
-      G::IsMaxScreenResolution = maxResolution;
-      G::IsShortPanelEnabled = shortPanel;
-      G::IsGibridRotateJoysticControlStyle = gibrid;
-      G::IsEnbaleDoubleFireButton = doubleFire;
-      G::IsEnbaleAutoReload = autoReload;
-      G::IsBigFire = bigFire;
-      G::IsLowMemoryMessageWasShown = lowMemoryShown;
-      G::IsArcade = arcade;
-      G::GrassRange = grass;
-      G::TreeRange = tree;
-      G::ResolutionWidth = width;
-      G::WorldBasePosition = worldPosition;
-      G::WorldScenarioNumber = worldScenario;
-      G::SpeedJoy = speedJoy;
-    }
-  };
-  Options saved_{};
+  OptionsSnapshot saved_{};
 };
 
 }  // namespace talvorek

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/scene/clone.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -24,11 +25,9 @@ class ComponentHelper {
  public:
   // Makes `destination` hold a component of the same kind as `source` (adding one when it has
   // none) with the values of all the registered fields of `source`; returns that component.
-  static ostov::Component* CopyComponent(const ostov::Component& source, ostov::Object& destination);
-
   template <typename T>
   static T* CopyComponent(const T& source, ostov::Object& destination) {
-    return dynamic_cast<T*>(CopyComponent(static_cast<const ostov::Component&>(source), destination));
+    return dynamic_cast<T*>(ostov::CopyComponent(source, destination));
   }
 };
 

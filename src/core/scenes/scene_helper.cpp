@@ -7,14 +7,13 @@
 #include "core/startup/screen_resolution.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 
 namespace talvorek {
 
 namespace {
-void SetLabel(const ostov::Handle<ostov::Component>& label, const std::string& text) {
-  ostov::Component* target = label.Get();
-  if (target == nullptr || target->Type() == nullptr) return;
-  if (const auto* field = target->Type()->FindField("Text")) field->Set(*target, ostov::Value(text));
+void SetLabel(const ostov::Handle<ostov::Label>& label, const std::string& text) {
+  if (auto* target = label.Get()) target->SetText(text);
 }
 }  // namespace
 

@@ -17,6 +17,10 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/routine.h"
 
+namespace ostov {
+class Label;
+}
+
 namespace talvorek {
 
 class SniperNotification;
@@ -36,8 +40,8 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
 
   // Set on the template.
   ostov::Handle<ostov::Object> Canvas;          // the loading screen, shown while a switch runs
-  ostov::Handle<ostov::Component> Text1;        // the main line (a label), may be empty
-  ostov::Handle<ostov::Component> Text2;        // the second line: the stall countdown
+  ostov::Handle<ostov::Label> Text1;            // the main line, may be empty
+  ostov::Handle<ostov::Label> Text2;            // the second line: the stall countdown
   ostov::Handle<ostov::Object> Motor;           // animates the loading screen while it is up
   ostov::Handle<ostov::Object> Preloader;       // the animated part, shown while loading
   ostov::Handle<ostov::Object> SmallPreloader;  // a small waiting indicator for short waits

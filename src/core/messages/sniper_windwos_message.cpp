@@ -1,0 +1,87 @@
+#include "core/messages/sniper_windwos_message.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/localization/localization.h"
+#include "core/messages/message.h"
+#include "engine/base/log.h"
+#include "engine/content/content.h"
+#include "engine/content/resources.h"
+#include "engine/scene/object.h"
+#include "engine/ui/graphics.h"
+
+namespace talvorek {
+
+namespace {
+void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) {
+  if (auto* l = label.Get()) l->SetText(text);
+}
+
+std::shared_ptr<const ostov::Template> LoadWindowTemplate(ostov::Content& content, const std::string& resource) {
+  try {
+    if (!content.GetResources().Exists(resource, "template")) return nullptr;
+    return content.LoadTemplate(resource);
+  } catch (const std::exception& e) {
+    ostov::Log::Error("The window \"{}\" cannot be made: {}", resource, e.what());
+    return nullptr;
+  }
+}
+}  // namespace
+
+ostov::Object* SniperWindwosMessage::Show(const Window& window, const Instanciate& instanciate) {
+  if (!instanciate) return nullptr;
+  const auto shape = LoadWindowTemplate(*instanciate.Content, window.Resource);
+  if (!shape) return nullptr;
+  ostov::Object* made = instanciate.Make(*shape);
+  if (made == nullptr) return nullptr;
+  auto* message = made->GetComponentInChildren<Message>(true);
+  if (message == nullptr) return made;
+  SetText(message->Capiton, window.Caption);
+  SetText(message->Content, window.Content);
+  if (window.OkText) SetText(message->OkButton, *window.OkText);
+  if (window.CancelText) SetText(message->CancelButton, *window.CancelText);
+  if (window.FontSize)
+    if (auto* body = message->Content.Get()) body->FontSize = static_cast<float>(*window.FontSize);
+  message->ActionOk = window.Ok;
+  message->ActionCancel = window.Cancel;
+  return made;
+}
+
+void SniperWindwosMessage::ShowYesCancel(const std::string& header, const std::string& content,
+                                         std::function<void()> yes, std::function<void()> cancel,
+                                         const Instanciate& instanciate, const std::string& resource, int fontSize) {
+  const auto& texts = LocalizationManager::Instance().LocalizationCollection();
+  Show({resource, header, content, texts.String4(), texts.String5(), fontSize, std::move(yes), std::move(cancel)},
+       instanciate);
+}
+
+void SniperWindwosMessage::ShowОк(const std::string& header, const std::string& content, std::function<void()> ok,
+                                  const Instanciate& instanciate) {
+  Show({"Messages/MessageOk", header, content, std::nullopt, std::nullopt, std::nullopt, std::move(ok), nullptr},
+       instanciate);
+}
+
+void SniperWindwosMessage::ShowBigОк(const std::string& header, const std::string& content, std::function<void()> ok,
+                                     const Instanciate& instanciate, int fontSize) {
+  Show({"Messages/MessageInfo", header, content, std::nullopt, std::nullopt, fontSize, std::move(ok), nullptr},
+       instanciate);
+}
+
+ostov::Object* SniperWindwosMessage::ShowInfo(const std::string& header, const std::string& content,
+                                              const std::string& okText, const Instanciate& instanciate) {
+  return Show({"Messages/MessageInfo", header, content, okText, std::nullopt, std::nullopt, nullptr, nullptr},
+              instanciate);
+}
+
+SniperWindwosMessage::Instanciate SniperWindwosMessage::InSceneOf(const ostov::Component& owner) {
+  ostov::Content* content = ostov::Content::For(owner.GetWorld());
+  if (content == nullptr) return {};
+  return {
+      content,
+      [content, owner = ostov::Handle<const ostov::Component>(&owner)](const ostov::Template& shape) -> ostov::Object* {
+        return owner ? &content->Instantiate(shape) : nullptr;
+      }};
+}
+
+}  // namespace talvorek

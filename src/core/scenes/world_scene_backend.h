@@ -1,0 +1,30 @@
+#pragma once
+// The scene switch over the engine's own content: scenes and templates from the content
+// folder, packages by the keys of its configuration.
+
+#include "core/scenes/scene_backend.h"
+
+namespace ostov {
+class Content;
+}
+
+namespace talvorek {
+
+class WorldSceneBackend : public SceneBackend {
+ public:
+  explicit WorldSceneBackend(ostov::Content& content) : content_(&content) {}
+
+  std::string ActiveSceneName() const override;
+  std::unique_ptr<ISceneLoad> LoadSceneAsync(const std::string& name) override;
+  void LoadScene(const std::string& name) override;
+  std::unique_ptr<ITemplateLoad> LoadContentTemplate(const std::string& key) override;
+  std::shared_ptr<IContentSceneLoad> LoadContentScene(const std::string& key) override;
+  std::unique_ptr<ITemplateLoad> LoadResourceAsync(const std::string& path) override;
+  std::unique_ptr<ILoadOperation> UnloadUnusedResources() override;
+  void CreateService(const std::string& templatePath) override;
+
+ private:
+  ostov::Content* content_;
+};
+
+}  // namespace talvorek
