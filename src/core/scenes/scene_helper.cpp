@@ -1,8 +1,11 @@
 #include "core/scenes/scene_helper.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/game_settings.h"
+#include "core/localization/localization.h"
+#include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/sniper_notification.h"
 #include "core/startup/screen_resolution.h"
 #include "engine/base/log.h"
@@ -84,6 +87,16 @@ ostov::Routine SceneHelper::LoadPlayerInstance() {
 }
 
 const std::string& SceneHelper::PendingLoadError() { return pendingLoadError_; }
+
+void SceneHelper::ShowErrorLoadBrenvarScene() {
+  const std::string error = std::exchange(pendingLoadError_, {});
+  SceneHelper* service = Instance();
+  if (error.empty() || service == nullptr) return;
+  SniperWindwosMessage::Show({"Messages/MessageOk", "Ошибка загрузки", error,
+                              LocalizationManager::Instance().LocalizationCollection().String18(), std::nullopt,
+                              std::nullopt, nullptr, nullptr},
+                             SniperWindwosMessage::InSceneOf(*service));
+}
 
 const std::vector<TemplateRef>* SceneHelper::PlayerPrefabStore() {
   return Instance() != nullptr ? &Instance()->PlayerPrefab : nullptr;
