@@ -94,7 +94,7 @@ TEST_F(MainSceneSettingsTest, LowMemoryWarningOncePerInstallation) {
     device_->Memory = c.memory;
     GameSettings::ResolutionWidth = 1280;
     OpenMenu();
-    EXPECT_EQ(Windows().size(), c.warned ? 1U : 0U) << c.memory;
+    ASSERT_EQ(Windows().size(), c.warned ? 1U : 0U) << c.memory;
     EXPECT_EQ(GameSettings::ResolutionWidth, c.warned ? 800 : 1280) << c.memory;
     EXPECT_EQ(ostov::Preferences::Shared().GetString("SpecificVariables"), c.warned ? "True" : "") << c.memory;
     if (!c.warned) continue;
