@@ -60,8 +60,7 @@ TEST_F(WorldSwitchTest, SwitchesScenesAndPackagesAndComesBackFromAFailedOne) {
   SceneHelper::LoadBrenvarLevel("Broken");
   ASSERT_TRUE(RunSwitch());
   EXPECT_EQ(Active(), "Kelmor1") << "back where the switch was asked for";
-  EXPECT_EQ(SceneHelper::PendingLoadError(),
-            "Загрузка прервана с непредвиденной ошибкой. Доступная память 512 МБ");
+  EXPECT_EQ(SceneHelper::PendingLoadError(), "Загрузка прервана с непредвиденной ошибкой. Доступная память 512 МБ");
 
   SceneHelper::LoadLevel("Main", false);
   ASSERT_TRUE(RunSwitch());
