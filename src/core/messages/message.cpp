@@ -42,21 +42,11 @@ void TirMessage::ClickOk() {
 }
 
 OSTOV_DESCRIBE(Message) {
-  type.Field("Capiton", &Message::Capiton)
-      .Field("Content", &Message::Content)
-      .Field("OkButton", &Message::OkButton)
-      .Field("CancelButton", &Message::CancelButton)
-      .Field("IsAllowDestroy", &Message::IsAllowDestroy);
-  type.Method("ClickOk", &Message::ClickOk).Method("ClickCancel", &Message::ClickCancel);
+  DescribeTexts(type);
+  type.Field("IsAllowDestroy", &Message::IsAllowDestroy);
 }
 
-OSTOV_DESCRIBE(MessageWND) {
-  type.Field("Capiton", &MessageWND::Capiton)
-      .Field("Content", &MessageWND::Content)
-      .Field("OkButton", &MessageWND::OkButton)
-      .Field("CancelButton", &MessageWND::CancelButton);
-  type.Method("ClickOk", &MessageWND::ClickOk).Method("ClickCancel", &MessageWND::ClickCancel);
-}
+OSTOV_DESCRIBE(MessageWND) { DescribeTexts(type); }
 
 OSTOV_DESCRIBE(TrainingMessage) {
   type.Extends<MessageWND>();

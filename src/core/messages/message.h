@@ -16,15 +16,30 @@ class Toggle;
 
 namespace talvorek {
 
-class Message : public ostov::Component {
+// The caption, body and button texts and the two actions of a question window.
+class WindowTexts : public ostov::Component {
  public:
-  OSTOV_COMPONENT(Message)
   ostov::Handle<ostov::Label> Capiton;
   ostov::Handle<ostov::Label> Content;
   ostov::Handle<ostov::Label> OkButton;
   ostov::Handle<ostov::Label> CancelButton;  // absent on windows with one button
   std::function<void()> ActionOk;
   std::function<void()> ActionCancel;
+
+ protected:
+  template <typename T>
+  static void DescribeTexts(ostov::TypeBuilder<T>& type) {
+    type.Field("Capiton", &T::Capiton)
+        .Field("Content", &T::Content)
+        .Field("OkButton", &T::OkButton)
+        .Field("CancelButton", &T::CancelButton);
+    type.Method("ClickOk", &T::ClickOk).Method("ClickCancel", &T::ClickCancel);
+  }
+};
+
+class Message : public WindowTexts {
+ public:
+  OSTOV_COMPONENT(Message)
   // Whether a button closes the window; a window placed in a scene may stay to be shown again.
   bool IsAllowDestroy = true;
 
@@ -33,16 +48,9 @@ class Message : public ostov::Component {
 };
 
 // A window whose buttons always close it.
-class MessageWND : public ostov::Component {
+class MessageWND : public WindowTexts {
  public:
   OSTOV_COMPONENT(MessageWND)
-  ostov::Handle<ostov::Label> Capiton;
-  ostov::Handle<ostov::Label> Content;
-  ostov::Handle<ostov::Label> OkButton;
-  ostov::Handle<ostov::Label> CancelButton;
-  std::function<void()> ActionOk;
-  std::function<void()> ActionCancel;
-
   void ClickOk();
   void ClickCancel();
 };
