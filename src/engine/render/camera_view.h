@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -48,6 +49,13 @@ struct CameraView {
   // then near things. Keeps surfaces centimetres apart from fighting at a kilometre and more.
   // 0 draws in one range.
   float depthSplit = 300;
+
+  // A replacement mode (a thermal camera): with a shader named here, every item is drawn with
+  // it instead of its own, the item's material still giving the properties. The value of the
+  // material's tag `replacementTag` picks the variant: keyword TAG_<value in capitals>
+  // (TAG_HOT for "Hot"), or TAG_NONE when the material has no such tag.
+  std::string replacementShader;
+  std::string replacementTag;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

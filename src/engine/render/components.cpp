@@ -39,6 +39,8 @@ CameraView Camera::MakeView() const {
   v.target = Target != nullptr ? &Target->Target() : nullptr;
   v.shadows = Shadows;
   v.depthSplit = DepthSplit;
+  v.replacementShader = ReplacementShader;
+  v.replacementTag = ReplacementTag;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled()) continue;
     // The component outlives the frame that uses this view; the pointer owns nothing.
@@ -141,6 +143,8 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("Viewport", &Camera::Viewport);
   type.Field("Shadows", &Camera::Shadows);
   type.Field("DepthSplit", &Camera::DepthSplit);
+  type.Field("ReplacementShader", &Camera::ReplacementShader);
+  type.Field("ReplacementTag", &Camera::ReplacementTag);
   type.Method("ResetProjection", &Camera::ResetProjection);
 }
 

@@ -39,6 +39,9 @@ class Camera : public Component {
   bool Shadows = true;
   float DepthSplit = 300;                 // metres; see CameraView::depthSplit
   std::shared_ptr<RenderTexture> Target;  // null: the screen
+  // A replacement mode; see CameraView. Empty shader: off.
+  std::string ReplacementShader;
+  std::string ReplacementTag;
 
   // A projection set directly, instead of the one from the field of view (a scope's zoom).
   void SetProjection(const Mat4& projection) { _projection = projection; }

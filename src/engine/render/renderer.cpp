@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "engine/render/buffer.h"
@@ -120,6 +121,7 @@ void Renderer::BindDestination(const CameraView& camera, const Screen& screen, c
 }
 
 void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen) {
+  _camera = &camera;
   const RenderTarget* target = camera.target != nullptr ? camera.target : screen.target;
   const int width = target != nullptr ? target->Width() : screen.width;
   const int height = target != nullptr ? target->Height() : screen.height;
@@ -225,10 +227,17 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
 
 const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
   std::vector<std::string> keywords = material.Keywords();
+  std::string program = material.shader;
+  if (!shadowCaster && _camera != nullptr && !_camera->replacementShader.empty()) {
+    program = _camera->replacementShader;
+    std::string tag = material.Tag(_camera->replacementTag);
+    std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
+  }
   if (instanced) keywords.emplace_back("INSTANCED");
   if (skinned) keywords.emplace_back("SKINNED");
   if (shadowCaster) keywords.emplace_back("SHADOW_CASTER");
-  return _shaders.Get(material.shader, keywords);
+  return _shaders.Get(program, keywords);
 }
 
 void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters, std::vector<DrawEntry>& out) {

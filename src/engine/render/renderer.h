@@ -102,6 +102,7 @@ class Renderer {
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
+  const CameraView* _camera = nullptr;  // the camera being drawn
   void BindDestination(const CameraView& camera, const Screen& screen, const PixelRect& viewport);
 
   Device& _device;

@@ -288,6 +288,34 @@ TEST_F(RendererTest, EffectsChangeTheCamerasPicture) {
   EXPECT_EQ(Draw(32, 16).At(24, 8), (Rgba8{255, 0, 0, 255}));
 }
 
+TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
+  // A thermal-style mode: hot things white, cold ones grey, untagged ones black.
+  shaders->Add("test/heat",
+               "layout(location = 0) in vec3 a_position;\nuniform mat4 u_model;\n"
+               "void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }\n",
+               "out vec4 o;\nvoid main() {\n#if defined(TAG_HOT)\n  o = vec4(1.0);\n#elif defined(TAG_COLD)\n"
+               "  o = vec4(0.5, 0.5, 0.5, 1.0);\n#else\n  o = vec4(0.0, 0.0, 0.0, 1.0);\n#endif\n}\n");
+  Material& hot = NewMaterial(Color(0, 0, 1));
+  hot.SetTag("Thermal", "Hot");
+  Material& cold = NewMaterial(Color(0, 0, 1));
+  cold.SetTag("Thermal", "Cold");
+  scene.items.push_back({.mesh = cube.get(), .material = &hot, .world = At({-1.5F, 0, 5})});
+  scene.items.push_back({.mesh = cube.get(), .material = &cold, .world = At({1.5F, 0, 5})});
+  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 1.5F, 5})});
+  camera.background = Color(1, 0, 0);
+  camera.replacementShader = "test/heat";
+  camera.replacementTag = "Thermal";
+  Image image = Draw();
+  const Vec2 left = PixelOf({-1.5F, 0, 5}, 64, 64), right = PixelOf({1.5F, 0, 5}, 64, 64),
+             top = PixelOf({0, 1.5F, 5}, 64, 64);
+  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(image.At(int(right.x), int(right.y)).g, 128);
+  EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 0, 255}));
+  camera.replacementShader.clear();
+  image = Draw();
+  EXPECT_GT(image.At(int(left.x), int(left.y)).b, 200);  // back to its own blue
+}
+
 TEST_F(RendererTest, LinesAndTheSkyAreDrawn) {
   scene.AddLine({-5, 0, 10}, {5, 0, 10}, Color(0, 1, 0));
   camera.clear = ClearMode::Sky;
