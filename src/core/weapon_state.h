@@ -9,6 +9,7 @@
 #include "ballistics/devices/device_kinds.h"
 #include "ballistics/rifles/rifle_kinds.h"
 #include "ballistics/scopes/scope.h"
+#include "engine/scene/handle.h"
 
 namespace talvorek {
 
@@ -17,6 +18,7 @@ class IShotEnvironment;
 class IConcreteRifle;
 class IConcreteBinocularis;
 class IConcreteMeteo;
+class GunShot;  // the held rifle's muzzle flash, a component of the player rig
 
 // The state of the rifle's action.
 enum class RifleState : int32_t {
@@ -64,6 +66,8 @@ class WeaponState {
   static inline ::talvorek::RifleState RifleState = ::talvorek::RifleState::Ready;
   static inline bool ShortShot = false;
   static inline SniperState WalkMode = SniperState::Walk;
+  // The muzzle flash of the held rifle; empty once its scene is gone.
+  static inline ostov::Handle<GunShot> GunParticals;
   static inline bool MenuOn = false;
   static inline bool BeginShoting = false;  // a shot sequence is in progress
   static inline bool BeginFindRange = false;
