@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fake_scene_backend.h"
 #include "core/messages/message.h"
 #include "core/messages/sniper_windwos_message.h"
+#include "core/scenes/scene_helper.h"
 #include "core/window_fixture.h"
 #include "engine/content/content.h"
 #include "engine/scene/object.h"
@@ -122,6 +125,28 @@ TEST_F(MessagesTest, DropTableWindowHasItsColumns) {
        {table->Capiton.Get(), table->Header1.Get(), table->Header5.Get(), table->Content1.Get(), table->Content5.Get()})
     EXPECT_NE(label, nullptr);
   EXPECT_NE(table->Content1.Get(), table->Content5.Get());
+}
+
+TEST_F(MessagesTest, AFailedContentLoadIsShownOnceByTheSelectionScreen) {
+  SceneBackend::Install(std::make_unique<testing::FakeSceneBackend>());
+  auto& service = engine.GetWorld().CreateObject("SceneHelper").AddComponent<SceneHelper>();
+  Frame();
+  auto* fake = static_cast<testing::FakeSceneBackend*>(&SceneBackend::Shared());
+  fake->Script("content scene Kelmor1")->Failed = true;
+  SceneHelper::LoadBrenvarLevel("Kelmor1");
+  for (int i = 0; i < 5 * 60 && !service.DoneLoading(); ++i) Frame();
+  ASSERT_FALSE(SceneHelper::PendingLoadError().empty());
+
+  SceneHelper::ShowErrorLoadBrenvarScene();
+  ASSERT_EQ(Windows().size(), 1U);
+  EXPECT_EQ(Windows()[0]->Capiton->Text(), "Ошибка загрузки");
+  EXPECT_EQ(Windows()[0]->Content->Text().rfind("Загрузка прервана с непредвиденной ошибкой", 0), 0U);
+  EXPECT_EQ(Windows()[0]->OkButton->Text(), "Закрыть");
+  Tap("Ok");
+  SceneHelper::ShowErrorLoadBrenvarScene();
+  Frame();
+  EXPECT_TRUE(Windows().empty()) << "shown once";
+  SceneBackend::Install(nullptr);
 }
 
 }  // namespace talvorek

@@ -232,6 +232,20 @@ TEST_F(SceneHelperTest, OneServiceSurvivesSceneChanges) {
   EXPECT_EQ(SceneHelper::Instance(), service_);
 }
 
+TEST_F(SceneHelperTest, SmallIndicatorGivesWayToTheLoadingScreen) {
+  auto& small = world_.CreateObject("Waiting", &service_->GetObject());
+  small.SetActive(false);
+  service_->SmallPreloader = ostov::Handle<ostov::Object>(&small);
+  SceneHelper::SmallPerloaderStartStop(true);
+  EXPECT_TRUE(small.ActiveSelf());
+  SceneHelper::LoadLevel("Main", false);
+  EXPECT_FALSE(small.ActiveSelf());
+  FramesUntilDone();
+  SceneHelper::SmallPerloaderStartStop(true);
+  SceneHelper::SmallPerloaderStartStop(false);
+  EXPECT_FALSE(small.ActiveSelf());
+}
+
 TEST(SceneHelperWithoutService, LoadLevelCreatesTheServiceAndSwitchesNothing) {
   auto backend = std::make_unique<testing::FakeSceneBackend>();
   auto* fake = backend.get();

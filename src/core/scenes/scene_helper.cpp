@@ -8,6 +8,7 @@
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/sniper_notification.h"
 #include "core/startup/screen_resolution.h"
+#include "engine/animation/director.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -114,12 +115,22 @@ void SceneHelper::ClearTemplateStores() {
   AssetPrefabs.clear();
 }
 
+namespace {
+ostov::Director* DirectorOf(const ostov::Handle<ostov::Object>& object) {
+  return object ? object->GetComponent<ostov::Director>() : nullptr;
+}
+}  // namespace
+
 void SceneHelper::StartMotor() {
   if (auto* small = SmallPreloader.Get()) small->SetActive(false);
   if (auto* preloader = Preloader.Get()) preloader->SetActive(true);
+  if (auto* director = DirectorOf(Motor)) director->Play();
 }
 
 void SceneHelper::StopMotor() {
+  auto* director = DirectorOf(Motor);
+  if (director == nullptr) return;
+  director->Stop();
   if (auto* preloader = Preloader.Get()) preloader->SetActive(false);
 }
 
@@ -135,7 +146,15 @@ void SceneHelper::SetdoneLoading(bool value) {
 void SceneHelper::SmallPerloaderStartStop(bool enable) {
   SceneHelper* service = Instance();
   if (service == nullptr) return;
-  if (auto* small = service->SmallPreloader.Get()) small->SetActive(enable);
+  ostov::Object* small = service->SmallPreloader.Get();
+  if (small == nullptr) return;
+  if (enable) {
+    small->SetActive(true);
+    if (auto* director = DirectorOf(service->SmallPreloader)) director->Play();
+  } else {
+    if (auto* director = DirectorOf(service->SmallPreloader)) director->Stop();
+    small->SetActive(false);
+  }
 }
 
 void SceneHelper::LoadAssetsWEBGL(const std::vector<std::string>& references) {
