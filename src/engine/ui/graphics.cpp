@@ -85,7 +85,14 @@ void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float sca
   }
   const BoxLook* box = StateBox != nullptr ? StateBox : Theme::Shared().Box(Style);
   if (box != nullptr) {
-    PaintBox(painter, *box, dest, Color, alpha, scale);
+    if (Radius > 0 && Radius != box->Radius) {
+      // This image's own corners (a round fire button) over the style's.
+      BoxLook rounded = *box;
+      rounded.Radius = Radius;
+      PaintBox(painter, rounded, dest, Color, alpha, scale);
+    } else {
+      PaintBox(painter, *box, dest, Color, alpha, scale);
+    }
     return;
   }
   painter.FillRect(dest, Resolved(ostov::Color::White(), alpha), Radius * scale);
@@ -160,7 +167,13 @@ void Label::Paint(Painter& painter, const Rect& screen, float alpha, float scale
   const TextLayout& layout = LayoutFor(screen.Size(), scale);
   ostov::Font* font = ResolvedFont();
   if (font == nullptr || layout.glyphs.empty()) return;
-  painter.DrawText(layout, *font, screen.Min(), Resolved(Theme::Shared().Text(Style).Color, alpha));
+  const TextLook& look = Theme::Shared().Text(Style);
+  const ostov::Color color = Resolved(look.Color, alpha);
+  if (look.Shadow.a > 0) {
+    const float k = look.ShadowOffset * scale;
+    painter.DrawText(layout, *font, screen.Min() + Vec2(k, k), look.Shadow.WithAlpha(look.Shadow.a * color.a));
+  }
+  painter.DrawText(layout, *font, screen.Min(), color);
 }
 
 }  // namespace ostov

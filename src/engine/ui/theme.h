@@ -22,6 +22,10 @@ struct TextLook {
   ostov::Color Color{0.92F, 0.93F, 0.94F, 1};
   float LineSpacing = 1;  // 0.5 .. 3
   bool Upper = false;     // drawn in capitals
+  // A copy drawn below and to the right first, so text stays readable over the 3D view;
+  // alpha 0: none.
+  ostov::Color Shadow{0, 0, 0, 0};
+  float ShadowOffset = 1.5F;  // reference units
 };
 
 struct BoxLook {
@@ -56,7 +60,6 @@ class Theme {
   std::map<std::string, BoxLook> Boxes;
   std::map<std::string, WidgetLook> Widgets;
   ostov::Color Backdrop{0, 0, 0, 0.6F};  // behind a modal window
-  float FadeSeconds = 0.12F;             // state colour changes, s
 
   // The style of that name, or the default ("Body", no box, "Button").
   const TextLook& Text(const std::string& name) const;

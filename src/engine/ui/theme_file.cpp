@@ -50,7 +50,7 @@ BoxLook ReadBox(const DataNode& node, const Theme& theme, BoxLook box = {}) {
 }
 
 TextLook ReadText(const DataNode& node, const Theme& theme) {
-  OnlyKeys(node, {"Font", "Size", "Color", "LineSpacing", "Upper"});
+  OnlyKeys(node, {"Font", "Size", "Color", "LineSpacing", "Upper", "Shadow", "ShadowOffset"});
   TextLook look;
   look.Font = node["Font"].String(look.Font);
   if (theme.Fonts.count(look.Font) == 0) throw ContentError(node["Font"], "no font named " + look.Font);
@@ -58,6 +58,8 @@ TextLook ReadText(const DataNode& node, const Theme& theme) {
   if (node.Has("Color")) look.Color = ReadColor(node["Color"], theme);
   look.LineSpacing = static_cast<float>(node["LineSpacing"].Double(look.LineSpacing));
   look.Upper = node["Upper"].Bool(look.Upper);
+  if (node.Has("Shadow")) look.Shadow = ReadColor(node["Shadow"], theme);
+  look.ShadowOffset = static_cast<float>(node["ShadowOffset"].Double(look.ShadowOffset));
   return look;
 }
 
@@ -84,14 +86,13 @@ WidgetLook ReadWidget(const DataNode& node, const Theme& theme) {
 }  // namespace
 
 void Theme::Load(const DataNode& root) {
-  OnlyKeys(root, {"Colors", "Fonts", "Backdrop", "FadeSeconds", "Texts", "Boxes", "Widgets"});
+  OnlyKeys(root, {"Colors", "Fonts", "Backdrop", "Texts", "Boxes", "Widgets"});
   Theme t;
   // Colours may name colours defined above them.
   for (const auto& [name, value] : root["Colors"].Entries) t.Colors[name] = ReadColor(value, t);
   for (const auto& [name, value] : root["Fonts"].Entries) t.Fonts[name] = value.String();
   if (t.Fonts.count("Regular") == 0) throw ContentError(root["Fonts"], "the theme needs a Regular font");
   if (root.Has("Backdrop")) t.Backdrop = ReadColor(root["Backdrop"], t);
-  t.FadeSeconds = static_cast<float>(root["FadeSeconds"].Double(t.FadeSeconds));
   for (const auto& [name, value] : root["Texts"].Entries) t.Texts[name] = ReadText(value, t);
   if (t.Texts.count("Body") == 0) throw ContentError(root["Texts"], "the theme needs a Body text style");
   for (const auto& [name, value] : root["Boxes"].Entries) t.Boxes[name] = ReadBox(value, t);

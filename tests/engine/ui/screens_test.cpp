@@ -43,7 +43,8 @@ class ScreensTest : public ::testing::Test {
     fs::create_directories(root_ / "scenes");
     fs::copy(content / "ui", root_ / "ui", fs::copy_options::recursive);
     fs::copy(content / "templates", root_ / "templates", fs::copy_options::recursive);
-    for (const char* f : {"Gallery.yaml", "Message.yaml"}) fs::copy(kHere / "screens" / f, root_ / "scenes" / f);
+    for (const char* f : {"Gallery.yaml", "Message.yaml", "Hud.yaml"})
+      fs::copy(kHere / "screens" / f, root_ / "scenes" / f);
     engine_ = std::make_unique<Engine>(root_);
     ui_ = std::make_unique<UiSystem>(engine_->GetWorld());
     ui_->SetInputQueue(nullptr);
@@ -142,6 +143,22 @@ TEST_F(ScreensTest, AMessageWindowDimsAndBlocksTheScreenBelow) {
     const Vec2 spot = battle->Screen.Center();
     EXPECT_LT(Luma(after, spot), Luma(before, spot) * 0.6F + 0.01F);
   }
+}
+
+TEST_F(ScreensTest, ShootingControlsStayReadableOverABrightView) {
+  engine_->GetContent().LoadScene("Hud");
+  const Image picture = Shoot({1280, 720}, "hud");
+  UiInspector inspector(*ui_);
+  for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
+  for (const char* name : {"ButtonExit", "Fire", "Zoom"}) {
+    auto w = inspector.Find(name);
+    ASSERT_TRUE(w.has_value()) << name;
+    EXPECT_TRUE(!w->Hidden && !w->Covered && w->Interactable) << name;
+  }
+  if (picture.Empty()) return;
+  // The readout's shadow darkens the sky just below and right of its letters.
+  const Rect range = inspector.Find("Fire")->Screen;
+  EXPECT_LT(Luma(picture, range.Center()), 0.7F);  // the button is darker than the sky around it
 }
 
 TEST_F(ScreensTest, AnOpenDropdownListsItsOptionsOverTheScreen) {
