@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/modal.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/virtual_input.h"
@@ -19,6 +20,29 @@ OSTOV_DESCRIBE(Recorder) {
 }
 
 namespace {
+
+// Records what widgets and custom drawing draw.
+class RecordingPainter : public Painter {
+ public:
+  std::vector<std::pair<Rect, Rect>> pieces;  // destination, picture part
+  std::vector<std::string> log;
+  void FillRect(const Rect& r, const Color&, float) override { log.push_back("fill " + std::to_string(int(r.x))); }
+  void FillGradient(const Rect&, const Color&, const Color&) override {}
+  void StrokeRect(const Rect&, float, const Color&, float) override {}
+  void DrawLine(Vec2, Vec2, float, const Color&) override { log.push_back("line"); }
+  void FillCircle(Vec2, float, const Color&) override {}
+  bool DrawPicture(const std::string&, const Rect& dest, const Color&, const Rect& uv) override {
+    pieces.emplace_back(dest, uv);
+    return true;
+  }
+  void DrawTexture(const Texture&, const Rect&, const Color&) override {}
+  Vec2 PictureSize(const std::string&) override { return {64, 32}; }
+  void DrawText(const TextLayout&, Font&, Vec2, const Color&) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void PushRotation(float, Vec2) override {}
+  void PopTransform() override {}
+};
 
 class WidgetsTest : public UiFixture {
  protected:
@@ -288,27 +312,31 @@ TEST_F(WidgetsTest, OnScreenButtonsHoldVirtualButtonsAndSelectionFollowsPresses)
   EXPECT_EQ(recorder->log, (std::vector<std::string>{"select A", "deselect A", "select B", "deselect B"}));
 }
 
-// Records what a nine-slice draws.
-class RecordingPainter : public Painter {
- public:
-  std::vector<std::pair<Rect, Rect>> pieces;  // destination, picture part
-  void FillRect(const Rect&, const Color&, float) override {}
-  void FillGradient(const Rect&, const Color&, const Color&) override {}
-  void StrokeRect(const Rect&, float, const Color&, float) override {}
-  void DrawLine(Vec2, Vec2, float, const Color&) override {}
-  void FillCircle(Vec2, float, const Color&) override {}
-  bool DrawPicture(const std::string&, const Rect& dest, const Color&, const Rect& uv) override {
-    pieces.emplace_back(dest, uv);
-    return true;
-  }
-  void DrawTexture(const Texture&, const Rect&, const Color&) override {}
-  Vec2 PictureSize(const std::string&) override { return {64, 32}; }
-  void DrawText(const TextLayout&, Font&, Vec2, const Color&) override {}
-  void PushClip(const Rect&) override {}
-  void PopClip() override {}
-  void PushRotation(float, Vec2) override {}
-  void PopTransform() override {}
-};
+TEST_F(WidgetsTest, CustomDrawingComesAfterItsCanvasAndCodeHearsPointers) {
+  struct Ruler : public Component, public ImmediateDrawer {
+    void OnDrawGui(Painter& p) override { p.DrawLine({0, 0}, {10, 0}, 1, Color::White()); }
+  };
+  Object& pad = Widget("Pad", nullptr, {40, 0, 200, 200});
+  Ruler& ruler = pad.AddComponent<Ruler>();
+  auto& trigger = pad.AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger.Add(PointerKind::Down, *recorder,
+              [&](const PointerEvent& e) { heard.push_back("down " + std::to_string(e.pointerId)); });
+  trigger.Add(PointerKind::Up, *recorder, [&](const PointerEvent&) { heard.push_back("up"); });
+  Frame();
+  RecordingPainter p;
+  ui.Draw(p);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40", "line"}));
+  ruler.SetEnabled(false);
+  p.log.clear();
+  ui.Draw(p);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40"}));
+  Tap(Vec2(100, 100), 3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down 3", "up"}));
+  world.DestroyNow(recorder->GetObject());  // the entries die with their owner
+  Tap(Vec2(100, 100), 3);
+  EXPECT_EQ(heard.size(), 2U);
+}
 
 TEST(NineSlice, CornersKeepTheirSizeAndShrinkTogetherWhenTooBig) {
   RecordingPainter p;
