@@ -18,14 +18,6 @@ double RoundHalfEven(double value, int decimals) {
   return std::strtod(buf, nullptr);
 }
 
-int RoundToInt(double value) {
-  const double r = RoundHalfEven(value);
-  if (!(r == r)) return 0;
-  if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(r);
-}
-
 namespace {
 std::string Fixed(double value, int decimals) {
   if (std::isnan(value)) return "NaN";

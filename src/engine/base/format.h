@@ -11,7 +11,17 @@ namespace ostov {
 double RoundHalfEven(double value);
 // Rounded to `decimals` places, a half going to the even digit.
 double RoundHalfEven(double value, int decimals);
-int RoundToInt(double value);
+// Nearest int, a half going to the even one; NaN gives 0 and the ends of the range clamp. Inline,
+// because the solver rounds three clicks for every point of every trajectory.
+inline int RoundToInt(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483648;
+  // Adding and taking away 1.5 x 2^52 leaves the nearest whole number, a half to the even one,
+  // in the default rounding mode: the same as RoundHalfEven, without the call.
+  constexpr double kShift = 6755399441055744.0;
+  return static_cast<int>((value + kShift) - kShift);
+}
 
 // Fixed-point with `decimals` places: "F" is FormatFixed(v, 2), "F1" FormatFixed(v, 1).
 std::string FormatFixed(double value, int decimals = 2);
