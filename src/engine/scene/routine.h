@@ -20,6 +20,8 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/handle.h"
@@ -129,11 +131,26 @@ template <typename T>
 TaskAwaiter<T> Await(std::shared_future<T> future) {
   return TaskAwaiter<T>(std::move(future));
 }
-// Runs `work` on another thread; it must not touch the scene.
+// Runs `work` on a thread of its own; it must not touch the scene. A routine that dies while the
+// work runs does not wait for it: the thread finishes on its own and its result is dropped.
 template <typename F>
 auto RunTask(F work) {
   using T = std::invoke_result_t<F>;
-  return TaskAwaiter<T>(std::async(std::launch::async, std::move(work)).share());
+  std::promise<T> promise;
+  auto future = promise.get_future().share();
+  std::thread([promise = std::move(promise), work = std::move(work)]() mutable {
+    try {
+      if constexpr (std::is_void_v<T>) {
+        work();
+        promise.set_value();
+      } else {
+        promise.set_value(work());
+      }
+    } catch (...) {
+      promise.set_exception(std::current_exception());
+    }
+  }).detach();
+  return TaskAwaiter<T>(std::move(future));
 }
 
 }  // namespace ostov

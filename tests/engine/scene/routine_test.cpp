@@ -153,10 +153,11 @@ TEST_F(Routines, ABoundMethodReturningARoutineStartsIt) {
 class Worker : public Component {
  public:
   int Result = 0;
-  std::atomic<bool> Release{false};
+  // Shared with the work, which must not hold the component itself.
+  std::shared_ptr<std::atomic<bool>> Release = std::make_shared<std::atomic<bool>>(false);
   Routine Compute() {
-    Result = co_await RunTask([this] {
-      while (!Release) std::this_thread::yield();
+    Result = co_await RunTask([release = Release] {
+      while (!*release) std::this_thread::yield();
       return 42;
     });
   }
@@ -167,12 +168,23 @@ TEST_F(Routines, ATaskFromAnotherThreadResumesOnTheFrameLoop) {
   const RoutineHandle h = worker.StartRoutine(worker.Compute());
   world.Step(0.01F);
   EXPECT_FALSE(h.Done());
-  worker.Release = true;
+  *worker.Release = true;
   for (int i = 0; i < 1000 && !h.Done(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     world.Step(0.01F);
   }
   EXPECT_EQ(worker.Result, 42);
+
+  // A routine whose owner goes while its task runs neither waits for the task nor resumes.
+  const auto release = std::make_shared<std::atomic<bool>>(false);
+  worker.Release = release;
+  const RoutineHandle pending = worker.StartRoutine(worker.Compute());
+  const auto before = std::chrono::steady_clock::now();
+  world.DestroyNow(worker.GetObject());
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+  EXPECT_TRUE(pending.Done());
+  *release = true;
+  world.Step(0.01F);
 }
 
 }  // namespace
