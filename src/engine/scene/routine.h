@@ -7,8 +7,12 @@
 //     co_await ostov::RealSeconds(1);      // unscaled time
 //     co_await ostov::EndOfFrame();
 //     co_await Creak();                    // another routine, to its end
-//     int n = co_await ostov::RunTask([] { return Count(); });  // on another thread
+//     auto count = [] { return Count(); };
+//     int n = co_await ostov::RunTask(count);  // on another thread
 //   }
+//
+// Name a lambda before the co_await that takes it: GCC 12 destroys a lambda written inside a
+// co_await expression twice, which frees what it captured (a test keeps such lambdas out).
 //   StartRoutine(Swing());
 //
 // A routine runs its first step at once. It dies with its owner (destroyed, or its object made

@@ -156,10 +156,11 @@ class Worker : public Component {
   // Shared with the work, which must not hold the component itself.
   std::shared_ptr<std::atomic<bool>> Release = std::make_shared<std::atomic<bool>>(false);
   Routine Compute() {
-    Result = co_await RunTask([release = Release] {
+    auto work = [release = Release] {
       while (!*release) std::this_thread::yield();
       return 42;
-    });
+    };
+    Result = co_await RunTask(work);
   }
 };
 
