@@ -86,6 +86,7 @@ Host::~Host() {
   _painter.reset();
   _canvas.reset();
   _sceneRenderer.reset();
+  _worldTarget.reset();
   _renderer.reset();
   _shaders.reset();
   _device.reset();
@@ -120,7 +121,19 @@ void Host::Frame(float deltaTime) {
 void Host::Draw(int width, int height, const RenderTarget* target) {
   _device->ResetStats();
   _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
-  _sceneRenderer->Render(GetWorld(), Screen{target, width, height}, float(GetWorld().Clock().Time));
+  const float seconds = float(GetWorld().Clock().Time);
+  // A lower render resolution draws the world smaller and stretches it over the screen.
+  const bool scaled =
+      _renderSize.Width > 0 && _renderSize.Height > 0 && (_renderSize.Width < width || _renderSize.Height < height);
+  if (scaled) {
+    if (!_worldTarget || _worldTarget->Width() != _renderSize.Width || _worldTarget->Height() != _renderSize.Height)
+      _worldTarget = std::make_unique<RenderTarget>(_renderSize.Width, _renderSize.Height);
+    _device->BindTarget(*_worldTarget);
+    _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
+    _sceneRenderer->Render(GetWorld(), Screen{_worldTarget.get()}, seconds);
+  } else {
+    _sceneRenderer->Render(GetWorld(), Screen{target, width, height}, seconds);
+  }
   // Cameras may have drawn into their own targets: the interface goes over the screen.
   if (target != nullptr) {
     _device->BindTarget(*target);
@@ -128,6 +141,9 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
     _device->BindWindow(width, height);
   }
   _canvas->Begin(width, height);
+  if (scaled && _sceneRenderer->Stats().cameras > 0) {
+    _canvas->DrawImage(*_worldTarget->ColorTexture(), {0, 0, float(width), float(height)});
+  }
   _ui->Draw(*_painter);
   _canvas->End();
 }
