@@ -11,8 +11,9 @@
 //     int n = co_await ostov::RunTask(count);  // on another thread
 //   }
 //
-// Name a lambda before the co_await that takes it: GCC 12 destroys a lambda written inside a
-// co_await expression twice, which frees what it captured (a test keeps such lambdas out).
+// Name a lambda before the co_await that takes it: GCC 12 destroys a lambda (or an awaiter built
+// with braces) written inside a co_await expression twice, which frees what it held. A test keeps
+// such expressions out.
 //   StartRoutine(Swing());
 //
 // A routine runs its first step at once. It dies with its owner (destroyed, or its object made

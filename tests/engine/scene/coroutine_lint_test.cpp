@@ -1,5 +1,6 @@
-// GCC 12 destroys a lambda written inside a co_await expression twice: whatever it captured by
-// value is freed while still in use. Every such lambda must be named before the co_await.
+// GCC 12 destroys a lambda, or an awaiter built with braces, written inside a co_await
+// expression twice: whatever it held is freed while still in use. Such a value must be named
+// before the co_await.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 namespace ostov {
 namespace {
 
-TEST(Coroutines, NoLambdaIsWrittenInsideACoAwait) {
+TEST(Coroutines, NoLambdaOrBracedAwaiterIsWrittenInsideACoAwait) {
   const std::filesystem::path root = TALVOREK_SOURCE_DIR;
   // From co_await to the end of its statement, a lambda's introducer: [captures] then ( { or mutable.
-  const std::regex awaitedLambda(R"(co_await[^;]*\[[^\[\];]*\]\s*(\(|\{|mutable))");
+  const std::regex awaitedLambda(R"(co_await[^;]*\[[^\[\];]*\]\s*(\(|\{|mutable)|co_await\s+[\w:<>]+\s*\{)");
   int files = 0;
   for (const char* folder : {"src", "tests", "tools"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
@@ -31,7 +32,7 @@ TEST(Coroutines, NoLambdaIsWrittenInsideACoAwait) {
         // This file's own comment names the pattern.
         if (entry.path().filename() == "coroutine_lint_test.cpp") continue;
         ADD_FAILURE() << std::filesystem::relative(entry.path(), root).generic_string() << ":" << line
-                      << ": name the lambda before the co_await";
+                      << ": name the lambda or awaiter before the co_await";
       }
     }
   }
