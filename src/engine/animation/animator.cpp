@@ -34,6 +34,9 @@ void Animator::Awake() {
 }
 
 void Animator::Start() {
+  // Bound only now: content sets objects on the ground after the components woke, and the rest
+  // pose is taken from where they stand.
+  if (!_binding) Bind();
   if (!_controller) return;
   std::vector<const AnimationClip*> checked;
   for (const AnimatorLayer& l : _controller->Layers)
@@ -46,6 +49,9 @@ void Animator::Start() {
 }
 
 void Animator::SetController(ControllerRef controller) {
+  // The old controller's pose goes back to rest before the new one binds.
+  if (_binding) _binding->ApplyRest();
+  _binding.reset();
   _controller = std::move(controller);
   _parameters.clear();
   _layerWeights.clear();
@@ -57,7 +63,7 @@ void Animator::SetController(ControllerRef controller) {
       _layers.emplace_back().Reset(l);
     }
   }
-  Bind();
+  if (Started()) Bind();
 }
 
 void Animator::Bind() {
@@ -172,6 +178,7 @@ void Animator::Update() { Advance(UnscaledTime ? Clock().UnscaledDeltaTime : Clo
 
 void Animator::Advance(float seconds) {
   if (!_controller) return;
+  if (!_binding) Bind();
   const double dt = static_cast<double>(std::max(0.0F, seconds)) * std::max(0.0F, Speed);
   std::vector<const ClipEvent*> events;
   for (size_t i = 0; i < _layers.size(); ++i)

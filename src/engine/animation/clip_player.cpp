@@ -46,7 +46,6 @@ PoseBinding& ClipPlayer::Binding() {
 void ClipPlayer::AddClip(ClipRef clip, const std::string& name) {
   if (!clip) return;
   const std::string key = name.empty() ? clip->Name : name;
-  Binding().ChannelsOf(*clip);
   if (ClipState* existing = State(key)) {
     existing->Clip = std::move(clip);
     return;

@@ -161,6 +161,27 @@ TEST(Animator, LayersBlendsSpeedAndQueries) {
   EXPECT_NEAR(animator.CurrentState().NormalizedTime, 0.5F, 1e-5);
 }
 
+TEST(Animator, TheRestPoseIsWhereTheObjectStandsAtStart) {
+  // Idle moves x only; Jump also lifts y. Content sets the object on the ground after it woke.
+  auto c = std::make_shared<AnimatorController>();
+  AnimatorLayer& layer = c->Layers.emplace_back();
+  auto jump = MakeClip("Jump", 1, ClipWrap::Loop);
+  jump->AddCurve("", ClipProperty{ClipProperty::Kind::Position, 1, {}, {}}, Curve::Constant(9));
+  layer.States = {{"Idle", MakeClip("Idle", 1, ClipWrap::Loop)}, {"Jump", jump}};
+  testing::RegisterForTests();
+  World world;
+  Object* soldier = nullptr;
+  {
+    World::Batch batch(world);
+    soldier = &world.CreateScene("S").CreateObject("Soldier");
+    soldier->AddComponent<Animator>().SetController(c);
+  }
+  soldier->LocalPosition.y = 5;
+  world.Step(0.25F);
+  EXPECT_FLOAT_EQ(soldier->LocalPosition.y, 5);
+  EXPECT_NEAR(soldier->LocalPosition.x, 0.25F, 1e-4);
+}
+
 TEST(Animator, UnknownParametersWarnAndMoversHearEachUpdate) {
   struct Mover : Component, IAnimatorMove {
     int Moves = 0;
