@@ -21,7 +21,7 @@ BaseBullet::BaseBullet(const BulletRow& row)
   bands_ = std::move(bands);
 }
 
-void BaseBullet::CopyFlightData(const IBullet& from) {
+void BaseBullet::ToBullet(const IBullet& from) {
   speed_ = from.BulletSpeed();
   drag_ = from.BulletDrag();
   length_ = from.BulletLength();

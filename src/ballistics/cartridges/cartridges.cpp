@@ -24,7 +24,7 @@ M118LRBullet::M118LRBullet() : BaseBullet(M118LR()) {}
 
 M118LRBullet::M118LRBullet(RiflesEnum rifle) : BaseBullet(M118LR()) {
   if (rifle == RiflesEnum::ORSIS308 && WeaponState::Current308WinBullet) {
-    CopyFlightData(*WeaponState::Current308WinBullet);
+    ToBullet(*WeaponState::Current308WinBullet);
   }
 }
 
@@ -32,7 +32,7 @@ Bullet338LM::Bullet338LM(bool isSignSavedBullet)
     : BaseBullet(
           {.Name = "338LM", .Drag = "G1", .Bc = 0.63, .Speed = 914, .Mass = 16.2, .Length = 32, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current338LapuaMagBullet) {
-    CopyFlightData(*WeaponState::Current338LapuaMagBullet);
+    ToBullet(*WeaponState::Current338LapuaMagBullet);
   }
 }
 
@@ -40,14 +40,14 @@ Bullet300WM::Bullet300WM(bool isSignSavedBullet)
     : BaseBullet(
           {.Name = "300WM", .Drag = "G1", .Bc = 0.51, .Speed = 920, .Mass = 11.66, .Length = 33, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current300WinMagBullet) {
-    CopyFlightData(*WeaponState::Current300WinMagBullet);
+    ToBullet(*WeaponState::Current300WinMagBullet);
   }
 }
 
 Bullet264L::Bullet264L(bool isSignSavedBullet)
     : BaseBullet({.Name = "264L", .Drag = "G7", .Bc = 0.225, .Speed = 950, .Mass = 7, .Length = 33, .Radius = 0.004F}) {
   if (isSignSavedBullet && WeaponState::Current264LapuaBullet) {
-    CopyFlightData(*WeaponState::Current264LapuaBullet);
+    ToBullet(*WeaponState::Current264LapuaBullet);
   }
 }
 
