@@ -1,0 +1,31 @@
+#pragma once
+// Sounds as resources: "sounds/svd/click" names content/sounds/svd/click.yaml, a recipe that is
+// rendered to a clip the first time anyone loads it and then shared.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ostov {
+
+class AudioClip;
+class Resources;
+
+inline constexpr const char* kSoundKind = "sound";
+
+// Adds the "sound" kind to `resources`.
+void RegisterSoundResources(Resources& resources);
+
+// Renders a recipe file to a clip; throws ContentError naming file and line.
+std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Resources& resources);
+
+// A sound from the shared resources, or null (with a line in the log) when there is none or its
+// recipe is wrong.
+std::shared_ptr<AudioClip> LoadSound(std::string_view path);
+
+// Renders every recipe below the sounds folder, so that no sound is built during play.
+// Returns how many there are.
+int PreloadSounds(Resources& resources);
+
+}  // namespace ostov
