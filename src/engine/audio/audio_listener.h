@@ -19,7 +19,4 @@ class AudioListener : public Component {
   void Follow();
 };
 
-// The engine's sound components.
-void RegisterAudio(TypeRegistry& registry);
-
 }  // namespace ostov

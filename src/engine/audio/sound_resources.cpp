@@ -18,17 +18,20 @@ std::string ShownName(const std::filesystem::path& file, const Resources& resour
 
 }  // namespace
 
-std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Resources& resources) {
-  const std::string shown = ShownName(file, resources);
-  const DataNode data = LoadData(file, shown);
-  const RecipeLookup lookup = [&resources](const std::string& path, const DataNode& usedAt) {
+std::function<DataNode(const std::string&, const DataNode&)> SoundLookup(Resources& resources) {
+  return [&resources](const std::string& path, const DataNode& usedAt) {
     const auto parent = resources.Resolve(path, kSoundKind);
     if (!parent) throw ContentError(usedAt, "no sound " + path);
     return LoadData(*parent, ShownName(*parent, resources));
   };
+}
+
+std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Resources& resources) {
+  const std::string shown = ShownName(file, resources);
+  const DataNode data = LoadData(file, shown);
   std::string name = shown;
   if (name.size() > 5 && name.ends_with(".yaml")) name.resize(name.size() - 5);
-  const SoundRecipe recipe = ReadSoundRecipe(data, name, lookup);
+  const SoundRecipe recipe = ReadSoundRecipe(data, name, SoundLookup(resources));
   return AudioClip::FromFloat(name, recipe.SampleRate, RenderSound(recipe));
 }
 

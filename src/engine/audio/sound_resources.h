@@ -3,6 +3,7 @@
 // rendered to a clip the first time anyone loads it and then shared.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,12 +11,16 @@
 namespace ostov {
 
 class AudioClip;
+class DataNode;
 class Resources;
 
 inline constexpr const char* kSoundKind = "sound";
 
 // Adds the "sound" kind to `resources`.
 void RegisterSoundResources(Resources& resources);
+
+// Finds the recipes that others extend among the sound resources.
+std::function<DataNode(const std::string& path, const DataNode& usedAt)> SoundLookup(Resources& resources);
 
 // Renders a recipe file to a clip; throws ContentError naming file and line.
 std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Resources& resources);
