@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ AudioDevice::AudioDevice(Mode mode, int sampleRate) : _mode(mode), _sampleRate(s
   _device = device;
   _context = context;
   _serial = gNextSerial++;
+  _airAbsorption = alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
   gCurrent = this;
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   alDopplerFactor(0);
@@ -143,6 +145,8 @@ void AudioDevice::Update(VoiceId voice, const VoiceSettings& s) {
   alSourcef(voice, AL_REFERENCE_DISTANCE, std::max(0.01F, s.MinDistance));
   alSourcef(voice, AL_MAX_DISTANCE, std::max(s.MinDistance, s.MaxDistance));
   alSourcef(voice, AL_ROLLOFF_FACTOR, s.Spatial ? 1.0F : 0.0F);
+  if (_airAbsorption)
+    alSourcef(voice, AL_AIR_ABSORPTION_FACTOR, s.Spatial ? std::clamp(s.AirAbsorption, 0.0F, 10.0F) : 0.0F);
 }
 
 void AudioDevice::SetPaused(VoiceId voice, bool paused) {

@@ -24,6 +24,7 @@ struct VoiceSettings {
   Vec3 Position{0, 0, 0};   // world metres
   float MinDistance = 1;    // m within which it sounds at full level
   float MaxDistance = 500;  // m beyond which it grows no quieter
+  float AirAbsorption = 0;  // 0..10: how much distance dulls the high notes; 1 is real air
 };
 
 class AudioDevice {
@@ -78,6 +79,7 @@ class AudioDevice {
   uint64_t _serial = 0;
   std::vector<unsigned> _free;  // idle voices
   std::vector<unsigned> _busy;
+  bool _airAbsorption = false;  // the device can dull distant sounds
 };
 
 }  // namespace ostov

@@ -19,6 +19,7 @@ OSTOV_DESCRIBE(AudioSource) {
   type.Field("Spatial", &AudioSource::Spatial);
   type.Field("MinDistance", &AudioSource::MinDistance);
   type.Field("MaxDistance", &AudioSource::MaxDistance);
+  type.Field("AirAbsorption", &AudioSource::AirAbsorption);
   type.Field("UseScaledTime", &AudioSource::UseScaledTime);
   type.Method("Play", &AudioSource::Play);
   type.Method("Stop", &AudioSource::Stop);
@@ -99,6 +100,7 @@ VoiceSettings AudioSource::Settings(const Voice& voice) const {
   s.Position = GetObject().Position();
   s.MinDistance = MinDistance;
   s.MaxDistance = MaxDistance;
+  s.AirAbsorption = AirAbsorption;
   return s;
 }
 

@@ -29,6 +29,7 @@ class AudioSource : public Component {
   bool Spatial = true;
   float MinDistance = 1;      // m, full level within
   float MaxDistance = 500;    // m, no quieter beyond
+  float AirAbsorption = 1;    // 0..10: how much distance dulls the sound; 1 is real air
   bool UseScaledTime = true;  // false for interface sounds, which play on while the game is paused
 
   const std::shared_ptr<AudioClip>& Clip() const { return _clip; }

@@ -10,10 +10,10 @@
 
 namespace ostov {
 
-void RegisterAudio(TypeRegistry& registry, Resources& resources) {
+void RegisterAudio(TypeRegistry& registry) {
   registry.Add<AudioSource>();
   registry.Add<AudioListener>();
-  RegisterSoundResources(resources);
+  RegisterSoundResources(Resources::Shared());
   AddContentCheck("sounds", [](const DataNode& file, Content& content) {
     ReadSoundRecipe(file, file.File, SoundLookup(content.GetResources()));
   });

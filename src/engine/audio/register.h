@@ -2,10 +2,10 @@
 
 namespace ostov {
 
-class Resources;
 class TypeRegistry;
 
-// The sound components, the "sound" resource kind, and the check of the sound recipes.
-void RegisterAudio(TypeRegistry& registry, Resources& resources);
+// The sound components, the "sound" kind of the shared resources, and the check of the sound
+// recipes.
+void RegisterAudio(TypeRegistry& registry);
 
 }  // namespace ostov

@@ -16,7 +16,7 @@ namespace {
 
 class SoundContent : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterAudio(TypeRegistry::Shared(), Resources::Shared()); }
+  static void SetUpTestSuite() { RegisterAudio(TypeRegistry::Shared()); }
   void SetUp() override {
     std::filesystem::remove_all(root);
     Write("sounds/beeps/Beep.yaml", "length: 0.2\nlayers:\n  - source: sine\n    frequency: 800\n");

@@ -9,8 +9,10 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "signal.h"
 
 namespace ostov {
 namespace {
@@ -44,6 +46,16 @@ class SoundScene : public ::testing::Test {
     auto& source = o.AddComponent<AudioSource>();
     source.SetClip(std::move(clip));
     return source;
+  }
+  // Steps frames, and the left channel of what they mixed.
+  std::vector<float> LeftChannel(int frames) {
+    std::vector<float> out;
+    for (int f = 0; f < frames; ++f) {
+      world.Step(kFrame);
+      const auto mix = device->Render(kRate / 60);
+      for (size_t i = 0; i < mix.size(); i += 2) out.push_back(mix[i]);
+    }
+    return out;
   }
   // Steps a frame, then mixes one frame's worth of sound.
   Heard Listen(int frames = 1) {
@@ -99,6 +111,24 @@ TEST_F(SoundScene, LevelFallsWithDistanceBeyondTheMinimum) {
   const Heard flat = Listen(4);
   EXPECT_NEAR(flat.Left, flat.Right, flat.Left * 0.05F);
   EXPECT_GT(flat.Both(), atTwo);
+}
+
+TEST_F(SoundScene, AirDullsADistantSound) {
+  Open();
+  std::vector<float> hiss(kRate);
+  Random random(3);
+  for (float& s : hiss) s = random.Range(-0.5F, 0.5F);
+  AudioSource& source = Source({0, 0, 300}, AudioClip::FromFloat("hiss", kRate, hiss));
+  source.Loop = true;
+  source.MaxDistance = 1000;
+  source.AirAbsorption = 0;
+  source.Play();
+  const float clear = testing::Brightness(LeftChannel(6));
+  source.AirAbsorption = 4;
+  LeftChannel(1);
+  const float dull = testing::Brightness(LeftChannel(6));
+  EXPECT_GT(clear, 1.5F) << "plain noise is bright";
+  EXPECT_LT(dull, clear * 0.5F);
 }
 
 TEST_F(SoundScene, GameTimeScaleHoldsScaledSourcesOnly) {
