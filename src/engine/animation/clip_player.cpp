@@ -133,11 +133,14 @@ void ClipPlayer::Update() { Advance(UnscaledTime ? Clock().UnscaledDeltaTime : C
 void ClipPlayer::Advance(float seconds) {
   const double dt = std::max(0.0F, seconds);
   std::vector<const ClipEvent*> events;
+  std::vector<ClipRef> keep;  // a receiver may replace a clip while its events are sent
   for (ClipState& s : _states) {
     if (!s.Enabled) continue;
     const double before = s.Time;
     s.Time += dt * std::max(0.0F, s.Speed);
+    const size_t had = events.size();
     s.Clip->EventsBetween(before, s.Time, s.Fresh, events);
+    if (events.size() > had) keep.push_back(s.Clip);
     s.Fresh = false;
     if (s.FadeRate > 0) {
       const float step = s.FadeRate * static_cast<float>(dt);
