@@ -10,6 +10,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/register.h"
+#include "missions/register.h"
 
 namespace talvorek {
 
@@ -23,6 +24,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterAnimation(registry);
   ostov::RegisterNavigation(registry);
   core::Register(registry);
+  missions::Register(registry);
 }
 
 bool StartGame(ostov::Host& host) {
