@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,8 @@ class SoundContent : public ::testing::Test {
     std::ofstream(root / path) << text;
   }
 
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "ostov-sound-content";
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("ostov-sound-content-" + std::to_string(::getpid()));
   std::unique_ptr<Engine> engine;
 };
 
