@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/fixture.h"
+#include "engine/content/resources.h"
+
 namespace talvorek {
 
 TEST(Localization, OneHolderWithTheRussianTable) {
@@ -38,6 +41,16 @@ TEST(Localization, TextsAreExact) {
   EXPECT_EQ(table.Text(0), "");
   EXPECT_EQ(table.Text(237), "");
   for (int n : {22, 173, 174, 175, 176}) EXPECT_FALSE(table.Text(n).empty()) << n;
+}
+
+TEST(Localization, TextResourcesAreLookedUpInTheDevicesLanguage) {
+  ostov::testing::ContentFolder folder;
+  folder.Write("Help/AboutRu.txt", "Об игре");
+  ostov::Resources::Shared().SetRoot(folder.Root());
+  const LocalizationManager russian("ru");
+  EXPECT_EQ(russian.LoadResource("Help/About"), "Об игре");
+  EXPECT_EQ(LocalizationManager("en").LoadResource("Help/About"), std::nullopt);
+  ostov::Resources::Shared().SetRoot({});
 }
 
 }  // namespace talvorek

@@ -270,11 +270,9 @@ class LocalizationManager {
   const std::string& LanguageCode() const { return languageCode_; }
 
   std::string LocalizeResourceName(const std::string& resourceName) const { return resourceName + languageCode_; }
-  // The text resource named by LocalizeResourceName, if there is one.
+  // The text file named by LocalizeResourceName (with ".txt") below the content folder, if
+  // there is one.
   std::optional<std::string> LoadResource(const std::string& resourceName) const;
-
-  // Text resources by path, for LoadResource; installed by the content layer.
-  static void SetTextResourceSource(std::optional<std::string> (*source)(const std::string& path));
 
   explicit LocalizationManager(const std::string& systemLanguage);
 

@@ -1,14 +1,15 @@
 #include "core/localization/localization.h"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
+#include "engine/content/resources.h"
 #include "engine/platform/device.h"
 
 namespace talvorek {
 
 namespace {
-std::optional<std::string> (*textResources)(const std::string&) = nullptr;
-
 bool IsRussian(const std::string& language) {
   std::string code;
   for (char c : language) {
@@ -28,12 +29,11 @@ LocalizationManager& LocalizationManager::Instance() {
 }
 
 std::optional<std::string> LocalizationManager::LoadResource(const std::string& resourceName) const {
-  if (!textResources) return std::nullopt;
-  return textResources(LocalizeResourceName(resourceName));
-}
-
-void LocalizationManager::SetTextResourceSource(std::optional<std::string> (*source)(const std::string&)) {
-  textResources = source;
+  const auto file = ostov::Resources::Shared().ResolveFile(LocalizeResourceName(resourceName) + ".txt");
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace talvorek
