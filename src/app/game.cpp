@@ -1,8 +1,9 @@
 #include "app/game.h"
 
 #include "core/register.h"
-#include "core/startup/screen_resolution.h"
+#include "core/startup/host_services.h"
 #include "engine/animation/register.h"
+#include "engine/audio/register.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/navigation/nav_agent.h"
@@ -22,6 +23,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterRender(registry);
   ostov::RegisterPhysics(registry);
   ostov::RegisterAnimation(registry);
+  ostov::RegisterAudio(registry);
   ostov::RegisterNavigation(registry);
   core::Register(registry);
   missions::Register(registry);
@@ -29,14 +31,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
 
 bool StartGame(ostov::Host& host) {
   RegisterGame(ostov::TypeRegistry::Shared());
-  ScreenResolution::Install(
-      [&host] {
-        const ostov::PixelSize display = host.DisplaySize();
-        return RenderSize{display.Width, display.Height};
-      },
-      [&host](const RenderSize& size) {
-        host.SetRenderResolution({size.Width, size.Height});
-      });
+  core::ConnectServices(host);
   const ostov::DataNode& config = host.GetContent().Config();
   std::string first;
   try {

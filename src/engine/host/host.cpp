@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/image.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
   host->_renderer = std::make_unique<Renderer>(*host->_device, *host->_shaders);
   host->_sceneRenderer = std::make_unique<SceneRenderer>(*host->_renderer);
   host->_painter = std::make_unique<CanvasPainter>(*host->_canvas);
+  if (!options.Headless) host->_audio = std::make_unique<AudioDevice>(AudioDevice::Mode::Output);
   host->_engine = std::make_unique<Engine>(root);
   AddPictureKind();
   host->_painter->SetPictureSource([](const std::string& path) -> const Texture* {
@@ -83,6 +85,7 @@ Host::~Host() {
   // The interface and the world go before the GL objects they may hold.
   _ui.reset();
   _engine.reset();
+  _audio.reset();
   _painter.reset();
   _canvas.reset();
   _sceneRenderer.reset();

@@ -23,6 +23,7 @@ class ShaderLibrary;
 class Canvas;
 class CanvasPainter;
 class HeadlessContext;
+class AudioDevice;
 class Image;
 
 struct HostOptions {
@@ -72,6 +73,7 @@ class Host {
 
   std::unique_ptr<Window> _window;
   std::unique_ptr<HeadlessContext> _headless;
+  std::unique_ptr<AudioDevice> _audio;  // only with a window: scripted plays stay silent
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Device> _device;
