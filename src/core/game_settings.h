@@ -76,8 +76,8 @@ class GameSettings {
 
   // Scope and binocular views render through a separate scope camera. Reads false while the
   // weapon model is hidden, whatever was stored.
-  static bool IsEnableScopeDisplay() { return IsFullRifleDraw && isEnableScopeDisplay_; }
-  static void SetIsEnableScopeDisplay(bool value) { isEnableScopeDisplay_ = value; }
+  static bool IsEnableScopeDisplay() { return IsFullRifleDraw && _isEnableScopeDisplay; }
+  static void SetIsEnableScopeDisplay(bool value) { _isEnableScopeDisplay = value; }
 
   static inline bool IsShowCorrect = true;     // click-correction indicators in the scope view
   static inline bool IsDrawInstansing = true;  // the scene's detail objects are drawn
@@ -145,7 +145,7 @@ class GameSettings {
                                    ostov::Object* VerArrow);
 
  private:
-  static inline bool isEnableScopeDisplay_ = false;
+  static inline bool _isEnableScopeDisplay = false;
 };
 
 }  // namespace talvorek

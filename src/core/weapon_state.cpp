@@ -15,7 +15,7 @@ std::shared_ptr<IBullet> WeaponState::Current300WinMagBullet = std::make_shared<
 std::shared_ptr<IBullet> WeaponState::Current264LapuaBullet = std::make_shared<Berger130GrHybridOTMTactical>();
 
 void WeaponState::SetIsAiming(bool value) {
-  isAiming_ = value;
+  _isAiming = value;
   if (Rifle) {
     Rifle->NightVision();
     Rifle->ThermoVision();
@@ -25,7 +25,7 @@ void WeaponState::SetIsAiming(bool value) {
 
 void WeaponState::SetCurrentSkope(std::shared_ptr<IScope> scope) {
   if (scope) CurrentScopeType = scope->ScopeType();
-  currentSkope_ = std::move(scope);
+  _currentSkope = std::move(scope);
 }
 
 void WeaponState::ClearWeaponKits() {

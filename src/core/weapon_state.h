@@ -44,7 +44,7 @@ class WeaponState {
 
   // The player looks through the scope or the binoculars. Setting it, even to the same value,
   // has the live rifle and binoculars switch their night and thermal views.
-  static bool IsAiming() { return isAiming_; }
+  static bool IsAiming() { return _isAiming; }
   static void SetIsAiming(bool value);
 
   static inline MeteoEnum CurrentMeteoType = MeteoEnum::ZeroMeteo;
@@ -54,7 +54,7 @@ class WeaponState {
 
   // The scope mounted on the rifles that take one; setting a scope also sets CurrentScopeType
   // (a null scope leaves the kind as it was).
-  static const std::shared_ptr<IScope>& CurrentSkope() { return currentSkope_; }
+  static const std::shared_ptr<IScope>& CurrentSkope() { return _currentSkope; }
   static void SetCurrentSkope(std::shared_ptr<IScope> scope);
 
   static inline bool IsScopeReticleOn = false;
@@ -97,8 +97,8 @@ class WeaponState {
   static void ClearWeaponKits();
 
  private:
-  static inline bool isAiming_ = false;
-  static inline std::shared_ptr<IScope> currentSkope_;
+  static inline bool _isAiming = false;
+  static inline std::shared_ptr<IScope> _currentSkope;
 };
 
 }  // namespace talvorek

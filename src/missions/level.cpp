@@ -3,7 +3,7 @@
 namespace talvorek {
 
 void Level::SetCartridgeOnLevel(int cartridges) {
-  cartridgeOnLevel_ = cartridges;
+  _cartridgeOnLevel = cartridges;
   ShotCountOnLevel = 0;
   CurrentShotCount = 0;
 }

@@ -43,7 +43,7 @@ class Level {
   static inline bool IsExitFromBattle = false;  // the player left by the exit control
 
   // The mission's cartridge budget; setting it starts both mission counters again.
-  static int CartridgeOnLevel() { return cartridgeOnLevel_; }
+  static int CartridgeOnLevel() { return _cartridgeOnLevel; }
   static void SetCartridgeOnLevel(int cartridges);
 
   static inline ostov::Vec3 LastShotDirection{0, 0, 0};  // the firing camera's forward at the last shot
@@ -82,7 +82,7 @@ class Level {
   static void Clear();
 
  private:
-  static inline int cartridgeOnLevel_ = 0;
+  static inline int _cartridgeOnLevel = 0;
 };
 
 }  // namespace talvorek

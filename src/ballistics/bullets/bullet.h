@@ -81,25 +81,25 @@ class IBullet {
 // The base of every bullet class: a row of data and the tracer rule.
 class BaseBullet : public IBullet {
  public:
-  bool IsTracing() const override { return isTracing_; }
-  void SetIsTracing(bool value) override { isTracing_ = value && BulletType() == talvorek::BulletType::Tactical; }
-  double BulletSpeed() const override { return speed_; }
-  void SetBulletSpeed(double value) override { speed_ = value; }
-  double BulletSpeedMin() const override { return speedMin_; }
-  void SetBulletSpeedMin(double value) override { speedMin_ = value; }
-  double BulletSpeedMax() const override { return speedMax_; }
-  void SetBulletSpeedMax(double value) override { speedMax_ = value; }
-  double BulletMass() const override { return mass_; }
-  double BulletBallisticFactor() const override { return bc_; }
-  const std::shared_ptr<const BandMap>& BulletBallisticFactorSpeed() const override { return bands_; }
-  const std::string& BulletDrag() const override { return drag_; }
-  float BulletRadius() const override { return radius_; }
-  float BulletLength() const override { return length_; }
-  const std::string& Name() const override { return name_; }
-  talvorek::BulletType BulletType() const override { return type_; }
-  const std::string& ImageResource() const override { return image_; }
-  const std::string& FSG() const override { return fsg_; }
-  void SetFSG(const std::string& value) override { fsg_ = value; }
+  bool IsTracing() const override { return _isTracing; }
+  void SetIsTracing(bool value) override { _isTracing = value && BulletType() == talvorek::BulletType::Tactical; }
+  double BulletSpeed() const override { return _speed; }
+  void SetBulletSpeed(double value) override { _speed = value; }
+  double BulletSpeedMin() const override { return _speedMin; }
+  void SetBulletSpeedMin(double value) override { _speedMin = value; }
+  double BulletSpeedMax() const override { return _speedMax; }
+  void SetBulletSpeedMax(double value) override { _speedMax = value; }
+  double BulletMass() const override { return _mass; }
+  double BulletBallisticFactor() const override { return _bc; }
+  const std::shared_ptr<const BandMap>& BulletBallisticFactorSpeed() const override { return _bands; }
+  const std::string& BulletDrag() const override { return _drag; }
+  float BulletRadius() const override { return _radius; }
+  float BulletLength() const override { return _length; }
+  const std::string& Name() const override { return _name; }
+  talvorek::BulletType BulletType() const override { return _type; }
+  const std::string& ImageResource() const override { return _image; }
+  const std::string& FSG() const override { return _fsg; }
+  void SetFSG(const std::string& value) override { _fsg = value; }
 
  protected:
   explicit BaseBullet(const BulletRow& row);
@@ -109,20 +109,20 @@ class BaseBullet : public IBullet {
   void ToBullet(const IBullet& from);
 
  private:
-  bool isTracing_ = false;
-  std::string name_;
-  std::string drag_;
-  double bc_ = 0;
-  double speed_ = 0;
-  double speedMin_ = 0;
-  double speedMax_ = 0;
-  double mass_ = 0;
-  float length_ = 0;
-  float radius_ = 0;
-  talvorek::BulletType type_ = talvorek::BulletType::Matched;
-  std::shared_ptr<const BandMap> bands_;
-  std::string image_;
-  std::string fsg_;
+  bool _isTracing = false;
+  std::string _name;
+  std::string _drag;
+  double _bc = 0;
+  double _speed = 0;
+  double _speedMin = 0;
+  double _speedMax = 0;
+  double _mass = 0;
+  float _length = 0;
+  float _radius = 0;
+  talvorek::BulletType _type = talvorek::BulletType::Matched;
+  std::shared_ptr<const BandMap> _bands;
+  std::string _image;
+  std::string _fsg;
 };
 
 }  // namespace talvorek

@@ -3,7 +3,7 @@
 namespace talvorek {
 
 double BaseAmmo::GetSgAccurasy() const {
-  const double s = sg_;
+  const double s = _sg;
   if (s <= 0) return 0;
   if (s >= 1.3 && s <= 1.6) return s <= 1.4 ? -0.05 : 0;
   if (s >= 1 && s < 1.3) return (s - 1) / 20;

@@ -30,23 +30,23 @@ class IAmmunition {
 
 class BaseAmmo final : public IAmmunition {
  public:
-  int CurrentPack() const override { return currentPack_; }
-  void SetCurrentPack(int pack) override { currentPack_ = pack; }
-  AmmoPacks& Ammo() override { return ammo_; }
-  double SG() const override { return sg_; }
+  int CurrentPack() const override { return _currentPack; }
+  void SetCurrentPack(int pack) override { _currentPack = pack; }
+  AmmoPacks& Ammo() override { return _ammo; }
+  double SG() const override { return _sg; }
   void SetSG(double value) override {
-    sg_ = value;
-    addRifleAccuracy_ = GetSgAccurasy();
+    _sg = value;
+    _addRifleAccuracy = GetSgAccurasy();
   }
-  double AddRifleAccuracy() const override { return addRifleAccuracy_; }
-  void SetAddRifleAccuracy(double moa) override { addRifleAccuracy_ = moa; }
+  double AddRifleAccuracy() const override { return _addRifleAccuracy; }
+  void SetAddRifleAccuracy(double moa) override { _addRifleAccuracy = moa; }
   double GetSgAccurasy() const override;
 
  private:
-  AmmoPacks ammo_;
-  double sg_ = 0;
-  int currentPack_ = 0;
-  double addRifleAccuracy_ = 0;
+  AmmoPacks _ammo;
+  double _sg = 0;
+  int _currentPack = 0;
+  double _addRifleAccuracy = 0;
 };
 
 // A pack number with its cartridges: the first pack that still holds any. Key 0: none found.

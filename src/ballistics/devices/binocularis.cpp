@@ -8,17 +8,17 @@
 namespace talvorek {
 
 void BaseBinocularis::NightVision() {
-  if (!isNightVisionEnable_ || !WeaponScene::Current) return;
-  WeaponScene::Current->SetNightVisionEffect("SkopeCameraBinocularis", WeaponState::IsAiming() && isNightVisionOn_);
+  if (!_isNightVisionEnable || !WeaponScene::Current) return;
+  WeaponScene::Current->SetNightVisionEffect("SkopeCameraBinocularis", WeaponState::IsAiming() && _isNightVisionOn);
 }
 
 void BaseBinocularis::InitIncrease(float from, float to, int minZoom, int maxZoom) {
-  increaseRate_.clear();
-  for (float rate = from; rate <= to; rate += 0.5F) increaseRate_.push_back(rate);
-  currentIncreaseRate_ = from;
-  isZoomedScope_ = true;
-  minZoom_ = minZoom;
-  maxZoom_ = maxZoom;
+  _increaseRate.clear();
+  for (float rate = from; rate <= to; rate += 0.5F) _increaseRate.push_back(rate);
+  _currentIncreaseRate = from;
+  _isZoomedScope = true;
+  _minZoom = minZoom;
+  _maxZoom = maxZoom;
 }
 
 x8_Binoclularis::x8_Binoclularis() {

@@ -33,38 +33,38 @@ namespace talvorek {
 class BaseBinocularis : public IConcreteBinocularis {
  public:
   BaseBinocularis() = default;
-  bool IsZoomedScope() const override { return isZoomedScope_; }
-  const std::vector<float>& IncreaseRate() const override { return increaseRate_; }
-  float CurrentIncreaseRate() const override { return currentIncreaseRate_; }
-  void SetCurrentIncreaseRate(float value) override { currentIncreaseRate_ = value; }
-  bool IsRangeDetector() const override { return isRangeDetector_; }
-  void SetIsRangeDetector(bool value) override { isRangeDetector_ = value; }
-  bool IsSpeedDetector() const override { return isSpeedDetector_; }
-  void SetIsSpeedDetector(bool value) override { isSpeedDetector_ = value; }
-  bool IsNightVisionEnable() const override { return isNightVisionEnable_; }
-  void SetIsNightVisionEnable(bool value) override { isNightVisionEnable_ = value; }
-  bool IsNightVisionOn() const override { return isNightVisionOn_; }
-  void SetIsNightVisionOn(bool value) override { isNightVisionOn_ = value; }
+  bool IsZoomedScope() const override { return _isZoomedScope; }
+  const std::vector<float>& IncreaseRate() const override { return _increaseRate; }
+  float CurrentIncreaseRate() const override { return _currentIncreaseRate; }
+  void SetCurrentIncreaseRate(float value) override { _currentIncreaseRate = value; }
+  bool IsRangeDetector() const override { return _isRangeDetector; }
+  void SetIsRangeDetector(bool value) override { _isRangeDetector = value; }
+  bool IsSpeedDetector() const override { return _isSpeedDetector; }
+  void SetIsSpeedDetector(bool value) override { _isSpeedDetector = value; }
+  bool IsNightVisionEnable() const override { return _isNightVisionEnable; }
+  void SetIsNightVisionEnable(bool value) override { _isNightVisionEnable = value; }
+  bool IsNightVisionOn() const override { return _isNightVisionOn; }
+  void SetIsNightVisionOn(bool value) override { _isNightVisionOn = value; }
   // Night vision shows while aiming with it switched on; without the binocular camera or its
   // effect nothing happens.
   void NightVision() override;
-  int MinZoom() const override { return minZoom_; }
-  int MaxZoom() const override { return maxZoom_; }
+  int MinZoom() const override { return _minZoom; }
+  int MaxZoom() const override { return _maxZoom; }
 
  protected:
   // Magnification steps from..to (inclusive) every 0.5, and the zoom range.
   void InitIncrease(float from, float to, int minZoom, int maxZoom);
 
  private:
-  float currentIncreaseRate_ = 7;
-  std::vector<float> increaseRate_;
-  bool isZoomedScope_ = false;
-  bool isRangeDetector_ = false;
-  bool isSpeedDetector_ = false;
-  bool isNightVisionEnable_ = true;
-  bool isNightVisionOn_ = false;
-  int minZoom_ = 7;
-  int maxZoom_ = 7;
+  float _currentIncreaseRate = 7;
+  std::vector<float> _increaseRate;
+  bool _isZoomedScope = false;
+  bool _isRangeDetector = false;
+  bool _isSpeedDetector = false;
+  bool _isNightVisionEnable = true;
+  bool _isNightVisionOn = false;
+  int _minZoom = 7;
+  int _maxZoom = 7;
 };
 
 class x7_Binocularis : public BaseBinocularis {};

@@ -12,11 +12,11 @@ class IConcreteMeteo {
 
 class Meteostation final : public IConcreteMeteo {
  public:
-  bool IsEnableBallisticCalculator() const override { return isEnableBallisticCalculator_; }
-  void SetIsEnableBallisticCalculator(bool value) override { isEnableBallisticCalculator_ = value; }
+  bool IsEnableBallisticCalculator() const override { return _isEnableBallisticCalculator; }
+  void SetIsEnableBallisticCalculator(bool value) override { _isEnableBallisticCalculator = value; }
 
  private:
-  bool isEnableBallisticCalculator_ = false;
+  bool _isEnableBallisticCalculator = false;
 };
 
 }  // namespace talvorek

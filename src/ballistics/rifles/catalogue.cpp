@@ -354,15 +354,15 @@ ORSIS338Rifle::ORSIS338Rifle(bool isInit, bool isOnlyParametersInit, const IScop
 
 void ORSIS338Rifle::VerticalClick(int click) {
   if (const auto& scope = WeaponState::CurrentSkope()) {
-    isSetZero_ = scope->IsSetZero();
-    isReverse_ = scope->IsVerticalClickRevers();
+    _isSetZero = scope->IsSetZero();
+    _isReverse = scope->IsVerticalClickRevers();
   }
-  RifleBase::VerticalClick(isReverse_ ? -click : click);
+  RifleBase::VerticalClick(_isReverse ? -click : click);
 }
 
 int ORSIS338Rifle::GetVerticalClick(int currentClick, int click) {
   const int next = currentClick + click;
-  if (next < 0) return isSetZero_ ? 0 : std::max(next, MinVerticalClick);
+  if (next < 0) return _isSetZero ? 0 : std::max(next, MinVerticalClick);
   if (next > 0) return std::min(next, MaxVerticalClick);
   return 0;
 }

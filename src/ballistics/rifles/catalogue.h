@@ -106,13 +106,13 @@ class ORSIS338Rifle : public RifleBase {
   int GetVerticalClick(int currentClick, int click) override;
 
  protected:
-  int VerticalWheelCount() const override { return isReverse_ ? -VerticalClickCount : VerticalClickCount; }
+  int VerticalWheelCount() const override { return _isReverse ? -VerticalClickCount : VerticalClickCount; }
   // The constants the four share.
   static Row OrsisRow(std::shared_ptr<IBullet> bullet, const IScope& scope, double twist);
 
  private:
-  bool isSetZero_ = false;  // stop at zero clicks
-  bool isReverse_ = false;  // elevation counts the other way
+  bool _isSetZero = false;  // stop at zero clicks
+  bool _isReverse = false;  // elevation counts the other way
 };
 
 class ORSIS264Rifle : public ORSIS338Rifle {

@@ -29,10 +29,10 @@ void RifleBase::VerticalClick(int click) {
   VerticalClickCountReal = GetVerticalClickReal(VerticalClickCount);
   RotateSkopeReticle();
   if (!WeaponScene::Current) return;
-  const float u = clickUpRad_ * ostov::kRadToDeg;
+  const float u = _clickUpRad * ostov::kRadToDeg;
   const auto v = static_cast<float>(VerticalWheelCount());
   WeaponScene::Current->SetLocalEulerAngles(
-      "WheelVertical", wheelStyle_ == WheelStyle::Side ? ostov::Vec3(270, u * v - 90, 0) : ostov::Vec3(270, u * v, 0));
+      "WheelVertical", _wheelStyle == WheelStyle::Side ? ostov::Vec3(270, u * v - 90, 0) : ostov::Vec3(270, u * v, 0));
 }
 
 void RifleBase::HorizontalClick(int click) {
@@ -40,9 +40,9 @@ void RifleBase::HorizontalClick(int click) {
   HorizontalClickCountReal = GetHorizontalClickReal(HorizontalClickCount);
   RotateSkopeReticle();
   if (!WeaponScene::Current) return;
-  const float r = clickRigthRad_ * ostov::kRadToDeg;
+  const float r = _clickRigthRad * ostov::kRadToDeg;
   const auto h = static_cast<float>(HorizontalClickCount);
-  WeaponScene::Current->SetLocalEulerAngles("WheelHorizontal", wheelStyle_ == WheelStyle::Side
+  WeaponScene::Current->SetLocalEulerAngles("WheelHorizontal", _wheelStyle == WheelStyle::Side
                                                                    ? ostov::Vec3(r * h - 90, 0, -90)
                                                                    : ostov::Vec3(r * h + 270, 0, 0));
 }
@@ -140,9 +140,9 @@ void RifleBase::Apply(const Row& row) {
   IsMapedVerticalCorrection = row.Drum;
   IsAutoCorrectionEnable = row.AutoCorrection;
   BallisticTableLength = row.TableLength;
-  wheelStyle_ = row.Wheels;
-  clickUpRad_ = row.ClickUpRad;
-  clickRigthRad_ = row.ClickRigthRad;
+  _wheelStyle = row.Wheels;
+  _clickUpRad = row.ClickUpRad;
+  _clickRigthRad = row.ClickRigthRad;
 }
 
 int RifleBase::GetHorizontalClick(int currentClick, int click) {

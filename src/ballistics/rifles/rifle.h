@@ -149,9 +149,9 @@ class RifleBase : public IConcreteRifle {
   // The elevation count the turret model shows.
   virtual int VerticalWheelCount() const { return VerticalClickCount; }
 
-  WheelStyle wheelStyle_ = WheelStyle::Top;
-  float clickUpRad_ = 0;     // CLICK_UP_RAD, radians of the elevation wheel per click
-  float clickRigthRad_ = 0;  // CLICK_RIGTH_RAD, radians of the windage wheel per click
+  WheelStyle _wheelStyle = WheelStyle::Top;
+  float _clickUpRad = 0;     // CLICK_UP_RAD, radians of the elevation wheel per click
+  float _clickRigthRad = 0;  // CLICK_RIGTH_RAD, radians of the windage wheel per click
 };
 
 }  // namespace talvorek

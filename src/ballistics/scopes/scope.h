@@ -70,35 +70,35 @@ class IScope {
 // A scope made from a row of data; the scope classes are rows over it.
 class ScopeModel : public IScope {
  public:
-  const std::string& Name() const override { return row_.Name; }
-  double Heigth() const override { return row_.Heigth; }
-  double ZeroDistance() const override { return row_.ZeroDistance; }
-  void SetZeroDistance(double metres) override { row_.ZeroDistance = metres; }
-  bool IsVerticalClickRevers() const override { return isVerticalClickRevers_; }
-  void SetIsVerticalClickRevers(bool value) override { isVerticalClickRevers_ = value; }
-  bool IsSetZero() const override { return isSetZero_; }
-  void SetIsSetZero(bool value) override { isSetZero_ = value; }
-  int MaxHorizontalClick() const override { return row_.MaxHorizontalClick; }
-  int MaxVerticalClick() const override { return row_.MaxVerticalClick; }
-  int MinVerticalClick() const override { return row_.MinVerticalClick; }
-  double HorizontalClickPrice() const override { return row_.HorizontalClickPrice; }
-  double VerticalClickPrice() const override { return row_.VerticalClickPrice; }
-  int MinZoom() const override { return row_.MinZoom; }
-  int MaxZoom() const override { return row_.MaxZoom; }
-  float StepZoom() const override { return row_.StepZoom; }
-  talvorek::FocalPlane FocalPlane() const override { return row_.FocalPlane; }
-  const std::optional<std::string>& SigthReticleResource() const override { return row_.SigthReticleResource; }
-  float SigthReticlePosition() const override { return row_.SigthReticlePosition; }
-  const std::string& ReticleName() const override { return row_.ReticleName; }
-  talvorek::ScopeEnum ScopeType() const override { return row_.ScopeType; }
+  const std::string& Name() const override { return _row.Name; }
+  double Heigth() const override { return _row.Heigth; }
+  double ZeroDistance() const override { return _row.ZeroDistance; }
+  void SetZeroDistance(double metres) override { _row.ZeroDistance = metres; }
+  bool IsVerticalClickRevers() const override { return _isVerticalClickRevers; }
+  void SetIsVerticalClickRevers(bool value) override { _isVerticalClickRevers = value; }
+  bool IsSetZero() const override { return _isSetZero; }
+  void SetIsSetZero(bool value) override { _isSetZero = value; }
+  int MaxHorizontalClick() const override { return _row.MaxHorizontalClick; }
+  int MaxVerticalClick() const override { return _row.MaxVerticalClick; }
+  int MinVerticalClick() const override { return _row.MinVerticalClick; }
+  double HorizontalClickPrice() const override { return _row.HorizontalClickPrice; }
+  double VerticalClickPrice() const override { return _row.VerticalClickPrice; }
+  int MinZoom() const override { return _row.MinZoom; }
+  int MaxZoom() const override { return _row.MaxZoom; }
+  float StepZoom() const override { return _row.StepZoom; }
+  talvorek::FocalPlane FocalPlane() const override { return _row.FocalPlane; }
+  const std::optional<std::string>& SigthReticleResource() const override { return _row.SigthReticleResource; }
+  float SigthReticlePosition() const override { return _row.SigthReticlePosition; }
+  const std::string& ReticleName() const override { return _row.ReticleName; }
+  talvorek::ScopeEnum ScopeType() const override { return _row.ScopeType; }
 
  protected:
-  explicit ScopeModel(ScopeRow row) : row_(std::move(row)) {}
+  explicit ScopeModel(ScopeRow row) : _row(std::move(row)) {}
 
  private:
-  ScopeRow row_;
-  bool isVerticalClickRevers_ = true;
-  bool isSetZero_ = true;
+  ScopeRow _row;
+  bool _isVerticalClickRevers = true;
+  bool _isSetZero = true;
 };
 
 }  // namespace talvorek

@@ -132,7 +132,7 @@ Trajectory BallisticCalculator::Calc() {
     point = point + right * static_cast<float>(s.z);
     points.push_back(BulletSegementPath{.Point = point,
                                         .Speed = speed,
-                                        .Time = std::chrono::milliseconds(std::llround(s.t * 1000)),
+                                        .Time = std::chrono::milliseconds(ostov::RoundToInt(s.t * 1000)),
                                         .Energy = speed * speed * Mass / 2000,
                                         .VMil = vMil,
                                         .HMil = hMil,

@@ -41,50 +41,50 @@ class IShotEnvironment {
 
 class BaseEnvironment final : public IShotEnvironment {
  public:
-  double SpeedWind() const override { return speedWind_; }
-  void SetSpeedWind(double value) override { speedWind_ = value; }
-  ostov::Vec3 SpeedWindVector() const override { return speedWindVector_; }
-  void SetSpeedWindVector(const ostov::Vec3& value) override { speedWindVector_ = value; }
-  double Alt() const override { return alt_; }
+  double SpeedWind() const override { return _speedWind; }
+  void SetSpeedWind(double value) override { _speedWind = value; }
+  ostov::Vec3 SpeedWindVector() const override { return _speedWindVector; }
+  void SetSpeedWindVector(const ostov::Vec3& value) override { _speedWindVector = value; }
+  double Alt() const override { return _alt; }
   void SetAlt(double mmHg) override {
-    alt_ = mmHg;
-    bar_ = mmHg * 1013.2472 / 760;
+    _alt = mmHg;
+    _bar = mmHg * 1013.2472 / 760;
   }
-  double Bar() const override { return bar_; }
-  double Psi() const override { return psi_; }
-  void SetPsi(double value) override { psi_ = value; }
-  double TargetAngle() const override { return targetAngle_; }
-  void SetTargetAngle(double value) override { targetAngle_ = value; }
-  double Temp() const override { return temp_; }
-  void SetTemp(double value) override { temp_ = value; }
-  float MaxUpCameraDegress() const override { return maxUp_; }
-  void SetMaxUpCameraDegress(float value) override { maxUp_ = value; }
-  float MaxDownCameraDegress() const override { return maxDown_; }
-  void SetMaxDownCameraDegress(float value) override { maxDown_ = value; }
-  float MaxLeftCameraDegress() const override { return maxLeft_; }
-  void SetMaxLeftCameraDegress(float value) override { maxLeft_ = value; }
-  float MaxRigthCameraDegress() const override { return maxRigth_; }
-  void SetMaxRigthCameraDegress(float value) override { maxRigth_ = value; }
-  ostov::Vec3 MainCameraDirection() const override { return mainCameraDirection_; }
-  void SetMainCameraDirection(const ostov::Vec3& value) override { mainCameraDirection_ = value; }
-  int Time() const override { return time_; }
-  void SetTime(int hour) override { time_ = hour; }
+  double Bar() const override { return _bar; }
+  double Psi() const override { return _psi; }
+  void SetPsi(double value) override { _psi = value; }
+  double TargetAngle() const override { return _targetAngle; }
+  void SetTargetAngle(double value) override { _targetAngle = value; }
+  double Temp() const override { return _temp; }
+  void SetTemp(double value) override { _temp = value; }
+  float MaxUpCameraDegress() const override { return _maxUp; }
+  void SetMaxUpCameraDegress(float value) override { _maxUp = value; }
+  float MaxDownCameraDegress() const override { return _maxDown; }
+  void SetMaxDownCameraDegress(float value) override { _maxDown = value; }
+  float MaxLeftCameraDegress() const override { return _maxLeft; }
+  void SetMaxLeftCameraDegress(float value) override { _maxLeft = value; }
+  float MaxRigthCameraDegress() const override { return _maxRigth; }
+  void SetMaxRigthCameraDegress(float value) override { _maxRigth = value; }
+  ostov::Vec3 MainCameraDirection() const override { return _mainCameraDirection; }
+  void SetMainCameraDirection(const ostov::Vec3& value) override { _mainCameraDirection = value; }
+  int Time() const override { return _time; }
+  void SetTime(int hour) override { _time = hour; }
   std::shared_ptr<IShotEnvironment> DeepClone() const override { return std::make_shared<BaseEnvironment>(*this); }
 
  private:
-  double speedWind_ = 0;
-  double bar_ = 1000.048322;  // what Alt 750.1 gives
-  double psi_ = 55;
-  double targetAngle_ = 0;
-  double temp_ = 15;
-  double alt_ = 750.1;
-  int time_ = 12;
-  float maxUp_ = 0;
-  float maxDown_ = 0;
-  float maxLeft_ = 0;
-  float maxRigth_ = 0;
-  ostov::Vec3 mainCameraDirection_{0, 0, 0};
-  ostov::Vec3 speedWindVector_{0, 0, 0};
+  double _speedWind = 0;
+  double _bar = 1000.048322;  // what Alt 750.1 gives
+  double _psi = 55;
+  double _targetAngle = 0;
+  double _temp = 15;
+  double _alt = 750.1;
+  int _time = 12;
+  float _maxUp = 0;
+  float _maxDown = 0;
+  float _maxLeft = 0;
+  float _maxRigth = 0;
+  ostov::Vec3 _mainCameraDirection{0, 0, 0};
+  ostov::Vec3 _speedWindVector{0, 0, 0};
 };
 
 }  // namespace talvorek

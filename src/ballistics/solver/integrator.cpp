@@ -16,8 +16,8 @@ constexpr double kSinglePi = 3.1415927410125732;
 }  // namespace
 
 void Bc::SetDrag(const std::string& name) {
-  drag_ = name;
-  dragFunction_ = DragFunctionOf(DragLawByName(name));
+  _drag = name;
+  _dragFunction = DragFunctionOf(DragLawByName(name));
 }
 
 void Bc::SoundSpeed() {
@@ -50,8 +50,8 @@ void Bc::Advance() {
   vpZ = vvZ - vZ;
   V = std::sqrt(vpX * vpX + vpY * vpY + vpZ * vpZ);
   // |p| is the last step's air speed, the same sum of the same squares.
-  const double previous = first ? std::sqrt(pX * pX + pY * pY + pZ * pZ) : airSpeed_;
-  airSpeed_ = V;
+  const double previous = first ? std::sqrt(pX * pX + pY * pY + pZ * pZ) : _airSpeed;
+  _airSpeed = V;
 
   double c = Bk;
   if (IsMultiBK) {
@@ -70,21 +70,21 @@ void Bc::Advance() {
     }
   }
   // The air's share of the drag, Air x Sspeed^2 / the reference, stays for the whole pass.
-  if (Air != dragAir_ || Sspeed != dragSoundSpeed_) {
-    dragAir_ = Air;
-    dragSoundSpeed_ = Sspeed;
-    dragScale_ = Air * (Sspeed * Sspeed) / kReferenceAir;
+  if (Air != _dragAir || Sspeed != _dragSoundSpeed) {
+    _dragAir = Air;
+    _dragSoundSpeed = Sspeed;
+    _dragScale = Air * (Sspeed * Sspeed) / kReferenceAir;
   }
-  const double a = dragScale_ * dragFunction_(V / Sspeed) / c;
+  const double a = _dragScale * _dragFunction(V / Sspeed) / c;
 
-  if (TargetAngle != inclination_) {
-    inclination_ = TargetAngle;
+  if (TargetAngle != _inclination) {
+    _inclination = TargetAngle;
     const double angle = -TargetAngle * kSinglePi / 180;
-    gravitySin_ = std::sin(angle);
-    gravityCos_ = std::cos(angle);
+    _gravitySin = std::sin(angle);
+    _gravityCos = std::cos(angle);
   }
-  const double ax = a * vpX / V + kGravity * gravitySin_;
-  const double ay = a * vpY / V - kGravity * gravityCos_;
+  const double ax = a * vpX / V + kGravity * _gravitySin;
+  const double ay = a * vpY / V - kGravity * _gravityCos;
   const double az = a * vpZ / V;
 
   if (Tvist != 0) {

@@ -42,7 +42,7 @@ class Bc {
   double w = 0;                      // spin, turns/s
   double X = 0, Y = 0, Z = 0;        // position, m
 
-  const std::string& Drag() const { return drag_; }
+  const std::string& Drag() const { return _drag; }
   // Picks the drag law by name, once for the whole flight.
   void SetDrag(const std::string& name);
 
@@ -60,19 +60,19 @@ class Bc {
   // One step of Dt without the ground speed and energy, for loops that read them only now and then:
   // call Energy() before reading V or Be.
   void Advance();
-  double R_funktion(double mach) const { return dragFunction_(mach); }
+  double R_funktion(double mach) const { return _dragFunction(mach); }
 
  private:
-  std::string drag_ = "G1";
-  DragFunction dragFunction_ = &G1_funktion;
+  std::string _drag = "G1";
+  DragFunction _dragFunction = &G1_funktion;
   // Gravity's share along and across the line of sight, kept for the inclination it was made for.
-  double inclination_ = 0;
-  double gravitySin_ = 0;
-  double gravityCos_ = 1;
-  double airSpeed_ = 0;  // |vp| of the last step
-  double dragAir_ = -1;
-  double dragSoundSpeed_ = -1;
-  double dragScale_ = 0;
+  double _inclination = 0;
+  double _gravitySin = 0;
+  double _gravityCos = 1;
+  double _airSpeed = 0;  // |vp| of the last step
+  double _dragAir = -1;
+  double _dragSoundSpeed = -1;
+  double _dragScale = 0;
 };
 
 }  // namespace talvorek
