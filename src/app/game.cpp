@@ -11,6 +11,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/register.h"
+#include "menus/register.h"
 #include "missions/register.h"
 
 namespace talvorek {
@@ -27,6 +28,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterNavigation(registry);
   core::Register(registry);
   missions::Register(registry);
+  menus::Register(registry);
 }
 
 bool StartGame(ostov::Host& host) {

@@ -1,0 +1,17 @@
+#include "menus/register.h"
+
+#include "engine/scene/registry.h"
+#include "menus/about_game.h"
+#include "menus/button_script.h"
+#include "menus/return.h"
+
+namespace talvorek::menus {
+
+void Register(ostov::TypeRegistry& registry) {
+  ButtonScript::RegisterEnums(registry);
+  registry.Add<ButtonScript>();
+  registry.Add<Return>();
+  registry.Add<AboutGame>();
+}
+
+}  // namespace talvorek::menus
