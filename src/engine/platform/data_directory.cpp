@@ -20,7 +20,7 @@ fs::path UserHomeDirectory() {
 }
 
 fs::path UserDataDirectory(const char* application) {
-  // The base directory specification ignores a relative value.
+  // A relative value does not count, by the desktop rules for data directories.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
     return fs::path(xdg) / application;
   }
