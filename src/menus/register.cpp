@@ -4,6 +4,7 @@
 #include "menus/about_game.h"
 #include "menus/button_script.h"
 #include "menus/return.h"
+#include "menus/settings.h"
 
 namespace talvorek::menus {
 
@@ -12,6 +13,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<ButtonScript>();
   registry.Add<Return>();
   registry.Add<AboutGame>();
+  registry.Add<Settings>();
 }
 
 }  // namespace talvorek::menus
