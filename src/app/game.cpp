@@ -5,6 +5,7 @@
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/base/log.h"
+#include "engine/effects/register.h"
 #include "engine/host/host.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/register.h"
@@ -23,6 +24,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterUi(registry);
   ostov::RegisterRender(registry);
   ostov::RegisterPhysics(registry);
+  ostov::RegisterEffects(registry);
   ostov::RegisterAnimation(registry);
   ostov::RegisterAudio(registry);
   ostov::RegisterNavigation(registry);

@@ -1,0 +1,71 @@
+// Particles become camera-facing quads, rebuilt each frame they are drawn.
+
+#include <algorithm>
+
+#include "engine/effects/effect_pictures.h"
+#include "engine/effects/particle_system.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/object.h"
+
+namespace ostov {
+
+void ParticleSystem::Submit(RenderScene& scene) {
+  if (_particles.empty()) return;
+  const Camera* camera = Camera::Main(GetWorld());
+  const Vec3 eye = camera != nullptr ? camera->GetObject().Position() : Vec3(0.0F);
+  const Vec3 right = camera != nullptr ? camera->GetObject().Right() : Vec3(1, 0, 0);
+  const Vec3 up = camera != nullptr ? camera->GetObject().Up() : Vec3(0, 1, 0);
+  MeshData mesh;
+  mesh.positions.reserve(_particles.size() * 4);
+  for (const Particle& p : _particles) {
+    const Vec3 at = WorldPosition(p);
+    const Vec3 toEye = eye - at;
+    const float distance = glm::length(toEye);
+    const float width = std::max(SizeOf(p), distance * MinAngularSize);
+    Vec3 corners[4];
+    const Vec3 velocity = WorldVelocity(p);
+    const float speed = glm::length(velocity);
+    Vec3 side = right * (width * 0.5F);
+    if (Look == ParticleLook::Stretched && speed > 0) {
+      const Vec3 along = velocity / speed;
+      Vec3 across = distance > 0 ? glm::cross(along, toEye / distance) : right;
+      if (glm::length(across) < 1e-4F) across = right;
+      side = glm::normalize(across) * (width * 0.5F);
+      const Vec3 tail = at - along * std::max(speed * StretchSeconds, width);
+      corners[0] = tail - side;
+      corners[1] = tail + side;
+      corners[2] = at + side;
+      corners[3] = at - side;
+    } else {
+      const Vec3 rise = up * (width * 0.5F);
+      corners[0] = at - side - rise;
+      corners[1] = at + side - rise;
+      corners[2] = at + side + rise;
+      corners[3] = at - side + rise;
+    }
+    const auto first = std::uint32_t(mesh.positions.size());
+    const Vec4 colour = ColorOf(p).ToVec4();
+    const Vec3 normal = distance > 0 ? toEye / distance : Vec3(0, 0, -1);
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+      mesh.positions.push_back(corners[i]);
+      mesh.normals.push_back(normal);
+      mesh.uvs.push_back(uvs[i]);
+      mesh.colors.push_back(colour);
+    }
+    for (const std::uint32_t i : {0U, 2U, 1U, 0U, 3U, 2U}) mesh.indices.push_back(first + i);
+  }
+  const Bounds bounds = mesh.ComputeBounds();
+  _drawn = std::make_shared<MeshAsset>(std::move(mesh));
+  RenderItem item;
+  item.mesh = &_drawn->Gpu();
+  item.material = ParticleMaterial != nullptr ? ParticleMaterial.get() : DefaultParticleMaterial().get();
+  item.layer = GetObject().Layer;
+  item.castShadows = false;
+  item.receiveShadows = false;
+  item.bounds = bounds;
+  scene.items.push_back(item);
+}
+
+}  // namespace ostov
