@@ -15,9 +15,9 @@ Image MakeSoftDot(int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const float r = std::hypot(float(x) + 0.5F - half, float(y) + 0.5F - half) / half;
-      const float a = std::clamp(1 - r, 0.0F, 1.0F);
-      const float v = a * a * (3 - 2 * a);
-      image.SetFloat(x, y, Vec4(v, v, v, v));
+      // A solid core that fades over the outer half, so that a dot one pixel across still shows.
+      const float a = std::clamp(2 - 2 * r, 0.0F, 1.0F);
+      image.SetFloat(x, y, Vec4(1, 1, 1, a * a * (3 - 2 * a)));
     }
   }
   return image;
@@ -30,8 +30,8 @@ Image MakeBulletHoleAtlas(int cellSize, int columns, int rows) {
   for (int cell = 0; cell < columns * rows; ++cell) {
     const int ox = (cell % columns) * cellSize;
     const int oy = (cell / columns) * cellSize;
-    const float hole = half * random.Range(0.22F, 0.32F);
-    const float rim = hole * random.Range(1.6F, 2.1F);
+    const float hole = half * random.Range(0.3F, 0.38F);
+    const float rim = hole * random.Range(1.7F, 2.3F);
     const float phase = random.Range(0.0F, 6.28F);
     const int jags = random.Range(5, 9);
     for (int y = 0; y < cellSize; ++y) {

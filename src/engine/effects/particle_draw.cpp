@@ -32,11 +32,18 @@ void ParticleSystem::Submit(RenderScene& scene) {
       Vec3 across = distance > 0 ? glm::cross(along, toEye / distance) : right;
       if (glm::length(across) < 1e-4F) across = right;
       side = glm::normalize(across) * (width * 0.5F);
-      const Vec3 tail = at - along * std::max(speed * StretchSeconds, width);
+      // Capped with half a width at each end as seen from the camera, so that a streak flying
+      // straight away, foreshortened to nothing, still shows as a dot.
+      const Vec3 view = distance > 0 ? toEye / distance : Vec3(0, 0, -1);
+      Vec3 onScreen = along - view * glm::dot(along, view);
+      onScreen = glm::length(onScreen) > 1e-4F ? glm::normalize(onScreen) : up;
+      const Vec3 cap = onScreen * (width * 0.5F);
+      const Vec3 head = at + cap;
+      const Vec3 tail = at - along * (speed * StretchSeconds) - cap;
       corners[0] = tail - side;
       corners[1] = tail + side;
-      corners[2] = at + side;
-      corners[3] = at - side;
+      corners[2] = head + side;
+      corners[3] = head - side;
     } else {
       const Vec3 rise = up * (width * 0.5F);
       corners[0] = at - side - rise;

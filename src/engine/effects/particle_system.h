@@ -75,7 +75,7 @@ class ParticleSystem : public RenderSource {
   float StretchSeconds = 0.02F;  // s of flight a stretched particle spans
   // Radians the width never shrinks below as seen from the camera, so a tracer at 800 m
   // still shows.
-  float MinAngularSize = 0.0015F;
+  float MinAngularSize = 0.003F;
   std::shared_ptr<Material> ParticleMaterial;  // null: a bright additive dot
   std::string MaterialPath;                    // a material file, loaded at start
 
