@@ -5,6 +5,7 @@
 #include "menus/button_script.h"
 #include "menus/return.h"
 #include "menus/settings.h"
+#include "menus/wiki.h"
 
 namespace talvorek::menus {
 
@@ -14,6 +15,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<Return>();
   registry.Add<AboutGame>();
   registry.Add<Settings>();
+  registry.Add<Wiki>();
 }
 
 }  // namespace talvorek::menus
