@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "menus/about_game.h"
 #include "menus/button_script.h"
+#include "menus/help_control.h"
 #include "menus/return.h"
 #include "menus/settings.h"
 #include "menus/wiki.h"
@@ -16,6 +17,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<AboutGame>();
   registry.Add<Settings>();
   registry.Add<Wiki>();
+  registry.Add<HelpControl>();
 }
 
 }  // namespace talvorek::menus
