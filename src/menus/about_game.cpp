@@ -1,23 +1,17 @@
 #include "menus/about_game.h"
 
 #include "core/localization/localization.h"
-#include "engine/ui/graphics.h"
+#include "menus/label_text.h"
 
 namespace talvorek {
 
-namespace {
-void Fill(const ostov::Handle<ostov::Label>& label, const std::string& text) {
-  if (auto* l = label.Get()) l->SetText(text);
-}
-}  // namespace
-
 void AboutGame::Start() {
   const auto& texts = LocalizationManager::Instance().LocalizationCollection();
-  Fill(TextHeader, texts.String172());
-  Fill(Text1, texts.String173());
-  Fill(Text2, texts.String174());
-  Fill(Text3, texts.String175());
-  Fill(Text4, texts.String176());
+  SetLabel(TextHeader, texts.String172());
+  SetLabel(Text1, texts.String173());
+  SetLabel(Text2, texts.String174());
+  SetLabel(Text3, texts.String175());
+  SetLabel(Text4, texts.String176());
 }
 
 OSTOV_DESCRIBE(AboutGame) {

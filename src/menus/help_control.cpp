@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/localization/localization.h"
-#include "engine/ui/graphics.h"
+#include "menus/label_text.h"
 
 namespace talvorek {
 
@@ -13,8 +13,7 @@ void HelpControl::Start() {
       {&TextHeader, 159},   {&TextControl, 160},   {&TextFire, 161},  {&TextZoom, 162},   {&TextCorrect, 163},
       {&TextAuto, 164},     {&TextMenu, 165},      {&TextScope, 166}, {&TextWeapon, 167}, {&TextMode, 168},
       {&TextDropDown, 169}, {&TextCorrector, 170}, {&TextColor, 171}, {&TextWheel, 179}};
-  for (const auto& [label, number] : rows)
-    if (auto* l = label->Get()) l->SetText(texts.Text(number));
+  for (const auto& [label, number] : rows) SetLabel(*label, texts.Text(number));
 }
 
 OSTOV_DESCRIBE(HelpControl) {

@@ -11,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphics.h"
+#include "menus/label_text.h"
 
 namespace talvorek {
 
@@ -22,9 +23,6 @@ constexpr std::array<const char*, 4> QualityNames = {"низкое", "средн
 
 const ILocalization& Texts() { return LocalizationManager::Instance().LocalizationCollection(); }
 
-void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) {
-  if (auto* l = label.Get()) l->SetText(text);
-}
 void SetOn(const ostov::Handle<ostov::Toggle>& toggle, bool on) {
   if (auto* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
 }
@@ -66,7 +64,7 @@ void Settings::Awake() { GameSettingsPrefs().Load(true); }
 
 void Settings::Start() {
   const auto& texts = Texts();
-  SetText(TextHeader, texts.String6());
+  SetLabel(TextHeader, texts.String6());
   SetOn(ToggleSkope, G::IsEnableScopeDisplay());
   SetOn(ToggleInstansing, G::IsDrawInstansing);
   SetOn(ToggleWeaponEquipment, G::IsEnableAutoZeroVertical);
@@ -87,12 +85,12 @@ void Settings::Start() {
   SetUsable(ToggleSkope, IsOn(ToggleWeaponAnimations));
   if (auto* list = DropdownReolution.Get()) list->SetValueWithoutNotify(ResolutionIndex(G::ResolutionWidth));
 
-  SetText(LeabelInstansing, texts.String8());
-  SetText(LeabelWeaponEquipment, texts.String196());
-  SetText(LeabelTracerBullets, texts.String107());
-  SetText(LeabelMoveTouchType, texts.String203());
-  SetText(LeabelRotateTouchType, texts.String204());
-  SetText(TextShadow, texts.String233());
+  SetLabel(LeabelInstansing, texts.String8());
+  SetLabel(LeabelWeaponEquipment, texts.String196());
+  SetLabel(LeabelTracerBullets, texts.String107());
+  SetLabel(LeabelMoveTouchType, texts.String203());
+  SetLabel(LeabelRotateTouchType, texts.String204());
+  SetLabel(TextShadow, texts.String233());
 
   SetSlider(SliderQuality, 0, static_cast<float>(QualityNames.size() - 1),
             static_cast<float>(QualityLevels::Current()));
@@ -161,7 +159,7 @@ void Settings::SelectResolution(int index) { G::ResolutionWidth = ResolutionWidt
 void Settings::SetResolution() {
   ScreenResolution::Apply();
   const RenderSize size = ScreenResolution::Current();
-  SetText(TextResolution, std::to_string(size.Width) + " × " + std::to_string(size.Height));
+  SetLabel(TextResolution, std::to_string(size.Width) + " × " + std::to_string(size.Height));
 }
 
 void Settings::ShowQuality() {
@@ -169,18 +167,18 @@ void Settings::ShowQuality() {
   const bool known = level >= 0 && level < static_cast<int>(QualityNames.size());
   std::string text = Texts().String177();
   if (text.empty() || text.back() != ' ') text += ' ';
-  SetText(TextQuality, text + (known ? QualityNames[static_cast<size_t>(level)] : ""));
+  SetLabel(TextQuality, text + (known ? QualityNames[static_cast<size_t>(level)] : ""));
 }
 void Settings::ShowGrass() {
-  SetText(TextGrassRange, Texts().String215() + " " + std::to_string(G::GrassRange) + Texts().String194());
+  SetLabel(TextGrassRange, Texts().String215() + " " + std::to_string(G::GrassRange) + Texts().String194());
 }
 void Settings::ShowTree() {
-  SetText(TextTreeRange, Texts().String216() + " " + std::to_string(G::TreeRange) + Texts().String194());
+  SetLabel(TextTreeRange, Texts().String216() + " " + std::to_string(G::TreeRange) + Texts().String194());
 }
 std::string Settings::SpeedJoyCaption() const {
   return LocalizationManager::Instance().LanguageCode() == "Ru" ? "Скорость джойстика вращения" : "Joystick speed";
 }
-void Settings::ShowSpeedJoy() { SetText(TextSpeedJoy, SpeedJoyCaption() + " ( " + SpeedJoyText(G::SpeedJoy) + ")"); }
+void Settings::ShowSpeedJoy() { SetLabel(TextSpeedJoy, SpeedJoyCaption() + " ( " + SpeedJoyText(G::SpeedJoy) + ")"); }
 
 OSTOV_DESCRIBE(Settings) {
   type.Field("TextHeader", &Settings::TextHeader)
