@@ -12,6 +12,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/register.h"
+#include "engine/world/register.h"
 #include "menus/register.h"
 #include "missions/register.h"
 
@@ -28,6 +29,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterAnimation(registry);
   ostov::RegisterAudio(registry);
   ostov::RegisterNavigation(registry);
+  ostov::RegisterWorld(registry);
   core::Register(registry);
   missions::Register(registry);
   menus::Register(registry);

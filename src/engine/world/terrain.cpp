@@ -1,0 +1,278 @@
+#include "engine/world/terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/content.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/object.h"
+#include "engine/world/sky.h"
+#include "engine/world/world_materials.h"
+
+namespace ostov {
+
+namespace {
+constexpr int kLevels = 5;  // strides 1, 2, 4, 8, 16 samples
+}
+
+OSTOV_DESCRIBE(TerrainFlat) {
+  type.Field("Size", &TerrainFlat::Size).Field("Falloff", &TerrainFlat::Falloff).Field("Paint", &TerrainFlat::Paint);
+}
+
+OSTOV_DESCRIBE(TerrainHeight) {
+  type.Field("Radius", &TerrainHeight::Radius).Field("Falloff", &TerrainHeight::Falloff);
+}
+
+OSTOV_DESCRIBE(TerrainRoad) {
+  type.Field("Points", &TerrainRoad::Points)
+      .Field("Width", &TerrainRoad::Width)
+      .Field("Falloff", &TerrainRoad::Falloff);
+}
+
+OSTOV_DESCRIBE(Terrain) {
+  type.Extends<RenderSource>();
+  type.Field("Samples", &Terrain::Samples).Field("Size", &Terrain::Size).Field("Seed", &Terrain::Seed);
+  type.Field("HeightScale", &Terrain::HeightScale).Field("BaseHeight", &Terrain::BaseHeight);
+  type.Field("HillHeight", &Terrain::HillHeight).Field("HillScale", &Terrain::HillScale);
+  type.Field("MountainHeight", &Terrain::MountainHeight).Field("MountainScale", &Terrain::MountainScale);
+  type.Field("ValleyCentre", &Terrain::ValleyCentre).Field("ValleyAxis", &Terrain::ValleyAxis);
+  type.Field("ValleyHalfSize", &Terrain::ValleyHalfSize).Field("ValleyShoulder", &Terrain::ValleyShoulder);
+  type.Field("DetailDistance", &Terrain::DetailDistance).Field("Layer", &Terrain::Layer);
+  type.Method("Rebuild", &Terrain::Rebuild);
+}
+
+TerrainRecipe Terrain::Recipe() const {
+  const Vec3 corner = GetObject().Position();
+  TerrainRecipe r;
+  r.samples = std::clamp(Samples, 2, 4097);
+  r.size = std::max(Size, 1.0F);
+  r.origin = Vec2(corner.x, corner.z);
+  r.seed = std::uint32_t(Seed);
+  r.baseHeight = BaseHeight;
+  r.hillHeight = HillHeight;
+  r.hillScale = HillScale;
+  r.mountainHeight = MountainHeight;
+  r.mountainScale = MountainScale;
+  r.valleyCentre = ValleyCentre;
+  r.valleyAxis = ValleyAxis;
+  r.valleyHalfSize = ValleyHalfSize;
+  r.valleyShoulder = ValleyShoulder;
+  auto flat = [](const Object& o) { return Vec2(o.Position().x, o.Position().z); };
+  for (const TerrainFlat* f : GetObject().GetComponentsInChildren<TerrainFlat>(true)) {
+    const Object& o = f->GetObject();
+    r.flats.push_back({.centre = flat(o),
+                       .halfSize = f->Size * 0.5F,
+                       .rotation = o.EulerAngles().y,
+                       .height = o.Position().y - corner.y,
+                       .falloff = f->Falloff,
+                       .paint = f->Paint});
+  }
+  for (const TerrainHeight* h : GetObject().GetComponentsInChildren<TerrainHeight>(true)) {
+    const Object& o = h->GetObject();
+    r.points.push_back(
+        {.centre = flat(o), .radius = h->Radius, .height = o.Position().y - corner.y, .falloff = h->Falloff});
+  }
+  for (const TerrainRoad* road : GetObject().GetComponentsInChildren<TerrainRoad>(true)) {
+    std::vector<Vec2> points;
+    for (const Vec3& p : road->Points) points.emplace_back(p.x, p.z);
+    r.roads.push_back({.points = points, .width = road->Width, .falloff = road->Falloff});
+  }
+  return r;
+}
+
+void Terrain::Awake() {
+  Rebuild();
+  // Things placed on the ground stand on this terrain from now on.
+  if (Content* content = Content::For(GetWorld())) {
+    std::weak_ptr<Heightmap> heights = _heights;
+    const Vec3 corner = GetObject().Position();
+    content->SetGroundHeight([heights, corner](float x, float z) {
+      const auto map = heights.lock();
+      return map ? corner.y + map->HeightAt(x - corner.x, z - corner.z) : 0.0F;
+    });
+  }
+}
+
+void Terrain::OnDestroy() {
+  if (Content* content = Content::For(GetWorld())) content->SetGroundHeight({});
+}
+
+void Terrain::Rebuild() {
+  TerrainRecipe::Result built = Recipe().Build();
+  *_heights = std::move(built.heights);
+  _paintImage = built.paint;
+  _paint = std::make_shared<TextureAsset>(std::move(built.paint), TextureOptions{.filter = TextureFilter::Linear});
+  _material.reset();
+  Apply();
+}
+
+void Terrain::SetHeightmap(Heightmap heights) {
+  *_heights = std::move(heights);
+  if (_paint == nullptr || _paint->Width() != _heights->Samples()) {
+    const int n = _heights->Samples();
+    _paintImage = Image(n, n, Rgba8{0, 0, 0, 255});
+    _paint = std::make_shared<TextureAsset>(_paintImage);
+    _material.reset();
+  }
+  Apply();
+}
+
+void Terrain::Apply() {
+  _meshesStale = true;
+  _colliderStale = true;
+  UpdateCollider();
+}
+
+float Terrain::HeightAt(float x, float z) const {
+  const Vec3 corner = GetObject().Position();
+  return corner.y + _heights->HeightAt(x - corner.x, z - corner.z);
+}
+
+Vec3 Terrain::NormalAt(float x, float z) const {
+  const Vec3 corner = GetObject().Position();
+  return _heights->NormalAt(x - corner.x, z - corner.z);
+}
+
+float Terrain::PaintAt(float x, float z) const {
+  if (_paintImage.Empty()) return 0;
+  const Vec3 corner = GetObject().Position();
+  const float size = std::max(_heights->Size(), 1e-3F);
+  const Vec4 p = _paintImage.Sample((x - corner.x) / size, (z - corner.z) / size);
+  return std::max(p.r, p.g);
+}
+
+std::vector<float> Terrain::GetHeights(int x, int y, int width, int height) const {
+  std::vector<float> block;
+  block.reserve(std::size_t(std::max(width, 0) * std::max(height, 0)));
+  const float scale = HeightScale > 0 ? 1 / HeightScale : 0;
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) block.push_back(_heights->Clamped(x + i, y + j) * scale);
+  return block;
+}
+
+void Terrain::SetHeights(int x, int y, int width, const std::vector<float>& heights) {
+  if (width <= 0) return;
+  const int n = _heights->Samples();
+  for (std::size_t k = 0; k < heights.size(); ++k) {
+    const int i = x + int(k) % width;
+    const int j = y + int(k) / width;
+    if (i < 0 || j < 0 || i >= n || j >= n) continue;
+    _heights->At(i, j) = heights[k] * HeightScale;
+  }
+  _meshesStale = true;
+  _colliderStale = true;
+}
+
+void Terrain::FixedUpdate() {
+  if (_colliderStale) UpdateCollider();
+}
+
+void Terrain::UpdateCollider() {
+  _colliderStale = false;
+  TerrainCollider* collider = GetObject().GetComponent<TerrainCollider>();
+  if (collider == nullptr) collider = &GetObject().AddComponent<TerrainCollider>();
+  const Heightmap& map = *_heights;
+  collider->SetHeightfield(
+      {.Columns = map.Samples(), .Rows = map.Samples(), .Spacing = double(map.Spacing()), .Heights = map.Heights()});
+}
+
+void Terrain::BuildChunks() {
+  _meshesStale = false;
+  _chunks.clear();
+  const Heightmap& map = *_heights;
+  const Vec3 corner = GetObject().Position();
+  const int cells = map.Samples() - 1;
+  _chunkCells = std::min(64, cells);
+  const int perSide = (cells + _chunkCells - 1) / _chunkCells;
+  for (int cz = 0; cz < perSide; ++cz) {
+    for (int cx = 0; cx < perSide; ++cx) {
+      Chunk chunk;
+      const int x0 = cx * _chunkCells;
+      const int z0 = cz * _chunkCells;
+      const int x1 = std::min(x0 + _chunkCells, cells);
+      const int z1 = std::min(z0 + _chunkCells, cells);
+      for (int level = 0; level < kLevels; ++level) {
+        const int stride = std::min(1 << level, std::max(x1 - x0, 1));
+        MeshData mesh;
+        std::vector<int> xs;
+        std::vector<int> zs;
+        for (int x = x0; x < x1; x += stride) xs.push_back(x);
+        xs.push_back(x1);
+        for (int z = z0; z < z1; z += stride) zs.push_back(z);
+        zs.push_back(z1);
+        const int nx = int(xs.size());
+        const int nz = int(zs.size());
+        auto vertex = [&](int x, int z, float drop) {
+          mesh.positions.push_back(corner +
+                                   Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
+          mesh.normals.push_back(map.SampleNormal(x, z));
+          return std::uint32_t(mesh.positions.size() - 1);
+        };
+        for (int j = 0; j < nz; ++j)
+          for (int i = 0; i < nx; ++i) vertex(xs[std::size_t(i)], zs[std::size_t(j)], 0);
+        auto at = [&](int i, int j) { return std::uint32_t(j * nx + i); };
+        for (int j = 0; j + 1 < nz; ++j) {
+          for (int i = 0; i + 1 < nx; ++i) {
+            const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
+            mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+          }
+        }
+        // A skirt round the edge hides the cracks where a neighbour is drawn coarser.
+        const float drop = 1.5F + map.Spacing() * float(stride) * 0.5F;
+        std::vector<std::pair<int, int>> ring;
+        for (int i = 0; i < nx; ++i) ring.emplace_back(i, 0);
+        for (int j = 1; j < nz; ++j) ring.emplace_back(nx - 1, j);
+        for (int i = nx - 2; i >= 0; --i) ring.emplace_back(i, nz - 1);
+        for (int j = nz - 2; j >= 0; --j) ring.emplace_back(0, j);
+        std::vector<std::uint32_t> lower;
+        for (const auto& [i, j] : ring) lower.push_back(vertex(xs[std::size_t(i)], zs[std::size_t(j)], drop));
+        for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+          const auto top0 = at(ring[k].first, ring[k].second);
+          const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
+          const auto low0 = lower[k], low1 = lower[k + 1];
+          mesh.indices.insert(mesh.indices.end(), {top0, low0, top1, top1, low0, low1});
+          mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
+        }
+        auto asset = std::make_shared<MeshAsset>(std::move(mesh));
+        if (level == 0) chunk.bounds = asset->LocalBounds();
+        chunk.levels.push_back(std::move(asset));
+        if (stride >= x1 - x0) break;
+      }
+      _chunks.push_back(std::move(chunk));
+    }
+  }
+}
+
+void Terrain::Submit(RenderScene& scene) {
+  if (_meshesStale) BuildChunks();
+  if (_material == nullptr) _material = MakeTerrainMaterial(_paint, _heights->Size());
+  const Vec3 corner = GetObject().Position();
+  _material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
+  if (const SkySystem* sky = SkySystem::Find(GetWorld())) {
+    const SkySystem::GroundLook look = sky->Ground();
+    Surface = {look.snow, look.autumn, look.wetness};
+  }
+  _material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+  for (const Chunk& chunk : _chunks) {
+    float from = 0;
+    for (std::size_t level = 0; level < chunk.levels.size(); ++level) {
+      const bool last = level + 1 == chunk.levels.size();
+      const float to = last ? std::numeric_limits<float>::infinity() : DetailDistance * float(1 << level);
+      RenderItem item;
+      item.mesh = &chunk.levels[level]->Gpu();
+      item.material = _material.get();
+      item.layer = Layer;
+      item.castShadows = false;
+      item.detailMin = from;
+      item.detailMax = to;
+      item.bounds = chunk.bounds;
+      scene.items.push_back(item);
+      from = to;
+    }
+  }
+}
+
+}  // namespace ostov

@@ -1,0 +1,127 @@
+#pragma once
+// The ground of a scene: heights from a recipe (with the level areas, set heights and roads
+// of the shaping components below it), drawn in square chunks with coarser levels of detail
+// farther off (distance divided by magnification), coloured by its own shader, with a
+// collider that splits its cells as the drawn ground does, and the height content stands on.
+//
+// The terrain's corner sample lies at its object's position; the ground spreads along +x and
+// +z. Heights are metres above that position.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/components.h"
+#include "engine/world/terrain_recipe.h"
+
+namespace ostov {
+
+class Material;
+class MeshAsset;
+class TextureAsset;
+
+// Shapes the ground of the terrain it lies below.
+// A level rectangle centred on its object, at its object's height.
+class TerrainFlat : public Component {
+ public:
+  OSTOV_COMPONENT(TerrainFlat)
+  Vec2 Size{20, 20};   // metres along the object's x and z
+  float Falloff = 30;  // metres over which it blends into the land
+  bool Paint = true;   // shown as kept, mown ground
+};
+
+// The ground round its object is at the object's height.
+class TerrainHeight : public Component {
+ public:
+  OSTOV_COMPONENT(TerrainHeight)
+  float Radius = 5;    // metres
+  float Falloff = 20;  // metres
+};
+
+// A road through world points (x, z; y unused) levelled across its width.
+class TerrainRoad : public Component {
+ public:
+  OSTOV_COMPONENT(TerrainRoad)
+  std::vector<Vec3> Points;
+  float Width = 4;     // metres
+  float Falloff = 12;  // metres
+};
+
+class Terrain : public RenderSource {
+ public:
+  OSTOV_COMPONENT(Terrain)
+
+  int Samples = 1025;  // per side, 2..4097
+  float Size = 8192;   // metres per side
+  int Seed = 1;
+  float HeightScale = 2000;  // metres that a normalised height of 1 stands for
+  float BaseHeight = 0;      // metres
+  float HillHeight = 12;
+  float HillScale = 700;
+  float MountainHeight = 900;
+  float MountainScale = 2400;
+  Vec2 ValleyCentre{0};  // world x, z
+  float ValleyAxis = 0;  // degrees from +x toward +z
+  Vec2 ValleyHalfSize{2500, 600};
+  float ValleyShoulder = 1400;
+  // Metres (distance / magnification) at which the first coarser level takes over; each
+  // next level at twice the distance.
+  float DetailDistance = 700;
+  int Layer = 0;
+
+  // Heights, metres above the object; edits through SetHeights.
+  const Heightmap& Heights() const { return *_heights; }
+  // Height of the ground at a world point, metres (world y).
+  float HeightAt(float x, float z) const;
+  Vec3 NormalAt(float x, float z) const;
+  // How much of a road or kept ground lies at a world point, 0..1.
+  float PaintAt(float x, float z) const;
+
+  // The height map as blocks of normalised heights (0 the object's height, 1 HeightScale above
+  // it); x counts samples along world x, y along world z; blocks are rows of `width`, y outer.
+  int Resolution() const { return _heights->Samples(); }
+  std::vector<float> GetHeights(int x, int y, int width, int height) const;
+  // Writes a block; samples that fall outside the map are skipped. Drawing and the collider
+  // follow before the next physics step and frame.
+  void SetHeights(int x, int y, int width, const std::vector<float>& heights);
+  // Replaces the whole map (of the same resolution or not).
+  void SetHeightmap(Heightmap heights);
+
+  // Regenerates from the recipe fields and the shaping components.
+  void Rebuild();
+
+  // Things drawn on the ground read its season and wetness from here (0..1 each).
+  struct Look {
+    float snow = 0;
+    float autumn = 0;
+    float wetness = 0;
+  };
+  Look Surface;
+
+  void Submit(RenderScene& scene) override;
+
+ protected:
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  struct Chunk {
+    std::vector<std::shared_ptr<MeshAsset>> levels;  // finest first
+    Bounds bounds;
+  };
+  TerrainRecipe Recipe() const;
+  void Apply();
+  void BuildChunks();
+  void UpdateCollider();
+
+  std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
+  std::shared_ptr<TextureAsset> _paint;
+  Image _paintImage;
+  std::shared_ptr<Material> _material;
+  std::vector<Chunk> _chunks;
+  int _chunkCells = 64;
+  bool _meshesStale = true;
+  bool _colliderStale = true;
+};
+
+}  // namespace ostov

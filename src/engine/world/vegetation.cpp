@@ -1,0 +1,155 @@
+#include "engine/world/vegetation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/noise.h"
+#include "engine/base/random.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/world/sky.h"
+#include "engine/world/terrain.h"
+#include "engine/world/world_materials.h"
+
+namespace ostov {
+
+OSTOV_DESCRIBE(PlantScatter) {
+  type.Extends<RenderSource>();
+  type.Field("Count", &PlantScatter::Count).Field("Seed", &PlantScatter::Seed).Field("Area", &PlantScatter::Area);
+  type.Field("Scale", &PlantScatter::Scale).Field("MaxSlope", &PlantScatter::MaxSlope);
+  type.Field("MinHeight", &PlantScatter::MinHeight).Field("MaxHeight", &PlantScatter::MaxHeight);
+  type.Field("Clumping", &PlantScatter::Clumping).Field("Cover", &PlantScatter::Cover);
+  type.Field("AvoidPaint", &PlantScatter::AvoidPaint).Field("Clear", &PlantScatter::Clear);
+  type.Field("Range", &PlantScatter::Range).Field("Layer", &PlantScatter::Layer);
+  type.Method("Scatter", &PlantScatter::Scatter);
+}
+
+OSTOV_DESCRIBE(Forest) {
+  type.Extends<PlantScatter>();
+  type.Field("Height", &Forest::Height).Field("NearDistance", &Forest::NearDistance);
+}
+
+OSTOV_DESCRIBE(Meadow) { type.Extends<PlantScatter>(); }
+
+Terrain* PlantScatter::Ground() const {
+  for (Terrain* t : GetWorld().FindAll<Terrain>())
+    if (t->ActiveAndEnabled()) return t;
+  return nullptr;
+}
+
+void PlantScatter::Scatter() {
+  _placed.clear();
+  ++_revision;
+  Terrain* ground = Ground();
+  Random random(std::uint64_t(Seed) * 7919 + 13);
+  const FractalNoise groves{.octaves = 3, .seed = std::uint32_t(Seed) + 101};
+  const bool forest = dynamic_cast<const Forest*>(this) != nullptr;
+  const Vec2 height = forest ? static_cast<const Forest*>(this)->Height : Vec2(1);
+  const int tries = Count * 6;
+  for (int t = 0; t < tries && int(_placed.size()) < Count; ++t) {
+    const float x = Area.x + (Area.z - Area.x) * random.Value();
+    const float z = Area.y + (Area.w - Area.y) * random.Value();
+    const float turn = random.Value() * 6.2831853F;
+    const float size = Scale.x + (Scale.y - Scale.x) * random.Value();
+    const float shade = 0.8F + 0.35F * random.Value();
+    const float pick = random.Value();
+    bool blocked = false;
+    for (const Vec4& r : Clear) blocked = blocked || (x >= r.x && x <= r.z && z >= r.y && z <= r.w);
+    if (blocked) continue;
+    if (Clumping > 0) {
+      const float g = 0.5F + 0.5F * groves.At(Vec2(x, z) / Clumping);
+      if (pick > std::clamp((g - (1 - Cover)) * 3.0F, 0.0F, 1.0F)) continue;
+    } else if (pick > Cover) {
+      continue;
+    }
+    float y = 0;
+    if (ground != nullptr) {
+      y = ground->HeightAt(x, z);
+      if (y < MinHeight || y > MaxHeight) continue;
+      const Vec3 n = ground->NormalAt(x, z);
+      if (std::acos(std::clamp(n.y, -1.0F, 1.0F)) * 57.29578F > MaxSlope) continue;
+      if (AvoidPaint && ground->PaintAt(x, z) > 0.05F) continue;
+    }
+    const float tall = forest ? (height.x + (height.y - height.x) * random.Value()) * size : size;
+    const float wide = forest ? tall * (0.85F + 0.3F * random.Value()) : size;
+    Mat4 m = glm::translate(Mat4(1), Vec3(x, y - 0.05F * tall, z));
+    m = glm::rotate(m, turn, Vec3(0, 1, 0));
+    m = glm::scale(m, Vec3(wide, tall, wide));
+    _placed.push_back({m, Tint(shade)});
+  }
+}
+
+namespace {
+std::shared_ptr<const Mesh> GpuMesh(const std::shared_ptr<MeshAsset>& asset) {
+  return std::shared_ptr<const Mesh>(asset, &asset->Gpu());
+}
+
+// How white the season and weather make plants, and how far toward straw.
+Vec4 SeasonTint(const World& world, bool grass) {
+  const SkySystem* sky = SkySystem::Find(world);
+  if (sky == nullptr) return Vec4(1);
+  const SkySystem::GroundLook g = sky->Ground();
+  Vec4 tint(1);
+  if (g.autumn > 0) tint = glm::mix(tint, grass ? Vec4(1.25F, 1.0F, 0.55F, 1) : Vec4(0.95F, 0.95F, 0.85F, 1), g.autumn);
+  if (g.autumn < 0) tint = glm::mix(tint, Vec4(0.95F, 1.15F, 0.9F, 1), -g.autumn);
+  if (g.snow > 0) tint = glm::mix(tint, Vec4(1.6F, 1.7F, 1.85F, 1), g.snow * (grass ? 1.0F : 0.55F));
+  return tint;
+}
+}  // namespace
+
+void Forest::Submit(RenderScene& scene) {
+  if (_placed.empty()) return;
+  const PlantArt mesh = PineArt();
+  const PlantArt picture = PineImpostorArt();
+  if (_filled != _revision) {
+    _near = std::make_unique<InstanceBuffer>(GpuMesh(mesh.mesh), 150.0F);
+    _far = std::make_unique<InstanceBuffer>(GpuMesh(picture.mesh), 600.0F);
+    _near->Set(_placed);
+    _far->Set(_placed);
+    _filled = _revision;
+  }
+  const Vec4 tint = SeasonTint(GetWorld(), false);
+  mesh.material->SetVector("BaseColor", tint);
+  picture.material->SetVector("BaseColor", tint);
+  RenderItem item;
+  item.instances = _near.get();
+  item.material = mesh.material.get();
+  item.layer = Layer;
+  item.detailMax = std::min(NearDistance, Range);
+  scene.items.push_back(item);
+  item.instances = _far.get();
+  item.material = picture.material.get();
+  item.castShadows = false;
+  item.detailMin = item.detailMax;
+  item.detailMax = Range;
+  if (item.detailMax > item.detailMin) scene.items.push_back(item);
+}
+
+void Meadow::Submit(RenderScene& scene) {
+  if (_placed.empty() || Range <= 0) return;
+  const PlantArt art = GrassArt();
+  const SkySystem* sky = SkySystem::Find(GetWorld());
+  if (sky != nullptr && sky->Ground().snow > 0.6F) return;  // under the snow
+  if (_filled != _revision) {
+    _clumps = std::make_unique<InstanceBuffer>(GpuMesh(art.mesh), 6.0F);
+    _clumps->Set(_placed);
+    _filled = _revision;
+  }
+  if (_material == nullptr) _material = std::make_shared<Material>(*art.material);
+  _material->SetVector("BaseColor", SeasonTint(GetWorld(), true));
+  RenderItem item;
+  item.instances = _clumps.get();
+  item.material = _material.get();
+  item.layer = Layer;
+  item.castShadows = false;
+  // Cells are judged by their centres: half a cell more keeps the nearest edge filled.
+  item.detailMax = Range + 4;
+  scene.items.push_back(item);
+}
+
+}  // namespace ostov

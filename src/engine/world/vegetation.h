@@ -1,0 +1,78 @@
+#pragma once
+// Plants scattered over the terrain by rule: forests of spruces (meshes near, crossed pictures
+// far, detail by distance divided by magnification) and meadows of grass near the eye. They
+// lean and sway with the scene's wind and stand still in a calm.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/components.h"
+#include "engine/render/mesh.h"
+
+namespace ostov {
+
+class Material;
+class Terrain;
+
+class PlantScatter : public RenderSource {
+ public:
+  OSTOV_COMPONENT(PlantScatter)
+
+  int Count = 1000;
+  int Seed = 1;
+  Vec4 Area{-500, -500, 500, 500};  // world min x, min z, max x, max z
+  Vec2 Scale{0.8F, 1.2F};           // smallest and largest size factor
+  float MaxSlope = 30;              // degrees
+  float MinHeight = -1e4F;          // metres of ground height
+  float MaxHeight = 1e4F;
+  float Clumping = 0;       // metres across a grove or clearing; 0 spreads evenly
+  float Cover = 1;          // share of the ground where plants may stand, 0..1
+  bool AvoidPaint = true;   // none on roads or kept ground
+  std::vector<Vec4> Clear;  // rectangles (min x, min z, max x, max z) kept free
+  float Range = 2000;       // metres (distance / magnification) beyond which none are drawn
+  int Layer = 0;
+
+  int Placed() const { return int(_placed.size()); }
+  const std::vector<Instance>& Instances() const { return _placed; }
+  // Places the plants again (after the ground changed).
+  void Scatter();
+
+ protected:
+  void Start() override { Scatter(); }
+  virtual float BaseSize() const { return 1; }
+  virtual Color Tint(float shade) const { return Color(shade, shade, shade, 1); }
+  Terrain* Ground() const;
+
+  std::vector<Instance> _placed;
+  int _revision = 0;  // counts scatters, so that buffers know to refill
+};
+
+class Forest : public PlantScatter {
+ public:
+  OSTOV_COMPONENT(Forest)
+  Vec2 Height{14, 26};      // metres, smallest and largest tree
+  float NearDistance = 80;  // metres (distance / magnification) to the pictures
+  void Submit(RenderScene& scene) override;
+
+ protected:
+  float BaseSize() const override { return 1; }
+
+ private:
+  std::unique_ptr<InstanceBuffer> _near;
+  std::unique_ptr<InstanceBuffer> _far;
+  int _filled = -1;
+};
+
+class Meadow : public PlantScatter {
+ public:
+  OSTOV_COMPONENT(Meadow)
+  Meadow() { Range = 20; }
+  void Submit(RenderScene& scene) override;
+
+ private:
+  std::unique_ptr<InstanceBuffer> _clumps;
+  std::shared_ptr<Material> _material;
+  int _filled = -1;
+};
+
+}  // namespace ostov

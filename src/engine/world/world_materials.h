@@ -1,0 +1,36 @@
+#pragma once
+// The art of the landscape, made from recipes on first use: the ground's, sky's and
+// precipitation's materials, and the tree, impostor and grass meshes with theirs.
+
+#include <memory>
+
+namespace ostov {
+
+class Material;
+class MeshAsset;
+class ShaderLibrary;
+class TextureAsset;
+
+// The shaders the landscape draws with; call once for each shader library.
+void AddWorldShaders(ShaderLibrary& library);
+
+std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> paint, float size);
+std::shared_ptr<Material> MakeSkyMaterial();
+// `count` streaks or flakes in a box that follows each camera.
+std::shared_ptr<MeshAsset> MakePrecipitationMesh(int count);
+std::shared_ptr<Material> MakePrecipitationMaterial(bool snow);
+
+struct PlantArt {
+  std::shared_ptr<MeshAsset> mesh;
+  std::shared_ptr<Material> material;
+};
+// A spruce about 1 m tall (scaled per tree), its branches free to sway.
+PlantArt PineArt();
+// The same tree far off: two crossed pictures.
+PlantArt PineImpostorArt();
+// A clump of grass blades about 0.5 m tall.
+PlantArt GrassArt();
+// A cloth of `columns` x `rows` cells; the material for a flag of this colour.
+std::shared_ptr<Material> MakeClothMaterial(unsigned rgb);
+
+}  // namespace ostov

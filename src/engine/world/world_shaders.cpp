@@ -1,0 +1,248 @@
+#include "engine/render/shader_library.h"
+#include "engine/world/world_materials.h"
+
+namespace ostov {
+
+namespace {
+
+// The ground: world position in, colour from slope, height, paint and noise at four scales.
+const char* const kTerrainVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+uniform mat4 u_model;
+out vec3 v_world;
+out vec3 v_normal;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = mat3(u_model) * a_normal;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kTerrainFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+uniform sampler2D Paint;    // r road, g kept ground, b and a noise over hundreds of metres
+uniform sampler2D Detail;   // four tiling noises
+uniform vec4 TerrainArea;   // corner x, z, size (m)
+uniform vec4 Season;        // snow, autumn (negative: spring), wetness
+uniform sampler2DShadow u_shadowMap;
+out vec4 o_color;
+
+float SunShadow(vec3 n) {
+  if (u_shadowParams.w < 0.5) return 1.0;
+  vec3 c = (u_shadowMatrix * vec4(v_world + n * u_shadowParams.y, 1.0)).xyz;
+  if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  c.z -= u_shadowParams.z;
+  return mix(1.0, texture(u_shadowMap, c), u_sunDirection.w);
+}
+
+// Ground seen at a grazing angle through a scope: the footprint's long side is cut down to a
+// few times its short side, so detail stays sharp without the cost of anisotropic filtering.
+vec4 Sharp(sampler2D map, vec2 uv) {
+  vec2 dx = dFdx(uv);
+  vec2 dy = dFdy(uv);
+  float lx = length(dx);
+  float ly = length(dy);
+  float limit = min(lx, ly) * 3.0;
+  if (lx > limit) dx *= limit / lx;
+  if (ly > limit) dy *= limit / ly;
+  return textureGrad(map, uv, dx, dy);
+}
+
+void main() {
+  vec3 n = normalize(v_normal);
+  vec2 xz = v_world.xz;
+  vec4 paint = texture(Paint, (xz - TerrainArea.xy) / TerrainArea.z);
+  float broad = paint.b;
+  float mid = paint.a;
+  vec4 near = Sharp(Detail, xz * (1.0 / 4.3));
+  float fine = near.b * 0.7 + near.r * 0.3;
+  float blade = Sharp(Detail, xz * (1.0 / 0.71)).a;
+  float slope = 1.0 - n.y;
+
+  vec3 lush = vec3(0.16, 0.25, 0.08);
+  vec3 dry = vec3(0.33, 0.33, 0.16);
+  if (Season.y > 0.0) {
+    lush = mix(lush, vec3(0.44, 0.37, 0.15), Season.y);
+    dry = mix(dry, vec3(0.56, 0.42, 0.20), Season.y);
+  } else {
+    lush = mix(lush, vec3(0.22, 0.40, 0.10), -Season.y);
+  }
+  float patchy = smoothstep(0.30, 0.72, broad * 0.65 + mid * 0.35);
+  vec3 albedo = mix(lush, dry, patchy);
+  albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
+  // Kept ground: even, mown stripes.
+  float stripes = 0.5 + 0.5 * sin(xz.y * 0.52);
+  vec3 mown = mix(vec3(0.21, 0.31, 0.10), vec3(0.26, 0.36, 0.12), stripes) * (0.9 + 0.2 * fine);
+  if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
+  albedo = mix(albedo, mown, paint.g * 0.85);
+  // Bare rock where it is steep, scree and thin grass high up.
+  vec3 rock = mix(vec3(0.36, 0.35, 0.33), vec3(0.52, 0.50, 0.47), mid) * (0.8 + 0.35 * fine);
+  float high = smoothstep(300.0, 800.0, v_world.y + (broad - 0.5) * 300.0);
+  float rocky = smoothstep(0.14, 0.34, slope + (mid - 0.5) * 0.2 + high * 0.3);
+  albedo = mix(albedo, rock, rocky);
+  vec3 dirt = mix(vec3(0.45, 0.39, 0.29), vec3(0.56, 0.50, 0.39), fine);
+  albedo = mix(albedo, dirt, paint.r);
+  // Snow: the peaks always; all the land in winter, but for steep rock.
+  float line = mix(780.0, -200.0, Season.x) + (broad - 0.5) * 260.0 + (mid - 0.5) * 120.0;
+  float snow = smoothstep(line, line + 90.0, v_world.y) * (1.0 - smoothstep(0.55, 0.8, slope + (fine - 0.5) * 0.2));
+  snow = max(snow, Season.x * 0.92 * (1.0 - smoothstep(0.35, 0.6, slope)) * (0.8 + 0.2 * mid));
+  albedo = mix(albedo, vec3(0.88, 0.90, 0.95) * (0.95 + 0.08 * fine), clamp(snow, 0.0, 1.0));
+  albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);
+
+  vec3 a = ToLinear(albedo);
+  vec3 l = u_sunDirection.xyz;
+  float ndl = dot(n, l);
+  float shadow = ndl > 0.0 ? SunShadow(n) : 1.0;
+  vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+  light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
+  vec3 color = a * light;
+  if (Season.z > 0.0) {
+    vec3 v = normalize(u_cameraPosition.xyz - v_world);
+    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 60.0) * Season.z;
+    color += u_sunColor.rgb * spec * 0.08 * shadow;
+  }
+  color = ApplyFog(color, v_world);
+  o_color = vec4(ToneCurve(color), 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The sky: gradient, sun, drifting clouds lit from the sun's side, stars at night.
+const char* const kSkyFragment = R"(
+in vec2 v_ndc;
+uniform sampler2D CloudMap;
+uniform vec4 Clouds;      // cover 0..1, darkness 0..1, drift seconds, scale
+uniform vec4 Night;       // star brightness, darkness, dusk glow
+uniform vec4 CloudLight;  // display colour of sunlit cloud
+out vec4 o_color;
+
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+void main() {
+  vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+  vec3 d = normalize(far.xyz / far.w - u_cameraPosition.xyz);
+  float up = d.y;
+  vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.5));
+  float s = max(dot(d, u_sunDirection.xyz), 0.0);
+  sky += u_sunColor.rgb * u_sunDisc.y * pow(s, u_sunDisc.z) * 0.5;
+  sky += u_sunColor.rgb * (0.08 * u_sunDisc.y) * pow(s, 6.0);
+  float disc = smoothstep(u_sunDisc.x, mix(u_sunDisc.x, 1.0, 0.3), s);
+  sky += u_sunColor.rgb * 10.0 * disc * (1.0 - Clouds.x * 0.9);
+
+  if (Night.x > 0.001 && up > 0.0) {
+    vec3 cell = floor(d * 420.0);
+    float h = Hash(cell);
+    float star = smoothstep(0.9965, 1.0, h) * Night.x;
+    vec3 c = fract(d * 420.0) - 0.5;
+    star *= smoothstep(0.5, 0.1, length(c));
+    sky += vec3(0.9, 0.95, 1.0) * star * (0.02 + 0.08 * Hash(cell + 7.0));
+  }
+
+  float cloud = 0.0;
+  if (up > 0.0) {
+    vec2 uv = d.xz / (up + 0.06) * 0.16 * Clouds.w + vec2(Clouds.z * 0.0015, Clouds.z * 0.0006);
+    float n = texture(CloudMap, uv).r * 0.62 + texture(CloudMap, uv * 2.9 + 0.37).g * 0.28 +
+              texture(CloudMap, uv * 7.3).b * 0.10;
+    float cover = Clouds.x;
+    cloud = smoothstep(1.0 - cover - 0.08, 1.0 - cover + 0.28, n) * smoothstep(0.0, 0.14, up);
+    cloud = min(cloud * (0.75 + 0.25 * cover), 1.0);
+    float thick = smoothstep(0.35, 1.0, n);
+    vec3 lit = ToLinear(CloudLight.rgb) * (0.55 + 0.45 * max(u_sunDirection.y, 0.0) + 0.6 * pow(s, 4.0));
+    vec3 shade = mix(u_ambientSky.rgb * 0.9, lit * 0.35, 0.4);
+    vec3 body = mix(lit, shade, clamp(thick * (0.4 + Clouds.y), 0.0, 1.0));
+    body = mix(body, body * 0.35, Clouds.y * Clouds.y);
+    body *= 1.0 - 0.9 * Night.y;
+    body += u_sunColor.rgb * 0.6 * Night.z * (1.0 - thick) * pow(s, 3.0);
+    sky = mix(sky, body, cloud);
+  }
+  float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 7.0);
+  if (up < 0.0) haze = 1.0;
+  sky = mix(sky, FogColorToward(d), haze * u_fogShape.z * (0.75 + 0.25 * Clouds.x));
+  o_color = vec4(ToneCurve(sky), 1.0);
+}
+)";
+
+// Rain and snow: seeds in a unit box, wrapped round the camera, falling with the wind.
+const char* const kDropVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+uniform float Snow;     // 1 for flakes, 0 for streaks
+uniform float Amount;   // 0..1
+out vec2 v_uv;
+out float v_fade;
+void main() {
+  float mag = max(u_cameraPosition.w, 1.0);
+  vec3 box = vec3(36.0, 24.0, 36.0) * min(mag, 12.0);
+  float fall = mix(8.5, 1.1, Snow);
+  vec3 drift = vec3(u_wind.x, 0.0, u_wind.y) * mix(0.25, 0.7, Snow);
+  vec3 p = a_position * box;
+  float t = u_wind.z;
+  p.y -= fall * t;
+  p += drift * t;
+  if (Snow > 0.5) p.xz += vec2(sin(t * 1.3 + a_position.x * 40.0), cos(t * 1.1 + a_position.z * 37.0)) * 0.35;
+  vec3 camera = u_cameraPosition.xyz;
+  p = mod(p - camera + box * 0.5, box) + camera - box * 0.5;
+  vec3 velocity = vec3(drift.x, -fall, drift.z);
+  vec3 toEye = normalize(camera - p);
+  vec3 along = Snow > 0.5 ? vec3(0.0, 1.0, 0.0) : normalize(velocity);
+  vec3 side = normalize(cross(along, toEye));
+  if (Snow > 0.5) along = normalize(cross(toEye, side));
+  float width = mix(0.012, 0.035, Snow) * min(mag, 12.0);
+  float length = mix(0.55, 0.035, Snow) * min(mag, 12.0);
+  vec3 world = p + side * (a_uv.x - 0.5) * width * 2.0 + along * (a_uv.y - 0.5) * length * 2.0;
+  v_uv = a_uv;
+  // Only a share of the seeds fall in light weather; none too near the eye.
+  float share = step(a_position.y * 0.999, Amount);
+  v_fade = share * smoothstep(0.6, 3.0, distance(p, camera) / min(mag, 12.0));
+  gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kDropFragment = R"(
+in vec2 v_uv;
+in float v_fade;
+uniform float Snow;
+out vec4 o_color;
+void main() {
+  if (v_fade <= 0.0) discard;
+  vec2 c = v_uv - 0.5;
+  float a;
+  vec3 color;
+  if (Snow > 0.5) {
+    a = smoothstep(0.5, 0.15, length(c)) * 0.85;
+    color = mix(u_ambientSky.rgb, vec3(1.0), 0.6) * 1.4 + u_sunColor.rgb * 0.2;
+  } else {
+    a = (1.0 - abs(c.x) * 2.0) * 0.22;
+    color = u_ambientSky.rgb * 1.3 + u_sunColor.rgb * 0.05;
+  }
+  a *= v_fade;
+  if (a < 0.01) discard;
+  o_color = vec4(ToneCurve(color), a);
+}
+)";
+
+}  // namespace
+
+void AddWorldShaders(ShaderLibrary& library) {
+  if (library.Has("world/terrain")) return;
+  library.Add("world/terrain", kTerrainVertex, kTerrainFragment);
+  library.Add("world/sky", kSkyVertex, kSkyFragment);
+  library.Add("world/precipitation", kDropVertex, kDropFragment);
+}
+
+}  // namespace ostov

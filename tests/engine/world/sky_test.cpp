@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/render_scene.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/world/sky.h"
+
+namespace ostov {
+namespace {
+
+TEST(Sky, PresetsRunFromClearToStormInTheirFixedOrder) {
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(WeatherPreset(i).cloudCover, WeatherPreset(i - 1).cloudCover) << i;
+  EXPECT_GT(WeatherPreset(5).fogDensity, 5 * WeatherPreset(0).fogDensity);  // Foggy
+  for (int i : {6, 7, 10}) EXPECT_GT(WeatherPreset(i).rain, 0) << i;
+  for (int i : {8, 9}) EXPECT_GT(WeatherPreset(i).snow, 0) << i;
+  EXPECT_GT(WeatherPreset(7).rain, WeatherPreset(6).rain);
+  EXPECT_GT(WeatherPreset(9).snow, WeatherPreset(8).snow);
+  EXPECT_LT(WeatherPreset(10).sunlight, WeatherPreset(7).sunlight);
+  EXPECT_EQ(&WeatherPreset(99), &WeatherPreset(10));
+}
+
+class SkyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.CreateScene("Test");
+    sky = &world.CreateObject("Sky").AddComponent<SkySystem>();
+    world.Step(1.0F / 60);
+  }
+  RenderScene Lit(float hour, Season season = Season::Summer) {
+    sky->SetHour(hour);
+    sky->CurrentSeason = season;
+    RenderScene scene;
+    sky->Submit(scene);
+    return scene;
+  }
+  World world;
+  SkySystem* sky = nullptr;
+};
+
+TEST_F(SkyTest, TheSunClimbsByDayAndTheNightIsDark) {
+  for (Season s : {Season::Spring, Season::Summer, Season::Autumn, Season::Winter}) {
+    sky->CurrentSeason = s;
+    sky->SetHour(13);
+    EXPECT_GT(sky->SunElevation(), 10) << int(s);
+    sky->SetHour(1);
+    EXPECT_LT(sky->SunElevation(), -10) << int(s);
+  }
+  sky->CurrentSeason = Season::Winter;
+  sky->SetHour(13);
+  const float winter = sky->SunElevation();
+  sky->CurrentSeason = Season::Summer;
+  EXPECT_GT(sky->SunElevation(), winter + 30);
+
+  const RenderScene noon = Lit(13), dusk = Lit(20.6F), night = Lit(1);
+  EXPECT_GT(noon.sun.intensity, 2.5F);
+  EXPECT_GT(noon.sun.direction.y * -1, 0.5F);  // from high up
+  EXPECT_LT(night.sun.intensity, 0.3F);
+  EXPECT_LT(night.environment.ambientIntensity, 0.3F * noon.environment.ambientIntensity);
+  // Dusk: the horizon warms (more red than blue); at noon it is blue.
+  EXPECT_GT(dusk.environment.skyHorizon.r, dusk.environment.skyHorizon.b);
+  EXPECT_LT(noon.environment.skyHorizon.r, noon.environment.skyHorizon.b);
+  EXPECT_NE(noon.sky, nullptr);
+}
+
+TEST_F(SkyTest, WeatherChangesReportAndBlendAndTheHourRunsOnWhenAsked) {
+  sky->SetWeather(9);
+  EXPECT_FLOAT_EQ(sky->Current().snow, WeatherPreset(9).snow);
+  sky->WeatherBlend = 1;
+  sky->ChangeWeather(0);
+  for (int i = 0; i < 5; ++i) world.Step(0.1F);
+  EXPECT_GT(sky->Current().snow, 0.2F);
+  EXPECT_LT(sky->Current().snow, 0.8F);
+  for (int i = 0; i < 6; ++i) world.Step(0.1F);
+  EXPECT_FLOAT_EQ(sky->Current().snow, 0);
+
+  sky->SetHour(23.9F);
+  sky->ProgressTime = true;
+  sky->AutoSeason = true;
+  sky->DayLength = 1;  // a minute a day: 0.4 h in a second
+  for (int i = 0; i < 3; ++i) world.Step(0.1F);
+  EXPECT_NEAR(sky->Hour, 0.02F, 0.02F);
+  EXPECT_EQ(sky->CurrentSeason, Season::Autumn);
+  EXPECT_EQ(sky->WholeHour(), 0);
+}
+
+}  // namespace
+}  // namespace ostov

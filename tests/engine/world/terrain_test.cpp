@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/content/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register.h"
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+#include "engine/world/register.h"
+#include "engine/world/terrain.h"
+#include "engine/world/terrain_recipe.h"
+
+namespace ostov {
+namespace {
+
+TerrainRecipe SmallValley() {
+  TerrainRecipe r;
+  r.samples = 129;
+  r.size = 1024;
+  r.origin = Vec2(-512);
+  r.seed = 4;
+  r.hillHeight = 10;
+  r.hillScale = 120;
+  r.mountainHeight = 300;
+  r.mountainScale = 400;
+  r.valleyHalfSize = Vec2(200, 100);
+  r.valleyShoulder = 200;
+  return r;
+}
+
+// What a bullet's ray hits is what the eye sees and what content stands on.
+TEST(Terrain, RaysHitTheGroundWhereItsHeightsSayIncludingAcrossTheCellDiagonal) {
+  const TerrainRecipe recipe = SmallValley();
+  const Heightmap map = recipe.Build().heights;
+  PhysicsWorld physics;
+  HeightfieldShape field{
+      .Columns = map.Samples(), .Rows = map.Samples(), .Spacing = map.Spacing(), .Heights = map.Heights()};
+  physics.AddCollider({.Shape = field}, {});
+  Random random(5);
+  for (int i = 0; i < 200; ++i) {
+    const double x = random.Range(1.0F, map.Size() - 1);
+    const double z = random.Range(1.0F, map.Size() - 1);
+    const auto hit = physics.Raycast(DVec3(x, 5000, z), DVec3(0, -1, 0), 10000);
+    ASSERT_TRUE(hit.has_value()) << x << " " << z;
+    EXPECT_NEAR(hit->Point.y, map.HeightAt(float(x), float(z)), 2e-3) << x << " " << z;
+  }
+}
+
+TEST(Terrain, MountainsRiseBeyondTheValleyAndShapingHoldsItsHeights) {
+  TerrainRecipe recipe = SmallValley();
+  recipe.flats.push_back({.centre = Vec2(-100, 0), .halfSize = Vec2(80, 20), .height = 3, .falloff = 20});
+  recipe.points.push_back({.centre = Vec2(150, 60), .radius = 12, .height = -4, .falloff = 10});
+  recipe.roads.push_back({.points = {Vec2(0, -300), Vec2(0, -150), Vec2(50, 100)}, .width = 20, .falloff = 8});
+  const TerrainRecipe::Result built = recipe.Build();
+  const Heightmap& map = built.heights;
+  auto at = [&](float x, float z) { return map.HeightAt(x + 512, z + 512); };
+
+  float valley = 0, peaks = 0;
+  for (int i = -4; i <= 4; ++i) {
+    valley = std::max(valley, std::abs(at(float(i) * 40, 30)));
+    peaks = std::max(peaks, at(float(i) * 60, 460));
+  }
+  EXPECT_LT(valley, 25.0F);
+  EXPECT_GT(peaks, 60.0F);
+
+  for (float x : {-170.0F, -100.0F, -30.0F}) EXPECT_NEAR(at(x, 10), 3.0F, 1e-3F) << x;
+  EXPECT_NEAR(at(150, 60), -4.0F, 1e-3F);
+  // Across the road the ground is level; and the road is painted.
+  EXPECT_NEAR(at(-2, -220), at(2, -220), 0.05F);
+  const Vec4 paint = built.paint.AtFloat(64, int((-220.0F + 512) / map.Spacing()));
+  EXPECT_GT(paint.r, 0.5F);
+}
+
+class TerrainScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterRender(TypeRegistry::Shared());
+    RegisterPhysics(TypeRegistry::Shared());
+    RegisterWorld(TypeRegistry::Shared());
+  }
+  Engine engine;
+};
+
+TEST_F(TerrainScene, EditedHeightsAreWhatTheGroundAndContentReport) {
+  World& world = engine.GetWorld();
+  world.CreateScene("Test");
+  Object& o = world.CreateObject("Ground");
+  o.LocalPosition = Vec3(-100, 5, -100);
+  Terrain& terrain = o.AddComponent<Terrain>();
+  terrain.Samples = 65;
+  terrain.Size = 200;
+  terrain.HeightScale = 100;
+  terrain.HillHeight = 0;
+  terrain.MountainHeight = 0;
+  terrain.Rebuild();
+  engine.Step(1.0F / 60);
+  EXPECT_NEAR(terrain.HeightAt(0, 0), 5.0F, 1e-4F);
+  EXPECT_NEAR(engine.GetContent().GroundAt(0, 0), 5.0F, 1e-4F);
+
+  // A 2 x 2 block at the centre raised to 0.2 of the full height (20 m).
+  terrain.SetHeights(32, 32, 2, {0.2F, 0.2F, 0.2F, 0.2F});
+  for (float h : terrain.GetHeights(32, 32, 2, 2)) EXPECT_NEAR(h, 0.2F, 1e-6F);
+  EXPECT_NEAR(terrain.HeightAt(0, 0), 25.0F, 1e-3F);
+  EXPECT_NEAR(engine.GetContent().GroundAt(0, 0), 25.0F, 1e-3F);
+  // Samples beyond the map are left alone, not wrapped onto the next row.
+  terrain.SetHeights(64, 10, 2, {0.5F, 0.5F});
+  EXPECT_FLOAT_EQ(terrain.GetHeights(0, 11, 1, 1)[0], 0);
+  EXPECT_FLOAT_EQ(terrain.GetHeights(64, 10, 1, 1)[0], 0.5F);
+}
+
+}  // namespace
+}  // namespace ostov
