@@ -126,6 +126,14 @@ int main(int argc, char** argv) {
     triangles = sceneRenderer.Stats().triangles;
   }
   ostov::Image picture = device.ReadTarget(target);
+  // The screen shows no alpha; a picture file would.
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      ostov::Rgba8 p = picture.At(x, y);
+      p.a = 255;
+      picture.Set(x, y, p);
+    }
+  }
   if (!picture.SavePng(out)) return 1;
   std::sort(times.begin(), times.end());
   std::printf("%s.load_s %s\n", scene.c_str(), ostov::FormatFixed(loadSeconds, 2).c_str());

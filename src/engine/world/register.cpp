@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/world/cloth.h"
+#include "engine/world/signboard.h"
 #include "engine/world/sky.h"
 #include "engine/world/terrain.h"
 #include "engine/world/vegetation.h"
@@ -23,6 +24,7 @@ void RegisterWorld(TypeRegistry& registry) {
   registry.Add<SimpleSky>();
   registry.Add<WindSource>();
   registry.Add<Cloth>();
+  registry.Add<Signboard>();
 }
 
 }  // namespace ostov

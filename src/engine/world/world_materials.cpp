@@ -88,6 +88,45 @@ void AddBackFaces(MeshData& mesh) {
   }
 }
 
+// `count` upright pictures crossed round the vertical, `halfWidth` and `height` metres, lit from
+// above on both faces; the top is free in the wind by `sway`, the foot rigid.
+MeshData CrossedPictures(int count, float halfWidth, float height, float sway, float lean) {
+  MeshData mesh;
+  for (int k = 0; k < count; ++k) {
+    const float a = float(k) * kTau / float(2 * count);
+    const Vec3 side(std::cos(a) * halfWidth, 0, std::sin(a) * halfWidth);
+    const Vec3 facing = glm::normalize(Vec3(-side.z, 0, side.x));
+    const auto first = std::uint32_t(mesh.positions.size());
+    const Vec3 corners[4] = {-side, side, -side + Vec3(0, height, 0), side + Vec3(0, height, 0)};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (int i = 0; i < 4; ++i) {
+      mesh.positions.push_back(corners[i]);
+      mesh.normals.push_back(glm::normalize(facing * lean + Vec3(0, 1, 0)));
+      mesh.uvs.push_back(uvs[i]);
+      mesh.colors.emplace_back(1, 1, 1, corners[i].y / height * sway);
+    }
+    mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+  }
+  AddBackFaces(mesh);
+  return mesh;
+}
+
+// Swaying, alpha-tested foliage showing `picture`.
+std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway) {
+  auto m = std::make_shared<Material>("lit");
+  m->SetKeyword("WIND", true);
+  m->SetKeyword("FOLIAGE", true);
+  m->SetKeyword("ALPHA_TEST", true);
+  m->SetFloat("AlphaCutoff", cutoff);
+  m->SetFloat("Sway", sway);
+  m->SetFloat("Smoothness", 0);
+  m->queue = kQueueAlphaTest;
+  m->state.cull = CullMode::Back;
+  m->SetTexture("BaseMap",
+                std::make_shared<TextureAsset>(std::move(picture), TextureOptions{.filter = TextureFilter::Mipmapped}));
+  return m;
+}
+
 }  // namespace
 
 std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> paint, float size) {
@@ -224,34 +263,8 @@ PlantArt PineImpostorArt() {
         picture.SetFloat(x, y, c);
       }
     }
-    MeshData quads;
-    for (int k = 0; k < 2; ++k) {
-      const float a = float(k) * kTau / 4;
-      const Vec3 side(std::cos(a) * 0.5F, 0, std::sin(a) * 0.5F);
-      const Vec3 facing(-side.z * 2, 0, side.x * 2);
-      const auto first = std::uint32_t(quads.positions.size());
-      const Vec3 corners[4] = {-side, side, -side + Vec3(0, 1, 0), side + Vec3(0, 1, 0)};
-      const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-      for (int i = 0; i < 4; ++i) {
-        quads.positions.push_back(corners[i]);
-        quads.normals.push_back(glm::normalize(facing * 0.4F + Vec3(0, 0.9F, 0)));
-        quads.uvs.push_back(uvs[i]);
-        quads.colors.emplace_back(1, 1, 1, corners[i].y * 0.8F);
-      }
-      quads.indices.insert(quads.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
-    }
-    AddBackFaces(quads);
-    auto m = std::make_shared<Material>("lit");
-    m->SetKeyword("WIND", true);
-    m->SetKeyword("FOLIAGE", true);
-    m->SetKeyword("ALPHA_TEST", true);
-    m->SetFloat("AlphaCutoff", 0.5F);
-    m->SetFloat("Sway", 0.035F);
-    m->SetFloat("Smoothness", 0);
-    m->queue = kQueueAlphaTest;
-    m->state.cull = CullMode::Back;
-    m->SetTexture("BaseMap", std::make_shared<TextureAsset>(std::move(picture),
-                                                            TextureOptions{.filter = TextureFilter::Mipmapped}));
+    MeshData quads = CrossedPictures(2, 0.5F, 1, 0.8F, 0.45F);
+    auto m = PictureFoliage(std::move(picture), 0.5F, 0.035F);
     return PlantArt{std::make_shared<MeshAsset>(std::move(quads)), m};
   }();
   return art;
@@ -266,7 +279,7 @@ PlantArt GrassArt() {
       const float x0 = 4 + random.Value() * float(size - 8);
       const float lean = (random.Value() - 0.5F) * 0.6F;
       const float tall = 0.5F + 0.5F * random.Value();
-      const Vec4 tone = glm::mix(Rgb(0x35521A), Rgb(0x6A6C2E), random.Value() * random.Value());
+      const Vec4 tone = glm::mix(Rgb(0x34441C), Rgb(0x646236), random.Value() * random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;
@@ -280,33 +293,8 @@ PlantArt GrassArt() {
         }
       }
     }
-    MeshData clump;
-    for (int k = 0; k < 3; ++k) {
-      const float a = float(k) * kTau / 6;
-      const Vec3 side(std::cos(a) * 0.35F, 0, std::sin(a) * 0.35F);
-      const auto first = std::uint32_t(clump.positions.size());
-      const Vec3 corners[4] = {-side, side, -side + Vec3(0, 0.5F, 0), side + Vec3(0, 0.5F, 0)};
-      const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-      for (int i = 0; i < 4; ++i) {
-        clump.positions.push_back(corners[i]);
-        clump.normals.push_back(glm::normalize(Vec3(std::cos(a + 1.57F), 1.2F, std::sin(a + 1.57F))));
-        clump.uvs.push_back(uvs[i]);
-        clump.colors.emplace_back(1, 1, 1, corners[i].y * 2);
-      }
-      clump.indices.insert(clump.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
-    }
-    AddBackFaces(clump);
-    auto m = std::make_shared<Material>("lit");
-    m->SetKeyword("WIND", true);
-    m->SetKeyword("FOLIAGE", true);
-    m->SetKeyword("ALPHA_TEST", true);
-    m->SetFloat("AlphaCutoff", 0.45F);
-    m->SetFloat("Sway", 0.02F);
-    m->SetFloat("Smoothness", 0);
-    m->queue = kQueueAlphaTest;
-    m->state.cull = CullMode::Back;
-    m->SetTexture("BaseMap", std::make_shared<TextureAsset>(std::move(picture),
-                                                            TextureOptions{.filter = TextureFilter::Mipmapped}));
+    MeshData clump = CrossedPictures(3, 0.35F, 0.5F, 1, 0.15F);
+    auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     return PlantArt{std::make_shared<MeshAsset>(std::move(clump)), m};
   }();
   return art;

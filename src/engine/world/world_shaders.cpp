@@ -62,8 +62,8 @@ void main() {
   float blade = Sharp(Detail, xz * (1.0 / 0.71)).a;
   float slope = 1.0 - n.y;
 
-  vec3 lush = vec3(0.16, 0.25, 0.08);
-  vec3 dry = vec3(0.33, 0.33, 0.16);
+  vec3 lush = vec3(0.17, 0.24, 0.09);
+  vec3 dry = vec3(0.34, 0.32, 0.18);
   if (Season.y > 0.0) {
     lush = mix(lush, vec3(0.44, 0.37, 0.15), Season.y);
     dry = mix(dry, vec3(0.56, 0.42, 0.20), Season.y);
