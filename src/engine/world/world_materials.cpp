@@ -293,7 +293,7 @@ PlantArt GrassArt() {
         }
       }
     }
-    MeshData clump = CrossedPictures(3, 0.35F, 0.5F, 1, 0.15F);
+    MeshData clump = CrossedPictures(2, 0.35F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     return PlantArt{std::make_shared<MeshAsset>(std::move(clump)), m};
   }();
