@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/ui_system.h"
+#include "engine/world/world_materials.h"
 
 namespace ostov {
 
@@ -57,6 +58,7 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
   host->_device = std::make_unique<Device>();
   host->_canvas = std::make_unique<Canvas>(*host->_device);
   host->_shaders = std::make_unique<ShaderLibrary>();
+  AddWorldShaders(*host->_shaders);
   host->_renderer = std::make_unique<Renderer>(*host->_device, *host->_shaders);
   host->_sceneRenderer = std::make_unique<SceneRenderer>(*host->_renderer);
   host->_painter = std::make_unique<CanvasPainter>(*host->_canvas);
