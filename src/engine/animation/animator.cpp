@@ -217,12 +217,7 @@ void Animator::WritePose() {
 void Animator::FireEvents(const std::vector<const ClipEvent*>& events) {
   // Copies: a receiver may swap the controller, which would free the clips.
   const ControllerRef keep = _controller;
-  Handle<Object> owner(&GetObject());
-  for (const ClipEvent* e : events) {
-    Object* o = owner.Get();
-    if (o == nullptr) return;
-    BoundCall{Handle<Object>(o), {}, e->Method, {}}.Invoke(e->Arguments);
-  }
+  FireClipEvents(GetObject(), events);
 }
 
 }  // namespace ostov

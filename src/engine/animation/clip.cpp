@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/bound_call.h"
+#include "engine/scene/object.h"
+
 namespace ostov {
 
 namespace {
@@ -133,6 +136,15 @@ void AnimationClip::EventsBetween(double from, double to, bool includeFrom, std:
     if (pingPong)
       for (auto it = _events.rbegin(); it != _events.rend(); ++it)
         if (it->Time > 0 && it->Time < Length && inside(base + pass - it->Time)) out.push_back(&*it);
+  }
+}
+
+void FireClipEvents(Object& owner, const std::vector<const ClipEvent*>& events) {
+  Handle<Object> alive(&owner);
+  for (const ClipEvent* e : events) {
+    Object* o = alive.Get();
+    if (o == nullptr) return;
+    BoundCall{Handle<Object>(o), {}, e->Method, {}}.Invoke(e->Arguments);
   }
 }
 

@@ -46,6 +46,11 @@ struct ClipEvent {
   std::string Where;  // "file:line" it was written at, for errors; empty when made in code
 };
 
+class Object;
+
+// Calls each event's method on `owner`'s components, in order; stops if a receiver destroys it.
+void FireClipEvents(Object& owner, const std::vector<const ClipEvent*>& events);
+
 class AnimationClip {
  public:
   std::string Name;

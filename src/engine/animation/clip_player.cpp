@@ -176,12 +176,7 @@ void ClipPlayer::Advance(float seconds) {
     if (s.TargetWeight <= 0 && s.Weight <= 0) s.Enabled = false;
   }
 
-  Handle<Object> owner(&GetObject());
-  for (const ClipEvent* e : events) {
-    Object* o = owner.Get();
-    if (o == nullptr) return;
-    BoundCall{Handle<Object>(o), {}, e->Method, {}}.Invoke(e->Arguments);
-  }
+  FireClipEvents(GetObject(), events);
 }
 
 }  // namespace ostov
