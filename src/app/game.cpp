@@ -15,6 +15,7 @@
 #include "engine/world/register.h"
 #include "menus/register.h"
 #include "missions/register.h"
+#include "player/register.h"
 
 namespace talvorek {
 
@@ -31,6 +32,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   ostov::RegisterNavigation(registry);
   ostov::RegisterWorld(registry);
   core::Register(registry);
+  player::Register(registry);
   missions::Register(registry);
   menus::Register(registry);
 }
