@@ -118,10 +118,12 @@ Trajectory BallisticCalculator::Calc() {
     if (Bc.T > kMaxFlight) break;
   }
 
-  Trajectory points;
-  points.reserve(samples.size());
+  // The points are built in place: a temporary of this size, moved in and destroyed, costs more
+  // than the arithmetic of the point.
+  Trajectory points(samples.size());
   for (size_t k = 0; k < samples.size(); ++k) {
     const Sample& s = samples[k];
+    BulletSegementPath& p = points[k];
     const double vMil = s.x > 0 ? s.drop * 1000 / s.x : 0;
     const double hMil = s.x > 0 ? s.z * 1000 / s.x : 0;
     const double lead = s.t * kLeadPerSecond;
@@ -129,22 +131,21 @@ Trajectory BallisticCalculator::Calc() {
     const double speed = std::sqrt(s.vX * s.vX + s.vY * s.vY + s.vZ * s.vZ);
     ostov::Vec3 point = BulletStartPosition + direction * static_cast<float>(s.x);
     point = point + down * static_cast<float>(s.drop);
-    point = point + right * static_cast<float>(s.z);
-    points.push_back(BulletSegementPath{.Point = point,
-                                        .Speed = speed,
-                                        .Time = std::chrono::milliseconds(ostov::RoundToInt(s.t * 1000)),
-                                        .Energy = speed * speed * Mass / 2000,
-                                        .VMil = vMil,
-                                        .HMil = hMil,
-                                        .DistancAccurate = s.x,
-                                        .Drop = s.drop,
-                                        .HorizontalOffset = s.z,
-                                        .HorizontalDeflection = lead,
-                                        .HorizontalDeflectionMill = leadMil,
-                                        .Distance = static_cast<float>(static_cast<int>(k + 1) * Step - 1),
-                                        .VClick = Clicks(vMil, VerticalClickPrice),
-                                        .HClick = Clicks(hMil, HorizontalClickPrice),
-                                        .HorizontalDeflectionClick = Clicks(leadMil, HorizontalClickPrice)});
+    p.Point = point + right * static_cast<float>(s.z);
+    p.Speed = speed;
+    p.Time = std::chrono::milliseconds(ostov::RoundToInt(s.t * 1000));
+    p.Energy = speed * speed * Mass / 2000;
+    p.VMil = vMil;
+    p.HMil = hMil;
+    p.DistancAccurate = s.x;
+    p.Drop = s.drop;
+    p.HorizontalOffset = s.z;
+    p.HorizontalDeflection = lead;
+    p.HorizontalDeflectionMill = leadMil;
+    p.Distance = static_cast<float>(static_cast<int>(k + 1) * Step - 1);
+    p.VClick = Clicks(vMil, VerticalClickPrice);
+    p.HClick = Clicks(hMil, HorizontalClickPrice);
+    p.HorizontalDeflectionClick = Clicks(leadMil, HorizontalClickPrice);
   }
   return points;
 }
