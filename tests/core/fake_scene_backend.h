@@ -19,31 +19,31 @@ struct FakeLoad {
 
 class FakeOperation : public ITemplateLoad, public ISceneLoad {
  public:
-  explicit FakeOperation(std::shared_ptr<FakeLoad> state) : state_(std::move(state)) {}
-  bool IsDone() const override { return state_->Done; }
-  float Progress() const override { return state_->Progress; }
-  bool Failed() const override { return state_->Failed; }
-  TemplateRef Result() const override { return state_->Done && !state_->Failed ? state_->Result : nullptr; }
-  void AllowActivation() override { state_->ActivationAllowed = true; }
+  explicit FakeOperation(std::shared_ptr<FakeLoad> state) : _state(std::move(state)) {}
+  bool IsDone() const override { return _state->Done; }
+  float Progress() const override { return _state->Progress; }
+  bool Failed() const override { return _state->Failed; }
+  TemplateRef Result() const override { return _state->Done && !_state->Failed ? _state->Result : nullptr; }
+  void AllowActivation() override { _state->ActivationAllowed = true; }
 
  private:
-  std::shared_ptr<FakeLoad> state_;
+  std::shared_ptr<FakeLoad> _state;
 };
 
 class FakeContentScene : public IContentSceneLoad {
  public:
   explicit FakeContentScene(std::shared_ptr<FakeLoad> state, std::vector<std::string>* journal, std::string key)
-      : state_(std::move(state)), journal_(journal), key_(std::move(key)) {}
-  bool IsDone() const override { return state_->Done; }
-  float Progress() const override { return state_->Progress; }
-  bool Failed() const override { return state_->Failed; }
-  bool Succeeded() const override { return state_->Done && !state_->Failed; }
+      : _state(std::move(state)), _journal(journal), _key(std::move(key)) {}
+  bool IsDone() const override { return _state->Done; }
+  float Progress() const override { return _state->Progress; }
+  bool Failed() const override { return _state->Failed; }
+  bool Succeeded() const override { return _state->Done && !_state->Failed; }
   std::unique_ptr<ILoadOperation> Activate() override {
-    journal_->push_back("activate " + key_);
+    _journal->push_back("activate " + _key);
     return std::unique_ptr<ITemplateLoad>(std::make_unique<FakeOperation>(Finished()));
   }
   std::unique_ptr<ILoadOperation> Unload() override {
-    journal_->push_back("unload " + key_);
+    _journal->push_back("unload " + _key);
     return std::unique_ptr<ITemplateLoad>(std::make_unique<FakeOperation>(Finished()));
   }
   static std::shared_ptr<FakeLoad> Finished() {
@@ -54,9 +54,9 @@ class FakeContentScene : public IContentSceneLoad {
   }
 
  private:
-  std::shared_ptr<FakeLoad> state_;
-  std::vector<std::string>* journal_;
-  std::string key_;
+  std::shared_ptr<FakeLoad> _state;
+  std::vector<std::string>* _journal;
+  std::string _key;
 };
 
 // Every load it hands out is kept by name ("scene Main", "content Rig", "resource ...") so

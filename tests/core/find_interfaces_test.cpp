@@ -23,11 +23,11 @@ class Board : public ostov::Component, public IShowsText {
   std::string Label() const override { return Text; }
   std::string Text;
   int Lines = 1;
-  float Size() const { return size_; }
-  void SetSize(float size) { size_ = size; }
+  float Size() const { return _size; }
+  void SetSize(float size) { _size = size; }
 
  private:
-  float size_ = 12;
+  float _size = 12;
 };
 OSTOV_DESCRIBE(Board) {
   type.Field("Text", &Board::Text).Field("Lines", &Board::Lines).Property("Size", &Board::Size, &Board::SetSize);

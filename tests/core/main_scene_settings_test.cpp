@@ -25,19 +25,19 @@ class MainSceneSettingsTest : public testing::WindowTest {
   void SetUp() override {
     ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
     GameSettingsPrefs::ForgetLoad();
-    options_ = OptionsSnapshot::Take();
+    _options = OptionsSnapshot::Take();
     auto device = std::make_unique<ostov::FakeDeviceInfo>();
-    device_ = device.get();
-    device_->Version = "0.1.0";
+    _device = device.get();
+    _device->Version = "0.1.0";
     ostov::DeviceInfo::Install(std::move(device));
     auto games = std::make_unique<ostov::FakeGamesService>();
-    games_ = games.get();
-    games_->Name = "Стрелок";
+    _games = games.get();
+    _games->Name = "Стрелок";
     ostov::GamesService::Install(std::move(games));
     MemoryHelper::RAMSize = 0;
     MainSceneSettings::ForgetRun();
   }
-  void TearDown() override { options_.Restore(); }
+  void TearDown() override { _options.Restore(); }
 
   // The menu scene opens: its start-up and the version and name labels.
   MainSceneSettings& OpenMenu() {
@@ -64,9 +64,9 @@ class MainSceneSettingsTest : public testing::WindowTest {
   }
   std::vector<Message*> Windows() { return scene.FindAll<Message>(); }
 
-  OptionsSnapshot options_{};
-  ostov::FakeDeviceInfo* device_ = nullptr;
-  ostov::FakeGamesService* games_ = nullptr;
+  OptionsSnapshot _options{};
+  ostov::FakeDeviceInfo* _device = nullptr;
+  ostov::FakeGamesService* _games = nullptr;
 };
 }  // namespace
 
@@ -76,8 +76,8 @@ TEST_F(MainSceneSettingsTest, ShowsTheVersionAndThePlayerAndLoadsTheOptionsOnce)
   EXPECT_EQ(menu.VersionText->Text(), "Версия: 0.1.0 Сборка: 73");
   EXPECT_EQ(menu.NameText->Text(), "Стрелок");
   EXPECT_EQ(MainSceneSettings::PlayerName, "Стрелок");
-  EXPECT_EQ(games_->Activations, 1);
-  EXPECT_EQ(games_->SignInRequests, 0) << "already signed in";
+  EXPECT_EQ(_games->Activations, 1);
+  EXPECT_EQ(_games->SignInRequests, 0) << "already signed in";
   EXPECT_EQ(GameSettings::TreeRange, 777);
   EXPECT_TRUE(Windows().empty()) << "4 GB of memory need no warning";
 }
@@ -91,7 +91,7 @@ TEST_F(MainSceneSettingsTest, LowMemoryWarningOncePerInstallation) {
     ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
     MainSceneSettings::ForgetRun();
     MemoryHelper::RAMSize = 0;
-    device_->Memory = c.memory;
+    _device->Memory = c.memory;
     GameSettings::ResolutionWidth = 1280;
     OpenMenu();
     ASSERT_EQ(Windows().size(), c.warned ? 1U : 0U) << c.memory;
@@ -110,25 +110,25 @@ TEST_F(MainSceneSettingsTest, LowMemoryWarningOncePerInstallation) {
 }
 
 TEST_F(MainSceneSettingsTest, CancelledSignInThatSucceedsWithinTenSecondsNeedsNoQuestion) {
-  games_->SignedIn = false;
-  games_->SignInAnswer = ostov::SignInStatus::Canceled;
+  _games->SignedIn = false;
+  _games->SignInAnswer = ostov::SignInStatus::Canceled;
   auto& menu = OpenMenu();
-  EXPECT_EQ(games_->SignInRequests, 1);
+  EXPECT_EQ(_games->SignInRequests, 1);
   EXPECT_FALSE(menu.Image->ActiveSelf()) << "no picture while signed out";
   Frames(5 * 60);
-  games_->SignedIn = true;
+  _games->SignedIn = true;
   Frames(2);
   EXPECT_TRUE(MainSceneSettings::IsPlatformAuthenticationSuccessful);
   EXPECT_EQ(menu.NameText->Text(), "Стрелок");
   EXPECT_TRUE(Windows().empty());
 
   OpenMenu();  // back in the menu later: no new request
-  EXPECT_EQ(games_->SignInRequests, 1);
+  EXPECT_EQ(_games->SignInRequests, 1);
 }
 
 TEST_F(MainSceneSettingsTest, FailedSignInAsksOnceAndTriesByHand) {
-  games_->SignedIn = false;
-  games_->SignInAnswer = ostov::SignInStatus::InternalError;
+  _games->SignedIn = false;
+  _games->SignInAnswer = ostov::SignInStatus::InternalError;
   OpenMenu();
   Frames(9 * 60);
   EXPECT_TRUE(Windows().empty()) << "still waiting";
@@ -136,7 +136,7 @@ TEST_F(MainSceneSettingsTest, FailedSignInAsksOnceAndTriesByHand) {
   ASSERT_EQ(Windows().size(), 1U);
   EXPECT_EQ(Windows()[0]->Capiton->Text(), "Авторизация");
   Tap("Ok");
-  EXPECT_EQ(games_->ManualSignInRequests, 1);
+  EXPECT_EQ(_games->ManualSignInRequests, 1);
   Frames(11 * 60);
   EXPECT_TRUE(Windows().empty()) << "the question is asked once by a menu";
 }

@@ -17,9 +17,9 @@ class RestartTest : public StoreTest {
  protected:
   void Reopen() {
     ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());  // closes the file
-    ostov::Preferences::Install(std::make_unique<ostov::SqlitePreferences>(scratch_.path / "prefs.db"));
+    ostov::Preferences::Install(std::make_unique<ostov::SqlitePreferences>(_scratch.path / "prefs.db"));
   }
-  ostov::testing::ScratchDir scratch_;
+  ostov::testing::ScratchDir _scratch;
 };
 
 TEST_F(RestartTest, RecordsSurviveARestart) {
@@ -39,7 +39,7 @@ TEST_F(RestartTest, RecordsSurviveARestart) {
   const std::string options = Store().GetString("GameSettings");
 
   Reopen();
-  saved_.Restore();
+  _saved.Restore();
   GameSettingsPrefs::ForgetLoad();
   GameSettingsPrefs().Load(true);
   EXPECT_EQ(GameSettings::TreeRange, 750);

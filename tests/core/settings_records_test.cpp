@@ -60,7 +60,7 @@ TEST_F(GameSettingsRecordTest, EveryOptionSurvivesARestart) {
       "False;True;True;False;4;False;False;True;False;250;0;-2.25;True;True;True;True;True;1366;True;True;False;True");
 
   // A new process: defaults in memory, the stored record read once.
-  saved_.Restore();
+  _saved.Restore();
   QualityLevels::Set(1, false);
   GameSettingsPrefs::ForgetLoad();
   GameSettingsPrefs().Load(true);
@@ -99,7 +99,7 @@ TEST_F(GameSettingsRecordTest, LoadAppliesLeadingFieldsAndStopsAtTheFirstBadOne)
        "False;False;True;False"},
   };
   for (const auto& c : cases) {
-    saved_.Restore();
+    _saved.Restore();
     G::ResolutionWidth = 1024;  // shows whether field 17 was reached
     GameSettingsPrefs::ForgetLoad();
     Store().SetString("GameSettings", c.record);

@@ -13,11 +13,11 @@ class StartUpRulesTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     auto device = std::make_unique<ostov::FakeDeviceInfo>();
-    device_ = device.get();
+    _device = device.get();
     ostov::DeviceInfo::Install(std::move(device));
     MemoryHelper::RAMSize = 0;
   }
-  ostov::FakeDeviceInfo* device_ = nullptr;
+  ostov::FakeDeviceInfo* _device = nullptr;
 };
 
 TEST_F(StartUpRulesTest, RenderSizeFollowsTheDisplayAspect) {
@@ -40,12 +40,12 @@ TEST_F(StartUpRulesTest, RenderSizeFollowsTheDisplayAspect) {
 }
 
 TEST_F(StartUpRulesTest, MemoryIsReadOnceAndLowAtHalfAGigabyte) {
-  device_->Memory = 512;
+  _device->Memory = 512;
   EXPECT_TRUE(MemoryHelper::IsLowMemoryDevice());
-  device_->Memory = 4096;
+  _device->Memory = 4096;
   EXPECT_TRUE(MemoryHelper::IsLowMemoryDevice()) << "read once and kept";
   MemoryHelper::RAMSize = 0;
-  device_->Memory = 513;
+  _device->Memory = 513;
   EXPECT_FALSE(MemoryHelper::IsLowMemoryDevice());
 }
 

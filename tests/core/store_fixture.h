@@ -89,13 +89,13 @@ class StoreTest : public ::testing::Test {
     GameSettingsPrefs::ForgetLoad();
     QualityLevels::Install(nullptr, nullptr);
     QualityLevels::Set(1, false);
-    saved_ = OptionsSnapshot::Take();
+    _saved = OptionsSnapshot::Take();
   }
-  void TearDown() override { saved_.Restore(); }
+  void TearDown() override { _saved.Restore(); }
 
   ostov::Preferences& Store() { return ostov::Preferences::Shared(); }
 
-  OptionsSnapshot saved_{};
+  OptionsSnapshot _saved{};
 };
 
 }  // namespace talvorek

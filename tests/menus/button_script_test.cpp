@@ -22,37 +22,37 @@ class ButtonScriptTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     auto backend = std::make_unique<testing::FakeSceneBackend>();
-    backend_ = backend.get();
+    _backend = backend.get();
     SceneBackend::Install(std::move(backend));
     SceneHelper::LastSceneName.clear();
-    rifle_ = WeaponState::CurrentRifleType;
+    _rifle = WeaponState::CurrentRifleType;
     WeaponState::CurrentRifleType = RiflesEnum::None;
-    world_.CreateScene("Main");
-    world_.CreateObject("SceneHelper").AddComponent<SceneHelper>();
+    _world.CreateScene("Main");
+    _world.CreateObject("SceneHelper").AddComponent<SceneHelper>();
     Frame();
   }
   void TearDown() override {
-    WeaponState::CurrentRifleType = rifle_;
+    WeaponState::CurrentRifleType = _rifle;
     GameSettings::WorldBasePosition = -1;
     SceneBackend::Install(nullptr);
     StoreTest::TearDown();
   }
 
   ButtonScript& Button(Dir direction) {
-    auto& button = world_.CreateObject("Button").AddComponent<ButtonScript>();
+    auto& button = _world.CreateObject("Button").AddComponent<ButtonScript>();
     button.SetDirection(direction);
     Frame();
     return button;
   }
-  void Frame(float seconds = 0.016F) { world_.Step(seconds); }
+  void Frame(float seconds = 0.016F) { _world.Step(seconds); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  std::vector<std::string> Loads() const { return backend_->Journal; }
+  std::vector<std::string> Loads() const { return _backend->Journal; }
 
-  ostov::World world_;
-  testing::FakeSceneBackend* backend_ = nullptr;
-  RiflesEnum rifle_ = RiflesEnum::None;
+  ostov::World _world;
+  testing::FakeSceneBackend* _backend = nullptr;
+  RiflesEnum _rifle = RiflesEnum::None;
 };
 
 TEST_F(ButtonScriptTest, PressActsOnceAfterItsDelayAndLeavesTheButtonBusy) {

@@ -265,11 +265,11 @@ class LocalizationManager {
   // language shows at the next start.
   static LocalizationManager& Instance();
 
-  const ILocalization& LocalizationCollection() const { return *collection_; }
+  const ILocalization& LocalizationCollection() const { return *_collection; }
   // "Ru" on a Russian device, "En" on any other.
-  const std::string& LanguageCode() const { return languageCode_; }
+  const std::string& LanguageCode() const { return _languageCode; }
 
-  std::string LocalizeResourceName(const std::string& resourceName) const { return resourceName + languageCode_; }
+  std::string LocalizeResourceName(const std::string& resourceName) const { return resourceName + _languageCode; }
   // The text file named by LocalizeResourceName (with ".txt") below the content folder, if
   // there is one.
   std::optional<std::string> LoadResource(const std::string& resourceName) const;
@@ -277,8 +277,8 @@ class LocalizationManager {
   explicit LocalizationManager(const std::string& systemLanguage);
 
  private:
-  std::unique_ptr<ILocalization> collection_;
-  std::string languageCode_;
+  std::unique_ptr<ILocalization> _collection;
+  std::string _languageCode;
 };
 
 }  // namespace talvorek

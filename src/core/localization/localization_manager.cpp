@@ -21,7 +21,7 @@ bool IsRussian(const std::string& language) {
 }  // namespace
 
 LocalizationManager::LocalizationManager(const std::string& systemLanguage)
-    : collection_(std::make_unique<RuLocalization>()), languageCode_(IsRussian(systemLanguage) ? "Ru" : "En") {}
+    : _collection(std::make_unique<RuLocalization>()), _languageCode(IsRussian(systemLanguage) ? "Ru" : "En") {}
 
 LocalizationManager& LocalizationManager::Instance() {
   static LocalizationManager holder(ostov::DeviceInfo::Shared().SystemLanguage());

@@ -26,7 +26,7 @@ std::vector<std::pair<std::string, int>> FreshLevels() {
 }  // namespace
 
 int& LevelTable::at(const std::string& key) {
-  for (auto& [name, value] : entries_)
+  for (auto& [name, value] : _entries)
     if (name == key) return value;
   throw std::out_of_range("no level " + key);
 }
@@ -34,7 +34,7 @@ int& LevelTable::at(const std::string& key) {
 int LevelTable::at(const std::string& key) const { return const_cast<LevelTable*>(this)->at(key); }
 
 bool LevelTable::contains(const std::string& key) const {
-  for (const auto& entry : entries_)
+  for (const auto& entry : _entries)
     if (entry.first == key) return true;
   return false;
 }

@@ -11,18 +11,18 @@ namespace talvorek {
 // Level keys and their values in the fixed order of the stored record.
 class LevelTable {
  public:
-  explicit LevelTable(std::vector<std::pair<std::string, int>> entries) : entries_(std::move(entries)) {}
+  explicit LevelTable(std::vector<std::pair<std::string, int>> entries) : _entries(std::move(entries)) {}
   // The value of an existing key; an unknown key throws std::out_of_range, so that no
   // caller can grow the record by a misspelt name.
   int& at(const std::string& key);
   int at(const std::string& key) const;
   bool contains(const std::string& key) const;
-  size_t size() const { return entries_.size(); }
-  const std::vector<std::pair<std::string, int>>& Entries() const { return entries_; }
-  std::vector<std::pair<std::string, int>>& Entries() { return entries_; }
+  size_t size() const { return _entries.size(); }
+  const std::vector<std::pair<std::string, int>>& Entries() const { return _entries; }
+  std::vector<std::pair<std::string, int>>& Entries() { return _entries; }
 
  private:
-  std::vector<std::pair<std::string, int>> entries_;
+  std::vector<std::pair<std::string, int>> _entries;
 };
 
 class LevelsPrefs {

@@ -15,49 +15,49 @@ std::string WithNumber(std::string_view pattern, int number) {
 }
 
 PhaseProgress::PhaseProgress(ILoadingLines& lines, std::string percent, std::string full, float scale)
-    : lines_(lines), percent_(std::move(percent)), full_(std::move(full)), scale_(scale) {}
+    : _lines(lines), _percent(std::move(percent)), _full(std::move(full)), _scale(scale) {}
 
 void PhaseProgress::Frame(float progress) {
-  if (shown_ < 1) {
-    shown_ = std::clamp(progress / scale_, 0.0F, 1.0F);
-    lines_.SetProgres(WithNumber(percent_, TruncatedPercent(shown_)));
-  } else if (progress / scale_ >= 1) {
-    lines_.SetProgres(full_);
+  if (_shown < 1) {
+    _shown = std::clamp(progress / _scale, 0.0F, 1.0F);
+    _lines.SetProgres(WithNumber(_percent, TruncatedPercent(_shown)));
+  } else if (progress / _scale >= 1) {
+    _lines.SetProgres(_full);
   } else {
-    shown_ = 0;
+    _shown = 0;
   }
 }
 
-StalledLoadWatch::StalledLoadWatch(ILoadingLines& lines, Texts texts) : lines_(lines), texts_(std::move(texts)) {}
+StalledLoadWatch::StalledLoadWatch(ILoadingLines& lines, Texts texts) : _lines(lines), _texts(std::move(texts)) {}
 
 void StalledLoadWatch::Begin(std::string_view startText) {
-  shown_ = 0;
-  lines_.SetProgres(startText.empty() ? WithNumber(texts_.Percent, 0) : std::string(startText));
+  _shown = 0;
+  _lines.SetProgres(startText.empty() ? WithNumber(_texts.Percent, 0) : std::string(startText));
 }
 
 bool StalledLoadWatch::Frame(float dt, float percentComplete, bool failed) {
-  countdown_ -= dt;
-  if (failed || countdown_ <= 0) return false;
+  _countdown -= dt;
+  if (failed || _countdown <= 0) return false;
 
-  const bool stalled = !lines_.Progres2().empty();
-  if (shown_ < 1) {
-    shown_ = std::clamp(percentComplete / 0.9F, 0.0F, 1.0F);
-    lines_.SetProgres(stalled ? texts_.Stalled : WithNumber(texts_.Percent, TruncatedPercent(shown_)));
+  const bool stalled = !_lines.Progres2().empty();
+  if (_shown < 1) {
+    _shown = std::clamp(percentComplete / 0.9F, 0.0F, 1.0F);
+    _lines.SetProgres(stalled ? _texts.Stalled : WithNumber(_texts.Percent, TruncatedPercent(_shown)));
   } else if (percentComplete / 0.9F >= 1) {
     // Compared after scaling, so that a load stuck between nine tenths and the end stays at
     // "100%" and runs into the stall limit instead of flickering back to 0 forever.
-    lines_.SetProgres(stalled ? texts_.Stalled : texts_.Full);
+    _lines.SetProgres(stalled ? _texts.Stalled : _texts.Full);
   } else {
-    shown_ = 0;
+    _shown = 0;
   }
 
-  if (shown_ != last_) {
-    countdown_ = reference_ = StallLimit;
-    lines_.SetProgres2("");
-  } else if (reference_ - countdown_ > (shown_ < 1 ? texts_.CountdownAfter : texts_.CountdownAfterFull)) {
-    lines_.SetProgres2(WithNumber(loading_text::Countdown, static_cast<int>(countdown_)));
+  if (_shown != _last) {
+    _countdown = _reference = StallLimit;
+    _lines.SetProgres2("");
+  } else if (_reference - _countdown > (_shown < 1 ? _texts.CountdownAfter : _texts.CountdownAfterFull)) {
+    _lines.SetProgres2(WithNumber(loading_text::Countdown, static_cast<int>(_countdown)));
   }
-  last_ = shown_;
+  _last = _shown;
   return true;
 }
 

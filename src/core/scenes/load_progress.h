@@ -28,14 +28,14 @@ class PhaseProgress {
   // `percent` holds "{0}" for the number; `scale` divides the raw progress first.
   PhaseProgress(ILoadingLines& lines, std::string percent, std::string full, float scale = 1);
   void Frame(float progress);
-  float Shown() const { return shown_; }
+  float Shown() const { return _shown; }
 
  private:
-  ILoadingLines& lines_;
-  std::string percent_;
-  std::string full_;
-  float scale_;
-  float shown_ = 0;
+  ILoadingLines& _lines;
+  std::string _percent;
+  std::string _full;
+  float _scale;
+  float _shown = 0;
 };
 
 // A content load with the stall limit: it fails when it reports an error or makes no visible
@@ -59,15 +59,15 @@ class StalledLoadWatch {
   void Begin(std::string_view startText = {});
   // One waited frame of `dt` seconds; false when the load has failed.
   bool Frame(float dt, float percentComplete, bool failed);
-  float Countdown() const { return countdown_; }
+  float Countdown() const { return _countdown; }
 
  private:
-  ILoadingLines& lines_;
-  Texts texts_;
-  float shown_ = 0;
-  float countdown_ = StallLimit;
-  float reference_ = StallLimit;
-  float last_ = 0;
+  ILoadingLines& _lines;
+  Texts _texts;
+  float _shown = 0;
+  float _countdown = StallLimit;
+  float _reference = StallLimit;
+  float _last = 0;
 };
 
 // The texts of the loading screen.

@@ -8,14 +8,14 @@ namespace {
 // Finished at once; failed when asked to be.
 class Finished : public ITemplateLoad {
  public:
-  explicit Finished(bool failed) : failed_(failed) {}
+  explicit Finished(bool failed) : _failed(failed) {}
   bool IsDone() const override { return true; }
   float Progress() const override { return 1; }
-  bool Failed() const override { return failed_; }
+  bool Failed() const override { return _failed; }
   TemplateRef Result() const override { return nullptr; }
 
  private:
-  bool failed_;
+  bool _failed;
 };
 
 class FinishedScene : public ISceneLoad {

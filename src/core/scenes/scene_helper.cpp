@@ -24,12 +24,12 @@ void SetLabel(const ostov::Handle<ostov::Label>& label, const std::string& text)
 SceneHelper* SceneHelper::Instance() { return _instanceSceneHelper.Get(); }
 
 void SceneHelper::SetProgres(const std::string& text) {
-  progres_ = text;
+  _progres = text;
   SetLabel(Text1, text);
 }
 
 void SceneHelper::SetProgres2(const std::string& text) {
-  progres2_ = text;
+  _progres2 = text;
   SetLabel(Text2, text);
 }
 
@@ -53,7 +53,7 @@ void SceneHelper::Init() {
 
 void SceneHelper::RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
                                 bool keepContentKeys) {
-  pendingLoadError_.clear();
+  _pendingLoadError.clear();
   _currenSceneName.clear();
   try {
     _currenSceneName = SceneBackend::Shared().ActiveSceneName();
@@ -87,10 +87,10 @@ ostov::Routine SceneHelper::LoadPlayerInstance() {
   co_await service->LoadPlayer();
 }
 
-const std::string& SceneHelper::PendingLoadError() { return pendingLoadError_; }
+const std::string& SceneHelper::PendingLoadError() { return _pendingLoadError; }
 
 void SceneHelper::ShowErrorLoadBrenvarScene() {
-  const std::string error = std::exchange(pendingLoadError_, {});
+  const std::string error = std::exchange(_pendingLoadError, {});
   SceneHelper* service = Instance();
   if (error.empty() || service == nullptr) return;
   SniperWindwosMessage::Show({"Messages/MessageOk", "Ошибка загрузки", error,

@@ -52,9 +52,9 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
   std::vector<TemplateRef> AssetPrefabs;
 
   // The loading screen's two lines.
-  const std::string& Progres() const { return progres_; }
+  const std::string& Progres() const { return _progres; }
   void SetProgres(const std::string& text) override;
-  const std::string& Progres2() const override { return progres2_; }
+  const std::string& Progres2() const override { return _progres2; }
   void SetProgres2(const std::string& text) override;
   bool DoneLoading() const { return _doneLoading; }
 
@@ -131,15 +131,15 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
   // The scene that was active when the running switch was asked for.
   static inline std::string _currenSceneName;
   // A failed content load, shown once by the selection screen; empty: none.
-  static inline std::string pendingLoadError_;
+  static inline std::string _pendingLoadError;
 
-  std::string progres_;
-  std::string progres2_;
+  std::string _progres;
+  std::string _progres2;
   bool _doneLoading = true;
-  bool assetsFailed_ = false;  // the last LoadAssets failed and has returned to the previous scene
+  bool _assetsFailed = false;  // the last LoadAssets failed and has returned to the previous scene
   std::shared_ptr<IContentSceneLoad> _brenvarScene;
 
-  std::mutex notificationsLock_;
+  std::mutex _notificationsLock;
   std::deque<PushNotification> _notifications;
   std::mutex _lockNotify;
   float _delayVerifyNotification = 0;

@@ -42,7 +42,7 @@ void SceneHelper::ShowNotification(const std::vector<PushNotification>& res) {
 }
 
 void SceneHelper::QueueNotification(PushNotification request) {
-  std::lock_guard guard(notificationsLock_);
+  std::lock_guard guard(_notificationsLock);
   _notifications.push_back(std::move(request));
 }
 
@@ -66,7 +66,7 @@ void SceneHelper::FixedUpdate() {
   while (true) {
     PushNotification request;
     {
-      std::lock_guard guard(notificationsLock_);
+      std::lock_guard guard(_notificationsLock);
       if (_notifications.empty()) return;
       request = std::move(_notifications.front());
       _notifications.pop_front();

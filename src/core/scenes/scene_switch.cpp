@@ -38,7 +38,7 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets) 
 
   if (withAssets) {
     co_await LoadAssets(GameSettings::ContentKeys);
-    if (assetsFailed_) co_return;
+    if (_assetsFailed) co_return;
     co_await LoadPlayer();
   }
 
@@ -77,7 +77,7 @@ ostov::Routine SceneHelper::UnloadScene() {
 }
 
 ostov::Routine SceneHelper::LoadAssets(std::vector<std::string> references) {
-  assetsFailed_ = false;
+  _assetsFailed = false;
   AssetPrefabs.clear();
   SetProgres2("");
   SetProgres("");
@@ -99,10 +99,10 @@ ostov::Routine SceneHelper::LoadAssets(std::vector<std::string> references) {
 }
 
 void SceneHelper::FailedContentObjects() {
-  assetsFailed_ = true;
+  _assetsFailed = true;
   const std::string text = WithFreeStorage(loading_text::AssetsFailed);
   SetProgres(text);
-  pendingLoadError_ = text;
+  _pendingLoadError = text;
   ReturnToPreviousScene();
 }
 
@@ -134,14 +134,14 @@ ostov::Routine SceneHelper::LoadPlayer() {
 }
 
 ostov::Routine SceneHelper::SwitchBrenvarScene(std::string sceneName) {
-  pendingLoadError_.clear();
+  _pendingLoadError.clear();
   SetProgres("");
   SetProgres2("");
   SetdoneLoading(false);
   ClearTemplateStores();
   co_await UnloadScene();
   co_await LoadAssets(GameSettings::ContentKeys);
-  if (assetsFailed_) co_return;
+  if (_assetsFailed) co_return;
   co_await LoadPlayer();
 
   auto& backend = SceneBackend::Shared();
@@ -161,7 +161,7 @@ ostov::Routine SceneHelper::SwitchBrenvarScene(std::string sceneName) {
   if (failed || load->Failed() || !load->Succeeded()) {
     const std::string text = WithFreeStorage(loading_text::SceneFailed);
     SetProgres(text);
-    pendingLoadError_ = text;
+    _pendingLoadError = text;
     SetProgres2("");
     co_await ostov::RealSeconds(3);
     _brenvarScene = load;

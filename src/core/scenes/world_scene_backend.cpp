@@ -13,20 +13,20 @@ namespace {
 template <typename Base, typename Load>
 class Watched : public Base {
  public:
-  explicit Watched(std::shared_ptr<Load> load) : load_(std::move(load)) {}
-  bool IsDone() const override { return load_ == nullptr || load_->Done(); }
-  float Progress() const override { return load_ != nullptr ? load_->Progress : 1; }
-  bool Failed() const override { return load_ == nullptr || load_->Status == ostov::LoadStatus::Failed; }
+  explicit Watched(std::shared_ptr<Load> load) : _load(std::move(load)) {}
+  bool IsDone() const override { return _load == nullptr || _load->Done(); }
+  float Progress() const override { return _load != nullptr ? _load->Progress : 1; }
+  bool Failed() const override { return _load == nullptr || _load->Status == ostov::LoadStatus::Failed; }
 
  protected:
-  std::shared_ptr<Load> load_;
+  std::shared_ptr<Load> _load;
 };
 
 class TemplateOperation : public Watched<ITemplateLoad, ostov::TemplateLoad> {
  public:
   using Watched::Watched;
   TemplateRef Result() const override {
-    return load_ != nullptr && load_->Status == ostov::LoadStatus::Succeeded ? load_->Result : nullptr;
+    return _load != nullptr && _load->Status == ostov::LoadStatus::Succeeded ? _load->Result : nullptr;
   }
 };
 
@@ -34,7 +34,7 @@ class SceneOperation : public Watched<ISceneLoad, ostov::SceneLoad> {
  public:
   using Watched::Watched;
   void AllowActivation() override {
-    if (load_) load_->AllowActivation = true;
+    if (_load) _load->AllowActivation = true;
   }
 };
 
@@ -48,63 +48,63 @@ class PlainOperation : public Watched<ILoadOperation, ostov::ContentLoad> {
 class PackageScene : public IContentSceneLoad {
  public:
   PackageScene(ostov::Content& content, std::shared_ptr<ostov::SceneLoad> load)
-      : content_(&content), load_(std::move(load)) {}
-  bool IsDone() const override { return load_->Done() || Waiting(); }
-  float Progress() const override { return load_->Progress; }
-  bool Failed() const override { return load_->Status == ostov::LoadStatus::Failed; }
+      : _content(&content), _load(std::move(load)) {}
+  bool IsDone() const override { return _load->Done() || Waiting(); }
+  float Progress() const override { return _load->Progress; }
+  bool Failed() const override { return _load->Status == ostov::LoadStatus::Failed; }
   bool Succeeded() const override { return !Failed() && IsDone(); }
   std::unique_ptr<ILoadOperation> Activate() override {
-    load_->AllowActivation = true;
-    return std::make_unique<SceneOperation>(load_);
+    _load->AllowActivation = true;
+    return std::make_unique<SceneOperation>(_load);
   }
   std::unique_ptr<ILoadOperation> Unload() override {
-    if (load_->Result == nullptr) return nullptr;
-    return std::make_unique<PlainOperation>(content_->UnloadScene(*load_->Result));
+    if (_load->Result == nullptr) return nullptr;
+    return std::make_unique<PlainOperation>(_content->UnloadScene(*_load->Result));
   }
 
  private:
-  bool Waiting() const { return !load_->AllowActivation && load_->Progress >= 0.9F; }
-  ostov::Content* content_;
-  std::shared_ptr<ostov::SceneLoad> load_;
+  bool Waiting() const { return !_load->AllowActivation && _load->Progress >= 0.9F; }
+  ostov::Content* _content;
+  std::shared_ptr<ostov::SceneLoad> _load;
 };
 }  // namespace
 
 std::string WorldSceneBackend::ActiveSceneName() const {
-  const auto& world = content_->GetWorld();
+  const auto& world = _content->GetWorld();
   return world.SceneCount() > 0 ? world.ActiveScene().Name() : std::string();
 }
 
 std::unique_ptr<ISceneLoad> WorldSceneBackend::LoadSceneAsync(const std::string& name) {
-  return std::make_unique<SceneOperation>(content_->LoadSceneAsync(name, ostov::LoadMode::Single, false));
+  return std::make_unique<SceneOperation>(_content->LoadSceneAsync(name, ostov::LoadMode::Single, false));
 }
 
 void WorldSceneBackend::LoadScene(const std::string& name) {
   try {
-    content_->LoadScene(name);
+    _content->LoadScene(name);
   } catch (const std::exception& e) {
     ostov::Log::Error("The scene \"{}\" cannot be loaded: {}", name, e.what());
   }
 }
 
 std::unique_ptr<ITemplateLoad> WorldSceneBackend::LoadContentTemplate(const std::string& key) {
-  return std::make_unique<TemplateOperation>(content_->LoadPackageTemplate(key));
+  return std::make_unique<TemplateOperation>(_content->LoadPackageTemplate(key));
 }
 
 std::shared_ptr<IContentSceneLoad> WorldSceneBackend::LoadContentScene(const std::string& key) {
-  return std::make_shared<PackageScene>(*content_, content_->LoadPackageScene(key, ostov::LoadMode::Single, false));
+  return std::make_shared<PackageScene>(*_content, _content->LoadPackageScene(key, ostov::LoadMode::Single, false));
 }
 
 std::unique_ptr<ITemplateLoad> WorldSceneBackend::LoadResourceAsync(const std::string& path) {
-  return std::make_unique<TemplateOperation>(content_->LoadTemplateAsync(path));
+  return std::make_unique<TemplateOperation>(_content->LoadTemplateAsync(path));
 }
 
 std::unique_ptr<ILoadOperation> WorldSceneBackend::UnloadUnusedResources() {
-  return std::make_unique<PlainOperation>(content_->UnloadUnusedResources());
+  return std::make_unique<PlainOperation>(_content->UnloadUnusedResources());
 }
 
 void WorldSceneBackend::CreateService(const std::string& templatePath) {
   try {
-    content_->Instantiate(templatePath);
+    _content->Instantiate(templatePath);
   } catch (const std::exception& e) {
     ostov::Log::Error("The scene service cannot be made: {}", e.what());
   }

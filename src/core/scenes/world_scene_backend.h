@@ -12,7 +12,7 @@ namespace talvorek {
 
 class WorldSceneBackend : public SceneBackend {
  public:
-  explicit WorldSceneBackend(ostov::Content& content) : content_(&content) {}
+  explicit WorldSceneBackend(ostov::Content& content) : _content(&content) {}
 
   std::string ActiveSceneName() const override;
   std::unique_ptr<ISceneLoad> LoadSceneAsync(const std::string& name) override;
@@ -24,7 +24,7 @@ class WorldSceneBackend : public SceneBackend {
   void CreateService(const std::string& templatePath) override;
 
  private:
-  ostov::Content* content_;
+  ostov::Content* _content;
 };
 
 }  // namespace talvorek

@@ -5,16 +5,16 @@ namespace ostov {
 // PCG32 (XSH RR): small, fast and identical on every platform, unlike the
 // standard library's distributions.
 void Random::Seed(uint64_t seed) {
-  state_ = 0;
-  inc_ = (seed << 1U) | 1U;
+  _state = 0;
+  _inc = (seed << 1U) | 1U;
   NextU32();
-  state_ += 0x853c49e6748fea9bULL ^ seed;
+  _state += 0x853c49e6748fea9bULL ^ seed;
   NextU32();
 }
 
 uint32_t Random::NextU32() {
-  const uint64_t old = state_;
-  state_ = old * 6364136223846793005ULL + inc_;
+  const uint64_t old = _state;
+  _state = old * 6364136223846793005ULL + _inc;
   const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
   const auto rot = static_cast<uint32_t>(old >> 59U);
   return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));

@@ -22,8 +22,8 @@ class Random {
   static Random& Shared();
 
  private:
-  uint64_t state_ = 0;
-  uint64_t inc_ = 0;
+  uint64_t _state = 0;
+  uint64_t _inc = 0;
 };
 
 }  // namespace ostov

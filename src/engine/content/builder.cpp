@@ -40,47 +40,47 @@ Color ParseColor(const DataNode& node) {
 
 std::vector<Object*> Builder::Build(Scene& scene, Object* parent, const std::vector<ObjectSpec>& specs) {
   {
-    World::Batch batch(*world_);
+    World::Batch batch(*_world);
     MakeAll(scene, parent, specs);
   }
-  for (const auto& [object, spec] : grounded_) {
+  for (const auto& [object, spec] : _grounded) {
     if (!object) continue;
     Vec3 p = object->Position();
-    p.y = (*ground_ ? (*ground_)(p.x, p.z) : 0.0F) + spec->Position.y;
+    p.y = (*_ground ? (*_ground)(p.x, p.z) : 0.0F) + spec->Position.y;
     object->SetPosition(p);
   }
-  grounded_.clear();
-  return std::exchange(roots_, {});
+  _grounded.clear();
+  return std::exchange(_roots, {});
 }
 
 void Builder::Try(Scene& scene, const std::vector<ObjectSpec>& specs) {
-  World::Batch batch(*world_);
+  World::Batch batch(*_world);
   MakeAll(scene, nullptr, specs);
-  for (Object* root : roots_) world_->DestroyNow(*root);
-  roots_.clear();
-  grounded_.clear();
+  for (Object* root : _roots) _world->DestroyNow(*root);
+  _roots.clear();
+  _grounded.clear();
 }
 
 void Builder::MakeAll(Scene& scene, Object* parent, const std::vector<ObjectSpec>& specs) {
-  pending_.clear();
-  roots_.clear();
-  grounded_.clear();
+  _pending.clear();
+  _roots.clear();
+  _grounded.clear();
   try {
     for (const ObjectSpec& spec : specs) {
       Object& root = scene.CreateObject(spec.Name, parent);
-      roots_.push_back(&root);
+      _roots.push_back(&root);
       Fill(root, spec, nullptr);
     }
     SetFields();
   } catch (...) {
     // Still inside the batch: nothing has woken, so nothing hears of it.
-    for (Object* root : roots_) world_->DestroyNow(*root);
-    roots_.clear();
-    grounded_.clear();
-    pending_.clear();
+    for (Object* root : _roots) _world->DestroyNow(*root);
+    _roots.clear();
+    _grounded.clear();
+    _pending.clear();
     throw;
   }
-  pending_.clear();
+  _pending.clear();
 }
 
 void Builder::Fill(Object& o, const ObjectSpec& spec, Object* scope) {
@@ -90,19 +90,19 @@ void Builder::Fill(Object& o, const ObjectSpec& spec, Object* scope) {
   o.LocalRotation = spec.Rotation;
   o.LocalScale = spec.Scale;
   if (!spec.Active) o.SetActive(false);
-  if (spec.Ground) grounded_.emplace_back(Handle<Object>(o), &spec);
+  if (spec.Ground) _grounded.emplace_back(Handle<Object>(o), &spec);
   Object* own = spec.InstanceRoot ? &o : scope;
   for (const ComponentSpec& c : spec.Components) {
     const TypeInfo* type = TypeRegistry::Shared().Find(c.Type);
     if (type == nullptr) throw ContentError(c.At, "unknown component " + c.Type);
     if (!type->Create) throw ContentError(c.At, c.Type + " cannot be made on its own");
-    pending_.push_back(Pending{o.AddComponent(*type), &c, &o, own});
+    _pending.push_back(Pending{o.AddComponent(*type), &c, &o, own});
   }
   for (const ObjectSpec& child : spec.Children) Fill(o.GetScene().CreateObject(child.Name, &o), child, own);
 }
 
 void Builder::SetFields() {
-  for (const Pending& p : pending_) {
+  for (const Pending& p : _pending) {
     const TypeInfo& type = *p.Made->Type();
     for (const auto& [name, node] : p.Spec->Fields.Entries) {
       if (name == "enabled") {
@@ -113,9 +113,9 @@ void Builder::SetFields() {
       if (field == nullptr) throw ContentError(node, type.Name + " has no field " + name);
       const Value value = Convert(node, field->Type, p);
       if (!field->ResourceKind.empty() && !node.IsNull() && !node.String().empty()) {
-        if (!resources_->HasKind(field->ResourceKind))
+        if (!_resources->HasKind(field->ResourceKind))
           throw ContentError(node, "no loader for resources of kind " + field->ResourceKind);
-        if (!resources_->Exists(node.String(), field->ResourceKind))
+        if (!_resources->Exists(node.String(), field->ResourceKind))
           throw ContentError(node, fmt::format("no {} resource {}", field->ResourceKind, node.String()));
       }
       try {
@@ -134,9 +134,9 @@ Object& Builder::Resolve(const DataNode& node, const Pending& at) {
   if (path == ".") return *at.Owner;
   if (at.Scope != nullptr)
     if (Object* o = FindBelow(*at.Scope, path)) return *o;
-  for (Object* root : roots_)
+  for (Object* root : _roots)
     if (Object* o = FindBelow(*root, path)) return *o;
-  if (Object* o = world_->Find(path, true)) return *o;
+  if (Object* o = _world->Find(path, true)) return *o;
   throw ContentError(node, "no object " + path);
 }
 

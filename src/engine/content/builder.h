@@ -23,7 +23,7 @@ class Builder {
   // `ground` is read when the objects are set on it, after their components woke: a component
   // that provides the ground may install it from its Awake.
   Builder(World& world, Resources& resources, const GroundHeight& ground)
-      : world_(&world), resources_(&resources), ground_(&ground) {}
+      : _world(&world), _resources(&resources), _ground(&ground) {}
 
   // Builds the specs as roots of `scene`, or under `parent`; returns the objects made for them.
   // Throws ContentError naming file and line, and then leaves nothing behind.
@@ -46,12 +46,12 @@ class Builder {
   Object& Resolve(const DataNode& node, const Pending& at);
   void MakeAll(Scene& scene, Object* parent, const std::vector<ObjectSpec>& specs);
 
-  World* world_;
-  Resources* resources_;
-  const GroundHeight* ground_;
-  std::vector<Pending> pending_;
-  std::vector<Object*> roots_;
-  std::vector<std::pair<Handle<Object>, const ObjectSpec*>> grounded_;
+  World* _world;
+  Resources* _resources;
+  const GroundHeight* _ground;
+  std::vector<Pending> _pending;
+  std::vector<Object*> _roots;
+  std::vector<std::pair<Handle<Object>, const ObjectSpec*>> _grounded;
 };
 
 }  // namespace ostov

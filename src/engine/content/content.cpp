@@ -20,16 +20,16 @@ std::shared_ptr<DataNode> ReadData(const std::filesystem::path& file) {
 
 }  // namespace
 
-Content::Content(World& world, Resources& resources) : world_(&world), resources_(&resources), reader_(resources) {
+Content::Content(World& world, Resources& resources) : _world(&world), _resources(&resources), _reader(resources) {
   resources.AddKind<DataNode>("scene", "scenes", {".yaml"}, ReadData);
   resources.AddKind<DataNode>("template", "templates", {".yaml"}, ReadData);
-  hook_ = world.AddHook(FramePhase::FrameStart, [this](float) { StepLoads(); });
+  _hook = world.AddHook(FramePhase::FrameStart, [this](float) { StepLoads(); });
   Registry()[&world] = this;
 }
 
 Content::~Content() {
-  world_->RemoveHook(hook_);
-  auto it = Registry().find(world_);
+  _world->RemoveHook(_hook);
+  auto it = Registry().find(_world);
   if (it != Registry().end() && it->second == this) Registry().erase(it);
 }
 
@@ -39,7 +39,7 @@ Content* Content::For(const World& world) {
 }
 
 std::string Content::ShownName(const std::filesystem::path& file) const {
-  return "content/" + std::filesystem::relative(file, resources_->Root()).generic_string();
+  return "content/" + std::filesystem::relative(file, _resources->Root()).generic_string();
 }
 
 // Templates.
@@ -47,13 +47,13 @@ std::string Content::ShownName(const std::filesystem::path& file) const {
 std::shared_ptr<const Template> Content::LoadTemplate(const std::string& path) {
   DataNode at;
   at.File = path;
-  auto spec = reader_.Template(path, at);
+  auto spec = _reader.Template(path, at);
   return std::make_shared<const Template>(Template{path, std::move(spec)});
 }
 
 Object& Content::Instantiate(const Template& what, Object* parent) {
-  Scene& scene = parent != nullptr ? parent->GetScene() : world_->ActiveScene();
-  Builder builder(*world_, *resources_, ground_);
+  Scene& scene = parent != nullptr ? parent->GetScene() : _world->ActiveScene();
+  Builder builder(*_world, *_resources, _ground);
   return *builder.Build(scene, parent, {*what.Spec}).front();
 }
 
@@ -66,32 +66,32 @@ Object& Content::Instantiate(const Template& what, const Vec3& position, const Q
 
 std::shared_ptr<TemplateLoad> Content::LoadTemplateAsync(const std::string& path) {
   auto load = std::make_shared<TemplateLoad>();
-  load->path_ = path;
-  loads_.push_back(load);
+  load->_path = path;
+  _loads.push_back(load);
   return load;
 }
 
 std::shared_ptr<TemplateLoad> Content::LoadPackageTemplate(const std::string& key) {
   auto load = std::make_shared<TemplateLoad>();
   try {
-    load->path_ = PackagePath(key);
+    load->_path = PackagePath(key);
   } catch (const std::exception& e) {
-    load->path_.clear();
+    load->_path.clear();
     load->Error = e.what();
   }
-  loads_.push_back(load);
+  _loads.push_back(load);
   return load;
 }
 
 void Content::StepTemplate(TemplateLoad& load) {
   if (!load.Error.empty()) return Fail(load, load.Error, false);
-  if (!load.started_) {
-    load.started_ = true;
+  if (!load._started) {
+    load._started = true;
     load.Progress = 0.5F;
     return;
   }
   try {
-    load.Result = LoadTemplate(load.path_);
+    load.Result = LoadTemplate(load._path);
     load.Progress = 1;
     load.Status = LoadStatus::Succeeded;
   } catch (const std::exception& e) {
@@ -106,12 +106,12 @@ std::shared_ptr<SceneLoad> Content::LoadSceneAsync(const std::string& name, Load
   load->Name = name;
   load->Mode = mode;
   load->AllowActivation = allowActivation;
-  const auto file = resources_->Resolve(name, "scene");
+  const auto file = _resources->Resolve(name, "scene");
   if (file)
-    load->file_ = file->string();
+    load->_file = file->string();
   else
     load->Error = "no scene " + name;
-  loads_.push_back(load);
+  _loads.push_back(load);
   return load;
 }
 
@@ -121,44 +121,44 @@ std::shared_ptr<SceneLoad> Content::LoadPackageScene(const std::string& key, Loa
   load->Mode = mode;
   load->AllowActivation = allowActivation;
   try {
-    const auto file = resources_->Resolve(PackagePath(key), "scene");
+    const auto file = _resources->Resolve(PackagePath(key), "scene");
     if (!file) throw std::runtime_error("the content package " + key + " has no file");
-    load->file_ = file->string();
+    load->_file = file->string();
   } catch (const std::exception& e) {
     load->Error = e.what();
   }
-  load->logFailure_ = false;
-  loads_.push_back(load);
+  load->_logFailure = false;
+  _loads.push_back(load);
   return load;
 }
 
 Scene& Content::LoadScene(const std::string& name, LoadMode mode) {
   auto load = LoadSceneAsync(name, mode, true);
-  std::erase(loads_, load);
-  load->logFailure_ = false;
+  std::erase(_loads, load);
+  load->_logFailure = false;
   while (!load->Done()) StepScene(*load);
   if (load->Status == LoadStatus::Failed) throw std::runtime_error(load->Error);
   return *load->Result.Get();
 }
 
 void Content::StepScene(SceneLoad& load) {
-  if (!load.Error.empty()) return Fail(load, load.Error, load.logFailure_);
+  if (!load.Error.empty()) return Fail(load, load.Error, load._logFailure);
   try {
-    if (!load.read_) {
-      load.data_ = LoadData(load.file_, ShownName(load.file_));
-      if (!SpecReader::IsScene(load.data_)) throw ContentError(load.data_, "not a scene: it lists no objects");
-      load.spec_.Name = load.data_["name"].String(std::filesystem::path(load.file_).stem().string());
-      load.spec_.File = load.data_.File;
-      load.read_ = true;
+    if (!load._read) {
+      load._data = LoadData(load._file, ShownName(load._file));
+      if (!SpecReader::IsScene(load._data)) throw ContentError(load._data, "not a scene: it lists no objects");
+      load._spec.Name = load._data["name"].String(std::filesystem::path(load._file).stem().string());
+      load._spec.File = load._data.File;
+      load._read = true;
       load.Progress = 0.1F;
       return;
     }
-    const auto& entries = load.data_["objects"].Items;
-    for (int i = 0; i < EntriesPerFrame && load.next_ < entries.size(); ++i, ++load.next_)
-      for (ObjectSpec& spec : reader_.Entry(entries[load.next_])) load.spec_.Objects.push_back(std::move(spec));
+    const auto& entries = load._data["objects"].Items;
+    for (int i = 0; i < EntriesPerFrame && load._next < entries.size(); ++i, ++load._next)
+      for (ObjectSpec& spec : _reader.Entry(entries[load._next])) load._spec.Objects.push_back(std::move(spec));
     load.Progress =
-        entries.empty() ? 0.9F : 0.1F + 0.8F * static_cast<float>(load.next_) / static_cast<float>(entries.size());
-    if (load.next_ < entries.size() || !load.AllowActivation) return;
+        entries.empty() ? 0.9F : 0.1F + 0.8F * static_cast<float>(load._next) / static_cast<float>(entries.size());
+    if (load._next < entries.size() || !load.AllowActivation) return;
     Activate(load);
   } catch (const std::exception& e) {
     Fail(load, e.what(), true);
@@ -167,42 +167,42 @@ void Content::StepScene(SceneLoad& load) {
 
 void Content::Activate(SceneLoad& load) {
   if (load.Mode == LoadMode::Single)
-    for (int i = 0; i < world_->SceneCount(); ++i) world_->UnloadScene(world_->SceneAt(i));
-  Scene& scene = world_->CreateScene(load.spec_.Name);
-  world_->SetActiveScene(scene);
+    for (int i = 0; i < _world->SceneCount(); ++i) _world->UnloadScene(_world->SceneAt(i));
+  Scene& scene = _world->CreateScene(load._spec.Name);
+  _world->SetActiveScene(scene);
   try {
-    Builder builder(*world_, *resources_, ground_);
-    builder.Build(scene, nullptr, load.spec_.Objects);
+    Builder builder(*_world, *_resources, _ground);
+    builder.Build(scene, nullptr, load._spec.Objects);
   } catch (...) {
-    world_->UnloadScene(scene);
+    _world->UnloadScene(scene);
     throw;
   }
   load.Result = Handle<Scene>(scene);
   load.Progress = 1;
   load.Status = LoadStatus::Succeeded;
-  load.spec_ = SceneSpec();
-  load.data_ = DataNode();
+  load._spec = SceneSpec();
+  load._data = DataNode();
 }
 
 std::shared_ptr<ContentLoad> Content::UnloadScene(Scene& scene) {
-  world_->UnloadScene(scene);
+  _world->UnloadScene(scene);
   auto load = std::make_shared<ContentLoad>();
-  waits_.emplace_back(load, static_cast<int>(world_->Clock().FrameCount));
+  _waits.emplace_back(load, static_cast<int>(_world->Clock().FrameCount));
   return load;
 }
 
 std::shared_ptr<ContentLoad> Content::UnloadUnusedResources() {
-  resources_->UnloadUnused();
+  _resources->UnloadUnused();
   auto load = std::make_shared<ContentLoad>();
   load->Progress = 0.5F;
-  waits_.emplace_back(load, static_cast<int>(world_->Clock().FrameCount));
+  _waits.emplace_back(load, static_cast<int>(_world->Clock().FrameCount));
   return load;
 }
 
 void Content::Fail(ContentLoad& load, const std::string& message, bool isError) {
   load.Status = LoadStatus::Failed;
   load.Error = message;
-  if (!load.logFailure_) return;
+  if (!load._logFailure) return;
   if (isError)
     Log::Error("{}", message);
   else
@@ -210,30 +210,30 @@ void Content::Fail(ContentLoad& load, const std::string& message, bool isError) 
 }
 
 void Content::StepLoads() {
-  for (auto& [load, frame] : waits_)
-    if (world_->Clock().FrameCount > frame) {
+  for (auto& [load, frame] : _waits)
+    if (_world->Clock().FrameCount > frame) {
       load->Progress = 1;
       load->Status = LoadStatus::Succeeded;
     }
-  std::erase_if(waits_, [](const auto& w) { return w.first->Done(); });
-  const auto loads = loads_;
+  std::erase_if(_waits, [](const auto& w) { return w.first->Done(); });
+  const auto loads = _loads;
   for (const auto& load : loads) {
     if (auto* scene = dynamic_cast<SceneLoad*>(load.get()))
       StepScene(*scene);
     else if (auto* templ = dynamic_cast<TemplateLoad*>(load.get()))
       StepTemplate(*templ);
   }
-  std::erase_if(loads_, [](const auto& l) { return l->Done(); });
+  std::erase_if(_loads, [](const auto& l) { return l->Done(); });
 }
 
 // Packages.
 
 const DataNode& Content::Config() {
-  if (!config_) {
-    config_ = std::make_unique<DataNode>();
-    if (const auto file = resources_->ResolveFile("config.yaml")) *config_ = LoadData(*file, "content/config.yaml");
+  if (!_config) {
+    _config = std::make_unique<DataNode>();
+    if (const auto file = _resources->ResolveFile("config.yaml")) *_config = LoadData(*file, "content/config.yaml");
   }
-  return *config_;
+  return *_config;
 }
 
 std::string Content::PackagePath(const std::string& key) {
@@ -241,7 +241,7 @@ std::string Content::PackagePath(const std::string& key) {
   if (entry == nullptr) throw std::runtime_error("no content package " + key);
   const std::string path = Resources::Normalize(entry->String());
   for (const std::string& candidate : {path, path + ".yaml", path + "/" + Resources::Normalize(key) + ".yaml"})
-    if (resources_->ResolveFile(candidate)) return candidate;
+    if (_resources->ResolveFile(candidate)) return candidate;
   throw ContentError(*entry, "the content package " + key + " names " + entry->String() + ", which is missing");
 }
 
@@ -249,20 +249,20 @@ std::string Content::PackagePath(const std::string& key) {
 
 void Content::Check(const std::filesystem::path& file) {
   const DataNode data = LoadData(file, ShownName(file));
-  Scene& scratch = world_->CreateScene("(check)");
+  Scene& scratch = _world->CreateScene("(check)");
   try {
-    Builder builder(*world_, *resources_, ground_);
+    Builder builder(*_world, *_resources, _ground);
     if (SpecReader::IsScene(data)) {
-      builder.Try(scratch, reader_.Scene(data, file.stem().string()).Objects);
+      builder.Try(scratch, _reader.Scene(data, file.stem().string()).Objects);
     } else {
-      const std::string path = std::filesystem::relative(file, resources_->Root()).generic_string();
-      builder.Try(scratch, {*reader_.Template(path, data)});
+      const std::string path = std::filesystem::relative(file, _resources->Root()).generic_string();
+      builder.Try(scratch, {*_reader.Template(path, data)});
     }
   } catch (...) {
-    world_->UnloadScene(scratch);
+    _world->UnloadScene(scratch);
     throw;
   }
-  world_->UnloadScene(scratch);
+  _world->UnloadScene(scratch);
 }
 
 }  // namespace ostov

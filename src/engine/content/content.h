@@ -42,7 +42,7 @@ class ContentLoad {
 
  private:
   friend class Content;
-  bool logFailure_ = true;
+  bool _logFailure = true;
 };
 
 class SceneLoad : public ContentLoad {
@@ -54,11 +54,11 @@ class SceneLoad : public ContentLoad {
 
  private:
   friend class Content;
-  std::string file_;
-  DataNode data_;
-  SceneSpec spec_;
-  size_t next_ = 0;
-  bool read_ = false;
+  std::string _file;
+  DataNode _data;
+  SceneSpec _spec;
+  size_t _next = 0;
+  bool _read = false;
 };
 
 class TemplateLoad : public ContentLoad {
@@ -67,8 +67,8 @@ class TemplateLoad : public ContentLoad {
 
  private:
   friend class Content;
-  std::string path_;
-  bool started_ = false;
+  std::string _path;
+  bool _started = false;
 };
 
 class Content {
@@ -82,10 +82,10 @@ class Content {
   // The content that loads into `world`, or null.
   static Content* For(const World& world);
 
-  World& GetWorld() const { return *world_; }
-  Resources& GetResources() const { return *resources_; }
-  void SetGroundHeight(GroundHeight ground) { ground_ = std::move(ground); }
-  float GroundAt(float x, float z) const { return ground_ ? ground_(x, z) : 0.0F; }
+  World& GetWorld() const { return *_world; }
+  Resources& GetResources() const { return *_resources; }
+  void SetGroundHeight(GroundHeight ground) { _ground = std::move(ground); }
+  float GroundAt(float x, float z) const { return _ground ? _ground(x, z) : 0.0F; }
 
   // Templates. Loading throws ContentError naming file and line.
   std::shared_ptr<const Template> LoadTemplate(const std::string& path);
@@ -133,14 +133,14 @@ class Content {
   void Fail(ContentLoad& load, const std::string& message, bool isError);
   std::string ShownName(const std::filesystem::path& file) const;
 
-  World* world_;
-  Resources* resources_;
-  SpecReader reader_;
-  GroundHeight ground_;
-  int hook_ = 0;
-  std::vector<std::shared_ptr<ContentLoad>> loads_;
-  std::vector<std::pair<std::shared_ptr<ContentLoad>, int>> waits_;  // done after a frame count
-  std::unique_ptr<DataNode> config_;
+  World* _world;
+  Resources* _resources;
+  SpecReader _reader;
+  GroundHeight _ground;
+  int _hook = 0;
+  std::vector<std::shared_ptr<ContentLoad>> _loads;
+  std::vector<std::pair<std::shared_ptr<ContentLoad>, int>> _waits;  // done after a frame count
+  std::unique_ptr<DataNode> _config;
 };
 
 }  // namespace ostov

@@ -4,26 +4,26 @@
 
 namespace ostov {
 
-Engine::Engine(const std::filesystem::path& contentRoot) : world_(std::make_unique<World>()) {
+Engine::Engine(const std::filesystem::path& contentRoot) : _world(std::make_unique<World>()) {
   Resources::Shared().SetRoot(contentRoot.empty() ? ContentRoot() : contentRoot);
-  content_ = std::make_unique<Content>(*world_, Resources::Shared());
+  _content = std::make_unique<Content>(*_world, Resources::Shared());
 }
 
 Engine::~Engine() {
-  content_.reset();
-  world_.reset();
+  _content.reset();
+  _world.reset();
 }
 
 void Engine::Run(double seconds, float frameTime) {
-  const double end = world_->Clock().UnscaledTime + seconds - frameTime * 0.5;
-  while (world_->Clock().UnscaledTime < end) world_->Step(frameTime);
+  const double end = _world->Clock().UnscaledTime + seconds - frameTime * 0.5;
+  while (_world->Clock().UnscaledTime < end) _world->Step(frameTime);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds, float frameTime) {
-  const double end = world_->Clock().UnscaledTime + maxSeconds;
+  const double end = _world->Clock().UnscaledTime + maxSeconds;
   while (!done()) {
-    if (world_->Clock().UnscaledTime >= end) return false;
-    world_->Step(frameTime);
+    if (_world->Clock().UnscaledTime >= end) return false;
+    _world->Step(frameTime);
   }
   return true;
 }

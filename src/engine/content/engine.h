@@ -21,11 +21,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  World& GetWorld() { return *world_; }
-  Content& GetContent() { return *content_; }
+  World& GetWorld() { return *_world; }
+  Content& GetContent() { return *_content; }
   Resources& GetResources() { return Resources::Shared(); }
 
-  void Step(float deltaTime) { world_->Step(deltaTime); }
+  void Step(float deltaTime) { _world->Step(deltaTime); }
   // Steps frames of `frameTime` seconds until `seconds` of unscaled time have passed.
   void Run(double seconds, float frameTime = 1.0F / 60.0F);
   // Steps frames until `done` holds or `maxSeconds` of unscaled time pass; false on time out.
@@ -36,8 +36,8 @@ class Engine {
   static std::filesystem::path ContentRoot();
 
  private:
-  std::unique_ptr<World> world_;
-  std::unique_ptr<Content> content_;
+  std::unique_ptr<World> _world;
+  std::unique_ptr<Content> _content;
 };
 
 }  // namespace ostov

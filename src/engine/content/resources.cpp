@@ -24,35 +24,35 @@ std::string Resources::Normalize(std::string_view path) {
 }
 
 void Resources::SetRoot(const std::filesystem::path& root) {
-  root_ = root;
-  index_.clear();
-  cache_.clear();
+  _root = root;
+  _index.clear();
+  _cache.clear();
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file()) continue;
-    index_[Normalize(std::filesystem::relative(it->path(), root).generic_string())] = it->path();
+    _index[Normalize(std::filesystem::relative(it->path(), root).generic_string())] = it->path();
   }
 }
 
 void Resources::AddKind(Kind kind) {
-  for (Kind& k : kinds_)
+  for (Kind& k : _kinds)
     if (k.Name == kind.Name) {
       k = std::move(kind);
       return;
     }
-  kinds_.push_back(std::move(kind));
+  _kinds.push_back(std::move(kind));
 }
 
 const Resources::Kind* Resources::FindKind(std::string_view kind) const {
-  for (const Kind& k : kinds_)
+  for (const Kind& k : _kinds)
     if (k.Name == kind) return &k;
   return nullptr;
 }
 
 std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view path) const {
-  auto it = index_.find(Normalize(path));
-  if (it == index_.end()) return std::nullopt;
+  auto it = _index.find(Normalize(path));
+  if (it == _index.end()) return std::nullopt;
   return it->second;
 }
 
@@ -68,8 +68,8 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, s
       const std::string lowerExt = Normalize(ext);
       const bool hasExt =
           base.size() > lowerExt.size() && base.compare(base.size() - lowerExt.size(), lowerExt.size(), lowerExt) == 0;
-      auto it = index_.find(hasExt ? base : base + lowerExt);
-      if (it != index_.end()) return it->second;
+      auto it = _index.find(hasExt ? base : base + lowerExt);
+      if (it != _index.end()) return it->second;
     }
   }
   return std::nullopt;
@@ -79,17 +79,17 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, const Kind& kind
   const auto file = Resolve(path, kind.Name);
   if (!file) return nullptr;
   const std::string key = kind.Name + ":" + file->generic_string();
-  auto it = cache_.find(key);
-  if (it != cache_.end()) return it->second;
+  auto it = _cache.find(key);
+  if (it != _cache.end()) return it->second;
   auto loaded = kind.Load(*file);
-  if (loaded) cache_[key] = loaded;
+  if (loaded) _cache[key] = loaded;
   return loaded;
 }
 
 int Resources::UnloadUnused() {
-  const size_t before = cache_.size();
-  std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  return static_cast<int>(before - cache_.size());
+  const size_t before = _cache.size();
+  std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  return static_cast<int>(before - _cache.size());
 }
 
 }  // namespace ostov

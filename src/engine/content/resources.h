@@ -23,7 +23,7 @@ class Resources {
 
   // Indexes every file below `root`.
   void SetRoot(const std::filesystem::path& root);
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return _root; }
   // Lower case, '/' between names, no "./", no slash at either end.
   static std::string Normalize(std::string_view path);
 
@@ -55,7 +55,7 @@ class Resources {
   // The same, trying every kind that loads a T.
   template <typename T>
   std::shared_ptr<T> Load(std::string_view path) {
-    for (const Kind& k : kinds_)
+    for (const Kind& k : _kinds)
       if (k.Type == std::type_index(typeid(T)))
         if (auto out = LoadRaw(path, k)) return std::static_pointer_cast<T>(out);
     return nullptr;
@@ -63,7 +63,7 @@ class Resources {
 
   // Drops loaded resources that nobody holds any more; returns how many went.
   int UnloadUnused();
-  int LoadedCount() const { return static_cast<int>(cache_.size()); }
+  int LoadedCount() const { return static_cast<int>(_cache.size()); }
 
  private:
   struct Kind {
@@ -77,10 +77,10 @@ class Resources {
   const Kind* FindKind(std::string_view kind) const;
   std::shared_ptr<void> LoadRaw(std::string_view path, const Kind& kind);
 
-  std::filesystem::path root_;
-  std::map<std::string, std::filesystem::path> index_;  // normalised path from the root -> file
-  std::vector<Kind> kinds_;
-  std::map<std::string, std::shared_ptr<void>> cache_;  // "kind:normalised file" -> resource
+  std::filesystem::path _root;
+  std::map<std::string, std::filesystem::path> _index;  // normalised path from the root -> file
+  std::vector<Kind> _kinds;
+  std::map<std::string, std::shared_ptr<void>> _cache;  // "kind:normalised file" -> resource
 };
 
 }  // namespace ostov

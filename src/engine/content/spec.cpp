@@ -64,28 +64,28 @@ const DataNode* Base(const DataNode& entry) {
 
 std::shared_ptr<const ObjectSpec> SpecReader::Template(const std::string& path, const DataNode& usedAt) {
   const std::string key = Resources::Normalize(path);
-  for (const auto& [k, spec] : templates_)
+  for (const auto& [k, spec] : _templates)
     if (k == key) return spec;
-  if (std::find(reading_.begin(), reading_.end(), key) != reading_.end())
+  if (std::find(_reading.begin(), _reading.end(), key) != _reading.end())
     throw ContentError(usedAt, "the template " + path + " uses itself");
-  const auto file = resources_->Resolve(path, "template");
+  const auto file = _resources->Resolve(path, "template");
   if (!file) throw ContentError(usedAt, "no template " + path);
-  const std::string shown = std::filesystem::relative(*file, resources_->Root()).generic_string();
+  const std::string shown = std::filesystem::relative(*file, _resources->Root()).generic_string();
   const DataNode data = LoadData(*file, "content/" + shown);
   if (!data.IsMap()) throw ContentError(data, "a template is a map");
-  reading_.push_back(key);
+  _reading.push_back(key);
   ObjectSpec spec;
   try {
     spec = Single(data);
   } catch (...) {
-    reading_.pop_back();
+    _reading.pop_back();
     throw;
   }
-  reading_.pop_back();
+  _reading.pop_back();
   if (!data.Has("name")) spec.Name = file->stem().string();
   spec.InstanceRoot = true;
-  templates_.emplace_back(key, std::make_shared<const ObjectSpec>(std::move(spec)));
-  return templates_.back().second;
+  _templates.emplace_back(key, std::make_shared<const ObjectSpec>(std::move(spec)));
+  return _templates.back().second;
 }
 
 ObjectSpec SpecReader::Single(const DataNode& entry) {

@@ -63,7 +63,7 @@ struct SceneSpec {
 // Reads template and scene files through the resources (kinds "template" and "scene").
 class SpecReader {
  public:
-  explicit SpecReader(Resources& resources) : resources_(&resources) {}
+  explicit SpecReader(Resources& resources) : _resources(&resources) {}
 
   // A template by resource path, resolved and cached.
   std::shared_ptr<const ObjectSpec> Template(const std::string& path, const DataNode& usedAt);
@@ -72,16 +72,16 @@ class SpecReader {
   SceneSpec Scene(const DataNode& file, const std::string& name);
   // Whether a file holds a scene (a list of objects) rather than a template.
   static bool IsScene(const DataNode& file) { return file.Has("objects"); }
-  void Clear() { templates_.clear(); }
+  void Clear() { _templates.clear(); }
 
  private:
   ObjectSpec Single(const DataNode& entry);
   void Apply(ObjectSpec& spec, const DataNode& entry);
   std::vector<ObjectSpec> Generate(const ObjectSpec& prototype, const DataNode& rule, bool scatter);
 
-  Resources* resources_;
-  std::vector<std::pair<std::string, std::shared_ptr<const ObjectSpec>>> templates_;
-  std::vector<std::string> reading_;  // the chain of templates being read, to catch a loop
+  Resources* _resources;
+  std::vector<std::pair<std::string, std::shared_ptr<const ObjectSpec>>> _templates;
+  std::vector<std::string> _reading;  // the chain of templates being read, to catch a loop
 };
 
 }  // namespace ostov

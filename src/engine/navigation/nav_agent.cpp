@@ -10,13 +10,13 @@
 
 namespace ostov {
 
-NavigationScene::NavigationScene(World& world) : world_(world) {
+NavigationScene::NavigationScene(World& world) : _world(world) {
   WorldService<NavigationScene>::Add(world, *this);
-  hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
+  _hook = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
 NavigationScene::~NavigationScene() {
-  world_.RemoveHook(hook_);
+  _world.RemoveHook(_hook);
   WorldService<NavigationScene>::Remove(*this);
 }
 
@@ -28,7 +28,7 @@ bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers,
                            const std::optional<std::pair<Vec3, Vec3>>& area) {
   std::optional<std::pair<DVec3, DVec3>> box;
   if (area) box = std::pair{DVec3(area->first), DVec3(area->second)};
-  const TriangleMesh ground = PhysicsScene::Of(world_).Physics().CollectTriangles(layers, box);
+  const TriangleMesh ground = PhysicsScene::Of(_world).Physics().CollectTriangles(layers, box);
   std::vector<Vec3> vertices;
   vertices.reserve(ground.Vertices.size());
   for (const DVec3& v : ground.Vertices) vertices.emplace_back(v);
@@ -40,42 +40,42 @@ bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers,
 
 void NavigationScene::SetMesh(std::unique_ptr<NavMesh> mesh) {
   // The agents leave the old crowd and join the new one where they stand.
-  for (const auto& handle : agents_)
-    if (NavMeshAgent* a = handle.Get()) a->agent_ = 0;
-  crowd_.reset();
-  mesh_ = std::move(mesh);
-  if (!mesh_) return;
-  crowd_ = std::make_unique<NavCrowd>(*mesh_);
-  for (const auto& handle : agents_)
-    if (NavMeshAgent* a = handle.Get()) a->Join(*crowd_);
+  for (const auto& handle : _agents)
+    if (NavMeshAgent* a = handle.Get()) a->_agent = 0;
+  _crowd.reset();
+  _mesh = std::move(mesh);
+  if (!_mesh) return;
+  _crowd = std::make_unique<NavCrowd>(*_mesh);
+  for (const auto& handle : _agents)
+    if (NavMeshAgent* a = handle.Get()) a->Join(*_crowd);
 }
 
 void NavigationScene::Enlist(NavMeshAgent& agent) {
-  agents_.emplace_back(agent);
-  if (crowd_) agent.Join(*crowd_);
+  _agents.emplace_back(agent);
+  if (_crowd) agent.Join(*_crowd);
 }
 
 void NavigationScene::Dismiss(const NavMeshAgent& agent) {
-  std::erase_if(agents_, [&](const Handle<NavMeshAgent>& h) { return h.Get() == &agent || !h; });
+  std::erase_if(_agents, [&](const Handle<NavMeshAgent>& h) { return h.Get() == &agent || !h; });
 }
 
 void NavigationScene::Step(float dt) {
-  if (!crowd_) return;
-  const std::vector<Handle<NavMeshAgent>> agents = agents_;
+  if (!_crowd) return;
+  const std::vector<Handle<NavMeshAgent>> agents = _agents;
   // Game code may have put an agent's object somewhere: the agent goes there too.
   for (const auto& handle : agents) {
     NavMeshAgent* a = handle.Get();
-    if (a == nullptr || a->agent_ == 0) continue;
-    if (glm::length(a->GetObject().Position() - a->placed_) > 1e-3F) {
-      const std::optional<Vec3> destination = a->destination_;
-      crowd_->Warp(a->agent_, a->GetObject().Position());
-      a->placed_ = a->GetObject().Position();
+    if (a == nullptr || a->_agent == 0) continue;
+    if (glm::length(a->GetObject().Position() - a->_placed) > 1e-3F) {
+      const std::optional<Vec3> destination = a->_destination;
+      _crowd->Warp(a->_agent, a->GetObject().Position());
+      a->_placed = a->GetObject().Position();
       if (destination) a->SetDestination(*destination);
     }
   }
-  crowd_->Update(dt);
+  _crowd->Update(dt);
   for (const auto& handle : agents)
-    if (NavMeshAgent* a = handle.Get(); a != nullptr && a->agent_ != 0) a->Carry(*crowd_, dt);
+    if (NavMeshAgent* a = handle.Get(); a != nullptr && a->_agent != 0) a->Carry(*_crowd, dt);
 }
 
 OSTOV_DESCRIBE(NavMeshAgent) {
@@ -94,21 +94,21 @@ OSTOV_DESCRIBE(NavMeshAgent) {
 
 NavCrowd* NavMeshAgent::Crowd() const {
   NavigationScene* s = NavigationScene::Find(GetWorld());
-  return s == nullptr || agent_ == 0 ? nullptr : s->Crowd();
+  return s == nullptr || _agent == 0 ? nullptr : s->Crowd();
 }
 
 void NavMeshAgent::Join(NavCrowd& crowd) {
-  placed_ = GetObject().Position();
-  agent_ = crowd.AddAgent(placed_, params_);
-  if (destination_) crowd.SetDestination(agent_, *destination_);
+  _placed = GetObject().Position();
+  _agent = crowd.AddAgent(_placed, _params);
+  if (_destination) crowd.SetDestination(_agent, *_destination);
 }
 
 void NavMeshAgent::Carry(NavCrowd& crowd, float dt) {
-  if (!crowd.IsOnNavMesh(agent_)) return;
+  if (!crowd.IsOnNavMesh(_agent)) return;
   Object& object = GetObject();
-  object.SetPosition(crowd.Position(agent_));
-  placed_ = object.Position();
-  const Vec3 v = crowd.Velocity(agent_);
+  object.SetPosition(crowd.Position(_agent));
+  _placed = object.Position();
+  const Vec3 v = crowd.Velocity(_agent);
   if (!UpdateRotation || glm::length(Vec2(v.x, v.z)) < 0.05F) return;
   // Left-handed, y up: a heading of 0 looks along +z, 90 along +x.
   const float want = std::atan2(v.x, v.z) * kRadToDeg;
@@ -122,60 +122,60 @@ void NavMeshAgent::OnEnable() { NavigationScene::Of(GetWorld()).Enlist(*this); }
 
 void NavMeshAgent::OnDisable() {
   if (NavigationScene* s = NavigationScene::Find(GetWorld())) {
-    if (NavCrowd* crowd = s->Crowd()) crowd->RemoveAgent(agent_);
+    if (NavCrowd* crowd = s->Crowd()) crowd->RemoveAgent(_agent);
     s->Dismiss(*this);
   }
-  agent_ = 0;
+  _agent = 0;
 }
 
 void NavMeshAgent::OnDestroy() { OnDisable(); }
 
 void NavMeshAgent::Retune() {
-  if (NavCrowd* c = Crowd()) c->SetParams(agent_, params_);
+  if (NavCrowd* c = Crowd()) c->SetParams(_agent, _params);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
-  params_.Speed = std::max(0.0F, speed);
+  _params.Speed = std::max(0.0F, speed);
   Retune();
 }
 
 void NavMeshAgent::SetAcceleration(float acceleration) {
-  params_.Acceleration = std::max(0.0F, acceleration);
+  _params.Acceleration = std::max(0.0F, acceleration);
   Retune();
 }
 
 void NavMeshAgent::SetRadius(float radius) {
-  params_.Radius = std::max(0.01F, radius);
+  _params.Radius = std::max(0.01F, radius);
   Retune();
 }
 
 void NavMeshAgent::SetHeight(float height) {
-  params_.Height = std::max(0.01F, height);
+  _params.Height = std::max(0.01F, height);
   Retune();
 }
 
 void NavMeshAgent::SetStoppingDistance(float distance) {
-  params_.StoppingDistance = std::max(0.0F, distance);
+  _params.StoppingDistance = std::max(0.0F, distance);
   Retune();
 }
 
 bool NavMeshAgent::IsStopped() const {
   const NavCrowd* c = Crowd();
-  return c != nullptr && c->IsStopped(agent_);
+  return c != nullptr && c->IsStopped(_agent);
 }
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
-  if (NavCrowd* c = Crowd()) c->SetStopped(agent_, stopped);
+  if (NavCrowd* c = Crowd()) c->SetStopped(_agent, stopped);
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
   NavCrowd* c = Crowd();
-  if (c == nullptr || !c->SetDestination(agent_, target)) return false;
-  destination_ = c->Destination(agent_);
+  if (c == nullptr || !c->SetDestination(_agent, target)) return false;
+  _destination = c->Destination(_agent);
   return true;
 }
 
-std::optional<Vec3> NavMeshAgent::Destination() const { return destination_; }
+std::optional<Vec3> NavMeshAgent::Destination() const { return _destination; }
 
 bool NavMeshAgent::SetPath(const NavPath& path) {
   if (path.Status == NavPathStatus::Invalid || path.Corners.empty()) return false;
@@ -193,46 +193,46 @@ bool NavMeshAgent::CalculatePath(Vec3 target, NavPath& path) const {
 }
 
 void NavMeshAgent::ResetPath() {
-  destination_.reset();
-  if (NavCrowd* c = Crowd()) c->ResetPath(agent_);
+  _destination.reset();
+  if (NavCrowd* c = Crowd()) c->ResetPath(_agent);
 }
 
 bool NavMeshAgent::Warp(Vec3 position) {
-  destination_.reset();
+  _destination.reset();
   GetObject().SetPosition(position);
-  placed_ = position;
+  _placed = position;
   NavCrowd* c = Crowd();
-  return c != nullptr && c->Warp(agent_, position);
+  return c != nullptr && c->Warp(_agent, position);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const {
   const NavCrowd* c = Crowd();
-  return c != nullptr && c->IsOnNavMesh(agent_);
+  return c != nullptr && c->IsOnNavMesh(_agent);
 }
 
 bool NavMeshAgent::PathPending() const {
   const NavCrowd* c = Crowd();
-  return c != nullptr && c->PathPending(agent_);
+  return c != nullptr && c->PathPending(_agent);
 }
 
 bool NavMeshAgent::HasPath() const {
   const NavCrowd* c = Crowd();
-  return c != nullptr && c->HasPath(agent_);
+  return c != nullptr && c->HasPath(_agent);
 }
 
 NavPathStatus NavMeshAgent::PathStatus() const {
   const NavCrowd* c = Crowd();
-  return c == nullptr ? NavPathStatus::Invalid : c->PathStatus(agent_);
+  return c == nullptr ? NavPathStatus::Invalid : c->PathStatus(_agent);
 }
 
 float NavMeshAgent::RemainingDistance() const {
   const NavCrowd* c = Crowd();
-  return c == nullptr ? 0.0F : c->RemainingDistance(agent_);
+  return c == nullptr ? 0.0F : c->RemainingDistance(_agent);
 }
 
 Vec3 NavMeshAgent::Velocity() const {
   const NavCrowd* c = Crowd();
-  return c == nullptr ? Vec3(0.0F) : c->Velocity(agent_);
+  return c == nullptr ? Vec3(0.0F) : c->Velocity(_agent);
 }
 
 std::optional<Vec3> NavMeshAgent::SamplePosition(World& world, const Vec3& point, float maxDistance) {

@@ -32,8 +32,8 @@ class NavigationScene {
   bool Bake(const NavBakeSettings& settings = {}, LayerMask layers = kAllLayers,
             const std::optional<std::pair<Vec3, Vec3>>& area = std::nullopt);
   void SetMesh(std::unique_ptr<NavMesh> mesh);
-  const NavMesh* Mesh() const { return mesh_.get(); }
-  NavCrowd* Crowd() const { return crowd_.get(); }
+  const NavMesh* Mesh() const { return _mesh.get(); }
+  NavCrowd* Crowd() const { return _crowd.get(); }
 
   void Step(float dt);
 
@@ -42,11 +42,11 @@ class NavigationScene {
   void Dismiss(const NavMeshAgent& agent);
 
  private:
-  World& world_;
-  std::unique_ptr<NavMesh> mesh_;
-  std::unique_ptr<NavCrowd> crowd_;
-  std::vector<Handle<NavMeshAgent>> agents_;
-  int hook_ = 0;
+  World& _world;
+  std::unique_ptr<NavMesh> _mesh;
+  std::unique_ptr<NavCrowd> _crowd;
+  std::vector<Handle<NavMeshAgent>> _agents;
+  int _hook = 0;
 };
 
 class NavMeshAgent : public Component {
@@ -56,15 +56,15 @@ class NavMeshAgent : public Component {
   bool UpdateRotation = true;  // turns the object toward where it walks
   float AngularSpeed = 360;    // degrees per second
 
-  float Speed() const { return params_.Speed; }  // m/s at most
+  float Speed() const { return _params.Speed; }  // m/s at most
   void SetSpeed(float speed);
-  float Acceleration() const { return params_.Acceleration; }  // m/s²
+  float Acceleration() const { return _params.Acceleration; }  // m/s²
   void SetAcceleration(float acceleration);
-  float Radius() const { return params_.Radius; }  // metres
+  float Radius() const { return _params.Radius; }  // metres
   void SetRadius(float radius);
-  float Height() const { return params_.Height; }  // metres
+  float Height() const { return _params.Height; }  // metres
   void SetHeight(float height);
-  float StoppingDistance() const { return params_.StoppingDistance; }  // metres
+  float StoppingDistance() const { return _params.StoppingDistance; }  // metres
   void SetStoppingDistance(float distance);
   bool IsStopped() const;
   void SetIsStopped(bool stopped);
@@ -99,10 +99,10 @@ class NavMeshAgent : public Component {
   void Carry(NavCrowd& crowd, float dt);
   void Retune();
 
-  NavAgentParams params_;
-  int agent_ = 0;
-  Vec3 placed_{0.0F};  // where the agent last put its object
-  std::optional<Vec3> destination_;
+  NavAgentParams _params;
+  int _agent = 0;
+  Vec3 _placed{0.0F};  // where the agent last put its object
+  std::optional<Vec3> _destination;
 };
 
 void RegisterNavigation(TypeRegistry& registry);

@@ -87,12 +87,12 @@ struct NavCrowd::Impl {
   }
 };
 
-NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : impl_(std::make_unique<Impl>()) {
-  impl_->Mesh = &mesh;
-  impl_->Crowd.reset(dtAllocCrowd());
-  impl_->Crowd->init(maxAgents, maxAgentRadius, mesh.Internals().Mesh.get());
-  dtObstacleAvoidanceParams avoidance = *impl_->Crowd->getObstacleAvoidanceParams(3);
-  impl_->Crowd->setObstacleAvoidanceParams(3, &avoidance);
+NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : _impl(std::make_unique<Impl>()) {
+  _impl->Mesh = &mesh;
+  _impl->Crowd.reset(dtAllocCrowd());
+  _impl->Crowd->init(maxAgents, maxAgentRadius, mesh.Internals().Mesh.get());
+  dtObstacleAvoidanceParams avoidance = *_impl->Crowd->getObstacleAvoidanceParams(3);
+  _impl->Crowd->setObstacleAvoidanceParams(3, &avoidance);
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -102,128 +102,128 @@ int NavCrowd::AddAgent(const Vec3& position, const NavAgentParams& params) {
   agent.Params = params;
   agent.Position = position;
   const dtCrowdAgentParams p = ToDetour(params);
-  agent.Index = impl_->Crowd->addAgent(Ptr(position), &p);
-  const int id = impl_->NextId++;
-  impl_->Agents.emplace(id, agent);
+  agent.Index = _impl->Crowd->addAgent(Ptr(position), &p);
+  const int id = _impl->NextId++;
+  _impl->Agents.emplace(id, agent);
   return id;
 }
 
 void NavCrowd::RemoveAgent(int agent) {
-  Impl::Agent* a = impl_->Find(agent);
+  Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr) return;
-  if (a->Index >= 0) impl_->Crowd->removeAgent(a->Index);
-  impl_->Agents.erase(agent);
+  if (a->Index >= 0) _impl->Crowd->removeAgent(a->Index);
+  _impl->Agents.erase(agent);
 }
 
-bool NavCrowd::Exists(int agent) const { return impl_->Find(agent) != nullptr; }
+bool NavCrowd::Exists(int agent) const { return _impl->Find(agent) != nullptr; }
 
 bool NavCrowd::Warp(int agent, const Vec3& position) {
-  Impl::Agent* a = impl_->Find(agent);
+  Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr) return false;
-  if (a->Index >= 0) impl_->Crowd->removeAgent(a->Index);
+  if (a->Index >= 0) _impl->Crowd->removeAgent(a->Index);
   const dtCrowdAgentParams p = ToDetour(a->Params);
-  a->Index = impl_->Crowd->addAgent(Ptr(position), &p);
+  a->Index = _impl->Crowd->addAgent(Ptr(position), &p);
   a->Position = position;
   a->Destination.reset();
   a->Arrived = false;
-  return impl_->OnMesh(*a);
+  return _impl->OnMesh(*a);
 }
 
 bool NavCrowd::SetDestination(int agent, const Vec3& target) {
-  Impl::Agent* a = impl_->Find(agent);
-  if (a == nullptr || !impl_->OnMesh(*a)) return false;
-  const NavMesh::Impl& mesh = impl_->Mesh->Internals();
+  Impl::Agent* a = _impl->Find(agent);
+  if (a == nullptr || !_impl->OnMesh(*a)) return false;
+  const NavMesh::Impl& mesh = _impl->Mesh->Internals();
   Vec3 onMesh(0.0F);
   const dtPolyRef ref =
       mesh.Nearest(target, Vec3(a->Params.Radius * 2 + 1.0F, a->Params.Height, a->Params.Radius * 2 + 1.0F), &onMesh);
   if (ref == 0) return false;
   a->Destination = onMesh;
   a->DestinationRef = ref;
-  impl_->Request(*a);
+  _impl->Request(*a);
   return true;
 }
 
 std::optional<Vec3> NavCrowd::Destination(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
+  const Impl::Agent* a = _impl->Find(agent);
   return a == nullptr ? std::nullopt : a->Destination;
 }
 
 void NavCrowd::ResetPath(int agent) {
-  Impl::Agent* a = impl_->Find(agent);
+  Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr) return;
   a->Destination.reset();
   a->Arrived = false;
-  if (impl_->OnMesh(*a)) impl_->Crowd->resetMoveTarget(a->Index);
+  if (_impl->OnMesh(*a)) _impl->Crowd->resetMoveTarget(a->Index);
 }
 
 bool NavCrowd::IsStopped(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
+  const Impl::Agent* a = _impl->Find(agent);
   return a != nullptr && a->Stopped;
 }
 
 void NavCrowd::SetStopped(int agent, bool stopped) {
-  Impl::Agent* a = impl_->Find(agent);
+  Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr || a->Stopped == stopped) return;
   a->Stopped = stopped;
   if (stopped) {
-    if (impl_->OnMesh(*a)) impl_->Crowd->resetMoveTarget(a->Index);
+    if (_impl->OnMesh(*a)) _impl->Crowd->resetMoveTarget(a->Index);
   } else {
-    impl_->Request(*a);
+    _impl->Request(*a);
   }
 }
 
 void NavCrowd::Update(float dt) {
   if (!(dt > 0)) return;
-  impl_->Crowd->update(dt, nullptr);
-  for (auto& [id, a] : impl_->Agents) {
-    if (a.Arrived || a.Stopped || !a.Destination || !impl_->OnMesh(a)) continue;
-    const dtCrowdAgent* d = impl_->Detour(a);
+  _impl->Crowd->update(dt, nullptr);
+  for (auto& [id, a] : _impl->Agents) {
+    if (a.Arrived || a.Stopped || !a.Destination || !_impl->OnMesh(a)) continue;
+    const dtCrowdAgent* d = _impl->Detour(a);
     if (d->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-    if (impl_->Remaining(a) <= std::max(a.Params.StoppingDistance, kArrived)) {
+    if (_impl->Remaining(a) <= std::max(a.Params.StoppingDistance, kArrived)) {
       a.Arrived = true;
-      impl_->Crowd->resetMoveTarget(a.Index);
+      _impl->Crowd->resetMoveTarget(a.Index);
     }
   }
 }
 
 Vec3 NavCrowd::Position(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
+  const Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr) return Vec3(0.0F);
-  const dtCrowdAgent* d = impl_->Detour(*a);
-  if (!impl_->OnMesh(*a)) return a->Position;
+  const dtCrowdAgent* d = _impl->Detour(*a);
+  if (!_impl->OnMesh(*a)) return a->Position;
   return {d->npos[0], d->npos[1], d->npos[2]};
 }
 
 Vec3 NavCrowd::Velocity(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
-  if (a == nullptr || !impl_->OnMesh(*a)) return Vec3(0.0F);
-  const dtCrowdAgent* d = impl_->Detour(*a);
+  const Impl::Agent* a = _impl->Find(agent);
+  if (a == nullptr || !_impl->OnMesh(*a)) return Vec3(0.0F);
+  const dtCrowdAgent* d = _impl->Detour(*a);
   return {d->vel[0], d->vel[1], d->vel[2]};
 }
 
 bool NavCrowd::IsOnNavMesh(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
-  return a != nullptr && impl_->OnMesh(*a);
+  const Impl::Agent* a = _impl->Find(agent);
+  return a != nullptr && _impl->OnMesh(*a);
 }
 
 bool NavCrowd::HasPath(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
+  const Impl::Agent* a = _impl->Find(agent);
   return a != nullptr && a->Destination.has_value() && PathStatus(agent) != NavPathStatus::Invalid;
 }
 
 bool NavCrowd::PathPending(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
-  if (a == nullptr || a->Stopped || a->Arrived || !impl_->OnMesh(*a)) return false;
-  const unsigned char state = impl_->Detour(*a)->targetState;
+  const Impl::Agent* a = _impl->Find(agent);
+  if (a == nullptr || a->Stopped || a->Arrived || !_impl->OnMesh(*a)) return false;
+  const unsigned char state = _impl->Detour(*a)->targetState;
   return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 NavPathStatus NavCrowd::PathStatus(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
-  if (a == nullptr || !a->Destination || !impl_->OnMesh(*a)) return NavPathStatus::Invalid;
+  const Impl::Agent* a = _impl->Find(agent);
+  if (a == nullptr || !a->Destination || !_impl->OnMesh(*a)) return NavPathStatus::Invalid;
   if (a->Arrived || a->Stopped) return NavPathStatus::Complete;
-  const dtCrowdAgent* d = impl_->Detour(*a);
+  const dtCrowdAgent* d = _impl->Detour(*a);
   if (d->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavPathStatus::Invalid;
   if (d->targetState != DT_CROWDAGENT_TARGET_VALID) return NavPathStatus::Complete;  // still being found
   // The crowd shortens a path that cannot reach its goal to the last polygon it can.
@@ -233,23 +233,23 @@ NavPathStatus NavCrowd::PathStatus(int agent) const {
 }
 
 float NavCrowd::RemainingDistance(int agent) const {
-  const Impl::Agent* a = impl_->Find(agent);
-  return a == nullptr ? 0.0F : impl_->Remaining(*a);
+  const Impl::Agent* a = _impl->Find(agent);
+  return a == nullptr ? 0.0F : _impl->Remaining(*a);
 }
 
 const NavAgentParams& NavCrowd::Params(int agent) const {
   static const NavAgentParams none;
-  const Impl::Agent* a = impl_->Find(agent);
+  const Impl::Agent* a = _impl->Find(agent);
   return a == nullptr ? none : a->Params;
 }
 
 void NavCrowd::SetParams(int agent, const NavAgentParams& params) {
-  Impl::Agent* a = impl_->Find(agent);
+  Impl::Agent* a = _impl->Find(agent);
   if (a == nullptr) return;
   a->Params = params;
   if (a->Index >= 0) {
     const dtCrowdAgentParams p = ToDetour(params);
-    impl_->Crowd->updateAgentParameters(a->Index, &p);
+    _impl->Crowd->updateAgentParameters(a->Index, &p);
   }
 }
 

@@ -12,11 +12,11 @@ float NavPath::Length() const {
 }
 
 NavMesh::NavMesh(std::unique_ptr<Impl> impl, const NavBakeSettings& settings)
-    : impl_(std::move(impl)), settings_(settings) {}
+    : _impl(std::move(impl)), _settings(settings) {}
 NavMesh::~NavMesh() = default;
 
-int NavMesh::TileCount() const { return impl_->Tiles; }
-int NavMesh::PolygonCount() const { return impl_->Polygons; }
+int NavMesh::TileCount() const { return _impl->Tiles; }
+int NavMesh::PolygonCount() const { return _impl->Polygons; }
 
 dtPolyRef NavMesh::Impl::Nearest(const Vec3& point, const Vec3& halfExtents, Vec3* onMesh) const {
   dtPolyRef ref = 0;
@@ -28,30 +28,30 @@ dtPolyRef NavMesh::Impl::Nearest(const Vec3& point, const Vec3& halfExtents, Vec
 
 std::optional<Vec3> NavMesh::NearestPoint(const Vec3& point, float maxDistance) const {
   Vec3 nearest(0.0F);
-  if (impl_->Nearest(point, Vec3(maxDistance), &nearest) == 0) return std::nullopt;
+  if (_impl->Nearest(point, Vec3(maxDistance), &nearest) == 0) return std::nullopt;
   if (glm::length(nearest - point) > maxDistance) return std::nullopt;
   return nearest;
 }
 
 NavPath NavMesh::FindPath(const Vec3& from, const Vec3& to) const {
   NavPath path;
-  const Vec3 reach(settings_.AgentRadius * 2 + 0.5F, settings_.AgentHeight, settings_.AgentRadius * 2 + 0.5F);
+  const Vec3 reach(_settings.AgentRadius * 2 + 0.5F, _settings.AgentHeight, _settings.AgentRadius * 2 + 0.5F);
   Vec3 start(0.0F);
   Vec3 end(0.0F);
-  const dtPolyRef startRef = impl_->Nearest(from, reach, &start);
-  const dtPolyRef endRef = impl_->Nearest(to, reach, &end);
+  const dtPolyRef startRef = _impl->Nearest(from, reach, &start);
+  const dtPolyRef endRef = _impl->Nearest(to, reach, &end);
   if (startRef == 0 || endRef == 0) return path;
   dtPolyRef polys[kMaxPathPolygons];
   int count = 0;
   const dtStatus status =
-      impl_->Query->findPath(startRef, endRef, Ptr(start), Ptr(end), &impl_->Filter, polys, &count, kMaxPathPolygons);
+      _impl->Query->findPath(startRef, endRef, Ptr(start), Ptr(end), &_impl->Filter, polys, &count, kMaxPathPolygons);
   if (dtStatusFailed(status) || count == 0) return path;
   Vec3 goal = end;
   const bool partial = polys[count - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
-  if (polys[count - 1] != endRef) impl_->Query->closestPointOnPoly(polys[count - 1], Ptr(end), &goal.x, nullptr);
+  if (polys[count - 1] != endRef) _impl->Query->closestPointOnPoly(polys[count - 1], Ptr(end), &goal.x, nullptr);
   Vec3 corners[kMaxPathPolygons];
   int cornerCount = 0;
-  impl_->Query->findStraightPath(Ptr(start), Ptr(goal), polys, count, &corners[0].x, nullptr, nullptr, &cornerCount,
+  _impl->Query->findStraightPath(Ptr(start), Ptr(goal), polys, count, &corners[0].x, nullptr, nullptr, &cornerCount,
                                  kMaxPathPolygons);
   path.Corners.assign(corners, corners + cornerCount);
   path.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
@@ -60,13 +60,13 @@ NavPath NavMesh::FindPath(const Vec3& from, const Vec3& to) const {
 
 float NavMesh::StraightReach(const Vec3& from, const Vec3& to) const {
   Vec3 start(0.0F);
-  const dtPolyRef startRef = impl_->Nearest(from, Vec3(settings_.AgentRadius * 2 + 0.5F), &start);
+  const dtPolyRef startRef = _impl->Nearest(from, Vec3(_settings.AgentRadius * 2 + 0.5F), &start);
   if (startRef == 0) return 0;
   float t = 0;
   float normal[3];
   dtPolyRef polys[kMaxPathPolygons];
   int count = 0;
-  impl_->Query->raycast(startRef, Ptr(start), Ptr(to), &impl_->Filter, &t, normal, polys, &count, kMaxPathPolygons);
+  _impl->Query->raycast(startRef, Ptr(start), Ptr(to), &_impl->Filter, &t, normal, polys, &count, kMaxPathPolygons);
   const float length = glm::length(to - start);
   return t > 1.0F ? length : t * length;
 }

@@ -43,7 +43,7 @@ class NavMesh {
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  const NavBakeSettings& Settings() const { return settings_; }
+  const NavBakeSettings& Settings() const { return _settings; }
   int TileCount() const;
   int PolygonCount() const;
 
@@ -55,13 +55,13 @@ class NavMesh {
   float StraightReach(const Vec3& from, const Vec3& to) const;
 
   struct Impl;
-  Impl& Internals() const { return *impl_; }
+  Impl& Internals() const { return *_impl; }
   // Made by Bake.
   NavMesh(std::unique_ptr<Impl> impl, const NavBakeSettings& settings);
 
  private:
-  std::unique_ptr<Impl> impl_;
-  NavBakeSettings settings_;
+  std::unique_ptr<Impl> _impl;
+  NavBakeSettings _settings;
 };
 
 }  // namespace ostov

@@ -23,50 +23,50 @@ OSTOV_DESCRIBE(CharacterController) {
 
 CharacterMotor* CharacterController::Motor() const {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
-  return s == nullptr ? nullptr : s->Motor(motor_);
+  return s == nullptr ? nullptr : s->Motor(_motor);
 }
 
 Shape CharacterController::MakeShape(const Vec3&) const {
-  return CapsuleShape{shape_.Radius, std::max(shape_.Height, 2 * shape_.Radius), 1};
+  return CapsuleShape{_shape.Radius, std::max(_shape.Height, 2 * _shape.Radius), 1};
 }
 
 ColliderId CharacterController::Create(PhysicsScene& scene) {
-  shape_.Center = DVec3(Center());
-  motor_ = scene.AddMotor(shape_, GetObject().Position(), GetObject().Layer);
-  CharacterMotor* motor = scene.Motor(motor_);
-  motor->SlopeLimit = slopeLimit_;
-  motor->StepOffset = stepOffset_;
+  _shape.Center = DVec3(Center());
+  _motor = scene.AddMotor(_shape, GetObject().Position(), GetObject().Layer);
+  CharacterMotor* motor = scene.Motor(_motor);
+  motor->SlopeLimit = _slopeLimit;
+  motor->StepOffset = _stepOffset;
   motor->SkinWidth = SkinWidth;
   return motor->Collider();
 }
 
 void CharacterController::Rebuild() {
-  shape_.Center = DVec3(Center());
-  if (CharacterMotor* motor = Motor()) motor->SetShape(shape_);
+  _shape.Center = DVec3(Center());
+  if (CharacterMotor* motor = Motor()) motor->SetShape(_shape);
 }
 
 void CharacterController::SetRadius(float radius) {
-  shape_.Radius = radius;
+  _shape.Radius = radius;
   Rebuild();
 }
 
 void CharacterController::SetHeight(float height) {
-  shape_.Height = height;
+  _shape.Height = height;
   Rebuild();
 }
 
 void CharacterController::SetSlopeLimit(float degrees) {
-  slopeLimit_ = degrees;
+  _slopeLimit = degrees;
   if (CharacterMotor* motor = Motor()) motor->SlopeLimit = degrees;
 }
 
 void CharacterController::SetStepOffset(float metres) {
-  stepOffset_ = metres;
+  _stepOffset = metres;
   if (CharacterMotor* motor = Motor()) motor->StepOffset = metres;
 }
 
 void CharacterController::Follow(PhysicsScene& scene) {
-  CharacterMotor* motor = scene.Motor(motor_);
+  CharacterMotor* motor = scene.Motor(_motor);
   if (motor == nullptr) return;
   const Object& object = GetObject();
   if (scene.Physics().Layer(motor->Collider()) != object.Layer)
@@ -81,21 +81,21 @@ unsigned CharacterController::Move(const Vec3& motion) {
   Object& object = GetObject();
   if (Moved(*motor, object)) motor->SetPosition(DVec3(object.Position()));
   motor->SkinWidth = SkinWidth;
-  flags_ = motor->Move(DVec3(motion));
-  grounded_ = motor->IsGrounded();
-  hits_ = motor->Hits();
+  _flags = motor->Move(DVec3(motion));
+  _grounded = motor->IsGrounded();
+  _hits = motor->Hits();
   const float dt = Clock().DeltaTime;
-  velocity_ = dt > 0 ? Vec3(motor->LastMotion()) / dt : Vec3(0.0F);
+  _velocity = dt > 0 ? Vec3(motor->LastMotion()) / dt : Vec3(0.0F);
   object.SetPosition(Vec3(motor->Position()));
-  return flags_;
+  return _flags;
 }
 
 void CharacterController::OnDestroy() {
   if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) {
     s->Dismiss(Id());
-    s->RemoveMotor(motor_);
+    s->RemoveMotor(_motor);
   }
-  motor_ = 0;
+  _motor = 0;
 }
 
 }  // namespace ostov

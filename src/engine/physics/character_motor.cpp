@@ -16,29 +16,29 @@ CapsuleShape CapsuleOf(const CharacterShape& s) { return CapsuleShape{s.Radius, 
 
 CharacterMotor::CharacterMotor(PhysicsWorld& world, const CharacterShape& shape, const DVec3& position, int layer,
                                uint64_t userData)
-    : world_(world), shape_(shape), position_(position) {
+    : _world(world), _shape(shape), _position(position) {
   ColliderDesc desc;
   desc.Shape = CapsuleOf(shape);
   desc.Center = shape.Center;
   desc.Layer = layer;
   desc.UserData = userData;
   desc.Friction = 0;
-  collider_ = world_.AddCollider(desc, Pose{position, DQuat(1, 0, 0, 0)});
+  _collider = _world.AddCollider(desc, Pose{position, DQuat(1, 0, 0, 0)});
   BodyDesc body;
   body.IsKinematic = true;
-  world_.AddBody(collider_, body);
+  _world.AddBody(_collider, body);
 }
 
-CharacterMotor::~CharacterMotor() { world_.RemoveCollider(collider_); }
+CharacterMotor::~CharacterMotor() { _world.RemoveCollider(_collider); }
 
 QueryFilter CharacterMotor::Filter() const {
-  return QueryFilter{world_.LayerCollisionMask(world_.Layer(collider_)), QueryTriggers::Ignore, collider_};
+  return QueryFilter{_world.LayerCollisionMask(_world.Layer(_collider)), QueryTriggers::Ignore, _collider};
 }
 
 std::optional<RaycastHit> CharacterMotor::Sweep(const DVec3& from, const DVec3& direction, double length) const {
-  const double half = std::max(shape_.Height / 2 - shape_.Radius, 0.0);
-  const DVec3 middle = from + shape_.Center;
-  return world_.CapsuleCast(middle - DVec3(0, half, 0), middle + DVec3(0, half, 0), shape_.Radius, direction, length,
+  const double half = std::max(_shape.Height / 2 - _shape.Radius, 0.0);
+  const DVec3 middle = from + _shape.Center;
+  return _world.CapsuleCast(middle - DVec3(0, half, 0), middle + DVec3(0, half, 0), _shape.Radius, direction, length,
                             Filter());
 }
 
@@ -47,8 +47,8 @@ bool CharacterMotor::Walkable(const DVec3& normal) const {
 }
 
 unsigned CharacterMotor::Classify(const DVec3& position, const DVec3& point) const {
-  const double half = std::max(shape_.Height / 2 - shape_.Radius, 0.0);
-  const double middle = position.y + shape_.Center.y;
+  const double half = std::max(_shape.Height / 2 - _shape.Radius, 0.0);
+  const double middle = position.y + _shape.Center.y;
   if (point.y < middle - half + 1e-4) return kTouchedBelow;
   if (point.y > middle + half - 1e-4) return kTouchedAbove;
   return kTouchedSides;
@@ -68,7 +68,7 @@ DVec3 CharacterMotor::Slide(DVec3 position, const DVec3& motion, bool vertical, 
     }
     const double travel = std::clamp(hit->Distance - SkinWidth, 0.0, length);
     position += direction * travel;
-    hits_.push_back({hit->Collider, hit->Point, hit->Normal, direction, length - travel});
+    _hits.push_back({hit->Collider, hit->Point, hit->Normal, direction, length - travel});
     const unsigned where = Classify(position, hit->Point);
     flags |= where;
     DVec3 normal = hit->Normal;
@@ -77,7 +77,7 @@ DVec3 CharacterMotor::Slide(DVec3 position, const DVec3& motion, bool vertical, 
       // The rounded foot meets a ledge's edge at a slant: judge by the surface under the contact.
       DVec3 onto(hit->Point.x - position.x, 0, hit->Point.z - position.z);
       if (glm::length(onto) > kTiny) onto = glm::normalize(onto) * 0.01;
-      const auto under = world_.Raycast(hit->Point + onto + DVec3(0, 0.05, 0), DVec3(0, -1, 0), 0.1, Filter());
+      const auto under = _world.Raycast(hit->Point + onto + DVec3(0, 0.05, 0), DVec3(0, -1, 0), 0.1, Filter());
       if (under && Walkable(under->Normal)) normal = under->Normal;
     }
     if (vertical && where == kTouchedBelow && Walkable(normal)) {
@@ -90,7 +90,7 @@ DVec3 CharacterMotor::Slide(DVec3 position, const DVec3& motion, bool vertical, 
     if (!vertical && Walkable(normal)) {
       // A rounded side meets an edge as if it were a slope: look at the surface itself.
       const DVec3 from = hit->Point - direction * 0.05 - DVec3(0, 0.01, 0);
-      const auto face = world_.Raycast(from, direction, 0.1, Filter());
+      const auto face = _world.Raycast(from, direction, 0.1, Filter());
       if (face && !Walkable(face->Normal)) normal = face->Normal;
     }
     if (!vertical && !Walkable(normal) && std::abs(normal.y) < 0.999) {
@@ -126,8 +126,8 @@ DVec3 CharacterMotor::PushOut(DVec3 position) const {
       return 0;
     }
   };
-  PhysicsWorld::Impl& m = world_.Internals();
-  ColliderEntry* self = m.Find(collider_);
+  PhysicsWorld::Impl& m = _world.Internals();
+  ColliderEntry* self = m.Find(_collider);
   if (self == nullptr || !self->InWorld) return position;
   for (int i = 0; i < 4; ++i) {
     self->Body->setWorldTransform(ToBt(Pose{position, DQuat(1, 0, 0, 0)}) * self->ShapeOffset);
@@ -142,9 +142,9 @@ DVec3 CharacterMotor::PushOut(DVec3 position) const {
 }
 
 unsigned CharacterMotor::Move(const DVec3& motion) {
-  hits_.clear();
-  if (!IsEnabled()) return flags_ = kTouchedNothing;
-  const DVec3 start = PushOut(position_);
+  _hits.clear();
+  if (!IsEnabled()) return _flags = kTouchedNothing;
+  const DVec3 start = PushOut(_position);
   const DVec3 horizontal(motion.x, 0, motion.z);
   unsigned flags = kTouchedNothing;
   std::optional<RaycastHit> ground;
@@ -181,29 +181,29 @@ unsigned CharacterMotor::Move(const DVec3& motion) {
     const bool tooHigh = ground && ground->Point.y > start.y + StepOffset + SkinWidth;
     if (climbed && (steep || floating || tooHigh)) {
       // The step landed on ground too steep to stand on, too high, or on nothing: walk without it.
-      hits_.clear();
+      _hits.clear();
       end = attempt(0);
     }
   }
-  lastMotion_ = end - position_;
-  position_ = end;
+  _lastMotion = end - _position;
+  _position = end;
   Place();
-  return flags_ = flags;
+  return _flags = flags;
 }
 
 void CharacterMotor::SetPosition(const DVec3& position) {
-  position_ = position;
-  world_.SetPose(collider_, Pose{position_, DQuat(1, 0, 0, 0)}, true);
+  _position = position;
+  _world.SetPose(_collider, Pose{_position, DQuat(1, 0, 0, 0)}, true);
 }
 
-void CharacterMotor::Place() { world_.SetPose(collider_, Pose{position_, DQuat(1, 0, 0, 0)}); }
+void CharacterMotor::Place() { _world.SetPose(_collider, Pose{_position, DQuat(1, 0, 0, 0)}); }
 
 void CharacterMotor::SetShape(const CharacterShape& shape) {
-  shape_ = shape;
-  world_.SetShape(collider_, CapsuleOf(shape), shape.Center);
+  _shape = shape;
+  _world.SetShape(_collider, CapsuleOf(shape), shape.Center);
 }
 
-bool CharacterMotor::IsEnabled() const { return world_.IsEnabled(collider_); }
-void CharacterMotor::SetEnabled(bool enabled) { world_.SetEnabled(collider_, enabled); }
+bool CharacterMotor::IsEnabled() const { return _world.IsEnabled(_collider); }
+void CharacterMotor::SetEnabled(bool enabled) { _world.SetEnabled(_collider, enabled); }
 
 }  // namespace ostov

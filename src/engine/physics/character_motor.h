@@ -38,20 +38,20 @@ class CharacterMotor {
 
   // Moves by `motion` (metres) as far as the world lets it; returns CharacterFlags.
   unsigned Move(const DVec3& motion);
-  unsigned Flags() const { return flags_; }
-  bool IsGrounded() const { return (flags_ & kTouchedBelow) != 0; }
-  const std::vector<CharacterHit>& Hits() const { return hits_; }
+  unsigned Flags() const { return _flags; }
+  bool IsGrounded() const { return (_flags & kTouchedBelow) != 0; }
+  const std::vector<CharacterHit>& Hits() const { return _hits; }
   // The displacement of the last Move, metres.
-  DVec3 LastMotion() const { return lastMotion_; }
+  DVec3 LastMotion() const { return _lastMotion; }
 
-  DVec3 Position() const { return position_; }
+  DVec3 Position() const { return _position; }
   // Puts the body there at once, without sweeping.
   void SetPosition(const DVec3& position);
-  const CharacterShape& Shape() const { return shape_; }
+  const CharacterShape& Shape() const { return _shape; }
   void SetShape(const CharacterShape& shape);
   bool IsEnabled() const;
   void SetEnabled(bool enabled);
-  ColliderId Collider() const { return collider_; }
+  ColliderId Collider() const { return _collider; }
 
  private:
   QueryFilter Filter() const;
@@ -63,13 +63,13 @@ class CharacterMotor {
   DVec3 PushOut(DVec3 position) const;
   void Place();
 
-  PhysicsWorld& world_;
-  CharacterShape shape_;
-  DVec3 position_;
-  ColliderId collider_;
-  unsigned flags_ = kTouchedNothing;
-  std::vector<CharacterHit> hits_;
-  DVec3 lastMotion_{0.0};
+  PhysicsWorld& _world;
+  CharacterShape _shape;
+  DVec3 _position;
+  ColliderId _collider;
+  unsigned _flags = kTouchedNothing;
+  std::vector<CharacterHit> _hits;
+  DVec3 _lastMotion{0.0};
 };
 
 }  // namespace ostov

@@ -22,36 +22,36 @@ OSTOV_DESCRIBE(Collider) {
 }
 
 void Collider::SetIsTrigger(bool trigger) {
-  trigger_ = trigger;
-  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().SetTrigger(id_, trigger);
+  _trigger = trigger;
+  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().SetTrigger(_id, trigger);
 }
 
 void Collider::SetCenter(Vec3 center) {
-  center_ = center;
+  _center = center;
   Rebuild();
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
   Rigidbody* body = GetObject().GetComponent<Rigidbody>();
-  return body != nullptr && body->Body() == id_ && id_ ? body : nullptr;
+  return body != nullptr && body->Body() == _id && _id ? body : nullptr;
 }
 
 void Collider::Bounds(Vec3& min, Vec3& max) const {
   DVec3 lo(0.0);
   DVec3 hi(0.0);
-  if (const PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().Bounds(id_, lo, hi);
+  if (const PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().Bounds(_id, lo, hi);
   min = Vec3(lo);
   max = Vec3(hi);
 }
 
 ColliderId Collider::Create(PhysicsScene& scene) {
   const Object& object = GetObject();
-  lastScale_ = object.LossyScale();
+  _lastScale = object.LossyScale();
   ColliderDesc desc;
-  desc.Shape = MakeShape(lastScale_);
-  desc.Center = DVec3(center_) * DVec3(lastScale_);
+  desc.Shape = MakeShape(_lastScale);
+  desc.Center = DVec3(_center) * DVec3(_lastScale);
   desc.Layer = object.Layer;
-  desc.IsTrigger = trigger_;
+  desc.IsTrigger = _trigger;
   desc.Friction = Friction;
   desc.Restitution = Bounciness;
   desc.UserData = static_cast<uint64_t>(InstanceId());
@@ -60,52 +60,52 @@ ColliderId Collider::Create(PhysicsScene& scene) {
 
 void Collider::Rebuild() {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
-  if (s == nullptr || !id_) return;
-  lastScale_ = GetObject().LossyScale();
-  s->Physics().SetShape(id_, MakeShape(lastScale_), DVec3(center_) * DVec3(lastScale_));
+  if (s == nullptr || !_id) return;
+  _lastScale = GetObject().LossyScale();
+  s->Physics().SetShape(_id, MakeShape(_lastScale), DVec3(_center) * DVec3(_lastScale));
 }
 
 void Collider::Follow(PhysicsScene& scene) {
   PhysicsWorld& physics = scene.Physics();
   const Object& object = GetObject();
-  if (physics.Layer(id_) != object.Layer) physics.SetLayer(id_, object.Layer);
-  if (object.LossyScale() != lastScale_) Rebuild();
+  if (physics.Layer(_id) != object.Layer) physics.SetLayer(_id, object.Layer);
+  if (object.LossyScale() != _lastScale) Rebuild();
   const Vec3 position = object.Position();
   const Quat rotation = object.Rotation();
-  if (position == lastPosition_ && rotation == lastRotation_) return;
-  lastPosition_ = position;
-  lastRotation_ = rotation;
+  if (position == _lastPosition && rotation == _lastRotation) return;
+  _lastPosition = position;
+  _lastRotation = rotation;
   // A kinematic body sweeps to its new pose during the step; anything else is put there.
-  physics.SetPose(id_, PoseOf(object), physics.Type(id_) != BodyType::Kinematic);
+  physics.SetPose(_id, PoseOf(object), physics.Type(_id) != BodyType::Kinematic);
 }
 
 void Collider::OnEnable() {
   PhysicsScene& scene = PhysicsScene::Of(GetWorld());
-  if (!id_ || !scene.Physics().Exists(id_)) {
-    id_ = Create(scene);
-    lastPosition_ = GetObject().Position();
-    lastRotation_ = GetObject().Rotation();
-    scene.Enlist(id_, *this);
-    if (Rigidbody* body = GetObject().GetComponent<Rigidbody>(); body != nullptr && !body->Body()) body->Attach(id_);
+  if (!_id || !scene.Physics().Exists(_id)) {
+    _id = Create(scene);
+    _lastPosition = GetObject().Position();
+    _lastRotation = GetObject().Rotation();
+    scene.Enlist(_id, *this);
+    if (Rigidbody* body = GetObject().GetComponent<Rigidbody>(); body != nullptr && !body->Body()) body->Attach(_id);
   } else {
-    scene.Physics().SetEnabled(id_, true);
+    scene.Physics().SetEnabled(_id, true);
     // Where the object went while the collider was off is where it now is.
-    scene.Physics().SetPose(id_, PoseOf(GetObject()), true);
-    lastPosition_ = GetObject().Position();
-    lastRotation_ = GetObject().Rotation();
+    scene.Physics().SetPose(_id, PoseOf(GetObject()), true);
+    _lastPosition = GetObject().Position();
+    _lastRotation = GetObject().Rotation();
   }
 }
 
 void Collider::OnDisable() {
-  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().SetEnabled(id_, false);
+  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().SetEnabled(_id, false);
 }
 
 void Collider::OnDestroy() {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
-  if (s == nullptr || !id_) return;
-  s->Dismiss(id_);
-  s->Physics().RemoveCollider(id_);
-  id_ = ColliderId{};
+  if (s == nullptr || !_id) return;
+  s->Dismiss(_id);
+  s->Physics().RemoveCollider(_id);
+  _id = ColliderId{};
 }
 
 OSTOV_DESCRIBE(BoxCollider) {
@@ -114,11 +114,11 @@ OSTOV_DESCRIBE(BoxCollider) {
 }
 
 void BoxCollider::SetSize(Vec3 size) {
-  size_ = size;
+  _size = size;
   Rebuild();
 }
 
-Shape BoxCollider::MakeShape(const Vec3& scale) const { return BoxShape{Abs(size_ * scale) * 0.5}; }
+Shape BoxCollider::MakeShape(const Vec3& scale) const { return BoxShape{Abs(_size * scale) * 0.5}; }
 
 OSTOV_DESCRIBE(SphereCollider) {
   type.Extends<Collider>();
@@ -126,13 +126,13 @@ OSTOV_DESCRIBE(SphereCollider) {
 }
 
 void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
+  _radius = radius;
   Rebuild();
 }
 
 Shape SphereCollider::MakeShape(const Vec3& scale) const {
   const DVec3 s = Abs(scale);
-  return SphereShape{radius_ * std::max({s.x, s.y, s.z})};
+  return SphereShape{_radius * std::max({s.x, s.y, s.z})};
 }
 
 OSTOV_DESCRIBE(CapsuleCollider) {
@@ -143,25 +143,25 @@ OSTOV_DESCRIBE(CapsuleCollider) {
 }
 
 void CapsuleCollider::SetRadius(float radius) {
-  radius_ = radius;
+  _radius = radius;
   Rebuild();
 }
 
 void CapsuleCollider::SetHeight(float height) {
-  height_ = height;
+  _height = height;
   Rebuild();
 }
 
 void CapsuleCollider::SetDirection(int direction) {
-  direction_ = std::clamp(direction, 0, 2);
+  _direction = std::clamp(direction, 0, 2);
   Rebuild();
 }
 
 Shape CapsuleCollider::MakeShape(const Vec3& scale) const {
   const DVec3 s = Abs(scale);
-  const double along = s[direction_];
-  const double across = std::max(s[(direction_ + 1) % 3], s[(direction_ + 2) % 3]);
-  return CapsuleShape{radius_ * across, height_ * along, direction_};
+  const double along = s[_direction];
+  const double across = std::max(s[(_direction + 1) % 3], s[(_direction + 2) % 3]);
+  return CapsuleShape{_radius * across, _height * along, _direction};
 }
 
 OSTOV_DESCRIBE(MeshCollider) {
@@ -175,36 +175,36 @@ std::function<std::shared_ptr<const TriangleMesh>(const Object&)>& MeshCollider:
 }
 
 void MeshCollider::SetConvex(bool convex) {
-  convex_ = convex;
+  _convex = convex;
   Rebuild();
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
-  mesh_ = std::move(mesh);
+  _mesh = std::move(mesh);
   Rebuild();
 }
 
 ColliderId MeshCollider::Create(PhysicsScene& scene) {
-  if (!mesh_ && MeshSource()) mesh_ = MeshSource()(GetObject());
+  if (!_mesh && MeshSource()) _mesh = MeshSource()(GetObject());
   return Collider::Create(scene);
 }
 
 Shape MeshCollider::MakeShape(const Vec3& scale) const {
-  if (!mesh_ || scale == Vec3(1.0F)) return MeshShape{mesh_, convex_};
-  auto scaled = std::make_shared<TriangleMesh>(*mesh_);
+  if (!_mesh || scale == Vec3(1.0F)) return MeshShape{_mesh, _convex};
+  auto scaled = std::make_shared<TriangleMesh>(*_mesh);
   for (DVec3& v : scaled->Vertices) v *= DVec3(scale);
-  return MeshShape{std::move(scaled), convex_};
+  return MeshShape{std::move(scaled), _convex};
 }
 
 OSTOV_DESCRIBE(TerrainCollider) { type.Extends<Collider>(); }
 
 void TerrainCollider::SetHeightfield(HeightfieldShape field) {
-  field_ = std::move(field);
+  _field = std::move(field);
   Rebuild();
 }
 
 Shape TerrainCollider::MakeShape(const Vec3& scale) const {
-  HeightfieldShape field = field_;
+  HeightfieldShape field = _field;
   field.Spacing *= std::abs(scale.x);
   for (float& h : field.Heights) h *= scale.y;
   return field;

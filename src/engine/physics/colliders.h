@@ -20,12 +20,12 @@ class Collider : public Component {
   float Friction = 0.6F;    // 0..1, read when the collider is made
   float Bounciness = 0.0F;  // 0..1, read when the collider is made
 
-  bool IsTrigger() const { return trigger_; }
+  bool IsTrigger() const { return _trigger; }
   void SetIsTrigger(bool trigger);
-  Vec3 Center() const { return center_; }  // metres, in the object's frame
+  Vec3 Center() const { return _center; }  // metres, in the object's frame
   void SetCenter(Vec3 center);
 
-  ColliderId Id() const { return id_; }
+  ColliderId Id() const { return _id; }
   // The body on this object that moves this collider, if any.
   ostov::Rigidbody* AttachedRigidbody() const;
   // Where the collider's world bounds lie now.
@@ -50,58 +50,58 @@ class Collider : public Component {
   friend class Rigidbody;
   friend class CharacterController;
 
-  ColliderId id_;
-  bool trigger_ = false;
-  Vec3 center_{0.0F};
+  ColliderId _id;
+  bool _trigger = false;
+  Vec3 _center{0.0F};
   // What the collider last took from, or gave to, its object.
-  Vec3 lastPosition_{0.0F};
-  Quat lastRotation_{1, 0, 0, 0};
-  Vec3 lastScale_{1.0F};
+  Vec3 _lastPosition{0.0F};
+  Quat _lastRotation{1, 0, 0, 0};
+  Vec3 _lastScale{1.0F};
 };
 
 class BoxCollider : public Collider {
  public:
   OSTOV_COMPONENT(BoxCollider)
-  Vec3 Size() const { return size_; }  // metres, each side
+  Vec3 Size() const { return _size; }  // metres, each side
   void SetSize(Vec3 size);
 
  protected:
   Shape MakeShape(const Vec3& scale) const override;
 
  private:
-  Vec3 size_{1.0F};
+  Vec3 _size{1.0F};
 };
 
 class SphereCollider : public Collider {
  public:
   OSTOV_COMPONENT(SphereCollider)
-  float Radius() const { return radius_; }  // metres
+  float Radius() const { return _radius; }  // metres
   void SetRadius(float radius);
 
  protected:
   Shape MakeShape(const Vec3& scale) const override;
 
  private:
-  float radius_ = 0.5F;
+  float _radius = 0.5F;
 };
 
 class CapsuleCollider : public Collider {
  public:
   OSTOV_COMPONENT(CapsuleCollider)
-  float Radius() const { return radius_; }  // metres
+  float Radius() const { return _radius; }  // metres
   void SetRadius(float radius);
-  float Height() const { return height_; }  // metres, end to end
+  float Height() const { return _height; }  // metres, end to end
   void SetHeight(float height);
-  int Direction() const { return direction_; }  // 0 x, 1 y, 2 z
+  int Direction() const { return _direction; }  // 0 x, 1 y, 2 z
   void SetDirection(int direction);
 
  protected:
   Shape MakeShape(const Vec3& scale) const override;
 
  private:
-  float radius_ = 0.5F;
-  float height_ = 2.0F;
-  int direction_ = 1;
+  float _radius = 0.5F;
+  float _height = 2.0F;
+  int _direction = 1;
 };
 
 class MeshCollider : public Collider {
@@ -111,9 +111,9 @@ class MeshCollider : public Collider {
   // draws meshes sets it.
   static std::function<std::shared_ptr<const TriangleMesh>(const Object&)>& MeshSource();
 
-  bool Convex() const { return convex_; }
+  bool Convex() const { return _convex; }
   void SetConvex(bool convex);
-  const std::shared_ptr<const TriangleMesh>& Mesh() const { return mesh_; }
+  const std::shared_ptr<const TriangleMesh>& Mesh() const { return _mesh; }
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
 
  protected:
@@ -121,22 +121,22 @@ class MeshCollider : public Collider {
   ColliderId Create(PhysicsScene& scene) override;
 
  private:
-  bool convex_ = false;
-  std::shared_ptr<const TriangleMesh> mesh_;
+  bool _convex = false;
+  std::shared_ptr<const TriangleMesh> _mesh;
 };
 
 // Ground from a grid of heights, its first sample at the object's origin.
 class TerrainCollider : public Collider {
  public:
   OSTOV_COMPONENT(TerrainCollider)
-  const HeightfieldShape& Heightfield() const { return field_; }
+  const HeightfieldShape& Heightfield() const { return _field; }
   void SetHeightfield(HeightfieldShape field);
 
  protected:
   Shape MakeShape(const Vec3& scale) const override;
 
  private:
-  HeightfieldShape field_;
+  HeightfieldShape _field;
 };
 
 }  // namespace ostov

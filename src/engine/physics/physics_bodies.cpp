@@ -17,9 +17,9 @@ void Refile(PhysicsWorld::Impl& impl, ColliderEntry& e, F change) {
 }  // namespace
 
 void PhysicsWorld::AddBody(ColliderId id, const BodyDesc& desc) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
-  Refile(*impl_, *e, [&] {
+  Refile(*_impl, *e, [&] {
     e->Mass = desc.Mass > 0 ? desc.Mass : 1.0;
     e->UseGravity = desc.UseGravity;
     e->Type = desc.IsKinematic ? BodyType::Kinematic : BodyType::Dynamic;
@@ -30,9 +30,9 @@ void PhysicsWorld::AddBody(ColliderId id, const BodyDesc& desc) {
 }
 
 void PhysicsWorld::RemoveBody(ColliderId id) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type == BodyType::Static) return;
-  Refile(*impl_, *e, [&] {
+  Refile(*_impl, *e, [&] {
     e->Type = BodyType::Static;
     e->UseGravity = true;
     e->Constant.reset();
@@ -42,18 +42,18 @@ void PhysicsWorld::RemoveBody(ColliderId id) {
 }
 
 BodyType PhysicsWorld::Type(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr ? BodyType::Static : e->Type;
 }
 
 bool PhysicsWorld::IsKinematic(ColliderId id) const { return Type(id) == BodyType::Kinematic; }
 
 void PhysicsWorld::SetKinematic(ColliderId id, bool kinematic) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type == BodyType::Static) return;
   const BodyType type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
   if (e->Type == type) return;
-  Refile(*impl_, *e, [&] {
+  Refile(*_impl, *e, [&] {
     e->Type = type;
     // Where the animation left it is where it now starts to fall from, or to follow again.
     e->Body->setInterpolationWorldTransform(e->Body->getWorldTransform());
@@ -65,55 +65,55 @@ void PhysicsWorld::SetKinematic(ColliderId id, bool kinematic) {
 }
 
 bool PhysicsWorld::UsesGravity(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e != nullptr && e->UseGravity;
 }
 
 void PhysicsWorld::SetUseGravity(ColliderId id, bool use) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->UseGravity == use) return;
   e->UseGravity = use;
-  impl_->ApplyBodyState(*e);
+  _impl->ApplyBodyState(*e);
 }
 
 double PhysicsWorld::Mass(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr || e->Type == BodyType::Static ? 0.0 : e->Mass;
 }
 
 void PhysicsWorld::SetMass(ColliderId id, double mass) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || mass <= 0) return;
   e->Mass = mass;
-  if (e->Type == BodyType::Dynamic) impl_->ApplyBodyState(*e);
+  if (e->Type == BodyType::Dynamic) _impl->ApplyBodyState(*e);
 }
 
 DVec3 PhysicsWorld::Velocity(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr ? DVec3(0.0) : FromBt(e->Body->getLinearVelocity());
 }
 
 void PhysicsWorld::SetVelocity(ColliderId id, const DVec3& velocity) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type != BodyType::Dynamic) return;
   e->Body->setLinearVelocity(ToBt(velocity));
   e->Body->activate(true);
 }
 
 DVec3 PhysicsWorld::AngularVelocity(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr ? DVec3(0.0) : FromBt(e->Body->getAngularVelocity());
 }
 
 void PhysicsWorld::SetAngularVelocity(ColliderId id, const DVec3& velocity) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type != BodyType::Dynamic) return;
   e->Body->setAngularVelocity(ToBt(velocity));
   e->Body->activate(true);
 }
 
 void PhysicsWorld::AddForceAtPosition(ColliderId id, const DVec3& force, const DVec3& position, ForceMode mode) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type != BodyType::Dynamic) return;
   btRigidBody& body = *e->Body;
   const btVector3 arm = ToBt(position) - body.getCenterOfMassPosition();
@@ -136,13 +136,13 @@ void PhysicsWorld::AddForceAtPosition(ColliderId id, const DVec3& force, const D
 }
 
 void PhysicsWorld::AddForce(ColliderId id, const DVec3& force, ForceMode mode) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
   AddForceAtPosition(id, force, FromBt(e->Body->getCenterOfMassPosition()), mode);
 }
 
 void PhysicsWorld::AddTorque(ColliderId id, const DVec3& torque, ForceMode mode) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Type != BodyType::Dynamic) return;
   btRigidBody& body = *e->Body;
   const btVector3 t = ToBt(torque);
@@ -166,25 +166,25 @@ void PhysicsWorld::AddTorque(ColliderId id, const DVec3& torque, ForceMode mode)
 }
 
 void PhysicsWorld::SetConstantForce(ColliderId id, const std::optional<ConstantPush>& force) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
   e->Constant = force;
   if (force && e->Type == BodyType::Dynamic) e->Body->activate(true);
 }
 
 bool PhysicsWorld::IsSleeping(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e != nullptr && e->Type == BodyType::Dynamic && !e->Body->isActive();
 }
 
 void PhysicsWorld::WakeUp(ColliderId id) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e != nullptr && e->Type == BodyType::Dynamic) e->Body->activate(true);
 }
 
 JointId PhysicsWorld::AddJoint(ColliderId a, ColliderId b, const JointDesc& desc) {
-  ColliderEntry* ea = impl_->Find(a);
-  ColliderEntry* eb = impl_->Find(b);
+  ColliderEntry* ea = _impl->Find(a);
+  ColliderEntry* eb = _impl->Find(b);
   if (ea == nullptr || eb == nullptr || a == b) return {};
   // The joint frame: x along the twist axis, as the cone-twist joint expects.
   const DVec3 axis = glm::length(desc.Axis) > 1e-9 ? glm::normalize(desc.Axis) : DVec3(0, 1, 0);
@@ -200,7 +200,7 @@ JointId PhysicsWorld::AddJoint(ColliderId a, ColliderId b, const JointDesc& desc
   const double twist = glm::radians(std::clamp(desc.TwistLimit, 0.0, 180.0));
   joint->setLimit(swing, swing, twist);
   auto entry = std::make_unique<JointEntry>();
-  entry->Id = JointId{impl_->NextJoint++};
+  entry->Id = JointId{_impl->NextJoint++};
   entry->A = a;
   entry->B = b;
   entry->Constraint = std::move(joint);
@@ -208,19 +208,19 @@ JointId PhysicsWorld::AddJoint(ColliderId a, ColliderId b, const JointDesc& desc
   ea->Joints.push_back(id);
   eb->Joints.push_back(id);
   JointEntry& j = *entry;
-  impl_->Joints.emplace(id.Value, std::move(entry));
-  impl_->SyncJoint(j);
+  _impl->Joints.emplace(id.Value, std::move(entry));
+  _impl->SyncJoint(j);
   return id;
 }
 
 void PhysicsWorld::RemoveJoint(JointId id) {
-  auto it = impl_->Joints.find(id.Value);
-  if (it == impl_->Joints.end()) return;
+  auto it = _impl->Joints.find(id.Value);
+  if (it == _impl->Joints.end()) return;
   JointEntry& j = *it->second;
-  if (j.InWorld) impl_->World->removeConstraint(j.Constraint.get());
+  if (j.InWorld) _impl->World->removeConstraint(j.Constraint.get());
   for (ColliderId c : {j.A, j.B})
-    if (ColliderEntry* e = impl_->Find(c)) std::erase(e->Joints, id);
-  impl_->Joints.erase(it);
+    if (ColliderEntry* e = _impl->Find(c)) std::erase(e->Joints, id);
+  _impl->Joints.erase(it);
 }
 
 }  // namespace ostov

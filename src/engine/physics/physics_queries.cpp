@@ -132,12 +132,12 @@ std::optional<RaycastHit> First(const std::vector<RaycastHit>& hits) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const DVec3& origin, const DVec3& direction, double maxDistance,
                                                 const QueryFilter& filter) const {
-  return First(CastRay(*impl_, origin, direction, maxDistance, filter, false));
+  return First(CastRay(*_impl, origin, direction, maxDistance, filter, false));
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const DVec3& origin, const DVec3& direction, double maxDistance,
                                                  const QueryFilter& filter) const {
-  return CastRay(*impl_, origin, direction, maxDistance, filter, true);
+  return CastRay(*_impl, origin, direction, maxDistance, filter, true);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Linecast(const DVec3& from, const DVec3& to, const QueryFilter& filter) const {
@@ -147,13 +147,13 @@ std::optional<RaycastHit> PhysicsWorld::Linecast(const DVec3& from, const DVec3&
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const DVec3& origin, double radius, const DVec3& direction,
                                                    double maxDistance, const QueryFilter& filter) const {
   const btSphereShape sphere(std::max(radius, 1e-4));
-  return First(Sweep(*impl_, sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, filter, false));
+  return First(Sweep(*_impl, sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, filter, false));
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const DVec3& origin, double radius, const DVec3& direction,
                                                     double maxDistance, const QueryFilter& filter) const {
   const btSphereShape sphere(std::max(radius, 1e-4));
-  return Sweep(*impl_, sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, filter, true);
+  return Sweep(*_impl, sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, filter, true);
 }
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const DVec3& point1, const DVec3& point2, double radius,
@@ -167,7 +167,7 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const DVec3& point1, const D
                                     ? shortestArcQuat(up, ToBt(axis / length))
                                 : length > 1e-9 ? btQuaternion(btVector3(1, 0, 0), SIMD_PI)
                                                 : btQuaternion::getIdentity();
-  return First(Sweep(*impl_, capsule, rotation, (point1 + point2) * 0.5, direction, maxDistance, filter, false));
+  return First(Sweep(*_impl, capsule, rotation, (point1 + point2) * 0.5, direction, maxDistance, filter, false));
 }
 
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(const DVec3& center, double radius,
@@ -193,7 +193,7 @@ std::vector<ColliderId> PhysicsWorld::OverlapSphere(const DVec3& center, double 
   Probe probe;
   probe.Filter = filter;
   probe.Self = &object;
-  impl_->World->contactTest(&object, probe);
+  _impl->World->contactTest(&object, probe);
   return {probe.Found.begin(), probe.Found.end()};
 }
 

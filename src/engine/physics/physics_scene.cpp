@@ -19,13 +19,13 @@ void Tell(Object& object, const char* what, F call) {
 }
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) : world_(world) {
+PhysicsScene::PhysicsScene(World& world) : _world(world) {
   WorldService<PhysicsScene>::Add(world, *this);
-  hook_ = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
+  _hook = world.AddHook(FramePhase::PhysicsStep, [this](float dt) { Step(dt); });
 }
 
 PhysicsScene::~PhysicsScene() {
-  world_.RemoveHook(hook_);
+  _world.RemoveHook(_hook);
   WorldService<PhysicsScene>::Remove(*this);
 }
 
@@ -33,34 +33,34 @@ PhysicsScene& PhysicsScene::Of(World& world) { return WorldService<PhysicsScene>
 
 PhysicsScene* PhysicsScene::Find(const World& world) { return WorldService<PhysicsScene>::Find(world); }
 
-void PhysicsScene::Enlist(ColliderId id, Collider& collider) { colliders_[id] = Handle<Collider>(collider); }
+void PhysicsScene::Enlist(ColliderId id, Collider& collider) { _colliders[id] = Handle<Collider>(collider); }
 
-void PhysicsScene::Dismiss(ColliderId id) { colliders_.erase(id); }
+void PhysicsScene::Dismiss(ColliderId id) { _colliders.erase(id); }
 
 int PhysicsScene::AddMotor(const CharacterShape& shape, const Vec3& position, int layer) {
-  const int key = nextMotor_++;
-  auto motor = std::make_unique<CharacterMotor>(physics_, shape, DVec3(position), layer);
-  motorOf_[motor->Collider()] = key;
-  motors_.emplace(key, std::move(motor));
+  const int key = _nextMotor++;
+  auto motor = std::make_unique<CharacterMotor>(_physics, shape, DVec3(position), layer);
+  _motorOf[motor->Collider()] = key;
+  _motors.emplace(key, std::move(motor));
   return key;
 }
 
 CharacterMotor* PhysicsScene::Motor(int key) const {
-  auto it = motors_.find(key);
-  return it == motors_.end() ? nullptr : it->second.get();
+  auto it = _motors.find(key);
+  return it == _motors.end() ? nullptr : it->second.get();
 }
 
 void PhysicsScene::RemoveMotor(int key) {
-  auto it = motors_.find(key);
-  if (it == motors_.end()) return;
-  motorOf_.erase(it->second->Collider());
-  colliders_.erase(it->second->Collider());
-  motors_.erase(it);
+  auto it = _motors.find(key);
+  if (it == _motors.end()) return;
+  _motorOf.erase(it->second->Collider());
+  _colliders.erase(it->second->Collider());
+  _motors.erase(it);
 }
 
 Collider* PhysicsScene::ColliderOf(ColliderId id) const {
-  auto it = colliders_.find(id);
-  return it == colliders_.end() ? nullptr : it->second.Get();
+  auto it = _colliders.find(id);
+  return it == _colliders.end() ? nullptr : it->second.Get();
 }
 
 PhysicsHit PhysicsScene::ToSceneHit(const RaycastHit& hit) const {
@@ -76,7 +76,7 @@ PhysicsHit PhysicsScene::ToSceneHit(const RaycastHit& hit) const {
 
 std::optional<PhysicsHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) const {
-  const auto hit = physics_.Raycast(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers});
+  const auto hit = _physics.Raycast(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers});
   if (!hit) return std::nullopt;
   return ToSceneHit(*hit);
 }
@@ -84,21 +84,21 @@ std::optional<PhysicsHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& 
 std::vector<PhysicsHit> PhysicsScene::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) const {
   std::vector<PhysicsHit> out;
-  for (const RaycastHit& hit : physics_.RaycastAll(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers}))
+  for (const RaycastHit& hit : _physics.RaycastAll(DVec3(origin), DVec3(direction), maxDistance, {mask, triggers}))
     out.push_back(ToSceneHit(hit));
   return out;
 }
 
 std::optional<PhysicsHit> PhysicsScene::Linecast(const Vec3& from, const Vec3& to, LayerMask mask,
                                                  QueryTriggers triggers) const {
-  const auto hit = physics_.Linecast(DVec3(from), DVec3(to), {mask, triggers});
+  const auto hit = _physics.Linecast(DVec3(from), DVec3(to), {mask, triggers});
   if (!hit) return std::nullopt;
   return ToSceneHit(*hit);
 }
 
 std::optional<PhysicsHit> PhysicsScene::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                                    float maxDistance, LayerMask mask, QueryTriggers triggers) const {
-  const auto hit = physics_.SphereCast(DVec3(origin), radius, DVec3(direction), maxDistance, {mask, triggers});
+  const auto hit = _physics.SphereCast(DVec3(origin), radius, DVec3(direction), maxDistance, {mask, triggers});
   if (!hit) return std::nullopt;
   return ToSceneHit(*hit);
 }
@@ -112,7 +112,7 @@ void PhysicsScene::TellParticleCollision(Object& hit, Object& emitter) {
 
 void PhysicsScene::Step(float dt) {
   PosesIn();
-  physics_.Step(dt);
+  _physics.Step(dt);
   PosesOut();
   Dispatch();
 }
@@ -120,30 +120,30 @@ void PhysicsScene::Step(float dt) {
 void PhysicsScene::PosesIn() {
   // Copied: following may rebuild a collider, which re-enlists it.
   std::vector<Handle<Collider>> all;
-  all.reserve(colliders_.size());
-  for (const auto& [id, handle] : colliders_) all.push_back(handle);
+  all.reserve(_colliders.size());
+  for (const auto& [id, handle] : _colliders) all.push_back(handle);
   for (const Handle<Collider>& handle : all)
     if (Collider* c = handle.Get(); c != nullptr && c->ActiveAndEnabled()) c->Follow(*this);
 }
 
 void PhysicsScene::PosesOut() {
-  for (const auto& [id, handle] : colliders_) {
+  for (const auto& [id, handle] : _colliders) {
     Collider* c = handle.Get();
-    if (c == nullptr || !c->ActiveAndEnabled() || physics_.Type(id) != BodyType::Dynamic) continue;
-    if (physics_.IsSleeping(id)) continue;
-    const Pose pose = physics_.GetPose(id);
+    if (c == nullptr || !c->ActiveAndEnabled() || _physics.Type(id) != BodyType::Dynamic) continue;
+    if (_physics.IsSleeping(id)) continue;
+    const Pose pose = _physics.GetPose(id);
     Object& object = c->GetObject();
     object.SetPosition(Vec3(pose.Position));
     object.SetRotation(Quat(pose.Rotation));
-    c->lastPosition_ = object.Position();
-    c->lastRotation_ = object.Rotation();
+    c->_lastPosition = object.Position();
+    c->_lastRotation = object.Rotation();
   }
 }
 
 void PhysicsScene::Dispatch() {
   // Copied: a callback may add or remove colliders, which changes the world's lists.
-  const std::vector<TriggerEvent> triggers = physics_.TriggerEvents();
-  const std::vector<CollisionEvent> contacts = physics_.CollisionEvents();
+  const std::vector<TriggerEvent> triggers = _physics.TriggerEvents();
+  const std::vector<CollisionEvent> contacts = _physics.CollisionEvents();
   for (const TriggerEvent& e : triggers) {
     Collider* trigger = ColliderOf(e.Trigger);
     Collider* other = ColliderOf(e.Other);

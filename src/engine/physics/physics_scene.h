@@ -70,8 +70,8 @@ class PhysicsScene {
   // The world's physics if it has any (for code that must not bring it into being).
   static PhysicsScene* Find(const World& world);
 
-  PhysicsWorld& Physics() { return physics_; }
-  const PhysicsWorld& Physics() const { return physics_; }
+  PhysicsWorld& Physics() { return _physics; }
+  const PhysicsWorld& Physics() const { return _physics; }
 
   // Casts in scene terms, with the engine's float vectors; the maths inside stays double.
   std::optional<PhysicsHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -104,13 +104,13 @@ class PhysicsScene {
   void PosesOut();
   void Dispatch();
 
-  World& world_;
-  PhysicsWorld physics_;
-  int hook_ = 0;
-  std::map<ColliderId, Handle<ostov::Collider>> colliders_;
-  std::map<int, std::unique_ptr<CharacterMotor>> motors_;
-  std::map<ColliderId, int> motorOf_;
-  int nextMotor_ = 1;
+  World& _world;
+  PhysicsWorld _physics;
+  int _hook = 0;
+  std::map<ColliderId, Handle<ostov::Collider>> _colliders;
+  std::map<int, std::unique_ptr<CharacterMotor>> _motors;
+  std::map<ColliderId, int> _motorOf;
+  int _nextMotor = 1;
 };
 
 }  // namespace ostov

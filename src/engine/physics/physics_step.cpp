@@ -55,7 +55,7 @@ void PhysicsWorld::Impl::DropPairsOf(ColliderId id) {
 }
 
 void PhysicsWorld::Step(double dt) {
-  Impl& m = *impl_;
+  Impl& m = *_impl;
   m.TriggerEvents = std::move(m.PendingTriggerExits);
   m.CollisionEvents = std::move(m.PendingCollisionExits);
   m.PendingTriggerExits.clear();
@@ -146,7 +146,7 @@ void PhysicsWorld::Step(double dt) {
   }
 }
 
-const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return impl_->TriggerEvents; }
-const std::vector<CollisionEvent>& PhysicsWorld::CollisionEvents() const { return impl_->CollisionEvents; }
+const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return _impl->TriggerEvents; }
+const std::vector<CollisionEvent>& PhysicsWorld::CollisionEvents() const { return _impl->CollisionEvents; }
 
 }  // namespace ostov

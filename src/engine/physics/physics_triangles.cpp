@@ -46,7 +46,7 @@ void AddHeightfield(TriangleMesh& out, const btTransform& owner, const Heightfie
 
 TriangleMesh PhysicsWorld::CollectTriangles(LayerMask mask, const std::optional<std::pair<DVec3, DVec3>>& area) const {
   TriangleMesh all;
-  for (const auto& [id, e] : impl_->Colliders) {
+  for (const auto& [id, e] : _impl->Colliders) {
     if (!e->InWorld || e->Desc.IsTrigger || e->Type == BodyType::Dynamic) continue;
     if ((LayerBit(e->Desc.Layer) & mask) == 0) continue;
     const btTransform& shape = e->Body->getWorldTransform();

@@ -180,51 +180,51 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
   e.CollisionShape = std::move(shape);
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
   if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
   auto set = [&](int row, int column) {
     if (collide)
-      impl_->Matrix[row] |= LayerBit(column);
+      _impl->Matrix[row] |= LayerBit(column);
     else
-      impl_->Matrix[row] &= ~LayerBit(column);
+      _impl->Matrix[row] &= ~LayerBit(column);
   };
   set(a, b);
   set(b, a);
   // The broadphase keeps filters per proxy: re-add what is in the world.
-  for (auto& [id, e] : impl_->Colliders) {
+  for (auto& [id, e] : _impl->Colliders) {
     if (!e->InWorld) continue;
-    impl_->Withdraw(*e);
-    impl_->Insert(*e);
+    _impl->Withdraw(*e);
+    _impl->Insert(*e);
   }
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
   if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-  return (impl_->Matrix[a] & LayerBit(b)) != 0;
+  return (_impl->Matrix[a] & LayerBit(b)) != 0;
 }
 
 LayerMask PhysicsWorld::LayerCollisionMask(int layer) const {
-  return layer < 0 || layer >= kLayerCount ? 0 : impl_->Matrix[layer];
+  return layer < 0 || layer >= kLayerCount ? 0 : _impl->Matrix[layer];
 }
 
-DVec3 PhysicsWorld::Gravity() const { return FromBt(impl_->World->getGravity()); }
+DVec3 PhysicsWorld::Gravity() const { return FromBt(_impl->World->getGravity()); }
 
 void PhysicsWorld::SetGravity(const DVec3& gravity) {
-  impl_->World->setGravity(ToBt(gravity));
-  for (auto& [id, e] : impl_->Colliders)
+  _impl->World->setGravity(ToBt(gravity));
+  for (auto& [id, e] : _impl->Colliders)
     if (e->UseGravity) e->Body->setGravity(ToBt(gravity));
 }
 
 ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, const Pose& pose) {
   auto entry = std::make_unique<ColliderEntry>();
   ColliderEntry& e = *entry;
-  e.Id = ColliderId{impl_->NextId++};
+  e.Id = ColliderId{_impl->NextId++};
   e.Desc = desc;
   e.Desc.Layer = std::clamp(desc.Layer, 0, kLayerCount - 1);
-  impl_->BuildShape(e);
+  _impl->BuildShape(e);
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e.CollisionShape.get());
   info.m_friction = desc.Friction;
   info.m_restitution = desc.Restitution;
@@ -233,109 +233,109 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, const Pose& pose)
   e.Body->setUserPointer(&e);
   e.Body->setUserIndex(static_cast<int>(e.Id.Value));
   const ColliderId id = e.Id;
-  impl_->Colliders.emplace(id.Value, std::move(entry));
-  impl_->Insert(e);
+  _impl->Colliders.emplace(id.Value, std::move(entry));
+  _impl->Insert(e);
   return id;
 }
 
 void PhysicsWorld::RemoveCollider(ColliderId id) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
   for (JointId j : std::vector<JointId>(e->Joints)) RemoveJoint(j);
-  impl_->Withdraw(*e);
-  impl_->DropPairsOf(id);
-  impl_->Colliders.erase(id.Value);
+  _impl->Withdraw(*e);
+  _impl->DropPairsOf(id);
+  _impl->Colliders.erase(id.Value);
 }
 
-bool PhysicsWorld::Exists(ColliderId id) const { return impl_->Find(id) != nullptr; }
+bool PhysicsWorld::Exists(ColliderId id) const { return _impl->Find(id) != nullptr; }
 
 Pose PhysicsWorld::GetPose(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return {};
   return FromBt(e->Body->getWorldTransform() * e->ShapeOffset.inverse());
 }
 
 void PhysicsWorld::SetPose(ColliderId id, const Pose& pose, bool teleport) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
   const btTransform t = ToBt(pose) * e->ShapeOffset;
   btRigidBody& body = *e->Body;
   body.setWorldTransform(t);
   if (e->Type != BodyType::Kinematic || teleport) body.setInterpolationWorldTransform(t);
   if (e->Type == BodyType::Dynamic) body.activate(true);
-  if (e->InWorld) impl_->World->updateSingleAabb(&body);
+  if (e->InWorld) _impl->World->updateSingleAabb(&body);
 }
 
 bool PhysicsWorld::IsEnabled(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e != nullptr && e->Enabled;
 }
 
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Enabled == enabled) return;
   e->Enabled = enabled;
   if (enabled) {
-    impl_->Insert(*e);
+    _impl->Insert(*e);
   } else {
-    impl_->Withdraw(*e);
-    impl_->DropPairsOf(id);
+    _impl->Withdraw(*e);
+    _impl->DropPairsOf(id);
   }
 }
 
 int PhysicsWorld::Layer(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr ? 0 : e->Desc.Layer;
 }
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || layer < 0 || layer >= kLayerCount || e->Desc.Layer == layer) return;
   const bool was = e->InWorld;
-  impl_->Withdraw(*e);
+  _impl->Withdraw(*e);
   e->Desc.Layer = layer;
-  if (was) impl_->Insert(*e);
+  if (was) _impl->Insert(*e);
 }
 
 bool PhysicsWorld::IsTrigger(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e != nullptr && e->Desc.IsTrigger;
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr || e->Desc.IsTrigger == trigger) return;
-  impl_->DropPairsOf(id);
+  _impl->DropPairsOf(id);
   e->Desc.IsTrigger = trigger;
-  impl_->ApplyBodyState(*e);
+  _impl->ApplyBodyState(*e);
 }
 
 uint64_t PhysicsWorld::UserData(ColliderId id) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   return e == nullptr ? 0 : e->Desc.UserData;
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape, const DVec3& center) {
-  ColliderEntry* e = impl_->Find(id);
+  ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) return;
   const Pose pose = GetPose(id);
   const bool was = e->InWorld;
-  impl_->Withdraw(*e);
+  _impl->Withdraw(*e);
   e->Desc.Shape = shape;
   e->Desc.Center = center;
   std::unique_ptr<btCollisionShape> old = std::move(e->CollisionShape);
   std::unique_ptr<btTriangleIndexVertexArray> oldMesh = std::move(e->MeshArray);
-  impl_->BuildShape(*e);
+  _impl->BuildShape(*e);
   e->Body->setCollisionShape(e->CollisionShape.get());
   const btTransform t = ToBt(pose) * e->ShapeOffset;
   e->Body->setWorldTransform(t);
   e->Body->setInterpolationWorldTransform(t);
-  impl_->ApplyBodyState(*e);
-  if (was) impl_->Insert(*e);
+  _impl->ApplyBodyState(*e);
+  if (was) _impl->Insert(*e);
 }
 
 void PhysicsWorld::Bounds(ColliderId id, DVec3& min, DVec3& max) const {
-  const ColliderEntry* e = impl_->Find(id);
+  const ColliderEntry* e = _impl->Find(id);
   if (e == nullptr) {
     min = max = DVec3(0.0);
     return;

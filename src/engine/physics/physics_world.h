@@ -201,10 +201,10 @@ class PhysicsWorld {
                                 const std::optional<std::pair<DVec3, DVec3>>& area = std::nullopt) const;
 
   struct Impl;
-  Impl& Internals() const { return *impl_; }
+  Impl& Internals() const { return *_impl; }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace ostov

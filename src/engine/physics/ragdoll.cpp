@@ -2,7 +2,7 @@
 
 namespace ostov {
 
-Ragdoll::Ragdoll(PhysicsWorld& world, const std::vector<RagdollBone>& bones, int layer) : world_(world) {
+Ragdoll::Ragdoll(PhysicsWorld& world, const std::vector<RagdollBone>& bones, int layer) : _world(world) {
   for (const RagdollBone& bone : bones) {
     ColliderDesc desc;
     desc.Shape = bone.Shape;
@@ -10,14 +10,14 @@ Ragdoll::Ragdoll(PhysicsWorld& world, const std::vector<RagdollBone>& bones, int
     desc.Layer = layer;
     desc.UserData = bone.UserData;
     desc.Friction = 0.8;
-    const ColliderId id = world_.AddCollider(desc, bone.Pose);
+    const ColliderId id = _world.AddCollider(desc, bone.Pose);
     BodyDesc body;
     body.Mass = bone.Mass;
     body.IsKinematic = true;
     body.LinearDamping = 0.05;
     body.AngularDamping = 0.6;
-    world_.AddBody(id, body);
-    parts_.push_back({bone.Name, id});
+    _world.AddBody(id, body);
+    _parts.push_back({bone.Name, id});
   }
   for (size_t i = 0; i < bones.size(); ++i) {
     const RagdollBone& bone = bones[i];
@@ -30,42 +30,42 @@ Ragdoll::Ragdoll(PhysicsWorld& world, const std::vector<RagdollBone>& bones, int
     joint.Axis = axis;
     joint.SwingLimit = bone.SwingLimit;
     joint.TwistLimit = bone.TwistLimit;
-    joints_.push_back(world_.AddJoint(parts_[bone.Parent].Collider, parts_[i].Collider, joint));
+    _joints.push_back(_world.AddJoint(_parts[bone.Parent].Collider, _parts[i].Collider, joint));
   }
 }
 
 Ragdoll::~Ragdoll() {
-  for (JointId j : joints_) world_.RemoveJoint(j);
-  for (const Part& p : parts_) world_.RemoveCollider(p.Collider);
+  for (JointId j : _joints) _world.RemoveJoint(j);
+  for (const Part& p : _parts) _world.RemoveCollider(p.Collider);
 }
 
 ColliderId Ragdoll::Collider(int bone) const {
-  return bone < 0 || bone >= BoneCount() ? ColliderId{} : parts_[bone].Collider;
+  return bone < 0 || bone >= BoneCount() ? ColliderId{} : _parts[bone].Collider;
 }
 
 const std::string& Ragdoll::Name(int bone) const {
   static const std::string none;
-  return bone < 0 || bone >= BoneCount() ? none : parts_[bone].Name;
+  return bone < 0 || bone >= BoneCount() ? none : _parts[bone].Name;
 }
 
-Pose Ragdoll::BonePose(int bone) const { return world_.GetPose(Collider(bone)); }
+Pose Ragdoll::BonePose(int bone) const { return _world.GetPose(Collider(bone)); }
 
 void Ragdoll::GoLimp() {
-  limp_ = true;
-  for (const Part& p : parts_) world_.SetKinematic(p.Collider, false);
+  _limp = true;
+  for (const Part& p : _parts) _world.SetKinematic(p.Collider, false);
 }
 
 void Ragdoll::Restore(const std::vector<Pose>& animatedPose) {
-  limp_ = false;
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    world_.SetKinematic(parts_[i].Collider, true);
-    if (i < animatedPose.size()) world_.SetPose(parts_[i].Collider, animatedPose[i], true);
+  _limp = false;
+  for (size_t i = 0; i < _parts.size(); ++i) {
+    _world.SetKinematic(_parts[i].Collider, true);
+    if (i < animatedPose.size()) _world.SetPose(_parts[i].Collider, animatedPose[i], true);
   }
 }
 
 void Ragdoll::SetAnimatedPose(const std::vector<Pose>& pose) {
-  if (limp_) return;
-  for (size_t i = 0; i < parts_.size() && i < pose.size(); ++i) world_.SetPose(parts_[i].Collider, pose[i]);
+  if (_limp) return;
+  for (size_t i = 0; i < _parts.size() && i < pose.size(); ++i) _world.SetPose(_parts[i].Collider, pose[i]);
 }
 
 }  // namespace ostov

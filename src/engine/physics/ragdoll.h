@@ -29,12 +29,12 @@ class Ragdoll {
   Ragdoll(const Ragdoll&) = delete;
   Ragdoll& operator=(const Ragdoll&) = delete;
 
-  int BoneCount() const { return static_cast<int>(parts_.size()); }
+  int BoneCount() const { return static_cast<int>(_parts.size()); }
   ColliderId Collider(int bone) const;
   const std::string& Name(int bone) const;
   Pose BonePose(int bone) const;
 
-  bool IsLimp() const { return limp_; }
+  bool IsLimp() const { return _limp; }
   // Lets go: every part is moved by gravity and its joints from where it is now.
   void GoLimp();
   // Undoes the fall: every part follows its bone again, starting from the animated pose.
@@ -47,10 +47,10 @@ class Ragdoll {
     std::string Name;
     ColliderId Collider;
   };
-  PhysicsWorld& world_;
-  std::vector<Part> parts_;
-  std::vector<JointId> joints_;
-  bool limp_ = false;
+  PhysicsWorld& _world;
+  std::vector<Part> _parts;
+  std::vector<JointId> _joints;
+  bool _limp = false;
 };
 
 }  // namespace ostov

@@ -16,83 +16,83 @@ OSTOV_DESCRIBE(Rigidbody) {
 
 PhysicsWorld* Rigidbody::Physics() const {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
-  return s == nullptr || !body_ ? nullptr : &s->Physics();
+  return s == nullptr || !_body ? nullptr : &s->Physics();
 }
 
 void Rigidbody::Attach(ColliderId collider) {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
   if (s == nullptr) return;
-  body_ = collider;
+  _body = collider;
   BodyDesc desc;
-  desc.Mass = mass_;
-  desc.IsKinematic = kinematic_;
-  desc.UseGravity = gravity_;
+  desc.Mass = _mass;
+  desc.IsKinematic = _kinematic;
+  desc.UseGravity = _gravity;
   desc.LinearDamping = Drag;
   desc.AngularDamping = AngularDrag;
   s->Physics().AddBody(collider, desc);
 }
 
 void Rigidbody::OnEnable() {
-  if (body_) return;
+  if (_body) return;
   if (Collider* c = GetObject().GetComponent<Collider>(); c != nullptr && c->Id()) Attach(c->Id());
 }
 
 void Rigidbody::OnDestroy() {
   // The collider stays, and stands still where the body left it.
-  if (PhysicsWorld* p = Physics()) p->RemoveBody(body_);
-  body_ = ColliderId{};
+  if (PhysicsWorld* p = Physics()) p->RemoveBody(_body);
+  _body = ColliderId{};
 }
 
 void Rigidbody::SetMass(float mass) {
   if (mass <= 0) return;
-  mass_ = mass;
-  if (PhysicsWorld* p = Physics()) p->SetMass(body_, mass);
+  _mass = mass;
+  if (PhysicsWorld* p = Physics()) p->SetMass(_body, mass);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
-  kinematic_ = kinematic;
+  _kinematic = kinematic;
   PhysicsWorld* p = Physics();
   if (p == nullptr) return;
   // Start from where the object stands now, animated or moved by the game.
   const Object& object = GetObject();
-  p->SetPose(body_, Pose{DVec3(object.Position()), DQuat(object.Rotation())}, true);
-  p->SetKinematic(body_, kinematic);
+  p->SetPose(_body, Pose{DVec3(object.Position()), DQuat(object.Rotation())}, true);
+  p->SetKinematic(_body, kinematic);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
-  gravity_ = use;
-  if (PhysicsWorld* p = Physics()) p->SetUseGravity(body_, use);
+  _gravity = use;
+  if (PhysicsWorld* p = Physics()) p->SetUseGravity(_body, use);
 }
 
 Vec3 Rigidbody::Velocity() const {
   PhysicsWorld* p = Physics();
-  return p == nullptr ? Vec3(0.0F) : Vec3(p->Velocity(body_));
+  return p == nullptr ? Vec3(0.0F) : Vec3(p->Velocity(_body));
 }
 
 void Rigidbody::SetVelocity(const Vec3& velocity) {
-  if (PhysicsWorld* p = Physics()) p->SetVelocity(body_, DVec3(velocity));
+  if (PhysicsWorld* p = Physics()) p->SetVelocity(_body, DVec3(velocity));
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
   PhysicsWorld* p = Physics();
-  return p == nullptr ? Vec3(0.0F) : Vec3(p->AngularVelocity(body_));
+  return p == nullptr ? Vec3(0.0F) : Vec3(p->AngularVelocity(_body));
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
-  if (PhysicsWorld* p = Physics()) p->SetAngularVelocity(body_, DVec3(velocity));
+  if (PhysicsWorld* p = Physics()) p->SetAngularVelocity(_body, DVec3(velocity));
 }
 
 bool Rigidbody::IsSleeping() const {
   PhysicsWorld* p = Physics();
-  return p != nullptr && p->IsSleeping(body_);
+  return p != nullptr && p->IsSleeping(_body);
 }
 
 void Rigidbody::WakeUp() {
-  if (PhysicsWorld* p = Physics()) p->WakeUp(body_);
+  if (PhysicsWorld* p = Physics()) p->WakeUp(_body);
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-  if (PhysicsWorld* p = Physics()) p->AddForce(body_, DVec3(force), mode);
+  if (PhysicsWorld* p = Physics()) p->AddForce(_body, DVec3(force), mode);
 }
 
 void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
@@ -100,11 +100,11 @@ void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
-  if (PhysicsWorld* p = Physics()) p->AddForceAtPosition(body_, DVec3(force), DVec3(position), mode);
+  if (PhysicsWorld* p = Physics()) p->AddForceAtPosition(_body, DVec3(force), DVec3(position), mode);
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-  if (PhysicsWorld* p = Physics()) p->AddTorque(body_, DVec3(torque), mode);
+  if (PhysicsWorld* p = Physics()) p->AddTorque(_body, DVec3(torque), mode);
 }
 
 void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
@@ -150,11 +150,11 @@ void CharacterJoint::Start() {
   desc.Axis = DVec3(GetObject().TransformDirection(Axis));
   desc.SwingLimit = SwingLimit;
   desc.TwistLimit = TwistLimit;
-  joint_ = s->Physics().AddJoint(ConnectedBody->Body(), own->Body(), desc);
+  _joint = s->Physics().AddJoint(ConnectedBody->Body(), own->Body(), desc);
 }
 
 void CharacterJoint::OnDestroy() {
-  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().RemoveJoint(joint_);
+  if (PhysicsScene* s = PhysicsScene::Find(GetWorld())) s->Physics().RemoveJoint(_joint);
 }
 
 }  // namespace ostov

@@ -14,11 +14,11 @@ class Rigidbody : public Component {
   float Drag = 0.0F;          // 0..1 per second, read when the body is made
   float AngularDrag = 0.05F;  // 0..1 per second, read when the body is made
 
-  float Mass() const { return mass_; }  // kg
+  float Mass() const { return _mass; }  // kg
   void SetMass(float mass);
-  bool IsKinematic() const { return kinematic_; }
+  bool IsKinematic() const { return _kinematic; }
   void SetIsKinematic(bool kinematic);
-  bool UseGravity() const { return gravity_; }
+  bool UseGravity() const { return _gravity; }
   void SetUseGravity(bool use);
   Vec3 Velocity() const;  // m/s
   void SetVelocity(const Vec3& velocity);
@@ -37,7 +37,7 @@ class Rigidbody : public Component {
   void MoveRotation(const Quat& rotation);
 
   // The collider this body moves; empty when its object has no collider.
-  ColliderId Body() const { return body_; }
+  ColliderId Body() const { return _body; }
 
  protected:
   void OnEnable() override;
@@ -48,10 +48,10 @@ class Rigidbody : public Component {
   void Attach(ColliderId collider);
   PhysicsWorld* Physics() const;
 
-  float mass_ = 1.0F;
-  bool kinematic_ = false;
-  bool gravity_ = true;
-  ColliderId body_;
+  float _mass = 1.0F;
+  bool _kinematic = false;
+  bool _gravity = true;
+  ColliderId _body;
 };
 
 class ConstantForce : public Component {
@@ -79,7 +79,7 @@ class CharacterJoint : public Component {
   void OnDestroy() override;
 
  private:
-  JointId joint_;
+  JointId _joint;
 };
 
 }  // namespace ostov

@@ -12,25 +12,25 @@ namespace ostov {
 namespace fs = std::filesystem;
 
 Statement::Statement(sqlite3* db, const char* sql) {
-  if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(_stmt);
+    _stmt = nullptr;
   }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { sqlite3_finalize(_stmt); }
 
 Statement& Statement::Bind(int index, int64_t value) {
-  if (stmt_) sqlite3_bind_int64(stmt_, index, value);
+  if (_stmt) sqlite3_bind_int64(_stmt, index, value);
   return *this;
 }
 
 Statement& Statement::Bind(int index, const std::string& value) {
-  if (stmt_) sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  if (_stmt) sqlite3_bind_text(_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   return *this;
 }
 
-int Statement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+int Statement::Step() { return _stmt ? sqlite3_step(_stmt) : SQLITE_MISUSE; }
 
 bool Statement::Run() {
   int rc;
@@ -40,18 +40,18 @@ bool Statement::Run() {
 }
 
 void Statement::Reset() {
-  if (!stmt_) return;
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
+  if (!_stmt) return;
+  sqlite3_reset(_stmt);
+  sqlite3_clear_bindings(_stmt);
 }
 
-int Statement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+int Statement::ColumnType(int column) const { return sqlite3_column_type(_stmt, column); }
 
-int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t Statement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
 
 std::string Statement::Text(int column) const {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
 }
 
 namespace {
@@ -152,10 +152,10 @@ std::unique_ptr<Database> Database::Open(const fs::path& path, const std::string
   return result;
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() { sqlite3_close(_db); }
 
-bool Database::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Database::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string Database::LastError() const { return sqlite3_errmsg(db_); }
+std::string Database::LastError() const { return sqlite3_errmsg(_db); }
 
 }  // namespace ostov

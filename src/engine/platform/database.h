@@ -19,7 +19,7 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  bool Valid() const { return stmt_ != nullptr; }
+  bool Valid() const { return _stmt != nullptr; }
   Statement& Bind(int index, int64_t value);
   Statement& Bind(int index, const std::string& value);
   // SQLITE_ROW, SQLITE_DONE or an error code.
@@ -33,7 +33,7 @@ class Statement {
   std::string Text(int column) const;
 
  private:
-  sqlite3_stmt* stmt_ = nullptr;
+  sqlite3_stmt* _stmt = nullptr;
 };
 
 class Database {
@@ -43,12 +43,12 @@ class Database {
   // and a fresh one is made; a file that cannot be opened for writing gives a connection
   // in memory. Never fails.
   static std::unique_ptr<Database> Open(const std::filesystem::path& path, const std::string& schema);
-  explicit Database(sqlite3* db) : db_(db) {}
+  explicit Database(sqlite3* db) : _db(db) {}
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  sqlite3* Handle() const { return db_; }
+  sqlite3* Handle() const { return _db; }
   // True when the data goes to a file, false when it lives in memory.
   bool Persistent = false;
   // Where a damaged file was set aside this run; empty when none was.
@@ -58,7 +58,7 @@ class Database {
   std::string LastError() const;
 
  private:
-  sqlite3* db_ = nullptr;
+  sqlite3* _db = nullptr;
 };
 
 }  // namespace ostov

@@ -65,7 +65,7 @@ std::string SystemDeviceInfo::DeviceIdentifier() const {
 
 int64_t SystemDeviceInfo::FreeStorageMegabytes() const {
   struct statvfs space {};
-  std::string where = dataDirectory_.empty() ? "." : dataDirectory_.string();
+  std::string where = _dataDirectory.empty() ? "." : _dataDirectory.string();
   if (statvfs(where.c_str(), &space) != 0) return 0;
   return static_cast<int64_t>(space.f_bavail) * static_cast<int64_t>(space.f_frsize) / (1024 * 1024);
 }

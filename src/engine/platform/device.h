@@ -32,7 +32,7 @@ std::string UserLoginName();
 class SystemDeviceInfo : public DeviceInfo {
  public:
   // `dataDirectory`: where free storage is measured.
-  explicit SystemDeviceInfo(std::filesystem::path dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
+  explicit SystemDeviceInfo(std::filesystem::path dataDirectory) : _dataDirectory(std::move(dataDirectory)) {}
   float MemoryMegabytes() const override;
   std::string DeviceIdentifier() const override;
   int64_t FreeStorageMegabytes() const override;
@@ -40,7 +40,7 @@ class SystemDeviceInfo : public DeviceInfo {
   std::string ApplicationVersion() const override { return BuildVersion(); }
 
  private:
-  std::filesystem::path dataDirectory_;
+  std::filesystem::path _dataDirectory;
 };
 
 // A device whose answers are its fields.

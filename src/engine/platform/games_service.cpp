@@ -21,14 +21,14 @@ void GamesService::Install(std::unique_ptr<GamesService> service) {
 }
 
 void GamesService::ShowLeaderboard(const std::string& board) {
-  if (openScreen_) {
-    openScreen_(board);
+  if (_openScreen) {
+    _openScreen(board);
   } else {
     Log::Info("No board screen to show \"{}\" on", board);
   }
 }
 
-void GamesService::SetLeaderboardScreen(std::function<void(const std::string&)> open) { openScreen_ = std::move(open); }
+void GamesService::SetLeaderboardScreen(std::function<void(const std::string&)> open) { _openScreen = std::move(open); }
 
 void FakeGamesService::Authenticate(bool manual, std::function<void(SignInStatus)> done) {
   ++SignInRequests;

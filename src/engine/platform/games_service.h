@@ -70,7 +70,7 @@ class GamesService {
   static void Install(std::unique_ptr<GamesService> service);
 
  private:
-  std::function<void(const std::string&)> openScreen_;
+  std::function<void(const std::string&)> _openScreen;
 };
 
 // The service of this device: the player is signed in under the user's login, and each
@@ -85,9 +85,9 @@ class LocalGamesService : public GamesService {
   void Activate() override {}
   bool IsAuthenticated() const override { return true; }
   void Authenticate(bool manual, std::function<void(SignInStatus)> done) override;
-  std::string PlayerId() const override { return playerId_; }
-  std::string PlayerName() const override { return playerName_; }
-  std::filesystem::path PlayerPicture() const override { return picture_; }
+  std::string PlayerId() const override { return _playerId; }
+  std::string PlayerName() const override { return _playerName; }
+  std::filesystem::path PlayerPicture() const override { return _picture; }
   void ReportScore(const std::string& board, int64_t value, std::function<void(bool)> done) override;
   void LoadScores(const std::string& board, LeaderboardStart start, int rows, LeaderboardTimeSpan span,
                   std::function<void(const LeaderboardData&)> done) override;
@@ -100,11 +100,11 @@ class LocalGamesService : public GamesService {
   std::vector<LeaderboardScore> Board(const std::string& board, LeaderboardTimeSpan span) const;
 
  private:
-  std::unique_ptr<Database> db_;
-  std::string playerId_;
-  std::string playerName_;
-  std::filesystem::path picture_;
-  std::map<std::string, std::string> titles_;
+  std::unique_ptr<Database> _db;
+  std::string _playerId;
+  std::string _playerName;
+  std::filesystem::path _picture;
+  std::map<std::string, std::string> _titles;
 };
 
 // A service for tests, answering as its fields say.

@@ -61,44 +61,44 @@ HttpResponse Perform(const std::string& url, double timeoutSeconds, std::atomic<
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(std::string origin) : origin_(std::move(origin)) {
+CurlHttpClient::CurlHttpClient(std::string origin) : _origin(std::move(origin)) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  worker_ = std::thread([this] { Work(); });
+  _worker = std::thread([this] { Work(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    requests_.clear();
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+    _requests.clear();
   }
-  abort_ = true;
-  wake_.notify_all();
-  worker_.join();
+  _abort = true;
+  _wake.notify_all();
+  _worker.join();
 }
 
 void CurlHttpClient::Get(const std::string& url, std::function<void(const HttpResponse&)> done, double timeoutSeconds) {
   {
-    std::lock_guard lock(mutex_);
-    requests_.push_back({url, std::move(done), timeoutSeconds});
+    std::lock_guard lock(_mutex);
+    _requests.push_back({url, std::move(done), timeoutSeconds});
   }
-  wake_.notify_one();
+  _wake.notify_one();
 }
 
 void CurlHttpClient::Work() {
   for (;;) {
     Request request;
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
-      if (stopping_) return;
-      request = std::move(requests_.front());
-      requests_.pop_front();
+      std::unique_lock lock(_mutex);
+      _wake.wait(lock, [this] { return _stopping || !_requests.empty(); });
+      if (_stopping) return;
+      request = std::move(_requests.front());
+      _requests.pop_front();
     }
-    HttpResponse response = Perform(Address(request.Url), request.TimeoutSeconds, abort_);
-    std::lock_guard lock(mutex_);
-    if (stopping_) return;
+    HttpResponse response = Perform(Address(request.Url), request.TimeoutSeconds, _abort);
+    std::lock_guard lock(_mutex);
+    if (_stopping) return;
     MainThreadQueue::Shared().Post([done = std::move(request.Done), response = std::move(response)] {
       if (done) done(response);
     });
@@ -106,14 +106,14 @@ void CurlHttpClient::Work() {
 }
 
 std::string CurlHttpClient::Address(const std::string& url) const {
-  if (origin_.empty()) return url;
+  if (_origin.empty()) return url;
   size_t scheme = url.find("://");
   size_t path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
-  return origin_ + (path == std::string::npos ? "/" : url.substr(path));
+  return _origin + (path == std::string::npos ? "/" : url.substr(path));
 }
 
 bool CurlHttpClient::IsNetworkReachable() const {
-  if (!origin_.empty()) return true;
+  if (!_origin.empty()) return true;
   // A default route in either family, as the kernel lists them.
   std::ifstream v4("/proc/net/route");
   std::string line;

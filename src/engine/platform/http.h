@@ -57,13 +57,13 @@ class CurlHttpClient : public HttpClient {
   void Work();
   std::string Address(const std::string& url) const;
 
-  std::string origin_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Request> requests_;
-  bool stopping_ = false;
-  std::atomic<bool> abort_{false};  // cuts the transfer in flight short
-  std::thread worker_;
+  std::string _origin;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<Request> _requests;
+  bool _stopping = false;
+  std::atomic<bool> _abort{false};  // cuts the transfer in flight short
+  std::thread _worker;
 };
 
 // A client for tests and offline runs: answers from its table, "offline" for the rest.

@@ -4,14 +4,14 @@ namespace ostov {
 
 void InputQueue::Push(InputEvent event) {
   bool back = event.Type == InputEventType::KeyDown && !event.Repeat && event.Text == "Escape";
-  events_.push_back(std::move(event));
-  if (back) events_.push_back(InputEvent{.Type = InputEventType::Back});
+  _events.push_back(std::move(event));
+  if (back) _events.push_back(InputEvent{.Type = InputEventType::Back});
 }
 
 std::optional<InputEvent> InputQueue::Next() {
-  if (events_.empty()) return std::nullopt;
-  InputEvent event = std::move(events_.front());
-  events_.pop_front();
+  if (_events.empty()) return std::nullopt;
+  InputEvent event = std::move(_events.front());
+  _events.pop_front();
   return event;
 }
 

@@ -47,9 +47,9 @@ class InputQueue {
   void Push(InputEvent event);
   // The oldest event, or nullopt when there is none.
   std::optional<InputEvent> Next();
-  bool Empty() const { return events_.empty(); }
-  size_t Size() const { return events_.size(); }
-  void Clear() { events_.clear(); }
+  bool Empty() const { return _events.empty(); }
+  size_t Size() const { return _events.size(); }
+  void Clear() { _events.clear(); }
 
   void PushPointer(InputEventType type, int pointer, float x, float y, bool pressed = false);
   void PushKey(const std::string& name, bool down = true, bool repeat = false);
@@ -59,7 +59,7 @@ class InputQueue {
   static InputQueue& Shared();
 
  private:
-  std::deque<InputEvent> events_;
+  std::deque<InputEvent> _events;
 };
 
 }  // namespace ostov

@@ -46,9 +46,9 @@ void Complete(std::function<void(const T&)> done, T value) {
 
 LocalGamesService::LocalGamesService(const std::filesystem::path& file, const std::string& playerId,
                                      const std::string& playerName, std::filesystem::path picture)
-    : db_(Database::Open(file, kSchema)), playerId_(playerId), playerName_(playerName), picture_(std::move(picture)) {
-  Statement player(db_->Handle(), "INSERT OR REPLACE INTO players (id, name) VALUES (?1, ?2)");
-  player.Bind(1, playerId_).Bind(2, playerName_).Run();
+    : _db(Database::Open(file, kSchema)), _playerId(playerId), _playerName(playerName), _picture(std::move(picture)) {
+  Statement player(_db->Handle(), "INSERT OR REPLACE INTO players (id, name) VALUES (?1, ?2)");
+  player.Bind(1, _playerId).Bind(2, _playerName).Run();
 }
 
 LocalGamesService::~LocalGamesService() = default;
@@ -63,16 +63,16 @@ void LocalGamesService::ReportScore(const std::string& board, int64_t value, std
   bool ok = false;
   if (!board.empty()) {
     Date now = Calendar::Shared().Now();
-    Statement insert(db_->Handle(),
+    Statement insert(_db->Handle(),
                      "INSERT INTO scores (board, player, value, day, week, at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     ok = insert.Bind(1, board)
-             .Bind(2, playerId_)
+             .Bind(2, _playerId)
              .Bind(3, value)
              .Bind(4, now.DaysSinceEpoch())
              .Bind(5, WeekKey(now))
              .Bind(6, TimeText(now))
              .Run();
-    if (!ok) Log::Warning("The score for {} could not be saved: {}", board, db_->LastError());
+    if (!ok) Log::Warning("The score for {} could not be saved: {}", board, _db->LastError());
   }
   MainThreadQueue::Shared().Post([done = std::move(done), ok] {
     if (done) done(ok);
@@ -92,7 +92,7 @@ std::vector<LeaderboardScore> LocalGamesService::Board(const std::string& board,
   };
   Date now = Calendar::Shared().Now();
   int64_t period = span == LeaderboardTimeSpan::Daily ? now.DaysSinceEpoch() : WeekKey(now);
-  Statement select(db_->Handle(), kQueries[static_cast<int>(span)]);
+  Statement select(_db->Handle(), kQueries[static_cast<int>(span)]);
   select.Bind(1, board).Bind(2, period);
   std::vector<LeaderboardScore> scores;
   while (select.Step() == SQLITE_ROW) {
@@ -101,7 +101,7 @@ std::vector<LeaderboardScore> LocalGamesService::Board(const std::string& board,
     score.Value = select.Int(1);
     score.FormattedValue = std::to_string(score.Value);
     score.When = ParseTime(select.Text(2));
-    score.IsPlayer = score.UserId == playerId_;
+    score.IsPlayer = score.UserId == _playerId;
     bool tied = !scores.empty() && scores.back().Value == score.Value;
     score.Rank = tied ? scores.back().Rank : static_cast<int64_t>(scores.size()) + 1;
     scores.push_back(std::move(score));
@@ -115,8 +115,8 @@ void LocalGamesService::LoadScores(const std::string& board, LeaderboardStart st
   data.Id = board;
   data.TimeSpan = span;
   data.Valid = !board.empty();
-  auto title = titles_.find(board);
-  data.Title = title != titles_.end() ? title->second : board;
+  auto title = _titles.find(board);
+  data.Title = title != _titles.end() ? title->second : board;
   if (data.Valid) {
     std::vector<LeaderboardScore> all = Board(board, span);
     size_t count = std::min(all.size(), static_cast<size_t>(std::max(rows, 1)));
@@ -135,7 +135,7 @@ void LocalGamesService::LoadScores(const std::string& board, LeaderboardStart st
 void LocalGamesService::LoadUsers(const std::vector<std::string>& ids,
                                   std::function<void(const std::vector<UserProfile>&)> done) {
   std::vector<UserProfile> found;
-  Statement select(db_->Handle(), "SELECT name FROM players WHERE id = ?1");
+  Statement select(_db->Handle(), "SELECT name FROM players WHERE id = ?1");
   for (const auto& id : ids) {
     select.Bind(1, id);
     if (select.Step() == SQLITE_ROW) found.push_back({id, select.Text(0)});
@@ -144,6 +144,6 @@ void LocalGamesService::LoadUsers(const std::vector<std::string>& ids,
   Complete(std::move(done), std::move(found));
 }
 
-void LocalGamesService::SetBoardTitle(const std::string& board, const std::string& title) { titles_[board] = title; }
+void LocalGamesService::SetBoardTitle(const std::string& board, const std::string& title) { _titles[board] = title; }
 
 }  // namespace ostov

@@ -11,41 +11,41 @@
 namespace ostov {
 
 LoopbackHttpServer::LoopbackHttpServer() {
-  socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  _socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(socket_, 16) != 0 || getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (socket_ >= 0) close(socket_);
-    socket_ = -1;
+  if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(_socket, 16) != 0 || getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (_socket >= 0) close(_socket);
+    _socket = -1;
     return;
   }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this] { Serve(); });
+  _port = ntohs(address.sin_port);
+  _thread = std::thread([this] { Serve(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-  stopping_ = true;
-  if (thread_.joinable()) thread_.join();
-  if (socket_ >= 0) close(socket_);
+  _stopping = true;
+  if (_thread.joinable()) _thread.join();
+  if (_socket >= 0) close(_socket);
 }
 
 void LoopbackHttpServer::SetRoute(const std::string& path, Route route) {
-  std::lock_guard lock(mutex_);
-  routes_[path] = std::move(route);
+  std::lock_guard lock(_mutex);
+  _routes[path] = std::move(route);
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
 void LoopbackHttpServer::Serve() {
-  while (!stopping_) {
-    pollfd waiting{socket_, POLLIN, 0};
+  while (!_stopping) {
+    pollfd waiting{_socket, POLLIN, 0};
     if (poll(&waiting, 1, 50) <= 0) continue;
-    int client = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    int client = accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     Answer(client);
     close(client);
@@ -64,17 +64,17 @@ void LoopbackHttpServer::Answer(int client) {
     if (got <= 0) return;
     request.append(buffer, static_cast<size_t>(got));
   }
-  ++requests_;
+  ++_requests;
   size_t start = request.find(' ');
   size_t end = start == std::string::npos ? start : request.find(' ', start + 1);
   std::string path = end == std::string::npos ? "/" : request.substr(start + 1, end - start - 1);
   Route route{404, "not found"};
   {
-    std::lock_guard lock(mutex_);
-    if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
+    std::lock_guard lock(_mutex);
+    if (auto it = _routes.find(path); it != _routes.end()) route = it->second;
   }
   auto wakeAt = std::chrono::steady_clock::now() + std::chrono::duration<double>(route.DelaySeconds);
-  while (!stopping_ && std::chrono::steady_clock::now() < wakeAt) {
+  while (!_stopping && std::chrono::steady_clock::now() < wakeAt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   std::string answer = "HTTP/1.1 " + std::to_string(route.Status) + " Answer\r\nContent-Type: text/plain\r\n" +

@@ -25,22 +25,22 @@ class LoopbackHttpServer {
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   void SetRoute(const std::string& path, Route route);
-  int Port() const { return port_; }
+  int Port() const { return _port; }
   // "http://127.0.0.1:PORT" followed by `path`.
   std::string Url(const std::string& path) const;
-  int RequestCount() const { return requests_; }
+  int RequestCount() const { return _requests; }
 
  private:
   void Serve();
   void Answer(int client);
 
-  int socket_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> requests_{0};
-  std::mutex mutex_;
-  std::map<std::string, Route> routes_;  // a path not listed answers 404
-  std::thread thread_;
+  int _socket = -1;
+  int _port = 0;
+  std::atomic<bool> _stopping{false};
+  std::atomic<int> _requests{0};
+  std::mutex _mutex;
+  std::map<std::string, Route> _routes;  // a path not listed answers 404
+  std::thread _thread;
 };
 
 }  // namespace ostov

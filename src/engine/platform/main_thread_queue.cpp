@@ -7,15 +7,15 @@
 namespace ostov {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-  std::lock_guard lock(mutex_);
-  work_.push_back(std::move(work));
+  std::lock_guard lock(_mutex);
+  _work.push_back(std::move(work));
 }
 
 int MainThreadQueue::Drain() {
   std::vector<std::function<void()>> batch;
   {
-    std::lock_guard lock(mutex_);
-    batch.swap(work_);
+    std::lock_guard lock(_mutex);
+    batch.swap(_work);
   }
   for (auto& work : batch) {
     try {
@@ -28,8 +28,8 @@ int MainThreadQueue::Drain() {
 }
 
 bool MainThreadQueue::Empty() const {
-  std::lock_guard lock(mutex_);
-  return work_.empty();
+  std::lock_guard lock(_mutex);
+  return _work.empty();
 }
 
 MainThreadQueue& MainThreadQueue::Shared() {

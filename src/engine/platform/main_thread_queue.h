@@ -19,8 +19,8 @@ class MainThreadQueue {
   static MainThreadQueue& Shared();
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<std::function<void()>> work_;
+  mutable std::mutex _mutex;
+  std::vector<std::function<void()>> _work;
 };
 
 }  // namespace ostov

@@ -14,39 +14,39 @@ void Notifications::Install(std::unique_ptr<Notifications> service) {
 }
 
 void LogNotifications::RegisterChannel(const NotificationChannel& channel) {
-  std::lock_guard lock(mutex_);
-  auto same = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.Id == channel.Id; });
-  if (same != channels_.end()) {
+  std::lock_guard lock(_mutex);
+  auto same = std::find_if(_channels.begin(), _channels.end(), [&](const auto& c) { return c.Id == channel.Id; });
+  if (same != _channels.end()) {
     *same = channel;  // registering again updates the name and description, as on phones
   } else {
-    channels_.push_back(channel);
+    _channels.push_back(channel);
   }
 }
 
 void LogNotifications::Schedule(const Notification& notification) {
-  std::lock_guard lock(mutex_);
-  waiting_.push_back({notification, std::max(0.0, notification.DelaySeconds)});
+  std::lock_guard lock(_mutex);
+  _waiting.push_back({notification, std::max(0.0, notification.DelaySeconds)});
 }
 
 void LogNotifications::Update(double elapsedSeconds) {
   std::vector<Notification> due;
   {
-    std::lock_guard lock(mutex_);
-    for (auto& waiting : waiting_) waiting.Remaining -= elapsedSeconds;
+    std::lock_guard lock(_mutex);
+    for (auto& waiting : _waiting) waiting.Remaining -= elapsedSeconds;
     // Stable, so that notifications due in the same frame keep the order they were scheduled in.
     auto firstWaiting =
-        std::stable_partition(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return w.Remaining <= 0; });
-    for (auto it = waiting_.begin(); it != firstWaiting; ++it) {
+        std::stable_partition(_waiting.begin(), _waiting.end(), [](const Waiting& w) { return w.Remaining <= 0; });
+    for (auto it = _waiting.begin(); it != firstWaiting; ++it) {
       bool known =
-          std::any_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.Id == it->Item.ChannelId; });
+          std::any_of(_channels.begin(), _channels.end(), [&](const auto& c) { return c.Id == it->Item.ChannelId; });
       if (!known) {
         Log::Warning("Notification \"{}\" dropped: no channel \"{}\"", it->Item.Title, it->Item.ChannelId);
         continue;
       }
       due.push_back(it->Item);
     }
-    waiting_.erase(waiting_.begin(), firstWaiting);
-    delivered_.insert(delivered_.end(), due.begin(), due.end());
+    _waiting.erase(_waiting.begin(), firstWaiting);
+    _delivered.insert(_delivered.end(), due.begin(), due.end());
   }
   for (const auto& notification : due) {
     Log::Info("Notification [{}] {}: {}", notification.ChannelId, notification.Title, notification.Text);
@@ -54,18 +54,18 @@ void LogNotifications::Update(double elapsedSeconds) {
 }
 
 std::vector<NotificationChannel> LogNotifications::Channels() const {
-  std::lock_guard lock(mutex_);
-  return channels_;
+  std::lock_guard lock(_mutex);
+  return _channels;
 }
 
 size_t LogNotifications::Scheduled() const {
-  std::lock_guard lock(mutex_);
-  return waiting_.size();
+  std::lock_guard lock(_mutex);
+  return _waiting.size();
 }
 
 std::vector<Notification> LogNotifications::Delivered() const {
-  std::lock_guard lock(mutex_);
-  return delivered_;
+  std::lock_guard lock(_mutex);
+  return _delivered;
 }
 
 }  // namespace ostov

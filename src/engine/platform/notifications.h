@@ -57,10 +57,10 @@ class LogNotifications : public Notifications {
     Notification Item;
     double Remaining = 0;  // seconds
   };
-  mutable std::mutex mutex_;
-  std::vector<NotificationChannel> channels_;
-  std::vector<Waiting> waiting_;
-  std::vector<Notification> delivered_;
+  mutable std::mutex _mutex;
+  std::vector<NotificationChannel> _channels;
+  std::vector<Waiting> _waiting;
+  std::vector<Notification> _delivered;
 };
 
 }  // namespace ostov

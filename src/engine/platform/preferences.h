@@ -41,13 +41,13 @@ class MemoryPreferences : public Preferences {
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  void Flush() override { pending_ = false; }
-  bool HasPendingWrites() const override { return pending_; }
+  void Flush() override { _pending = false; }
+  bool HasPendingWrites() const override { return _pending; }
 
  protected:
   using Value = std::variant<int, std::string>;
-  std::map<std::string, Value> values_;
-  bool pending_ = false;
+  std::map<std::string, Value> _values;
+  bool _pending = false;
 };
 
 }  // namespace ostov

@@ -13,58 +13,58 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : db_(Database::Open(file, kSchema)) { Load(); }
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : _db(Database::Open(file, kSchema)) { Load(); }
 
 SqlitePreferences::~SqlitePreferences() {
   if (HasPendingWrites()) Flush();
 }
 
 void SqlitePreferences::Load() {
-  Statement select(db_->Handle(), "SELECT key, value FROM preferences");
+  Statement select(_db->Handle(), "SELECT key, value FROM preferences");
   while (select.Step() == SQLITE_ROW) {
     std::string key = select.Text(0);
     if (select.ColumnType(1) == SQLITE_INTEGER) {
       int64_t value = select.Int(1);
       if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-        values_[key] = static_cast<int>(value);
+        _values[key] = static_cast<int>(value);
         continue;
       }
     }
-    values_[key] = select.Text(1);
+    _values[key] = select.Text(1);
   }
 }
 
 void SqlitePreferences::SetInt(const std::string& key, int value) {
   MemoryPreferences::SetInt(key, value);
-  dirty_.insert(key);
+  _dirty.insert(key);
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
   MemoryPreferences::SetString(key, value);
-  dirty_.insert(key);
+  _dirty.insert(key);
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
   MemoryPreferences::DeleteKey(key);
-  dirty_.insert(key);
+  _dirty.insert(key);
 }
 
 void SqlitePreferences::DeleteAll() {
   MemoryPreferences::DeleteAll();
-  dirty_.clear();
-  clearAll_ = true;
+  _dirty.clear();
+  _clearAll = true;
 }
 
 void SqlitePreferences::Flush() {
-  if (!pending_) return;
-  sqlite3* db = db_->Handle();
-  bool ok = db_->Exec("BEGIN IMMEDIATE");
-  if (ok && clearAll_) ok = db_->Exec("DELETE FROM preferences");
+  if (!_pending) return;
+  sqlite3* db = _db->Handle();
+  bool ok = _db->Exec("BEGIN IMMEDIATE");
+  if (ok && _clearAll) ok = _db->Exec("DELETE FROM preferences");
   Statement upsert(db, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
   Statement erase(db, "DELETE FROM preferences WHERE key = ?1");
-  for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-    auto found = values_.find(*it);
-    if (found == values_.end()) {
+  for (auto it = _dirty.begin(); ok && it != _dirty.end(); ++it) {
+    auto found = _values.find(*it);
+    if (found == _values.end()) {
       ok = erase.Bind(1, *it).Run();
       erase.Reset();
       continue;
@@ -78,22 +78,22 @@ void SqlitePreferences::Flush() {
     ok = upsert.Run();
     upsert.Reset();
   }
-  if (ok) ok = db_->Exec("COMMIT");
+  if (ok) ok = _db->Exec("COMMIT");
   if (!ok) {
     // Everything stays pending, so the next frame tries the whole set again.
-    if (!failing_) Log::Warning("The settings could not be saved: {}", db_->LastError());
-    db_->Exec("ROLLBACK");
-    failing_ = true;
+    if (!_failing) Log::Warning("The settings could not be saved: {}", _db->LastError());
+    _db->Exec("ROLLBACK");
+    _failing = true;
     return;
   }
-  failing_ = false;
-  dirty_.clear();
-  clearAll_ = false;
-  pending_ = false;
+  _failing = false;
+  _dirty.clear();
+  _clearAll = false;
+  _pending = false;
 }
 
-bool SqlitePreferences::IsPersistent() const { return db_->Persistent; }
+bool SqlitePreferences::IsPersistent() const { return _db->Persistent; }
 
-std::filesystem::path SqlitePreferences::SetAsidePath() const { return db_->SetAsidePath; }
+std::filesystem::path SqlitePreferences::SetAsidePath() const { return _db->SetAsidePath; }
 
 }  // namespace ostov

@@ -33,10 +33,10 @@ class SqlitePreferences : public MemoryPreferences {
  private:
   void Load();
 
-  std::unique_ptr<Database> db_;
-  std::set<std::string> dirty_;  // keys written or deleted since the last commit
-  bool clearAll_ = false;        // DeleteAll() since the last commit
-  bool failing_ = false;         // the last commit failed and was reported
+  std::unique_ptr<Database> _db;
+  std::set<std::string> _dirty;  // keys written or deleted since the last commit
+  bool _clearAll = false;        // DeleteAll() since the last commit
+  bool _failing = false;         // the last commit failed and was reported
 };
 
 }  // namespace ostov

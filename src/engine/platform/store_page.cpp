@@ -44,13 +44,13 @@ void AddressOpener::Install(std::unique_ptr<AddressOpener> opener) {
 
 bool SpawnAddressOpener::Open(const std::string& address) {
   if (address.empty()) return false;
-  std::string program = program_;
+  std::string program = _program;
   std::string argument = address;
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t child = 0;
   int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    Log::Warning("Cannot open {}: {} could not be started ({})", address, program_, std::strerror(error));
+    Log::Warning("Cannot open {}: {} could not be started ({})", address, _program, std::strerror(error));
     return false;
   }
   // The opener may stay as long as it likes; someone must still collect it when it ends.

@@ -46,11 +46,11 @@ class AddressOpener {
 // does not wait for it.
 class SpawnAddressOpener : public AddressOpener {
  public:
-  explicit SpawnAddressOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+  explicit SpawnAddressOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
   bool Open(const std::string& address) override;
 
  private:
-  std::string program_;
+  std::string _program;
 };
 
 // Records the addresses instead of opening them: the default, so that no test opens a browser.

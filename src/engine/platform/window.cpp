@@ -14,28 +14,28 @@ namespace {
 
 class SdlWindow : public Window {
  public:
-  SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  SdlWindow(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
   ~SdlWindow() override {
     // The video system and the GL driver stay loaded for the rest of the process: unloading
     // the driver leaves its leftovers reading as leaks, and a later window reuses it anyway.
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
   }
 
   PixelSize DrawableSize() const override {
     PixelSize size;
-    SDL_GL_GetDrawableSize(window_, &size.Width, &size.Height);
+    SDL_GL_GetDrawableSize(_window, &size.Width, &size.Height);
     return size;
   }
 
   PixelSize DisplaySize() const override {
     SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(window_);
+    int display = SDL_GetWindowDisplayIndex(_window);
     if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return DrawableSize();
     return {mode.w, mode.h};
   }
 
-  void Swap() override { SDL_GL_SwapWindow(window_); }
+  void Swap() override { SDL_GL_SwapWindow(_window); }
 
   void PumpEvents(InputQueue& queue) override {
     SDL_Event event;
@@ -54,7 +54,7 @@ class SdlWindow : public Window {
   // Mouse positions come in window units; the game works in drawable pixels.
   void MouseToPixels(int x, int y, float& outX, float& outY) const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowSize(_window, &w, &h);
     PixelSize pixels = DrawableSize();
     outX = w > 0 ? static_cast<float>(x) * static_cast<float>(pixels.Width) / static_cast<float>(w) : 0.0f;
     outY = h > 0 ? static_cast<float>(y) * static_cast<float>(pixels.Height) / static_cast<float>(h) : 0.0f;
@@ -62,14 +62,14 @@ class SdlWindow : public Window {
 
   // The lowest pointer number not held by another finger, so that the first finger is 1.
   int FingerPointer(SDL_FingerID finger, bool allocate) {
-    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (auto it = _fingers.find(finger); it != _fingers.end()) return it->second;
     if (!allocate) return -1;
     int pointer = 1;
     while (
-        std::any_of(fingers_.begin(), fingers_.end(), [pointer](const auto& held) { return held.second == pointer; })) {
+        std::any_of(_fingers.begin(), _fingers.end(), [pointer](const auto& held) { return held.second == pointer; })) {
       ++pointer;
     }
-    fingers_[finger] = pointer;
+    _fingers[finger] = pointer;
     return pointer;
   }
 
@@ -146,16 +146,16 @@ class SdlWindow : public Window {
     float x = finger.x * static_cast<float>(size.Width);
     float y = finger.y * static_cast<float>(size.Height);
     if (finger.type == SDL_FINGERUP) {
-      fingers_.erase(finger.fingerId);
+      _fingers.erase(finger.fingerId);
       queue.PushPointer(InputEventType::PointerUp, pointer, x, y, false);
     } else {
       queue.PushPointer(down ? InputEventType::PointerDown : InputEventType::PointerMove, pointer, x, y, true);
     }
   }
 
-  SDL_Window* window_;
-  SDL_GLContext context_;
-  std::map<SDL_FingerID, int> fingers_;
+  SDL_Window* _window;
+  SDL_GLContext _context;
+  std::map<SDL_FingerID, int> _fingers;
 };
 
 std::string Failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }

@@ -8,28 +8,28 @@
 namespace ostov {
 
 Component::~Component() {
-  if (world_ != nullptr) world_->Release(*this);
+  if (_world != nullptr) _world->Release(*this);
 }
 
-std::string Component::TypeName() const { return type_ != nullptr ? type_->Name : "component"; }
+std::string Component::TypeName() const { return _type != nullptr ? _type->Name : "component"; }
 
-const FrameClock& Component::Clock() const { return world_->Clock(); }
+const FrameClock& Component::Clock() const { return _world->Clock(); }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (world_ != nullptr) world_->Refresh(*this);
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_world != nullptr) _world->Refresh(*this);
 }
 
-bool Component::ActiveAndEnabled() const { return enabled_ && !destroying_ && object_->ActiveInHierarchy(); }
+bool Component::ActiveAndEnabled() const { return _enabled && !_destroying && _object->ActiveInHierarchy(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world_->Routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) { return _world->Routines().Start(*this, std::move(routine)); }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
   if (routine.State() != nullptr && routine.State()->OwnerComponent.Get() == this)
-    world_->Routines().Stop(*routine.State());
+    _world->Routines().Stop(*routine.State());
 }
 
-void Component::StopAllRoutines() { world_->Routines().StopAll(*this); }
+void Component::StopAllRoutines() { _world->Routines().StopAll(*this); }
 
 }  // namespace ostov

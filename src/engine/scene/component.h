@@ -23,19 +23,19 @@ class Component : public Trackable {
  public:
   ~Component() override;
 
-  Object& GetObject() const { return *object_; }
-  World& GetWorld() const { return *world_; }
+  Object& GetObject() const { return *_object; }
+  World& GetWorld() const { return *_world; }
   // The registered description of this component's type; null for an unregistered type.
-  const TypeInfo* Type() const { return type_; }
+  const TypeInfo* Type() const { return _type; }
   // The registered type name, or "component" for an unregistered type.
   std::string TypeName() const;
   const FrameClock& Clock() const;
 
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool ActiveAndEnabled() const;
-  bool Started() const { return started_; }
+  bool Started() const { return _started; }
 
   // Runs the routine's first step at once; it then steps with the frames until it ends, is
   // stopped, or this component goes or its object turns inactive. Refused on an inactive object.
@@ -58,16 +58,16 @@ class Component : public Trackable {
   friend class World;
   friend class RoutineRunner;
 
-  Object* object_ = nullptr;
-  World* world_ = nullptr;
-  const TypeInfo* type_ = nullptr;
-  int slot_ = -1;  // index in the world's component list
-  bool enabled_ = true;
-  bool awake_ = false;
-  bool enableNotified_ = false;  // OnEnable called and OnDisable not yet
-  bool started_ = false;
-  bool destroying_ = false;
-  int routines_ = 0;  // routines running on it
+  Object* _object = nullptr;
+  World* _world = nullptr;
+  const TypeInfo* _type = nullptr;
+  int _slot = -1;  // index in the world's component list
+  bool _enabled = true;
+  bool _awake = false;
+  bool _enableNotified = false;  // OnEnable called and OnDisable not yet
+  bool _started = false;
+  bool _destroying = false;
+  int _routines = 0;  // routines running on it
 };
 
 }  // namespace ostov

@@ -7,42 +7,42 @@
 
 namespace ostov {
 
-void World::SetTimeScale(float scale) { clock_.TimeScale = std::max(0.0F, scale); }
+void World::SetTimeScale(float scale) { _clock.TimeScale = std::max(0.0F, scale); }
 
-void World::SetFixedDeltaTime(float seconds) { clock_.FixedDeltaTime = std::max(0.0001F, seconds); }
+void World::SetFixedDeltaTime(float seconds) { _clock.FixedDeltaTime = std::max(0.0001F, seconds); }
 
-void World::SetMaximumDeltaTime(float seconds) { clock_.MaximumDeltaTime = std::max(clock_.FixedDeltaTime, seconds); }
+void World::SetMaximumDeltaTime(float seconds) { _clock.MaximumDeltaTime = std::max(_clock.FixedDeltaTime, seconds); }
 
 int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
-  hooks_.push_back(Hook{nextHook_, phase, std::move(hook)});
-  return nextHook_++;
+  _hooks.push_back(Hook{_nextHook, phase, std::move(hook)});
+  return _nextHook++;
 }
 
 void World::RemoveHook(int id) {
   // Cleared, not erased: the hook list may be running.
-  for (Hook& h : hooks_)
+  for (Hook& h : _hooks)
     if (h.Id == id) h.Callback = nullptr;
 }
 
-void World::AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+void World::AtEndOfFrame(std::function<void()> action) { _endOfFrame.push_back(std::move(action)); }
 
 void World::RunHooks(FramePhase phase, float dt) {
-  for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].Phase != phase || !hooks_[i].Callback) continue;
-    auto callback = hooks_[i].Callback;  // a copy: the hook may remove itself
+  for (size_t i = 0; i < _hooks.size(); ++i) {
+    if (_hooks[i].Phase != phase || !_hooks[i].Callback) continue;
+    auto callback = _hooks[i].Callback;  // a copy: the hook may remove itself
     Guarded(nullptr, "a frame hook", [&] { callback(dt); });
   }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.Callback; });
+  std::erase_if(_hooks, [](const Hook& h) { return !h.Callback; });
 }
 
 void World::RunStarts() {
-  while (!pendingStart_.empty()) {
+  while (!_pendingStart.empty()) {
     std::vector<Handle<Component>> pending;
-    pending.swap(pendingStart_);
+    pending.swap(_pendingStart);
     for (const auto& h : pending) {
       Component* c = h.Get();
-      if (c == nullptr || c->started_ || !c->enableNotified_) continue;
-      c->started_ = true;
+      if (c == nullptr || c->_started || !c->_enableNotified) continue;
+      c->_started = true;
       Invoke(*c, &Component::Start, "Start");
     }
   }
@@ -51,57 +51,57 @@ void World::RunStarts() {
 void World::RunPhase(void (Component::*hook)(), const char* name) {
   RunStarts();
   // Components added during the phase wait for the next one; they start before it.
-  const size_t count = components_.size();
+  const size_t count = _components.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enableNotified_ || c->destroying_) continue;
+    Component* c = _components[i];
+    if (c == nullptr || !c->_started || !c->_enableNotified || c->_destroying) continue;
     Invoke(*c, hook, name);
   }
 }
 
 void World::Step(float deltaTime) {
   const float real = std::max(0.0F, deltaTime);
-  clock_.UnscaledDeltaTime = real;
-  clock_.UnscaledTime += real;
-  clock_.DeltaTime = std::min(real, clock_.MaximumDeltaTime) * clock_.TimeScale;
-  clock_.Time += clock_.DeltaTime;
-  ++clock_.FrameCount;
+  _clock.UnscaledDeltaTime = real;
+  _clock.UnscaledTime += real;
+  _clock.DeltaTime = std::min(real, _clock.MaximumDeltaTime) * _clock.TimeScale;
+  _clock.Time += _clock.DeltaTime;
+  ++_clock.FrameCount;
 
-  RunHooks(FramePhase::FrameStart, clock_.DeltaTime);
+  RunHooks(FramePhase::FrameStart, _clock.DeltaTime);
   RunStarts();
 
-  accumulator_ += clock_.DeltaTime;
-  const float frameDelta = clock_.DeltaTime;
+  _accumulator += _clock.DeltaTime;
+  const float frameDelta = _clock.DeltaTime;
   // A little slack so that 0.02 s frames step exactly once despite rounding.
   const double slack = 1e-7;
-  while (accumulator_ + slack >= clock_.FixedDeltaTime) {
-    accumulator_ -= clock_.FixedDeltaTime;
-    clock_.InFixedStep = true;
-    clock_.DeltaTime = clock_.FixedDeltaTime;
-    clock_.FixedTime += clock_.FixedDeltaTime;
+  while (_accumulator + slack >= _clock.FixedDeltaTime) {
+    _accumulator -= _clock.FixedDeltaTime;
+    _clock.InFixedStep = true;
+    _clock.DeltaTime = _clock.FixedDeltaTime;
+    _clock.FixedTime += _clock.FixedDeltaTime;
     RunPhase(&Component::FixedUpdate, "FixedUpdate");
-    RunHooks(FramePhase::PhysicsStep, clock_.FixedDeltaTime);
-    ++clock_.PhysicsStepCount;
-    routines_->Resume(RoutineWait::PhysicsStep);
-    clock_.InFixedStep = false;
-    clock_.DeltaTime = frameDelta;
+    RunHooks(FramePhase::PhysicsStep, _clock.FixedDeltaTime);
+    ++_clock.PhysicsStepCount;
+    _routines->Resume(RoutineWait::PhysicsStep);
+    _clock.InFixedStep = false;
+    _clock.DeltaTime = frameDelta;
   }
-  accumulator_ = std::max(0.0, accumulator_);
+  _accumulator = std::max(0.0, _accumulator);
 
   RunPhase(&Component::Update, "Update");
-  routines_->Resume(RoutineWait::Frame);
+  _routines->Resume(RoutineWait::Frame);
   RunPhase(&Component::LateUpdate, "LateUpdate");
-  RunHooks(FramePhase::BeforeRender, clock_.DeltaTime);
-  RunHooks(FramePhase::Render, clock_.DeltaTime);
-  RunHooks(FramePhase::AfterRender, clock_.DeltaTime);
+  RunHooks(FramePhase::BeforeRender, _clock.DeltaTime);
+  RunHooks(FramePhase::Render, _clock.DeltaTime);
+  RunHooks(FramePhase::AfterRender, _clock.DeltaTime);
 
-  routines_->Resume(RoutineWait::EndOfFrame);
+  _routines->Resume(RoutineWait::EndOfFrame);
   std::vector<std::function<void()>> endOfFrame;
-  endOfFrame.swap(endOfFrame_);
+  endOfFrame.swap(_endOfFrame);
   for (auto& action : endOfFrame) Guarded(nullptr, "an end-of-frame action", action);
   FlushDestruction();
   Compact();
-  RunHooks(FramePhase::FrameEnd, clock_.DeltaTime);
+  RunHooks(FramePhase::FrameEnd, _clock.DeltaTime);
 }
 
 }  // namespace ostov

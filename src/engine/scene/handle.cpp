@@ -8,11 +8,11 @@ namespace {
 std::atomic<int> g_nextId{1};
 }
 
-Trackable::Trackable() : life_(std::make_shared<Lifetime>()) {
-  life_->Id = g_nextId.fetch_add(1);
-  shared_ = life_;
+Trackable::Trackable() : _life(std::make_shared<Lifetime>()) {
+  _life->Id = g_nextId.fetch_add(1);
+  _shared = _life;
 }
 
-Trackable::~Trackable() { life_->Alive = false; }
+Trackable::~Trackable() { _life->Alive = false; }
 
 }  // namespace ostov

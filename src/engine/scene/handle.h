@@ -22,12 +22,12 @@ class Trackable {
   virtual ~Trackable();
 
   // Unique for the whole run and never reused; the game keys maps by it.
-  int InstanceId() const { return life_->Id; }
-  const std::shared_ptr<const Lifetime>& Life() const { return shared_; }
+  int InstanceId() const { return _life->Id; }
+  const std::shared_ptr<const Lifetime>& Life() const { return _shared; }
 
  private:
-  std::shared_ptr<Lifetime> life_;
-  std::shared_ptr<const Lifetime> shared_;
+  std::shared_ptr<Lifetime> _life;
+  std::shared_ptr<const Lifetime> _shared;
 };
 
 template <typename T>
@@ -35,29 +35,29 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* target) : ptr_(target) {
+  Handle(T* target) : _ptr(target) {
     if (target == nullptr) return;
     if constexpr (std::is_base_of_v<Trackable, T>) {
-      life_ = static_cast<const Trackable*>(target)->Life();
+      _life = static_cast<const Trackable*>(target)->Life();
     } else {
       // An interface: the target is still an object or component underneath.
       const auto* trackable = dynamic_cast<const Trackable*>(target);
       if (trackable != nullptr)
-        life_ = trackable->Life();
+        _life = trackable->Life();
       else
-        ptr_ = nullptr;
+        _ptr = nullptr;
     }
   }
   Handle(T& target) : Handle(&target) {}
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Handle(const Handle<U>& other) : life_(other.LifeToken()), ptr_(other.Raw()) {}
+  Handle(const Handle<U>& other) : _life(other.LifeToken()), _ptr(other.Raw()) {}
 
-  T* Get() const { return life_ != nullptr && life_->Alive ? ptr_ : nullptr; }
+  T* Get() const { return _life != nullptr && _life->Alive ? _ptr : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   // The target's instance id, kept after it is gone; 0 for a handle that never had one.
-  int Id() const { return life_ != nullptr ? life_->Id : 0; }
+  int Id() const { return _life != nullptr ? _life->Id : 0; }
   void Reset() { *this = Handle(); }
 
   // A handle of another type to the same target, empty when the target is not a U.
@@ -69,16 +69,16 @@ class Handle {
   // Handles are equal when they point at the same target (dead or alive).
   template <typename U>
   bool operator==(const Handle<U>& other) const {
-    return life_ == other.LifeToken();
+    return _life == other.LifeToken();
   }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-  const std::shared_ptr<const Lifetime>& LifeToken() const { return life_; }
-  T* Raw() const { return ptr_; }
+  const std::shared_ptr<const Lifetime>& LifeToken() const { return _life; }
+  T* Raw() const { return _ptr; }
 
  private:
-  std::shared_ptr<const Lifetime> life_;
-  T* ptr_ = nullptr;
+  std::shared_ptr<const Lifetime> _life;
+  T* _ptr = nullptr;
 };
 
 }  // namespace ostov

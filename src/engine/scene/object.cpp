@@ -19,33 +19,33 @@ std::vector<std::unique_ptr<Object>>::iterator Slot(std::vector<std::unique_ptr<
 
 }  // namespace
 
-Object::Object(Scene& scene, std::string name) : Name(std::move(name)), scene_(&scene) {}
+Object::Object(Scene& scene, std::string name) : Name(std::move(name)), _scene(&scene) {}
 
 Object::~Object() {
   // Children first, then components, while this object is still whole.
-  children_.clear();
-  components_.clear();
+  _children.clear();
+  _components.clear();
 }
 
-World& Object::GetWorld() const { return scene_->GetWorld(); }
+World& Object::GetWorld() const { return _scene->GetWorld(); }
 
 bool Object::HasTag(std::string_view tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }
 
 bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o != nullptr; o = o->parent_)
-    if (!o->activeSelf_) return false;
+  for (const Object* o = this; o != nullptr; o = o->_parent)
+    if (!o->_activeSelf) return false;
   return true;
 }
 
 void Object::SetActive(bool active) {
-  if (activeSelf_ == active) return;
-  const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
-  activeSelf_ = active;
+  if (_activeSelf == active) return;
+  const bool parentActive = _parent == nullptr || _parent->ActiveInHierarchy();
+  _activeSelf = active;
   if (parentActive) GetWorld().RefreshTree(*this);
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
-  if (parent == parent_) return;
+  if (parent == _parent) return;
   if (parent != nullptr && (parent == this || parent->IsChildOf(*this)))
     throw std::invalid_argument("an object cannot move under itself: " + Path());
   const Mat4 world = WorldMatrix();
@@ -53,16 +53,16 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   const Quat rotation = Rotation();
   const bool wasActive = ActiveInHierarchy();
 
-  auto& from = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  auto& from = _parent != nullptr ? _parent->_children : _scene->_roots;
   auto it = Slot(from, *this);
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
-  parent_ = parent;
+  _parent = parent;
   if (parent != nullptr) {
-    if (parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
-    parent->children_.push_back(std::move(self));
+    if (parent->_scene != _scene) SetSceneRecursive(*parent->_scene);
+    parent->_children.push_back(std::move(self));
   } else {
-    scene_->roots_.push_back(std::move(self));
+    _scene->_roots.push_back(std::move(self));
   }
 
   if (keepWorld) {
@@ -76,18 +76,18 @@ void Object::SetParent(Object* parent, bool keepWorld) {
 }
 
 void Object::SetSceneRecursive(Scene& scene) {
-  scene_ = &scene;
-  for (auto& child : children_) child->SetSceneRecursive(scene);
+  _scene = &scene;
+  for (auto& child : _children) child->SetSceneRecursive(scene);
 }
 
 int Object::SiblingIndex() const {
-  const auto& list = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  const auto& list = _parent != nullptr ? _parent->_children : _scene->_roots;
   auto& mutableList = const_cast<std::vector<std::unique_ptr<Object>>&>(list);
   return static_cast<int>(Slot(mutableList, *this) - mutableList.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
-  auto& list = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  auto& list = _parent != nullptr ? _parent->_children : _scene->_roots;
   auto it = Slot(list, *this);
   std::unique_ptr<Object> self = std::move(*it);
   list.erase(it);
@@ -102,8 +102,8 @@ Object* Object::Find(std::string_view path) const {
     const std::string_view name = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     const Object* next = nullptr;
-    for (const auto& child : at->children_)
-      if (child->Name == name && !child->destroyed_) {
+    for (const auto& child : at->_children)
+      if (child->Name == name && !child->_destroyed) {
         next = child.get();
         break;
       }
@@ -112,7 +112,7 @@ Object* Object::Find(std::string_view path) const {
   return const_cast<Object*>(at == this ? nullptr : at);
 }
 
-std::string Object::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + Name : Name; }
+std::string Object::Path() const { return _parent != nullptr ? _parent->Path() + "/" + Name : Name; }
 
 bool Object::MatchesPath(std::string_view path) const {
   const bool anchored = !path.empty() && path.front() == '/';
@@ -122,14 +122,14 @@ bool Object::MatchesPath(std::string_view path) const {
     const size_t slash = path.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     if (at == nullptr || at->Name != name) return false;
-    if (slash == std::string_view::npos) return !anchored || at->parent_ == nullptr;
+    if (slash == std::string_view::npos) return !anchored || at->_parent == nullptr;
     path = path.substr(0, slash);
-    at = at->parent_;
+    at = at->_parent;
   }
 }
 
 bool Object::IsChildOf(const Object& ancestor) const {
-  for (const Object* o = parent_; o != nullptr; o = o->parent_)
+  for (const Object* o = _parent; o != nullptr; o = o->_parent)
     if (o == &ancestor) return true;
   return false;
 }
@@ -139,21 +139,21 @@ Mat4 Object::LocalMatrix() const {
   return glm::scale(m, LocalScale);
 }
 
-Mat4 Object::WorldMatrix() const { return parent_ != nullptr ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Mat4 Object::WorldMatrix() const { return _parent != nullptr ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
-Vec3 Object::Position() const { return parent_ != nullptr ? parent_->TransformPoint(LocalPosition) : LocalPosition; }
+Vec3 Object::Position() const { return _parent != nullptr ? _parent->TransformPoint(LocalPosition) : LocalPosition; }
 
 void Object::SetPosition(const Vec3& position) {
-  LocalPosition = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+  LocalPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
 }
 
-Quat Object::Rotation() const { return parent_ != nullptr ? parent_->Rotation() * LocalRotation : LocalRotation; }
+Quat Object::Rotation() const { return _parent != nullptr ? _parent->Rotation() * LocalRotation : LocalRotation; }
 
 void Object::SetRotation(const Quat& rotation) {
-  LocalRotation = parent_ != nullptr ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+  LocalRotation = _parent != nullptr ? glm::inverse(_parent->Rotation()) * rotation : rotation;
 }
 
-Vec3 Object::LossyScale() const { return parent_ != nullptr ? parent_->LossyScale() * LocalScale : LocalScale; }
+Vec3 Object::LossyScale() const { return _parent != nullptr ? _parent->LossyScale() * LocalScale : LocalScale; }
 
 Vec3 Object::TransformPoint(const Vec3& local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
 
@@ -174,11 +174,11 @@ Component* Object::AddComponent(const TypeInfo& type) {
 }
 
 void Object::Attach(std::unique_ptr<Component> component, std::type_index type) {
-  if (destroyed_) throw std::logic_error("a component added to a destroyed object: " + Path());
+  if (_destroyed) throw std::logic_error("a component added to a destroyed object: " + Path());
   Component& c = *component;
-  c.object_ = this;
-  c.type_ = TypeRegistry::Shared().Find(type);
-  components_.push_back(std::move(component));
+  c._object = this;
+  c._type = TypeRegistry::Shared().Find(type);
+  _components.push_back(std::move(component));
   GetWorld().Register(c);
 }
 

@@ -33,21 +33,21 @@ class Object : public Trackable {
   bool HasTag(std::string_view tag) const;
 
   // Activity. An object is active in the hierarchy when it and all its parents are active.
-  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveSelf() const { return _activeSelf; }
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   // Marked for destruction at the end of the frame.
-  bool Destroying() const { return destroying_; }
+  bool Destroying() const { return _destroying; }
 
   // The tree.
-  Scene& GetScene() const { return *scene_; }
+  Scene& GetScene() const { return *_scene; }
   World& GetWorld() const;
-  Object* Parent() const { return parent_; }
+  Object* Parent() const { return _parent; }
   // Moves this object under `parent` (null: to the root of its scene). With keepWorld the world
   // position, rotation and scale stay as they were.
   void SetParent(Object* parent, bool keepWorld = true);
-  int ChildCount() const { return static_cast<int>(children_.size()); }
-  Object& Child(int index) const { return *children_.at(static_cast<size_t>(index)); }
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  Object& Child(int index) const { return *_children.at(static_cast<size_t>(index)); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   // A direct child by name, or a path of names below this object ("Panel/Ok"); null when none.
@@ -90,21 +90,21 @@ class Object : public Trackable {
   }
   // Adds a component from its registered description; null when the type is not registered.
   Component* AddComponent(const TypeInfo& type);
-  int ComponentCount() const { return static_cast<int>(components_.size()); }
-  Component& ComponentAt(int index) const { return *components_.at(static_cast<size_t>(index)); }
+  int ComponentCount() const { return static_cast<int>(_components.size()); }
+  Component& ComponentAt(int index) const { return *_components.at(static_cast<size_t>(index)); }
 
   // The first component that is a T (a class or an interface), or null.
   template <typename T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroying_) return t;
+    for (const auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->_destroying) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroying_) out.push_back(t);
+    for (const auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->_destroying) out.push_back(t);
     return out;
   }
   // This object and its descendants, depth first in child order.
@@ -112,7 +112,7 @@ class Object : public Trackable {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (const auto& child : children_)
+    for (const auto& child : _children)
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -125,7 +125,7 @@ class Object : public Trackable {
   // This object and its ancestors.
   template <typename T>
   T* GetComponentInParent() const {
-    for (const Object* o = this; o != nullptr; o = o->parent_)
+    for (const Object* o = this; o != nullptr; o = o->_parent)
       if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
@@ -138,18 +138,18 @@ class Object : public Trackable {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+    for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component, std::type_index type);
   void SetSceneRecursive(Scene& scene);
 
-  Scene* scene_;
-  Object* parent_ = nullptr;
-  std::vector<std::unique_ptr<Object>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  bool activeSelf_ = true;
-  bool destroying_ = false;
-  bool destroyed_ = false;  // its destruction hooks have run
+  Scene* _scene;
+  Object* _parent = nullptr;
+  std::vector<std::unique_ptr<Object>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  bool _activeSelf = true;
+  bool _destroying = false;
+  bool _destroyed = false;  // its destruction hooks have run
 };
 
 }  // namespace ostov

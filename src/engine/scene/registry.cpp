@@ -26,38 +26,38 @@ TypeRegistry& TypeRegistry::Shared() {
 }
 
 const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
-  auto byType = byType_.find(info->Cpp);
-  if (byType != byType_.end()) return *byType->second;  // registered before: the first description holds
-  if (byName_.count(info->Name) != 0) throw std::logic_error("two component types registered as " + info->Name);
+  auto byType = _byType.find(info->Cpp);
+  if (byType != _byType.end()) return *byType->second;  // registered before: the first description holds
+  if (_byName.count(info->Name) != 0) throw std::logic_error("two component types registered as " + info->Name);
   const TypeInfo& out = *info;
-  byType_[info->Cpp] = info.get();
-  byName_[info->Name] = std::move(info);
+  _byType[info->Cpp] = info.get();
+  _byName[info->Name] = std::move(info);
   return out;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  auto it = byName_.find(name);
-  return it != byName_.end() ? it->second.get() : nullptr;
+  auto it = _byName.find(name);
+  return it != _byName.end() ? it->second.get() : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-  auto it = byType_.find(type);
-  return it != byType_.end() ? it->second : nullptr;
+  auto it = _byType.find(type);
+  return it != _byType.end() ? it->second : nullptr;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
   std::vector<const TypeInfo*> out;
-  for (const auto& [name, info] : byName_) out.push_back(info.get());
+  for (const auto& [name, info] : _byName) out.push_back(info.get());
   return out;
 }
 
 void TypeRegistry::AddEnum(std::type_index type, std::vector<std::pair<std::string, int64_t>> names) {
-  enums_[type] = std::move(names);
+  _enums[type] = std::move(names);
 }
 
 const std::vector<std::pair<std::string, int64_t>>* TypeRegistry::EnumNames(std::type_index type) const {
-  auto it = enums_.find(type);
-  return it != enums_.end() ? &it->second : nullptr;
+  auto it = _enums.find(type);
+  return it != _enums.end() ? &it->second : nullptr;
 }
 
 bool EnumFromName(std::type_index type, const std::string& name, int64_t& out) {

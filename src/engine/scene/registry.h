@@ -68,14 +68,14 @@ struct TypeInfo {
 template <typename T>
 class TypeBuilder {
  public:
-  explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
+  explicit TypeBuilder(TypeInfo& info) : _info(&info) {}
 
   // Takes over the fields and methods of a registered base, described by its own Describe.
   template <typename B>
   TypeBuilder& Extends() {
     static_assert(std::is_base_of_v<B, T>);
-    info_->Base = std::string(B::kTypeName);
-    TypeBuilder<B> base(*info_);
+    _info->Base = std::string(B::kTypeName);
+    TypeBuilder<B> base(*_info);
     B::Describe(base);
     return *this;
   }
@@ -83,7 +83,7 @@ class TypeBuilder {
   template <typename M, typename C>
   TypeBuilder& Field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    Replace(info_->Fields,
+    Replace(_info->Fields,
             FieldInfo{std::move(name), TypeOf<M>(),
                       [member](Component& c, const Value& v) { static_cast<T&>(c).*member = FromValue<M>(v); },
                       [member](const Component& c) { return ToValue(static_cast<const T&>(c).*member); }});
@@ -94,7 +94,7 @@ class TypeBuilder {
   template <typename C>
   TypeBuilder& Resource(std::string name, std::string C::*member, std::string kind) {
     Field(name, member);
-    for (FieldInfo& f : info_->Fields)
+    for (FieldInfo& f : _info->Fields)
       if (f.Name == name) f.ResourceKind = std::move(kind);
     return *this;
   }
@@ -103,7 +103,7 @@ class TypeBuilder {
   template <typename M, typename C, typename R>
   TypeBuilder& Property(std::string name, M (C::*get)() const, R (C::*set)(M)) {
     using Plain = std::remove_cvref_t<M>;
-    Replace(info_->Fields,
+    Replace(_info->Fields,
             FieldInfo{std::move(name), TypeOf<Plain>(),
                       [set](Component& c, const Value& v) { (static_cast<T&>(c).*set)(FromValue<Plain>(v)); },
                       [get](const Component& c) { return ToValue((static_cast<const T&>(c).*get)()); }});
@@ -136,7 +136,7 @@ class TypeBuilder {
     m.Call = [call](Component& c, std::span<const Value> args) {
       Invoke<R, P...>(static_cast<T&>(c), call, args, std::index_sequence_for<P...>{});
     };
-    Replace(info_->Methods, std::move(m));
+    Replace(_info->Methods, std::move(m));
     return *this;
   }
 
@@ -153,7 +153,7 @@ class TypeBuilder {
     return std::remove_cvref_t<P>{};
   }
 
-  TypeInfo* info_;
+  TypeInfo* _info;
 };
 
 class TypeRegistry {
@@ -191,9 +191,9 @@ class TypeRegistry {
  private:
   const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
 
-  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
-  std::map<std::type_index, const TypeInfo*> byType_;
-  std::map<std::type_index, std::vector<std::pair<std::string, int64_t>>> enums_;
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> _byName;
+  std::map<std::type_index, const TypeInfo*> _byType;
+  std::map<std::type_index, std::vector<std::pair<std::string, int64_t>>> _enums;
 };
 
 // Calls a method by name on one component; false when its type has no such method. An exception

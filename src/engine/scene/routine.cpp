@@ -15,14 +15,14 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
-    if (frame_) frame_.destroy();
-    frame_ = std::exchange(other.frame_, nullptr);
+    if (_frame) _frame.destroy();
+    _frame = std::exchange(other._frame, nullptr);
   }
   return *this;
 }
 
 Routine::~Routine() {
-  if (frame_) frame_.destroy();
+  if (_frame) _frame.destroy();
 }
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
@@ -37,13 +37,13 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
   return true;
 }
 
-bool RoutineHandle::Done() const { return state_ == nullptr || state_->Finished; }
+bool RoutineHandle::Done() const { return _state == nullptr || _state->Finished; }
 
 void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> parent) const {
   RoutineState& self = *parent.promise().State;
   self.Wait = RoutineWait::Routine;
-  self.Child = state_;
-  if (state_->Waiter.expired()) state_->Waiter = self.weak_from_this();
+  self.Child = _state;
+  if (_state->Waiter.expired()) _state->Waiter = self.weak_from_this();
 }
 
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> routine) const {
@@ -60,7 +60,7 @@ RoutineState::~RoutineState() {
 }
 
 RoutineRunner::~RoutineRunner() {
-  for (const auto& state : list_) {
+  for (const auto& state : _list) {
     state->Finished = true;
     if (state->Frame) state->Frame.destroy();
     state->Frame = nullptr;
@@ -68,18 +68,18 @@ RoutineRunner::~RoutineRunner() {
 }
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-  if (!routine.frame_) return {};
+  if (!routine._frame) return {};
   if (!owner.GetObject().ActiveInHierarchy() || owner.GetObject().Destroying()) {
     Log::Warning("{}: a routine cannot start on an inactive object", owner.GetObject().Path());
     return {};
   }
   auto state = std::make_shared<RoutineState>();
-  state->Frame = std::exchange(routine.frame_, nullptr);
+  state->Frame = std::exchange(routine._frame, nullptr);
   state->Frame.promise().State = state.get();
-  state->Owner = world_;
+  state->Owner = _world;
   state->OwnerComponent = Handle<Component>(&owner);
-  ++owner.routines_;
-  list_.push_back(state);
+  ++owner._routines;
+  _list.push_back(state);
   Step(*state);
   return RoutineHandle(state);
 }
@@ -102,7 +102,7 @@ void RoutineRunner::Finish(RoutineState& state, bool resumeWaiter) {
     state.Frame = nullptr;
   }
   Component* owner = state.OwnerComponent.Get();
-  if (owner != nullptr) --owner->routines_;
+  if (owner != nullptr) --owner->_routines;
   if (state.Error) {
     const auto error = std::exchange(state.Error, nullptr);
     World::Guarded(owner != nullptr ? &owner->GetObject() : nullptr,
@@ -124,16 +124,16 @@ void RoutineRunner::Stop(RoutineState& state) {
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
-  if (owner.routines_ == 0) return;
+  if (owner._routines == 0) return;
   const int id = owner.InstanceId();
-  for (size_t i = 0; i < list_.size(); ++i) {
-    const auto state = list_[i];
+  for (size_t i = 0; i < _list.size(); ++i) {
+    const auto state = _list[i];
     if (state->OwnerComponent.Id() == id) Stop(*state);
   }
 }
 
 bool RoutineRunner::Due(RoutineState& state, RoutineWait point) {
-  const FrameClock& clock = world_->Clock();
+  const FrameClock& clock = _world->Clock();
   const bool nextFrame = point == RoutineWait::Frame && clock.FrameCount > state.Stamp;
   switch (state.Wait) {
     case RoutineWait::None:
@@ -163,13 +163,13 @@ bool RoutineRunner::Due(RoutineState& state, RoutineWait point) {
 }
 
 void RoutineRunner::Resume(RoutineWait point) {
-  ++depth_;
-  const size_t count = list_.size();  // routines started during the pass wait for the next one
+  ++_depth;
+  const size_t count = _list.size();  // routines started during the pass wait for the next one
   for (size_t i = 0; i < count; ++i) {
-    const auto state = list_[i];
+    const auto state = _list[i];
     if (!state->Finished && !state->Running && Due(*state, point) && !state->Finished) Step(*state);
   }
-  if (--depth_ == 0) std::erase_if(list_, [](const auto& s) { return s->Finished; });
+  if (--_depth == 0) std::erase_if(_list, [](const auto& s) { return s->Finished; });
 }
 
 }  // namespace ostov

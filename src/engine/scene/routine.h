@@ -51,7 +51,7 @@ class Routine {
     void unhandled_exception();
   };
 
-  Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}
+  Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, nullptr)) {}
   Routine& operator=(Routine&& other) noexcept;
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
@@ -64,26 +64,26 @@ class Routine {
 
  private:
   friend class RoutineRunner;
-  explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}
-  std::coroutine_handle<promise_type> frame_;
+  explicit Routine(std::coroutine_handle<promise_type> frame) : _frame(frame) {}
+  std::coroutine_handle<promise_type> _frame;
 };
 
 // What a started routine leaves to its starter: it can stop it, ask whether it ended, or await it.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : _state(std::move(state)) {}
   // Ended, stopped, or never started.
   bool Done() const;
-  explicit operator bool() const { return state_ != nullptr; }
-  const std::shared_ptr<RoutineState>& State() const { return state_; }
+  explicit operator bool() const { return _state != nullptr; }
+  const std::shared_ptr<RoutineState>& State() const { return _state; }
 
   bool await_ready() const noexcept { return Done(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> parent) const;
   void await_resume() const noexcept {}
 
  private:
-  std::shared_ptr<RoutineState> state_;
+  std::shared_ptr<RoutineState> _state;
 };
 
 namespace detail {
@@ -117,19 +117,19 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 template <typename T>
 class TaskAwaiter {
  public:
-  explicit TaskAwaiter(std::shared_future<T> future) : future_(std::move(future)) {}
+  explicit TaskAwaiter(std::shared_future<T> future) : _future(std::move(future)) {}
   bool await_ready() const { return Ready(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> routine) const {
-    auto future = future_;
+    auto future = _future;
     detail::WaitAwaiter{RoutineWait::Until, 0,
                         [future] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }}
         .await_suspend(routine);
   }
-  T await_resume() const { return future_.get(); }
+  T await_resume() const { return _future.get(); }
 
  private:
-  bool Ready() const { return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  std::shared_future<T> future_;
+  bool Ready() const { return _future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  std::shared_future<T> _future;
 };
 
 template <typename T>

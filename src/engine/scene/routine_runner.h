@@ -30,7 +30,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 class RoutineRunner {
  public:
-  explicit RoutineRunner(World& world) : world_(&world) {}
+  explicit RoutineRunner(World& world) : _world(&world) {}
   ~RoutineRunner();
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -41,16 +41,16 @@ class RoutineRunner {
   void StopAll(const Component& owner);
   // Steps every routine due at this point of the frame.
   void Resume(RoutineWait point);
-  int Count() const { return static_cast<int>(list_.size()); }
+  int Count() const { return static_cast<int>(_list.size()); }
 
  private:
   void Step(RoutineState& state);
   void Finish(RoutineState& state, bool resumeWaiter);
   bool Due(RoutineState& state, RoutineWait point);
 
-  World* world_;
-  std::vector<std::shared_ptr<RoutineState>> list_;
-  int depth_ = 0;
+  World* _world;
+  std::vector<std::shared_ptr<RoutineState>> _list;
+  int _depth = 0;
 };
 
 }  // namespace ostov

@@ -17,7 +17,7 @@ void Visit(Object& object, const std::function<void(Object&)>& visit, bool inclu
 
 }  // namespace
 
-Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+Scene::Scene(World& world, std::string name) : _world(&world), _name(std::move(name)) {}
 
 Scene::~Scene() = default;
 
@@ -27,17 +27,17 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::make_unique<Object>(*this, std::move(name));
   Object& out = *owned;
   if (parent != nullptr) {
-    out.parent_ = parent;
-    parent->children_.push_back(std::move(owned));
+    out._parent = parent;
+    parent->_children.push_back(std::move(owned));
   } else {
-    roots_.push_back(std::move(owned));
+    _roots.push_back(std::move(owned));
   }
   return out;
 }
 
 void Scene::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
   // Indexes, not iterators: a visitor may add objects.
-  for (size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], visit, includeInactive);
+  for (size_t i = 0; i < _roots.size(); ++i) Visit(*_roots[i], visit, includeInactive);
 }
 
 Object* Scene::Find(std::string_view path, bool includeInactive) const {

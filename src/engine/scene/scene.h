@@ -20,16 +20,16 @@ class Scene : public Trackable {
   Scene& operator=(const Scene&) = delete;
   ~Scene() override;
 
-  const std::string& Name() const { return name_; }
-  World& GetWorld() const { return *world_; }
+  const std::string& Name() const { return _name; }
+  World& GetWorld() const { return *_world; }
   // Unloading waits for the end of the frame.
-  bool Unloading() const { return unloading_; }
+  bool Unloading() const { return _unloading; }
 
   // A new object, at the root or under `parent` (which must be in this scene).
   Object& CreateObject(std::string name, Object* parent = nullptr);
 
-  int RootCount() const { return static_cast<int>(roots_.size()); }
-  Object& Root(int index) const { return *roots_.at(static_cast<size_t>(index)); }
+  int RootCount() const { return static_cast<int>(_roots.size()); }
+  Object& Root(int index) const { return *_roots.at(static_cast<size_t>(index)); }
 
   // By name or path from a root ("Canvas/Panel/Ok"); inactive objects only when asked.
   Object* Find(std::string_view path, bool includeInactive = false) const;
@@ -52,7 +52,7 @@ class Scene : public Trackable {
   }
   template <typename T>
   T* FindFirst(bool includeInactive = false) const {
-    for (const auto& root : roots_)
+    for (const auto& root : _roots)
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -61,10 +61,10 @@ class Scene : public Trackable {
   friend class Object;
   friend class World;
 
-  World* world_;
-  std::string name_;
-  std::vector<std::unique_ptr<Object>> roots_;
-  bool unloading_ = false;
+  World* _world;
+  std::string _name;
+  std::vector<std::unique_ptr<Object>> _roots;
+  bool _unloading = false;
 };
 
 }  // namespace ostov

@@ -5,11 +5,11 @@
 namespace ostov {
 
 bool Value::Number(double& out) const {
-  if (const auto* i = std::get_if<int64_t>(&data_)) {
+  if (const auto* i = std::get_if<int64_t>(&_data)) {
     out = static_cast<double>(*i);
     return true;
   }
-  if (const auto* d = std::get_if<double>(&data_)) {
+  if (const auto* d = std::get_if<double>(&_data)) {
     out = *d;
     return true;
   }
@@ -33,7 +33,7 @@ std::string Value::Describe() const {
     std::string operator()(const List& v) const { return fmt::format("list of {}", v.size()); }
     std::string operator()(const std::any& v) const { return fmt::format("payload {}", v.type().name()); }
   };
-  return std::visit(Visitor{}, data_);
+  return std::visit(Visitor{}, _data);
 }
 
 }  // namespace ostov

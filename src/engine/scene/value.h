@@ -25,39 +25,39 @@ class Value {
                                Handle<Object>, Handle<Component>, List, std::any>;
 
   Value() = default;
-  Value(bool v) : data_(v) {}
-  Value(int v) : data_(int64_t{v}) {}
-  Value(int64_t v) : data_(v) {}
-  Value(float v) : data_(double{v}) {}
-  Value(double v) : data_(v) {}
-  Value(const char* v) : data_(std::string(v)) {}
-  Value(std::string v) : data_(std::move(v)) {}
-  Value(const Vec2& v) : data_(v) {}
-  Value(const Vec3& v) : data_(v) {}
-  Value(const Vec4& v) : data_(v) {}
-  Value(const Quat& v) : data_(v) {}
-  Value(const Color& v) : data_(v) {}
-  Value(Handle<Object> v) : data_(std::move(v)) {}
-  Value(Handle<Component> v) : data_(std::move(v)) {}
-  Value(List v) : data_(std::move(v)) {}
+  Value(bool v) : _data(v) {}
+  Value(int v) : _data(int64_t{v}) {}
+  Value(int64_t v) : _data(v) {}
+  Value(float v) : _data(double{v}) {}
+  Value(double v) : _data(v) {}
+  Value(const char* v) : _data(std::string(v)) {}
+  Value(std::string v) : _data(std::move(v)) {}
+  Value(const Vec2& v) : _data(v) {}
+  Value(const Vec3& v) : _data(v) {}
+  Value(const Vec4& v) : _data(v) {}
+  Value(const Quat& v) : _data(v) {}
+  Value(const Color& v) : _data(v) {}
+  Value(Handle<Object> v) : _data(std::move(v)) {}
+  Value(Handle<Component> v) : _data(std::move(v)) {}
+  Value(List v) : _data(std::move(v)) {}
   // Any other type: an opaque payload.
   static Value Payload(std::any v) {
     Value out;
-    out.data_ = std::move(v);
+    out._data = std::move(v);
     return out;
   }
 
-  bool Empty() const { return std::holds_alternative<std::monostate>(data_); }
+  bool Empty() const { return std::holds_alternative<std::monostate>(_data); }
   template <typename T>
   bool Is() const {
-    return std::holds_alternative<T>(data_);
+    return std::holds_alternative<T>(_data);
   }
   template <typename T>
   const T& As() const {
-    return std::get<T>(data_);
+    return std::get<T>(_data);
   }
-  const Storage& Data() const { return data_; }
-  Storage& Data() { return data_; }
+  const Storage& Data() const { return _data; }
+  Storage& Data() { return _data; }
 
   // Numbers of either kind read as a double; false for anything else.
   bool Number(double& out) const;
@@ -65,7 +65,7 @@ class Value {
   std::string Describe() const;
 
  private:
-  Storage data_;
+  Storage _data;
 };
 
 }  // namespace ostov

@@ -9,53 +9,53 @@
 namespace ostov {
 
 World::World()
-    : routines_(std::make_unique<RoutineRunner>(*this)), persistent_(std::make_unique<Scene>(*this, "Persistent")) {}
+    : _routines(std::make_unique<RoutineRunner>(*this)), _persistent(std::make_unique<Scene>(*this, "Persistent")) {}
 
 World::~World() {
-  tearingDown_ = true;
+  _tearingDown = true;
   // Every object gets its disable and destroy hooks, then goes while the world is whole.
   auto tearDown = [this](Scene& scene) {
     while (scene.RootCount() > 0) DestroyNow(scene.Root(scene.RootCount() - 1));
   };
-  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) tearDown(**it);
-  tearDown(*persistent_);
-  scenes_.clear();
-  persistent_.reset();
+  for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it) tearDown(**it);
+  tearDown(*_persistent);
+  _scenes.clear();
+  _persistent.reset();
 }
 
 // Scenes.
 
 Scene& World::CreateScene(std::string name) {
-  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name)));
-  if (active_ == nullptr) active_ = scenes_.back().get();
-  return *scenes_.back();
+  _scenes.push_back(std::make_unique<Scene>(*this, std::move(name)));
+  if (_active == nullptr) _active = _scenes.back().get();
+  return *_scenes.back();
 }
 
 Scene* World::FindScene(std::string_view name) const {
-  for (const auto& s : scenes_)
+  for (const auto& s : _scenes)
     if (s->Name() == name && !s->Unloading()) return s.get();
   return nullptr;
 }
 
 Scene& World::ActiveScene() const {
-  if (active_ == nullptr) throw std::logic_error("no scene is loaded");
-  return *active_;
+  if (_active == nullptr) throw std::logic_error("no scene is loaded");
+  return *_active;
 }
 
 void World::SetActiveScene(Scene& scene) {
-  if (&scene == persistent_.get()) throw std::invalid_argument("the persistent scene cannot be the active one");
-  active_ = &scene;
+  if (&scene == _persistent.get()) throw std::invalid_argument("the persistent scene cannot be the active one");
+  _active = &scene;
 }
 
 void World::UnloadScene(Scene& scene) {
-  if (&scene == persistent_.get()) throw std::invalid_argument("the persistent scene is never unloaded");
-  if (scene.unloading_) return;
-  scene.unloading_ = true;
-  if (active_ == &scene) {
-    active_ = nullptr;
-    for (const auto& s : scenes_)
+  if (&scene == _persistent.get()) throw std::invalid_argument("the persistent scene is never unloaded");
+  if (scene._unloading) return;
+  scene._unloading = true;
+  if (_active == &scene) {
+    _active = nullptr;
+    for (const auto& s : _scenes)
       if (!s->Unloading()) {
-        active_ = s.get();
+        _active = s.get();
         break;
       }
   }
@@ -65,18 +65,18 @@ void World::MakePersistent(Object& object) {
   Object* root = &object;
   while (root->Parent() != nullptr) root = root->Parent();
   Scene& from = root->GetScene();
-  if (&from == persistent_.get()) return;
-  auto it = std::find_if(from.roots_.begin(), from.roots_.end(), [&](const auto& p) { return p.get() == root; });
-  persistent_->roots_.push_back(std::move(*it));
-  from.roots_.erase(it);
-  root->SetSceneRecursive(*persistent_);
+  if (&from == _persistent.get()) return;
+  auto it = std::find_if(from._roots.begin(), from._roots.end(), [&](const auto& p) { return p.get() == root; });
+  _persistent->_roots.push_back(std::move(*it));
+  from._roots.erase(it);
+  root->SetSceneRecursive(*_persistent);
 }
 
 std::vector<const Scene*> World::SearchOrder() const {
   std::vector<const Scene*> out;
-  for (const auto& s : scenes_)
+  for (const auto& s : _scenes)
     if (!s->Unloading()) out.push_back(s.get());
-  out.push_back(persistent_.get());
+  out.push_back(_persistent.get());
   return out;
 }
 
@@ -100,56 +100,56 @@ std::vector<Object*> World::FindWithTag(std::string_view tag, bool includeInacti
 
 // Components' lives.
 
-World::Batch::Batch(World& world) : world_(&world) { ++world_->batchDepth_; }
+World::Batch::Batch(World& world) : _world(&world) { ++_world->_batchDepth; }
 
 World::Batch::~Batch() {
-  if (--world_->batchDepth_ > 0) return;
+  if (--_world->_batchDepth > 0) return;
   // Awakes may open batches of their own and queue more.
-  while (!world_->pendingAwake_.empty()) {
+  while (!_world->_pendingAwake.empty()) {
     std::vector<Handle<Component>> pending;
-    pending.swap(world_->pendingAwake_);
+    pending.swap(_world->_pendingAwake);
     for (const auto& h : pending)
-      if (Component* c = h.Get()) world_->Refresh(*c);
+      if (Component* c = h.Get()) _world->Refresh(*c);
   }
 }
 
 void World::Register(Component& component) {
-  component.world_ = this;
-  component.slot_ = static_cast<int>(components_.size());
-  components_.push_back(&component);
+  component._world = this;
+  component._slot = static_cast<int>(_components.size());
+  _components.push_back(&component);
   Refresh(component);
 }
 
 void World::Release(Component& component) {
-  routines_->StopAll(component);
-  if (component.slot_ >= 0 && component.slot_ < static_cast<int>(components_.size()))
-    components_[static_cast<size_t>(component.slot_)] = nullptr;
-  component.slot_ = -1;
+  _routines->StopAll(component);
+  if (component._slot >= 0 && component._slot < static_cast<int>(_components.size()))
+    _components[static_cast<size_t>(component._slot)] = nullptr;
+  component._slot = -1;
 }
 
 void World::Refresh(Component& c) {
-  const Object& object = *c.object_;
-  if (c.destroying_ || object.destroyed_) return;
+  const Object& object = *c._object;
+  if (c._destroying || object._destroyed) return;
   const bool active = object.ActiveInHierarchy();
-  if (active && !c.awake_) {
-    if (batchDepth_ > 0) {
-      pendingAwake_.emplace_back(&c);
+  if (active && !c._awake) {
+    if (_batchDepth > 0) {
+      _pendingAwake.emplace_back(&c);
       return;
     }
-    c.awake_ = true;
+    c._awake = true;
     const Handle<Component> alive(&c);
     Invoke(c, &Component::Awake, "Awake");
     if (!alive) return;
   }
   // Routines live while their object is active; disabling the component alone leaves them.
-  if (!active) routines_->StopAll(c);
-  const bool want = active && c.enabled_ && c.awake_;
-  if (want && !c.enableNotified_) {
-    c.enableNotified_ = true;
-    if (!c.started_) pendingStart_.emplace_back(&c);
+  if (!active) _routines->StopAll(c);
+  const bool want = active && c._enabled && c._awake;
+  if (want && !c._enableNotified) {
+    c._enableNotified = true;
+    if (!c._started) _pendingStart.emplace_back(&c);
     Invoke(c, &Component::OnEnable, "OnEnable");
-  } else if (!want && c.enableNotified_) {
-    c.enableNotified_ = false;
+  } else if (!want && c._enableNotified) {
+    c._enableNotified = false;
     Invoke(c, &Component::OnDisable, "OnDisable");
   }
 }
@@ -160,8 +160,8 @@ void World::RefreshTree(Object& object) {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    for (const auto& c : o->components_) components.emplace_back(c.get());
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (const auto& c : o->_components) components.emplace_back(c.get());
+    for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
   }
   for (const auto& h : components)
     if (Component* c = h.Get()) Refresh(*c);
@@ -187,7 +187,7 @@ void World::Invoke(Component& component, void (Component::*hook)(), const char* 
   try {
     (component.*hook)();
   } catch (...) {
-    ReportFailure(component.object_, component.TypeName() + " " + name);
+    ReportFailure(component._object, component.TypeName() + " " + name);
   }
 }
 
@@ -204,14 +204,14 @@ bool World::Guarded(const Object* where, std::string_view what, const std::funct
 // Destruction.
 
 void World::Destroy(Object& object) {
-  if (object.destroying_) return;
-  object.destroying_ = true;
-  destroyObjects_.emplace_back(&object);
+  if (object._destroying) return;
+  object._destroying = true;
+  _destroyObjects.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
-  if (component.destroying_) return;
-  destroyComponents_.emplace_back(&component);
+  if (component._destroying) return;
+  _destroyComponents.emplace_back(&component);
 }
 
 void World::TearDown(Object& object) {
@@ -221,20 +221,20 @@ void World::TearDown(Object& object) {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    if (o->destroyed_) continue;
-    o->destroying_ = true;
-    o->destroyed_ = true;
+    if (o->_destroyed) continue;
+    o->_destroying = true;
+    o->_destroyed = true;
     tree.emplace_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
   }
   for (const auto& h : tree) {
     if (Object* o = h.Get()) {
       std::vector<Handle<Component>> list;
-      for (const auto& c : o->components_) list.emplace_back(c.get());
+      for (const auto& c : o->_components) list.emplace_back(c.get());
       for (const auto& hc : list) {
         Component* c = hc.Get();
-        if (c == nullptr || !c->enableNotified_) continue;
-        c->enableNotified_ = false;
+        if (c == nullptr || !c->_enableNotified) continue;
+        c->_enableNotified = false;
         Invoke(*c, &Component::OnDisable, "OnDisable");
       }
     }
@@ -242,13 +242,13 @@ void World::TearDown(Object& object) {
   for (const auto& h : tree) {
     if (Object* o = h.Get()) {
       std::vector<Handle<Component>> list;
-      for (const auto& c : o->components_) list.emplace_back(c.get());
+      for (const auto& c : o->_components) list.emplace_back(c.get());
       for (const auto& hc : list) {
         Component* c = hc.Get();
-        if (c == nullptr || c->destroying_) continue;
-        c->destroying_ = true;
-        routines_->StopAll(*c);
-        if (c->awake_) Invoke(*c, &Component::OnDestroy, "OnDestroy");
+        if (c == nullptr || c->_destroying) continue;
+        c->_destroying = true;
+        _routines->StopAll(*c);
+        if (c->_awake) Invoke(*c, &Component::OnDestroy, "OnDestroy");
       }
     }
   }
@@ -259,7 +259,7 @@ void World::DestroyNow(Object& object) {
   TearDown(object);
   if (!alive) return;
   // A hook may have moved the object; take it from wherever it is now.
-  auto& list = object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
+  auto& list = object._parent != nullptr ? object._parent->_children : object._scene->_roots;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == list.end()) return;
   std::unique_ptr<Object> owned = std::move(*it);
@@ -268,18 +268,18 @@ void World::DestroyNow(Object& object) {
 
 void World::DestroyNow(Component& component) {
   const Handle<Component> alive(&component);
-  if (component.enableNotified_) {
-    component.enableNotified_ = false;
+  if (component._enableNotified) {
+    component._enableNotified = false;
     Invoke(component, &Component::OnDisable, "OnDisable");
     if (!alive) return;
   }
-  if (!component.destroying_) {
-    component.destroying_ = true;
-    routines_->StopAll(component);
-    if (component.awake_) Invoke(component, &Component::OnDestroy, "OnDestroy");
+  if (!component._destroying) {
+    component._destroying = true;
+    _routines->StopAll(component);
+    if (component._awake) Invoke(component, &Component::OnDestroy, "OnDestroy");
     if (!alive) return;
   }
-  auto& list = component.object_->components_;
+  auto& list = component._object->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
@@ -287,36 +287,36 @@ void World::DestroyNow(Component& component) {
 }
 
 void World::FlushDestruction() {
-  while (!destroyObjects_.empty() || !destroyComponents_.empty() ||
-         std::any_of(scenes_.begin(), scenes_.end(), [](const auto& s) { return s->Unloading(); })) {
+  while (!_destroyObjects.empty() || !_destroyComponents.empty() ||
+         std::any_of(_scenes.begin(), _scenes.end(), [](const auto& s) { return s->Unloading(); })) {
     std::vector<Handle<Component>> components;
-    components.swap(destroyComponents_);
+    components.swap(_destroyComponents);
     for (const auto& h : components)
       if (Component* c = h.Get()) DestroyNow(*c);
     std::vector<Handle<Object>> objects;
-    objects.swap(destroyObjects_);
+    objects.swap(_destroyObjects);
     for (const auto& h : objects)
       if (Object* o = h.Get()) DestroyNow(*o);
-    for (size_t i = 0; i < scenes_.size();) {
-      Scene& s = *scenes_[i];
+    for (size_t i = 0; i < _scenes.size();) {
+      Scene& s = *_scenes[i];
       if (!s.Unloading()) {
         ++i;
         continue;
       }
       while (s.RootCount() > 0) DestroyNow(s.Root(s.RootCount() - 1));
-      scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
+      _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 }
 
 void World::Compact() {
   size_t out = 0;
-  for (Component* c : components_) {
+  for (Component* c : _components) {
     if (c == nullptr) continue;
-    c->slot_ = static_cast<int>(out);
-    components_[out++] = c;
+    c->_slot = static_cast<int>(out);
+    _components[out++] = c;
   }
-  components_.resize(out);
+  _components.resize(out);
 }
 
 }  // namespace ostov

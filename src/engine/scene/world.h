@@ -35,14 +35,14 @@ class World {
   Scene* FindScene(std::string_view name) const;
   Scene& ActiveScene() const;
   // The active scene, or null when no scene is loaded.
-  Scene* ActiveSceneIfAny() const { return active_; }
+  Scene* ActiveSceneIfAny() const { return _active; }
   void SetActiveScene(Scene& scene);
-  int SceneCount() const { return static_cast<int>(scenes_.size()); }
-  Scene& SceneAt(int index) const { return *scenes_.at(static_cast<size_t>(index)); }
+  int SceneCount() const { return static_cast<int>(_scenes.size()); }
+  Scene& SceneAt(int index) const { return *_scenes.at(static_cast<size_t>(index)); }
   // Destroys the scene's objects at the end of the frame, then drops the scene.
   void UnloadScene(Scene& scene);
   // Objects that survive every unload live here.
-  Scene& PersistentScene() const { return *persistent_; }
+  Scene& PersistentScene() const { return *_persistent; }
   // Moves a root object (or the root above it) into the persistent scene.
   void MakePersistent(Object& object);
 
@@ -82,12 +82,12 @@ class World {
     ~Batch();
 
    private:
-    World* world_;
+    World* _world;
   };
 
   // The frame loop.
   void Step(float deltaTime);
-  const FrameClock& Clock() const { return clock_; }
+  const FrameClock& Clock() const { return _clock; }
   void SetTimeScale(float scale);
   void SetFixedDeltaTime(float seconds);
   void SetMaximumDeltaTime(float seconds);
@@ -96,7 +96,7 @@ class World {
   // for RemoveHook.
   int AddHook(FramePhase phase, std::function<void(float)> hook);
   void RemoveHook(int id);
-  RoutineRunner& Routines() { return *routines_; }
+  RoutineRunner& Routines() { return *_routines; }
 
   // Runs once at the end of the current frame (or of the next one, outside a frame).
   void AtEndOfFrame(std::function<void()> action);
@@ -129,22 +129,22 @@ class World {
   void Invoke(Component& component, void (Component::*hook)(), const char* name);
   void Compact();
 
-  FrameClock clock_;
-  std::unique_ptr<RoutineRunner> routines_;
-  double accumulator_ = 0;
-  std::vector<Component*> components_;  // creation order; a destroyed one leaves a null
-  std::vector<Handle<Component>> pendingAwake_;
-  std::vector<Handle<Component>> pendingStart_;
-  std::vector<Handle<Object>> destroyObjects_;
-  std::vector<Handle<Component>> destroyComponents_;
-  std::vector<std::function<void()>> endOfFrame_;
-  std::vector<Hook> hooks_;
-  int nextHook_ = 1;
-  int batchDepth_ = 0;
-  bool tearingDown_ = false;
-  std::vector<std::unique_ptr<Scene>> scenes_;
-  std::unique_ptr<Scene> persistent_;
-  Scene* active_ = nullptr;
+  FrameClock _clock;
+  std::unique_ptr<RoutineRunner> _routines;
+  double _accumulator = 0;
+  std::vector<Component*> _components;  // creation order; a destroyed one leaves a null
+  std::vector<Handle<Component>> _pendingAwake;
+  std::vector<Handle<Component>> _pendingStart;
+  std::vector<Handle<Object>> _destroyObjects;
+  std::vector<Handle<Component>> _destroyComponents;
+  std::vector<std::function<void()>> _endOfFrame;
+  std::vector<Hook> _hooks;
+  int _nextHook = 1;
+  int _batchDepth = 0;
+  bool _tearingDown = false;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  std::unique_ptr<Scene> _persistent;
+  Scene* _active = nullptr;
 };
 
 }  // namespace ostov

@@ -9,71 +9,71 @@
 
 namespace ostov {
 
-CanvasPainter::CanvasPainter(Canvas& canvas) : canvas_(canvas) {}
+CanvasPainter::CanvasPainter(Canvas& canvas) : _canvas(canvas) {}
 CanvasPainter::~CanvasPainter() = default;
 
 void CanvasPainter::FillRect(const Rect& rect, const Color& color, float radius) {
   if (radius > 0) {
-    canvas_.FillRoundedRect(rect, radius, color);
+    _canvas.FillRoundedRect(rect, radius, color);
   } else {
-    canvas_.FillRect(rect, color);
+    _canvas.FillRect(rect, color);
   }
 }
 
 void CanvasPainter::FillGradient(const Rect& rect, const Color& top, const Color& bottom) {
-  canvas_.FillRectGradient(rect, top, top, bottom, bottom);
+  _canvas.FillRectGradient(rect, top, top, bottom, bottom);
 }
 
 void CanvasPainter::StrokeRect(const Rect& rect, float thickness, const Color& color, float radius) {
-  canvas_.StrokeRoundedRect(rect, radius, thickness, color);
+  _canvas.StrokeRoundedRect(rect, radius, thickness, color);
 }
 
 void CanvasPainter::DrawLine(Vec2 from, Vec2 to, float thickness, const Color& color) {
-  canvas_.DrawLine(from, to, thickness, color);
+  _canvas.DrawLine(from, to, thickness, color);
 }
 
 void CanvasPainter::FillCircle(Vec2 center, float radius, const Color& color) {
-  canvas_.FillCircle(center, radius, color);
+  _canvas.FillCircle(center, radius, color);
 }
 
 bool CanvasPainter::DrawPicture(const std::string& picture, const Rect& dest, const Color& tint, const Rect& uv) {
-  const Texture* texture = pictures_ ? pictures_(picture) : nullptr;
+  const Texture* texture = _pictures ? _pictures(picture) : nullptr;
   if (texture == nullptr) return false;
-  canvas_.DrawImage(*texture, dest, tint, uv);
+  _canvas.DrawImage(*texture, dest, tint, uv);
   return true;
 }
 
 void CanvasPainter::DrawTexture(const Texture& texture, const Rect& dest, const Color& tint) {
   // A render target's picture is stored bottom row first.
   const Rect uv = texture.FlippedV() ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1};
-  canvas_.DrawImage(texture, dest, tint, uv);
+  _canvas.DrawImage(texture, dest, tint, uv);
 }
 
 Vec2 CanvasPainter::PictureSize(const std::string& picture) {
-  const Texture* texture = pictures_ ? pictures_(picture) : nullptr;
+  const Texture* texture = _pictures ? _pictures(picture) : nullptr;
   if (texture == nullptr) return Vec2(0);
   return Vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
 }
 
 void CanvasPainter::Upload(const GlyphAtlas& atlas) {
-  if (&atlas == atlasSource_ && atlas.Revision() == atlasRevision_ && atlasTexture_) return;
+  if (&atlas == _atlasSource && atlas.Revision() == _atlasRevision && _atlasTexture) return;
   const int w = atlas.Width(), h = atlas.Height();
   // White glyphs whose alpha is their coverage, so the canvas tints them like any picture.
-  rgba_.resize(static_cast<size_t>(w) * h * 4);
+  _rgba.resize(static_cast<size_t>(w) * h * 4);
   const auto& coverage = atlas.Pixels();
   for (size_t i = 0; i < coverage.size(); ++i) {
-    rgba_[i * 4] = rgba_[i * 4 + 1] = rgba_[i * 4 + 2] = 255;
-    rgba_[i * 4 + 3] = coverage[i];
+    _rgba[i * 4] = _rgba[i * 4 + 1] = _rgba[i * 4 + 2] = 255;
+    _rgba[i * 4 + 3] = coverage[i];
   }
-  if (atlasTexture_ && atlasTexture_->Width() == w && atlasTexture_->Height() == h) {
-    atlasTexture_->Update(0, 0, w, h, rgba_.data());
+  if (_atlasTexture && _atlasTexture->Width() == w && _atlasTexture->Height() == h) {
+    _atlasTexture->Update(0, 0, w, h, _rgba.data());
   } else {
     // Quads already gathered refer to the old texture: draw them before it goes.
-    canvas_.Flush();
-    atlasTexture_ = std::make_unique<Texture>(w, h, rgba_.data());
+    _canvas.Flush();
+    _atlasTexture = std::make_unique<Texture>(w, h, _rgba.data());
   }
-  atlasSource_ = &atlas;
-  atlasRevision_ = atlas.Revision();
+  _atlasSource = &atlas;
+  _atlasRevision = atlas.Revision();
 }
 
 void CanvasPainter::DrawText(const TextLayout& layout, Font& font, Vec2 origin, const Color& color) {
@@ -93,16 +93,16 @@ void CanvasPainter::DrawText(const TextLayout& layout, Font& font, Vec2 origin, 
                     static_cast<float>(g->height)};
     const Rect uv{static_cast<float>(g->x) / aw, static_cast<float>(g->y) / ah, static_cast<float>(g->width) / aw,
                   static_cast<float>(g->height) / ah};
-    canvas_.DrawImage(*atlasTexture_, dest, color, uv);
+    _canvas.DrawImage(*_atlasTexture, dest, color, uv);
   }
 }
 
-void CanvasPainter::PushClip(const Rect& rect) { canvas_.PushClip(rect); }
-void CanvasPainter::PopClip() { canvas_.PopClip(); }
+void CanvasPainter::PushClip(const Rect& rect) { _canvas.PushClip(rect); }
+void CanvasPainter::PopClip() { _canvas.PopClip(); }
 
 void CanvasPainter::PushRotation(float degrees, Vec2 pivot) {
-  canvas_.PushTransform(Transform2D::RotationAbout(degrees, pivot));
+  _canvas.PushTransform(Transform2D::RotationAbout(degrees, pivot));
 }
-void CanvasPainter::PopTransform() { canvas_.PopTransform(); }
+void CanvasPainter::PopTransform() { _canvas.PopTransform(); }
 
 }  // namespace ostov

@@ -20,7 +20,7 @@ class CanvasPainter : public Painter {
 
   // Finds the texture of a picture's resource path (null when there is none). The textures
   // must outlive the frame they are drawn in.
-  void SetPictureSource(std::function<const Texture*(const std::string&)> source) { pictures_ = std::move(source); }
+  void SetPictureSource(std::function<const Texture*(const std::string&)> source) { _pictures = std::move(source); }
 
   void FillRect(const Rect& rect, const Color& color, float radius) override;
   void FillGradient(const Rect& rect, const Color& top, const Color& bottom) override;
@@ -40,12 +40,12 @@ class CanvasPainter : public Painter {
   // Brings the atlas texture up to date with the glyphs rasterised so far.
   void Upload(const GlyphAtlas& atlas);
 
-  Canvas& canvas_;
-  std::function<const Texture*(const std::string&)> pictures_;
-  std::unique_ptr<Texture> atlasTexture_;
-  const GlyphAtlas* atlasSource_ = nullptr;
-  uint64_t atlasRevision_ = 0;
-  std::vector<uint8_t> rgba_;
+  Canvas& _canvas;
+  std::function<const Texture*(const std::string&)> _pictures;
+  std::unique_ptr<Texture> _atlasTexture;
+  const GlyphAtlas* _atlasSource = nullptr;
+  uint64_t _atlasRevision = 0;
+  std::vector<uint8_t> _rgba;
 };
 
 }  // namespace ostov

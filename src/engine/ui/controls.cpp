@@ -39,12 +39,12 @@ OSTOV_DESCRIBE(Slider) {
 }
 
 void Toggle::SetGroup(Handle<ToggleGroup> group) {
-  if (group == group_) return;
-  if (ToggleGroup* old = group_.Get()) old->Leave(*this);
-  group_ = group;
-  if (ToggleGroup* g = group_.Get(); g != nullptr && ActiveAndEnabled()) {
+  if (group == _group) return;
+  if (ToggleGroup* old = _group.Get()) old->Leave(*this);
+  _group = group;
+  if (ToggleGroup* g = _group.Get(); g != nullptr && ActiveAndEnabled()) {
     g->Join(*this);
-    if (isOn_) g->TurnOthersOff(this, true);
+    if (_isOn) g->TurnOthersOff(this, true);
   }
 }
 
@@ -54,41 +54,41 @@ void Toggle::Awake() {
 }
 
 void Toggle::OnEnable() {
-  if (ToggleGroup* g = group_.Get()) g->Join(*this);
+  if (ToggleGroup* g = _group.Get()) g->Join(*this);
 }
 
 void Toggle::OnDisable() {
-  if (ToggleGroup* g = group_.Get()) g->Leave(*this);
+  if (ToggleGroup* g = _group.Get()) g->Leave(*this);
 }
 
 uint32_t Toggle::PointerMask() const { return Selectable::PointerMask() | PointerKind::Click; }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) SetIsOn(!isOn_);
+  if (IsInteractable()) SetIsOn(!_isOn);
 }
 
 void Toggle::Set(bool on, bool notify) {
-  if (on == isOn_) return;
-  ToggleGroup* g = group_.Get();
+  if (on == _isOn) return;
+  ToggleGroup* g = _group.Get();
   if (g != nullptr && ActiveAndEnabled()) {
     if (!on && !g->AllowSwitchOff && !g->OthersOn(*this)) return;  // the last one on stays on
     if (on) g->TurnOthersOff(this, notify);
   }
-  isOn_ = on;
+  _isOn = on;
   ShowCheckmark();
   ApplyLook();
   if (notify) OnValueChanged.Invoke(on);
 }
 
 void Toggle::ShowCheckmark() {
-  if (Graphic* mark = Checkmark.Get()) mark->SetEnabled(isOn_);
+  if (Graphic* mark = Checkmark.Get()) mark->SetEnabled(_isOn);
 }
 
 bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> out;
-  for (const auto& h : toggles_)
+  for (const auto& h : _toggles)
     if (Toggle* t = h.Get(); t != nullptr && t->IsOn()) out.push_back(t);
   return out;
 }
@@ -96,13 +96,13 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool notify) { TurnOthersOff(nullptr, notify); }
 
 void ToggleGroup::Join(Toggle& toggle) {
-  for (const auto& h : toggles_)
+  for (const auto& h : _toggles)
     if (h.Get() == &toggle) return;
-  toggles_.emplace_back(&toggle);
+  _toggles.emplace_back(&toggle);
 }
 
 void ToggleGroup::Leave(Toggle& toggle) {
-  std::erase_if(toggles_, [&](const Handle<Toggle>& h) { return !h || h.Get() == &toggle; });
+  std::erase_if(_toggles, [&](const Handle<Toggle>& h) { return !h || h.Get() == &toggle; });
 }
 
 void ToggleGroup::TurnOthersOff(const Toggle* keep, bool notify) {
@@ -121,24 +121,24 @@ bool ToggleGroup::OthersOn(const Toggle& toggle) const {
 
 float Slider::NormalizedValue() const {
   if (MaxValue == MinValue) return 0;
-  return std::clamp((value_ - MinValue) / (MaxValue - MinValue), 0.0F, 1.0F);
+  return std::clamp((_value - MinValue) / (MaxValue - MinValue), 0.0F, 1.0F);
 }
 
 void Slider::Set(float value, bool notify) {
   const float lo = std::min(MinValue, MaxValue), hi = std::max(MinValue, MaxValue);
   value = std::clamp(value, lo, hi);
   if (WholeNumbers) value = static_cast<float>(RoundHalfEven(value));
-  if (value == value_) {
+  if (value == _value) {
     PlaceParts();
     return;
   }
-  value_ = value;
+  _value = value;
   PlaceParts();
-  if (notify) OnValueChanged.Invoke(value_);
+  if (notify) OnValueChanged.Invoke(_value);
 }
 
 void Slider::Start() {
-  Set(value_, false);
+  Set(_value, false);
   PlaceParts();
 }
 
@@ -193,16 +193,16 @@ void Slider::PlaceParts() {
 }
 
 void TouchButton::OnPointerDown(const PointerEvent&) {
-  if (fingers_++ == 0) VirtualInput::Shared().SetButton(ButtonName, true);
+  if (_fingers++ == 0) VirtualInput::Shared().SetButton(ButtonName, true);
 }
 
 void TouchButton::OnPointerUp(const PointerEvent&) {
-  if (fingers_ > 0 && --fingers_ == 0) VirtualInput::Shared().SetButton(ButtonName, false);
+  if (_fingers > 0 && --_fingers == 0) VirtualInput::Shared().SetButton(ButtonName, false);
 }
 
 void TouchButton::OnDisable() {
-  if (fingers_ > 0) VirtualInput::Shared().SetButton(ButtonName, false);
-  fingers_ = 0;
+  if (_fingers > 0) VirtualInput::Shared().SetButton(ButtonName, false);
+  _fingers = 0;
 }
 
 }  // namespace ostov

@@ -18,10 +18,10 @@ class Toggle : public Selectable {
   UiEvent<bool> OnValueChanged;
   OSTOV_EVENT_CALLS(OnValueChanged)
 
-  bool IsOn() const { return isOn_; }
+  bool IsOn() const { return _isOn; }
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-  Handle<ToggleGroup> Group() const { return group_; }
+  Handle<ToggleGroup> Group() const { return _group; }
   void SetGroup(Handle<ToggleGroup> group);
 
   uint32_t PointerMask() const override;
@@ -31,14 +31,14 @@ class Toggle : public Selectable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  bool ShowsSelected() const override { return isOn_ && !Checkmark; }
+  bool ShowsSelected() const override { return _isOn && !Checkmark; }
 
  private:
   friend class ToggleGroup;
   void Set(bool on, bool notify);
   void ShowCheckmark();
-  bool isOn_ = false;
-  Handle<ToggleGroup> group_;
+  bool _isOn = false;
+  Handle<ToggleGroup> _group;
 };
 
 class ToggleGroup : public Component {
@@ -58,7 +58,7 @@ class ToggleGroup : public Component {
   // Turns every toggle but `keep` off (it may be null).
   void TurnOthersOff(const Toggle* keep, bool notify);
   bool OthersOn(const Toggle& toggle) const;
-  std::vector<Handle<Toggle>> toggles_;
+  std::vector<Handle<Toggle>> _toggles;
 };
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -75,7 +75,7 @@ class Slider : public Selectable {
   UiEvent<float> OnValueChanged;
   OSTOV_EVENT_CALLS(OnValueChanged)
 
-  float Value() const { return value_; }
+  float Value() const { return _value; }
   void SetValue(float value) { Set(value, true); }
   void SetValueWithoutNotify(float value) { Set(value, false); }
   // 0..1 between MinValue and MaxValue.
@@ -93,7 +93,7 @@ class Slider : public Selectable {
   void Set(float value, bool notify);
   void FromPointer(Vec2 screen);
   void PlaceParts();
-  float value_ = 0;
+  float _value = 0;
 };
 
 // An on-screen control that holds a virtual button while a finger is on it (the fire button,
@@ -103,7 +103,7 @@ class TouchButton : public Component, public PointerHandler {
   OSTOV_COMPONENT(TouchButton)
   std::string ButtonName = "Fire";
 
-  bool Held() const { return fingers_ > 0; }
+  bool Held() const { return _fingers > 0; }
   uint32_t PointerMask() const override { return PointerKind::Down | PointerKind::Up; }
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
@@ -112,7 +112,7 @@ class TouchButton : public Component, public PointerHandler {
   void OnDisable() override;
 
  private:
-  int fingers_ = 0;
+  int _fingers = 0;
 };
 
 }  // namespace ostov

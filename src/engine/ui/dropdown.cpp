@@ -27,26 +27,26 @@ OSTOV_DESCRIBE(Dropdown) {
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
   Options = std::move(options);
-  value_ = std::clamp(value_, 0, std::max(0, static_cast<int>(Options.size()) - 1));
+  _value = std::clamp(_value, 0, std::max(0, static_cast<int>(Options.size()) - 1));
   ShowCaption();
 }
 
 void Dropdown::Set(int index, bool notify) {
   if (Options.empty()) return;
   index = std::clamp(index, 0, static_cast<int>(Options.size()) - 1);
-  if (index == value_) {
+  if (index == _value) {
     ShowCaption();
     return;
   }
-  value_ = index;
+  _value = index;
   ShowCaption();
-  if (notify) OnValueChanged.Invoke(value_);
+  if (notify) OnValueChanged.Invoke(_value);
 }
 
 void Dropdown::ShowCaption() {
   Label* caption = Caption.Get();
-  if (caption != nullptr && value_ < static_cast<int>(Options.size()))
-    caption->SetText(Options[static_cast<size_t>(value_)]);
+  if (caption != nullptr && _value < static_cast<int>(Options.size()))
+    caption->SetText(Options[static_cast<size_t>(_value)]);
 }
 
 void Dropdown::Start() { ShowCaption(); }
@@ -65,8 +65,8 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
 }
 
 void Dropdown::Hide() {
-  if (Object* list = list_.Get()) GetWorld().Destroy(*list);
-  list_.Reset();
+  if (Object* list = _list.Get()) GetWorld().Destroy(*list);
+  _list.Reset();
 }
 
 void Dropdown::Show() {
@@ -77,7 +77,7 @@ void Dropdown::Show() {
   World& world = GetWorld();
   // The list lives at the top of the canvas, above every other widget, until closed.
   Object& root = world.CreateObject("DropdownList", &canvas->GetObject());
-  list_ = Handle<Object>(&root);
+  _list = Handle<Object>(&root);
   root.AddComponent<UiRect>().SetAnchor("stretch");
   root.GetComponent<UiRect>()->Size = Vec2(0);
   auto& modal = root.AddComponent<ModalWindow>();
@@ -122,7 +122,7 @@ void Dropdown::Show() {
     image.Style = RowStyle;
     auto& button = row.AddComponent<Button>();
     button.Style = RowStyle;
-    button.Chosen = static_cast<int>(i) == value_;
+    button.Chosen = static_cast<int>(i) == _value;
     const int index = static_cast<int>(i);
     button.OnClick.AddListener(*this, [this, index] {
       SetValue(index);

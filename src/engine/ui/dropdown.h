@@ -23,7 +23,7 @@ class Dropdown : public Selectable {
   UiEvent<int> OnValueChanged;
   OSTOV_EVENT_CALLS(OnValueChanged)
 
-  int Value() const { return value_; }
+  int Value() const { return _value; }
   void SetValue(int index) { Set(index, true); }
   void SetValueWithoutNotify(int index) { Set(index, false); }
   void SetOptions(std::vector<std::string> options);
@@ -31,7 +31,7 @@ class Dropdown : public Selectable {
 
   void Show();
   void Hide();
-  bool IsExpanded() const { return static_cast<bool>(list_); }
+  bool IsExpanded() const { return static_cast<bool>(_list); }
 
   uint32_t PointerMask() const override;
   void OnPointerClick(const PointerEvent&) override;
@@ -44,8 +44,8 @@ class Dropdown : public Selectable {
  private:
   void Set(int index, bool notify);
   void ShowCaption();
-  int value_ = 0;
-  Handle<Object> list_;
+  int _value = 0;
+  Handle<Object> _list;
 };
 
 }  // namespace ostov

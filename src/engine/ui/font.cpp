@@ -47,53 +47,53 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::shared_ptr<GlyphA
   }
   FT_Select_Charmap(face->face, FT_ENCODING_UNICODE);
   std::shared_ptr<Font> font(new Font());  // the constructor is private; make_shared can't reach it
-  font->path_ = path;
-  font->face_ = std::move(face);
-  font->atlas_ = atlas ? std::move(atlas) : std::make_shared<GlyphAtlas>();
+  font->_path = path;
+  font->_face = std::move(face);
+  font->_atlas = atlas ? std::move(atlas) : std::make_shared<GlyphAtlas>();
   return font;
 }
 
-bool Font::HasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(face_->face, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(_face->face, codePoint) != 0; }
 
 bool Font::SetSize(int pixelSize) {
-  if (pixelSize == currentSize_) return true;
-  if (FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-  currentSize_ = pixelSize;
+  if (pixelSize == _currentSize) return true;
+  if (FT_Set_Pixel_Sizes(_face->face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+  _currentSize = pixelSize;
   return true;
 }
 
 FontMetrics Font::Metrics(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
-  auto it = metrics_.find(pixelSize);
-  if (it != metrics_.end()) return it->second;
+  auto it = _metrics.find(pixelSize);
+  if (it != _metrics.end()) return it->second;
   FontMetrics m;
   if (SetSize(pixelSize)) {
-    const FT_Size_Metrics& sm = face_->face->size->metrics;
+    const FT_Size_Metrics& sm = _face->face->size->metrics;
     m.ascender = static_cast<float>(sm.ascender) / 64.0F;
     m.descender = -static_cast<float>(sm.descender) / 64.0F;
     m.lineHeight = static_cast<float>(sm.height) / 64.0F;
   }
-  metrics_[pixelSize] = m;
+  _metrics[pixelSize] = m;
   return m;
 }
 
 float Font::Advance(char32_t codePoint, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   const uint64_t key = Key(codePoint, pixelSize);
-  auto it = advances_.find(key);
-  if (it != advances_.end()) return it->second;
+  auto it = _advances.find(key);
+  if (it != _advances.end()) return it->second;
   float advance = 0;
-  if (SetSize(pixelSize) && FT_Load_Char(face_->face, codePoint, kLoadFlags) == 0) {
-    advance = static_cast<float>(face_->face->glyph->advance.x) / 64.0F;
+  if (SetSize(pixelSize) && FT_Load_Char(_face->face, codePoint, kLoadFlags) == 0) {
+    advance = static_cast<float>(_face->face->glyph->advance.x) / 64.0F;
   }
-  advances_[key] = advance;
+  _advances[key] = advance;
   return advance;
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
-  if (!FT_HAS_KERNING(face_->face) || !SetSize(std::max(pixelSize, 1))) return 0;
+  if (!FT_HAS_KERNING(_face->face) || !SetSize(std::max(pixelSize, 1))) return 0;
   FT_Vector delta{};
-  FT_Get_Kerning(face_->face, FT_Get_Char_Index(face_->face, left), FT_Get_Char_Index(face_->face, right),
+  FT_Get_Kerning(_face->face, FT_Get_Char_Index(_face->face, left), FT_Get_Char_Index(_face->face, right),
                  FT_KERNING_DEFAULT, &delta);
   return static_cast<float>(delta.x) / 64.0F;
 }
@@ -101,26 +101,26 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
 const AtlasGlyph* Font::Glyph(char32_t codePoint, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   const uint64_t key = Key(codePoint, pixelSize);
-  auto it = raster_.find(key);
-  if (it != raster_.end()) return &it->second;
+  auto it = _raster.find(key);
+  if (it != _raster.end()) return &it->second;
   if (!HasGlyph(codePoint) || !SetSize(pixelSize)) return nullptr;
-  if (FT_Load_Char(face_->face, codePoint, kLoadFlags | FT_LOAD_RENDER) != 0) return nullptr;
-  const FT_GlyphSlot slot = face_->face->glyph;
+  if (FT_Load_Char(_face->face, codePoint, kLoadFlags | FT_LOAD_RENDER) != 0) return nullptr;
+  const FT_GlyphSlot slot = _face->face->glyph;
   AtlasGlyph g;
   g.width = static_cast<int>(slot->bitmap.width);
   g.height = static_cast<int>(slot->bitmap.rows);
   g.left = static_cast<float>(slot->bitmap_left);
   g.top = static_cast<float>(slot->bitmap_top);
   g.advance = static_cast<float>(slot->advance.x) / 64.0F;
-  if (!atlas_->Insert(g.width, g.height, slot->bitmap.buffer, slot->bitmap.pitch, g.x, g.y)) {
+  if (!_atlas->Insert(g.width, g.height, slot->bitmap.buffer, slot->bitmap.pitch, g.x, g.y)) {
     // The atlas is full even grown: this glyph goes undrawn now, and the library clears the
     // atlas before the next frame.
     return nullptr;
   }
-  return &raster_.emplace(key, g).first->second;
+  return &_raster.emplace(key, g).first->second;
 }
 
-FontLibrary::FontLibrary() : atlas_(std::make_shared<GlyphAtlas>()) {}
+FontLibrary::FontLibrary() : _atlas(std::make_shared<GlyphAtlas>()) {}
 
 FontLibrary& FontLibrary::Shared() {
   static FontLibrary library;
@@ -139,29 +139,29 @@ std::string FontLibrary::Locate(const std::string& file) {
 }
 
 bool FontLibrary::Add(const std::string& name, const std::string& file) {
-  auto font = Font::Load(Locate(file), atlas_);
+  auto font = Font::Load(Locate(file), _atlas);
   if (!font) return false;
-  for (auto& entry : fonts_) {
+  for (auto& entry : _fonts) {
     if (entry.first == name) {
       entry.second = std::move(font);
       return true;
     }
   }
-  fonts_.emplace_back(name, std::move(font));
+  _fonts.emplace_back(name, std::move(font));
   return true;
 }
 
 Font* FontLibrary::Find(const std::string& name) const {
-  for (const auto& entry : fonts_) {
+  for (const auto& entry : _fonts) {
     if (entry.first == name) return entry.second.get();
   }
-  return fonts_.empty() ? nullptr : fonts_.front().second.get();
+  return _fonts.empty() ? nullptr : _fonts.front().second.get();
 }
 
 void FontLibrary::Compact() {
-  if (!atlas_->Full()) return;
-  atlas_->Clear();
-  for (auto& entry : fonts_) entry.second->ForgetRasterised();
+  if (!_atlas->Full()) return;
+  _atlas->Clear();
+  for (auto& entry : _fonts) entry.second->ForgetRasterised();
 }
 
 }  // namespace ostov

@@ -36,7 +36,7 @@ class Font {
   // Reads a font file; nullptr, with an error logged, when it can't.
   static std::shared_ptr<Font> Load(const std::string& path, std::shared_ptr<GlyphAtlas> atlas);
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return _path; }
   bool HasGlyph(char32_t codePoint) const;
   FontMetrics Metrics(int pixelSize);
   float Advance(char32_t codePoint, int pixelSize);
@@ -44,10 +44,10 @@ class Font {
   // The glyph rasterised into the atlas (done once per character and size); nullptr for a
   // character the face lacks.
   const AtlasGlyph* Glyph(char32_t codePoint, int pixelSize);
-  GlyphAtlas& Atlas() { return *atlas_; }
-  const std::shared_ptr<GlyphAtlas>& SharedAtlas() const { return atlas_; }
+  GlyphAtlas& Atlas() { return *_atlas; }
+  const std::shared_ptr<GlyphAtlas>& SharedAtlas() const { return _atlas; }
   // Forgets every rasterised glyph (after the atlas was cleared).
-  void ForgetRasterised() { raster_.clear(); }
+  void ForgetRasterised() { _raster.clear(); }
 
  private:
   struct Face;
@@ -57,13 +57,13 @@ class Font {
     return (static_cast<uint64_t>(pixelSize) << 32) | codePoint;
   }
 
-  std::string path_;
-  std::unique_ptr<Face> face_;
-  std::shared_ptr<GlyphAtlas> atlas_;
-  int currentSize_ = 0;
-  std::unordered_map<uint64_t, float> advances_;
-  std::unordered_map<uint64_t, AtlasGlyph> raster_;
-  std::unordered_map<int, FontMetrics> metrics_;
+  std::string _path;
+  std::unique_ptr<Face> _face;
+  std::shared_ptr<GlyphAtlas> _atlas;
+  int _currentSize = 0;
+  std::unordered_map<uint64_t, float> _advances;
+  std::unordered_map<uint64_t, AtlasGlyph> _raster;
+  std::unordered_map<int, FontMetrics> _metrics;
 };
 
 // Faces by name ("Regular", "Bold"), over one atlas. The names and files come from the theme.
@@ -75,7 +75,7 @@ class FontLibrary {
   // The face of that name; the first one added when there is none of that name; nullptr
   // when the library is empty.
   Font* Find(const std::string& name) const;
-  GlyphAtlas& Atlas() { return *atlas_; }
+  GlyphAtlas& Atlas() { return *_atlas; }
   // Where a file name is looked for when it is not a path that exists.
   static std::string Locate(const std::string& file);
   // Clears the atlas when it ran full, so the next frame rasterises afresh.
@@ -85,8 +85,8 @@ class FontLibrary {
   static FontLibrary& Shared();
 
  private:
-  std::shared_ptr<GlyphAtlas> atlas_;
-  std::vector<std::pair<std::string, std::shared_ptr<Font>>> fonts_;
+  std::shared_ptr<GlyphAtlas> _atlas;
+  std::vector<std::pair<std::string, std::shared_ptr<Font>>> _fonts;
 };
 
 }  // namespace ostov

@@ -11,8 +11,8 @@ constexpr int kPadding = 1;  // a blank pixel between glyphs keeps filtering fro
 }
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
-    : width_(width), height_(height), maxHeight_(std::max(height, maxHeight)) {
-  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+    : _width(width), _height(height), _maxHeight(std::max(height, maxHeight)) {
+  _pixels.assign(static_cast<size_t>(_width) * _height, 0);
 }
 
 bool GlyphAtlas::Insert(int w, int h, const uint8_t* pixels, int pitch, int& outX, int& outY) {
@@ -22,48 +22,48 @@ bool GlyphAtlas::Insert(int w, int h, const uint8_t* pixels, int pitch, int& out
   }
   const int pw = w + kPadding;
   const int ph = h + kPadding;
-  if (pw > width_) {
-    full_ = true;
+  if (pw > _width) {
+    _full = true;
     return false;
   }
   Shelf* shelf = nullptr;
-  for (auto& s : shelves_) {
+  for (auto& s : _shelves) {
     // A glyph goes on a shelf that fits it without wasting more than a third of its height.
-    if (s.height >= ph && s.height <= ph + ph / 3 + 2 && s.x + pw <= width_) {
+    if (s.height >= ph && s.height <= ph + ph / 3 + 2 && s.x + pw <= _width) {
       shelf = &s;
       break;
     }
   }
   if (shelf == nullptr) {
-    while (nextY_ + ph > height_) {
-      if (height_ * 2 > maxHeight_) {
-        full_ = true;
+    while (_nextY + ph > _height) {
+      if (_height * 2 > _maxHeight) {
+        _full = true;
         return false;
       }
-      height_ *= 2;
-      pixels_.resize(static_cast<size_t>(width_) * height_, 0);
+      _height *= 2;
+      _pixels.resize(static_cast<size_t>(_width) * _height, 0);
     }
-    shelves_.push_back({nextY_, ph, 0});
-    nextY_ += ph;
-    shelf = &shelves_.back();
+    _shelves.push_back({_nextY, ph, 0});
+    _nextY += ph;
+    shelf = &_shelves.back();
   }
   outX = shelf->x;
   outY = shelf->y;
   shelf->x += pw;
   for (int row = 0; row < h; ++row) {
-    std::memcpy(&pixels_[static_cast<size_t>(outY + row) * width_ + outX],
+    std::memcpy(&_pixels[static_cast<size_t>(outY + row) * _width + outX],
                 pixels + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<size_t>(w));
   }
-  ++revision_;
+  ++_revision;
   return true;
 }
 
 void GlyphAtlas::Clear() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
-  shelves_.clear();
-  nextY_ = 0;
-  full_ = false;
-  ++revision_;
+  std::fill(_pixels.begin(), _pixels.end(), 0);
+  _shelves.clear();
+  _nextY = 0;
+  _full = false;
+  ++_revision;
 }
 
 }  // namespace ostov

@@ -16,14 +16,14 @@ class GlyphAtlas {
   bool Insert(int w, int h, const uint8_t* pixels, int pitch, int& outX, int& outY);
   void Clear();
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
   // Coverage, one byte a pixel, rows top to bottom.
-  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  const std::vector<uint8_t>& Pixels() const { return _pixels; }
   // Grows by one at every change, so a texture knows when to upload again.
-  uint64_t Revision() const { return revision_; }
+  uint64_t Revision() const { return _revision; }
   // An Insert failed since the last Clear().
-  bool Full() const { return full_; }
+  bool Full() const { return _full; }
 
  private:
   struct Shelf {
@@ -31,14 +31,14 @@ class GlyphAtlas {
     int height = 0;
     int x = 0;
   };
-  int width_;
-  int height_;
-  int maxHeight_;
-  std::vector<uint8_t> pixels_;
-  std::vector<Shelf> shelves_;
-  int nextY_ = 0;
-  uint64_t revision_ = 1;
-  bool full_ = false;
+  int _width;
+  int _height;
+  int _maxHeight;
+  std::vector<uint8_t> _pixels;
+  std::vector<Shelf> _shelves;
+  int _nextY = 0;
+  uint64_t _revision = 1;
+  bool _full = false;
 };
 
 }  // namespace ostov

@@ -102,7 +102,7 @@ void RawImage::Paint(Painter& painter, const Rect& screen, float alpha, float) {
   if (Texture != nullptr) painter.DrawTexture(*Texture, screen, Resolved(ostov::Color::White(), alpha));
 }
 
-void Label::SetText(const std::string& text) { text_ = text; }
+void Label::SetText(const std::string& text) { _text = text; }
 
 std::string ToUpperText(const std::string& text) {
   std::u32string s = DecodeUtf8(text);
@@ -117,7 +117,7 @@ std::string ToUpperText(const std::string& text) {
   return EncodeUtf8(s);
 }
 
-std::string Label::DisplayText() const { return Theme::Shared().Text(Style).Upper ? ToUpperText(text_) : text_; }
+std::string Label::DisplayText() const { return Theme::Shared().Text(Style).Upper ? ToUpperText(_text) : _text; }
 
 ostov::Font* Label::ResolvedFont() const {
   return FontLibrary::Shared().Find(Font.empty() ? Theme::Shared().Text(Style).Font : Font);
@@ -148,11 +148,11 @@ const TextLayout& Label::LayoutFor(Vec2 box, float scale) {
   const std::string key =
       fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, box.x, box.y, s.size, static_cast<const void*>(s.font),
                   static_cast<int>(Align), Wrap, BestFit, s.minSize, s.lineSpacing);
-  if (key != layoutKey_) {
-    layout_ = LayoutText(text, s, box);
-    layoutKey_ = key;
+  if (key != _layoutKey) {
+    _layout = LayoutText(text, s, box);
+    _layoutKey = key;
   }
-  return layout_;
+  return _layout;
 }
 
 Vec2 Label::PreferredSize(float width) {

@@ -45,7 +45,7 @@ class Label : public Graphic {
   OSTOV_COMPONENT(Label)
   Label() { RaycastTarget = false; }
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return _text; }
   void SetText(const std::string& text);
   std::string Font;    // a font name of the theme; empty: the style's
   float FontSize = 0;  // reference units; 0: the style's
@@ -58,7 +58,7 @@ class Label : public Graphic {
   // The laid-out text for a box of `box` px at `scale` px per reference unit (cached).
   const TextLayout& LayoutFor(Vec2 box, float scale);
   // The last layout drawn or measured.
-  const TextLayout& LastLayout() const { return layout_; }
+  const TextLayout& LastLayout() const { return _layout; }
   // The text as drawn (in capitals when the style says so).
   std::string DisplayText() const;
   ostov::Font* ResolvedFont() const;
@@ -69,9 +69,9 @@ class Label : public Graphic {
 
  private:
   TextStyle StyleAt(float scale) const;
-  std::string text_;
-  TextLayout layout_;
-  std::string layoutKey_;
+  std::string _text;
+  TextLayout _layout;
+  std::string _layoutKey;
 };
 
 std::string ToUpperText(const std::string& text);

@@ -55,8 +55,8 @@ bool InputField::Accepts(char32_t c, const std::u32string& current) const {
 }
 
 void InputField::OnTextInput(const std::string& utf8) {
-  if (!focused_ || !IsInteractable()) return;
-  std::u32string current = DecodeUtf8(text_);
+  if (!_focused || !IsInteractable()) return;
+  std::u32string current = DecodeUtf8(_text);
   bool changed = false;
   for (char32_t c : DecodeUtf8(utf8)) {
     if (CharacterLimit > 0 && current.size() >= static_cast<size_t>(CharacterLimit)) break;
@@ -68,9 +68,9 @@ void InputField::OnTextInput(const std::string& utf8) {
 }
 
 void InputField::OnKeyDown(const std::string& key) {
-  if (!focused_) return;
+  if (!_focused) return;
   if (key == "Backspace") {
-    std::string t = text_;
+    std::string t = _text;
     PopLastCodePoint(t);
     Set(t, true);
   } else if (key == "Return" || key == "Keypad Enter") {
@@ -83,11 +83,11 @@ void InputField::OnKeyDown(const std::string& key) {
 }
 
 void InputField::OnFocusChanged(bool focused) {
-  if (focused == focused_) return;
-  focused_ = focused;
-  focusTime_ = Clock().UnscaledTime;
+  if (focused == _focused) return;
+  _focused = focused;
+  _focusTime = Clock().UnscaledTime;
   ApplyLook();
-  if (!focused) OnEndEdit.Invoke(text_);
+  if (!focused) OnEndEdit.Invoke(_text);
 }
 
 void InputField::OnDisable() {
@@ -98,23 +98,23 @@ void InputField::Set(const std::string& text, bool notify) {
   std::string t = text;
   if (CharacterLimit > 0 && Utf8Length(t) > static_cast<size_t>(CharacterLimit))
     t = Utf8Prefix(t, static_cast<size_t>(CharacterLimit));
-  if (t == text_) return;
-  text_ = t;
-  if (Label* l = TextLabel.Get()) l->SetText(text_);
-  if (notify) OnValueChanged.Invoke(text_);
+  if (t == _text) return;
+  _text = t;
+  if (Label* l = TextLabel.Get()) l->SetText(_text);
+  if (notify) OnValueChanged.Invoke(_text);
 }
 
 void InputField::LateUpdate() {
   Selectable::LateUpdate();
-  if (Label* l = TextLabel.Get(); l != nullptr && l->Text() != text_) l->SetText(text_);
-  if (Label* p = Placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
+  if (Label* l = TextLabel.Get(); l != nullptr && l->Text() != _text) l->SetText(_text);
+  if (Label* p = Placeholder.Get()) p->SetEnabled(_text.empty() && !_focused);
 }
 
 void InputField::OnDrawGui(Painter& painter) {
   Label* l = TextLabel.Get();
-  if (!focused_ || l == nullptr || !l->ActiveAndEnabled()) return;
+  if (!_focused || l == nullptr || !l->ActiveAndEnabled()) return;
   // The caret blinks twice a second, in unscaled time.
-  if (std::fmod(Clock().UnscaledTime - focusTime_, 1.0) >= 0.5) return;
+  if (std::fmod(Clock().UnscaledTime - _focusTime, 1.0) >= 0.5) return;
   const UiRect* r = l->GetObject().GetComponent<UiRect>();
   if (r == nullptr) return;
   const TextLayout& layout = l->LastLayout();

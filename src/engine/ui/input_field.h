@@ -27,10 +27,10 @@ class InputField : public Selectable, public TextReceiver, public ImmediateDrawe
   OSTOV_EVENT_CALLS(OnValueChanged)
   OSTOV_EVENT_CALLS(OnEndEdit)
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return _text; }
   void SetText(const std::string& text) { Set(text, true); }
   void SetTextWithoutNotify(const std::string& text) { Set(text, false); }
-  bool IsFocused() const { return focused_; }
+  bool IsFocused() const { return _focused; }
   void Focus();
 
   uint32_t PointerMask() const override;
@@ -43,14 +43,14 @@ class InputField : public Selectable, public TextReceiver, public ImmediateDrawe
  protected:
   void LateUpdate() override;
   void OnDisable() override;
-  bool ShowsSelected() const override { return focused_; }
+  bool ShowsSelected() const override { return _focused; }
 
  private:
   void Set(const std::string& text, bool notify);
   bool Accepts(char32_t c, const std::u32string& current) const;
-  std::string text_;
-  bool focused_ = false;
-  double focusTime_ = 0;
+  std::string _text;
+  bool _focused = false;
+  double _focusTime = 0;
 };
 
 }  // namespace ostov

@@ -41,8 +41,8 @@ std::string TextProblem::Describe() const {
 
 std::vector<VisibleText> UiInspector::Texts() const {
   std::vector<VisibleText> out;
-  const Rect screen{0, 0, ui_.ScreenSize().x, ui_.ScreenSize().y};
-  for (const UiEntry& e : ui_.Entries()) {
+  const Rect screen{0, 0, _ui.ScreenSize().x, _ui.ScreenSize().y};
+  for (const UiEntry& e : _ui.Entries()) {
     const Object* o = e.Target.Get();
     if (o == nullptr || e.Backdrop) continue;
     for (Label* l : o->GetComponents<Label>()) {
@@ -56,8 +56,8 @@ std::vector<VisibleText> UiInspector::Texts() const {
 
 std::vector<TappableWidget> UiInspector::Tappables() const {
   std::vector<TappableWidget> out;
-  const Rect screen{0, 0, ui_.ScreenSize().x, ui_.ScreenSize().y};
-  for (const UiEntry& e : ui_.Entries()) {
+  const Rect screen{0, 0, _ui.ScreenSize().x, _ui.ScreenSize().y};
+  for (const UiEntry& e : _ui.Entries()) {
     Object* o = e.Target.Get();
     if (o == nullptr || e.Backdrop) continue;
     uint32_t mask = 0;
@@ -85,7 +85,7 @@ std::vector<TappableWidget> UiInspector::Tappables() const {
     for (Graphic* g : o->GetComponents<Graphic>()) catches = catches || (g->Enabled() && g->RaycastTarget);
     t.Hidden = !o->ActiveInHierarchy() || GroupAlpha(*o) <= 0.01F || t.Visible.Empty() || !(drawn || catches);
     if (!t.Hidden) {
-      const auto chain = ui_.HitChain(t.TapPoint());
+      const auto chain = _ui.HitChain(t.TapPoint());
       t.Covered = std::find(chain.begin(), chain.end(), o) == chain.end();
     }
     out.push_back(std::move(t));
@@ -111,16 +111,16 @@ std::optional<TappableWidget> UiInspector::Find(const std::string& key) const {
 void UiInspector::BringIntoView(Object& target) const {
   for (Object* o = target.Parent(); o != nullptr; o = o->Parent()) {
     if (auto* s = o->GetComponent<ScrollView>(); s != nullptr && s->Enabled()) {
-      ui_.Layout();
+      _ui.Layout();
       s->ScrollIntoView(target);
     }
   }
-  ui_.Layout();
+  _ui.Layout();
 }
 
 std::vector<TextProblem> UiInspector::Problems() const {
   std::vector<TextProblem> out;
-  for (const UiEntry& e : ui_.Entries()) {
+  for (const UiEntry& e : _ui.Entries()) {
     const Object* o = e.Target.Get();
     if (o == nullptr || e.Backdrop) continue;
     for (Label* l : o->GetComponents<Label>()) {

@@ -47,7 +47,7 @@ struct TextProblem {
 
 class UiInspector {
  public:
-  explicit UiInspector(UiSystem& ui) : ui_(ui) {}
+  explicit UiInspector(UiSystem& ui) : _ui(ui) {}
 
   std::vector<VisibleText> Texts() const;
   std::vector<TappableWidget> Tappables() const;
@@ -61,7 +61,7 @@ class UiInspector {
   std::string Dump() const;
 
  private:
-  UiSystem& ui_;
+  UiSystem& _ui;
 };
 
 }  // namespace ostov

@@ -80,46 +80,46 @@ float ScrollView::Scale() const {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
-  dragging_ = true;
-  velocity_ = Vec2(0);
+  _dragging = true;
+  _velocity = Vec2(0);
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
   Vec2 d = e.delta / Scale();
   if (!Horizontal) d.x = 0;
   if (!Vertical) d.y = 0;
-  offset_ -= d;
+  _offset -= d;
   Clamp();
   const float dt = std::max(Clock().UnscaledDeltaTime, 1.0F / 120.0F);
-  velocity_ = velocity_ * 0.5F + (-d / dt) * 0.5F;
+  _velocity = _velocity * 0.5F + (-d / dt) * 0.5F;
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
 
 void ScrollView::OnScroll(const PointerEvent& e) {
   // A wheel turned toward the user (negative) moves the content up, like a page.
   if (Vertical)
-    offset_.y -= e.scroll.y * WheelStep;
+    _offset.y -= e.scroll.y * WheelStep;
   else if (Horizontal)
-    offset_.x -= e.scroll.y * WheelStep;
-  if (Horizontal) offset_.x += e.scroll.x * WheelStep;
-  velocity_ = Vec2(0);
+    _offset.x -= e.scroll.y * WheelStep;
+  if (Horizontal) _offset.x += e.scroll.x * WheelStep;
+  _velocity = Vec2(0);
   Clamp();
 }
 
 void ScrollView::Update() {
-  if (dragging_ || Deceleration <= 0) return;
+  if (_dragging || Deceleration <= 0) return;
   const float dt = Clock().UnscaledDeltaTime;
-  if (glm::length(velocity_) < 1) {
-    velocity_ = Vec2(0);
+  if (glm::length(_velocity) < 1) {
+    _velocity = Vec2(0);
     return;
   }
-  offset_ += velocity_ * dt;
-  velocity_ *= std::pow(Deceleration, dt);
+  _offset += _velocity * dt;
+  _velocity *= std::pow(Deceleration, dt);
   Clamp();
 }
 
-void ScrollView::Clamp() { offset_ = glm::clamp(offset_, Vec2(0), glm::max(overhang_, Vec2(0))); }
+void ScrollView::Clamp() { _offset = glm::clamp(_offset, Vec2(0), glm::max(_overhang, Vec2(0))); }
 
 void ScrollView::ScrollIntoView(const Object& target) {
   const UiRect* view = GetObject().GetComponent<UiRect>();
@@ -139,8 +139,8 @@ void ScrollView::ScrollIntoView(const Object& target) {
   }
   if (!Horizontal) shift.x = 0;
   if (!Vertical) shift.y = 0;
-  offset_ += shift / s;
-  velocity_ = Vec2(0);
+  _offset += shift / s;
+  _velocity = Vec2(0);
   Clamp();
 }
 

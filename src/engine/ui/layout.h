@@ -35,8 +35,8 @@ class ScrollView : public Component, public PointerHandler {
   float Deceleration = 0.135F;  // share of the fling speed left after a second, 0..1; 0: none
 
   // Reference units scrolled from the content's resting place, 0 .. its overhang.
-  Vec2 Offset() const { return offset_; }
-  void SetOffset(Vec2 offset) { offset_ = offset, velocity_ = Vec2(0); }
+  Vec2 Offset() const { return _offset; }
+  void SetOffset(Vec2 offset) { _offset = offset, _velocity = Vec2(0); }
   // Scrolls the least that brings `target` (a descendant of the content) fully into view.
   void ScrollIntoView(const Object& target);
 
@@ -47,8 +47,8 @@ class ScrollView : public Component, public PointerHandler {
   void OnScroll(const PointerEvent& e) override;
 
   // How far the content reaches past the viewport (reference units), set by each layout.
-  Vec2 Overhang() const { return overhang_; }
-  bool Dragging() const { return dragging_; }
+  Vec2 Overhang() const { return _overhang; }
+  bool Dragging() const { return _dragging; }
 
  protected:
   void Update() override;
@@ -57,10 +57,10 @@ class ScrollView : public Component, public PointerHandler {
   friend class UiSystem;
   void Clamp();
   float Scale() const;
-  Vec2 offset_{0, 0};
-  Vec2 overhang_{0, 0};
-  Vec2 velocity_{0, 0};  // reference units per second
-  bool dragging_ = false;
+  Vec2 _offset{0, 0};
+  Vec2 _overhang{0, 0};
+  Vec2 _velocity{0, 0};  // reference units per second
+  bool _dragging = false;
 };
 
 }  // namespace ostov

@@ -39,13 +39,13 @@ void PointerRouter::Release(Pointer& p, PointerEvent& e, PointerScene& scene, bo
       scene.Deliver(p.dragTarget, PointerKind::EndDrag, e);
   } else if (!cancelled && p.pressTarget != 0 && Contains(chain, p.pressTarget) &&
              (scene.Accepts(p.pressTarget) & PointerKind::Click) != 0) {
-    const bool again = lastClickTarget_ == p.pressTarget && e.time - lastClickTime_ <= MultiClickTime &&
-                       glm::distance(e.position, lastClickPosition_) <= MultiClickDistance;
-    clickCount_ = again ? clickCount_ + 1 : 1;
-    lastClickTarget_ = p.pressTarget;
-    lastClickTime_ = e.time;
-    lastClickPosition_ = e.position;
-    e.clickCount = clickCount_;
+    const bool again = _lastClickTarget == p.pressTarget && e.time - _lastClickTime <= MultiClickTime &&
+                       glm::distance(e.position, _lastClickPosition) <= MultiClickDistance;
+    _clickCount = again ? _clickCount + 1 : 1;
+    _lastClickTarget = p.pressTarget;
+    _lastClickTime = e.time;
+    _lastClickPosition = e.position;
+    e.clickCount = _clickCount;
     scene.Deliver(p.pressTarget, PointerKind::Click, e);
   }
   p.pressed = false;
@@ -57,7 +57,7 @@ void PointerRouter::Release(Pointer& p, PointerEvent& e, PointerScene& scene, bo
 }
 
 void PointerRouter::Feed(const PointerInput& in, PointerScene& scene) {
-  Pointer& p = pointers_[in.id];
+  Pointer& p = _pointers[in.id];
   PointerEvent e;
   e.pointerId = in.id;
   e.position = in.position;
@@ -112,11 +112,11 @@ void PointerRouter::Feed(const PointerInput& in, PointerScene& scene) {
     }
   }
   p.position = in.position;
-  if (!p.pressed && p.hovered.empty() && in.id != 0) pointers_.erase(in.id);
+  if (!p.pressed && p.hovered.empty() && in.id != 0) _pointers.erase(in.id);
 }
 
 void PointerRouter::Reset(PointerScene& scene) {
-  for (auto& [id, p] : pointers_) {
+  for (auto& [id, p] : _pointers) {
     PointerEvent e;
     e.pointerId = id;
     e.position = p.position;
@@ -124,27 +124,27 @@ void PointerRouter::Reset(PointerScene& scene) {
     if (p.pressed) Release(p, e, scene, true);
     UpdateHover(p, {}, e, scene);
   }
-  pointers_.clear();
+  _pointers.clear();
 }
 
 bool PointerRouter::IsPressed(int id) const {
-  auto it = pointers_.find(id);
-  return it != pointers_.end() && it->second.pressed;
+  auto it = _pointers.find(id);
+  return it != _pointers.end() && it->second.pressed;
 }
 
 size_t PointerRouter::PressedCount() const {
   return static_cast<size_t>(
-      std::count_if(pointers_.begin(), pointers_.end(), [](const auto& kv) { return kv.second.pressed; }));
+      std::count_if(_pointers.begin(), _pointers.end(), [](const auto& kv) { return kv.second.pressed; }));
 }
 
 TargetId PointerRouter::PressTarget(int id) const {
-  auto it = pointers_.find(id);
-  return it == pointers_.end() ? 0 : it->second.pressTarget;
+  auto it = _pointers.find(id);
+  return it == _pointers.end() ? 0 : it->second.pressTarget;
 }
 
 bool PointerRouter::IsHovering(int id, TargetId target) const {
-  auto it = pointers_.find(id);
-  return it != pointers_.end() && Contains(it->second.hovered, target);
+  auto it = _pointers.find(id);
+  return it != _pointers.end() && Contains(it->second.hovered, target);
 }
 
 }  // namespace ostov

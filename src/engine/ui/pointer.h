@@ -99,12 +99,12 @@ class PointerRouter {
   void Release(Pointer& p, PointerEvent& e, PointerScene& scene, bool cancelled);
   static TargetId FirstAccepting(const std::vector<TargetId>& chain, uint32_t kinds, PointerScene& scene);
 
-  std::map<int, Pointer> pointers_;
+  std::map<int, Pointer> _pointers;
   // Clicks are counted across pointers: each tap of a double tap is a new finger.
-  TargetId lastClickTarget_ = 0;
-  double lastClickTime_ = -1e9;
-  Vec2 lastClickPosition_{0, 0};
-  int clickCount_ = 0;
+  TargetId _lastClickTarget = 0;
+  double _lastClickTime = -1e9;
+  Vec2 _lastClickPosition{0, 0};
+  int _clickCount = 0;
 };
 
 }  // namespace ostov

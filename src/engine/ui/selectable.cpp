@@ -46,20 +46,20 @@ void PointerHandler::Dispatch(uint32_t kind, const PointerEvent& e) {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-  interactable_ = interactable;
-  if (!interactable) pressed_ = 0;
+  _interactable = interactable;
+  if (!interactable) _pressed = 0;
   ApplyLook();
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && ActiveAndEnabled() && GroupInteractable(GetObject());
+  return _interactable && ActiveAndEnabled() && GroupInteractable(GetObject());
 }
 
 WidgetState Selectable::State() const {
   if (!IsInteractable()) return WidgetState::Disabled;
-  if (pressed_ > 0 && hovered_ > 0) return WidgetState::Pressed;
+  if (_pressed > 0 && _hovered > 0) return WidgetState::Pressed;
   if (ShowsSelected()) return WidgetState::Selected;
-  if (hovered_ > 0) return WidgetState::Highlighted;
+  if (_hovered > 0) return WidgetState::Highlighted;
   return WidgetState::Normal;
 }
 
@@ -68,12 +68,12 @@ uint32_t Selectable::PointerMask() const {
   return PointerKind::Enter | PointerKind::Exit | PointerKind::Down | PointerKind::Up;
 }
 
-void Selectable::OnPointerEnter(const PointerEvent&) { ++hovered_; }
-void Selectable::OnPointerExit(const PointerEvent&) { hovered_ = std::max(0, hovered_ - 1); }
+void Selectable::OnPointerEnter(const PointerEvent&) { ++_hovered; }
+void Selectable::OnPointerExit(const PointerEvent&) { _hovered = std::max(0, _hovered - 1); }
 void Selectable::OnPointerDown(const PointerEvent&) {
-  if (IsInteractable()) ++pressed_;
+  if (IsInteractable()) ++_pressed;
 }
-void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = std::max(0, pressed_ - 1); }
+void Selectable::OnPointerUp(const PointerEvent&) { _pressed = std::max(0, _pressed - 1); }
 
 void Selectable::Awake() {
   if (!TargetGraphic) TargetGraphic = Handle<UiImage>(GetObject().GetComponent<UiImage>());
@@ -129,7 +129,7 @@ OSTOV_DESCRIBE(EventTrigger) {
 }
 
 void EventTrigger::Add(uint32_t kind, const Trackable& owner, std::function<void(const PointerEvent&)> callback) {
-  entries_.push_back({kind, owner.Life(), std::move(callback)});
+  _entries.push_back({kind, owner.Life(), std::move(callback)});
 }
 
 uint32_t EventTrigger::PointerMask() const {
@@ -139,13 +139,13 @@ uint32_t EventTrigger::PointerMask() const {
   if (!OnClick.Calls.empty() || OnClick.ListenerCount() > 0) mask |= PointerKind::Click;
   if (!OnEnter.Calls.empty() || OnEnter.ListenerCount() > 0) mask |= PointerKind::Enter;
   if (!OnExit.Calls.empty() || OnExit.ListenerCount() > 0) mask |= PointerKind::Exit;
-  for (const auto& e : entries_) mask |= e.kind;
+  for (const auto& e : _entries) mask |= e.kind;
   return mask;
 }
 
 void EventTrigger::Fire(uint32_t kind, const UiEvent<>* event, const PointerEvent& e) {
   if (event != nullptr) event->Invoke();
-  const auto entries = entries_;
+  const auto entries = _entries;
   for (const auto& entry : entries) {
     if (entry.kind == kind && entry.owner->Alive) entry.callback(e);
   }

@@ -37,7 +37,7 @@ class PointerHandler {
 
 class Selectable : public Component, public PointerHandler {
  public:
-  bool Interactable() const { return interactable_; }
+  bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
   // Interactable, enabled, and no Fade group above it locked.
   bool IsInteractable() const;
@@ -47,8 +47,8 @@ class Selectable : public Component, public PointerHandler {
   Handle<UiImage> TargetGraphic;
 
   WidgetState State() const;
-  bool IsPressed() const { return pressed_ > 0; }
-  bool IsHovered() const { return hovered_ > 0; }
+  bool IsPressed() const { return _pressed > 0; }
+  bool IsHovered() const { return _hovered > 0; }
 
   uint32_t PointerMask() const override;
   void OnPointerEnter(const PointerEvent&) override;
@@ -71,9 +71,9 @@ class Selectable : public Component, public PointerHandler {
   }
 
  private:
-  bool interactable_ = true;
-  int pressed_ = 0;
-  int hovered_ = 0;
+  bool _interactable = true;
+  int _pressed = 0;
+  int _hovered = 0;
 };
 
 class Button : public Selectable {
@@ -125,7 +125,7 @@ class EventTrigger : public Component, public PointerHandler {
   };
   void Fire(uint32_t kind, const UiEvent<>* event, const PointerEvent& e);
   void Fire(uint32_t kind, const UiEvent<>& event, const PointerEvent& e) { Fire(kind, &event, e); }
-  std::vector<Entry> entries_;
+  std::vector<Entry> _entries;
 };
 
 }  // namespace ostov

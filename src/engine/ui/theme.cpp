@@ -39,7 +39,7 @@ Theme& Theme::Shared() {
 const TextLook& Theme::Text(const std::string& name) const {
   auto it = Texts.find(name.empty() ? "Body" : name);
   if (it == Texts.end()) it = Texts.find("Body");
-  return it == Texts.end() ? defaultText_ : it->second;
+  return it == Texts.end() ? _defaultText : it->second;
 }
 
 const BoxLook* Theme::Box(const std::string& name) const {

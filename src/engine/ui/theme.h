@@ -72,7 +72,7 @@ class Theme {
   void Load(const DataNode& root);
   // Reads a theme file; false, with the error logged, when it is missing or wrong.
   bool LoadFile(const std::string& path);
-  bool Loaded() const { return loaded_; }
+  bool Loaded() const { return _loaded; }
 
   // Loads the theme's fonts into the library; false when one failed.
   bool LoadFonts(FontLibrary& library) const;
@@ -80,9 +80,9 @@ class Theme {
   static Theme& Shared();
 
  private:
-  bool loaded_ = false;
-  TextLook defaultText_;
-  WidgetLook defaultWidget_;
+  bool _loaded = false;
+  TextLook _defaultText;
+  WidgetLook _defaultWidget;
 };
 
 }  // namespace ostov

@@ -98,7 +98,7 @@ void Theme::Load(const DataNode& root) {
   for (const auto& [name, value] : root["Boxes"].Entries) t.Boxes[name] = ReadBox(value, t);
   for (const auto& [name, value] : root["Widgets"].Entries) t.Widgets[name] = ReadWidget(value, t);
   *this = std::move(t);
-  loaded_ = true;
+  _loaded = true;
 }
 
 bool Theme::LoadFile(const std::string& path) {

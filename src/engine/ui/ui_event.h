@@ -24,12 +24,12 @@ class UiEvent {
 
   // The listener lives as long as `owner` does: it is dropped once the owner is destroyed.
   void AddListener(const Trackable& owner, std::function<void(Args...)> listener) {
-    listeners_.push_back({owner.Life(), std::move(listener)});
+    _listeners.push_back({owner.Life(), std::move(listener)});
   }
   // A listener with no owner lives as long as the widget.
-  void AddListener(std::function<void(Args...)> listener) { listeners_.push_back({nullptr, std::move(listener)}); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  size_t ListenerCount() const { return listeners_.size(); }
+  void AddListener(std::function<void(Args...)> listener) { _listeners.push_back({nullptr, std::move(listener)}); }
+  void RemoveAllListeners() { _listeners.clear(); }
+  size_t ListenerCount() const { return _listeners.size(); }
 
   void Invoke(Args... args) const {
     const std::vector<Value> values{ToValue(args)...};
@@ -44,7 +44,7 @@ class UiEvent {
         call.Invoke();
       }
     }
-    const auto listeners = listeners_;
+    const auto listeners = _listeners;
     for (const auto& l : listeners) {
       if (l.owner == nullptr || l.owner->Alive) l.call(args...);
     }
@@ -55,7 +55,7 @@ class UiEvent {
     std::shared_ptr<const Lifetime> owner;
     std::function<void(Args...)> call;
   };
-  std::vector<Listener> listeners_;
+  std::vector<Listener> _listeners;
 };
 
 // Declares, beside an event member, the accessors through which content sets its calls:

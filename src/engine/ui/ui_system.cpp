@@ -40,15 +40,15 @@ bool HasRaycastGraphic(const Object& o) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world), queue_(&InputQueue::Shared()) {
+UiSystem::UiSystem(World& world) : _world(world), _queue(&InputQueue::Shared()) {
   Systems()[&world] = this;
   LoadTheme();
-  hooks_.push_back(world.AddHook(FramePhase::FrameStart, [this](float) { FramePhaseStart(); }));
-  hooks_.push_back(world.AddHook(FramePhase::BeforeRender, [this](float) { Layout(); }));
-  hooks_.push_back(world.AddHook(FramePhase::Render, [this](float) {
-    if (painter_ != nullptr) Draw(*painter_);
+  _hooks.push_back(world.AddHook(FramePhase::FrameStart, [this](float) { FramePhaseStart(); }));
+  _hooks.push_back(world.AddHook(FramePhase::BeforeRender, [this](float) { Layout(); }));
+  _hooks.push_back(world.AddHook(FramePhase::Render, [this](float) {
+    if (_painter != nullptr) Draw(*_painter);
   }));
-  hooks_.push_back(world.AddHook(FramePhase::FrameEnd, [](float) { VirtualInput::Shared().EndFrame(); }));
+  _hooks.push_back(world.AddHook(FramePhase::FrameEnd, [](float) { VirtualInput::Shared().EndFrame(); }));
 }
 
 namespace {
@@ -85,8 +85,8 @@ void UiSystem::LoadTheme() {
 }
 
 UiSystem::~UiSystem() {
-  for (int id : hooks_) world_.RemoveHook(id);
-  Systems().erase(&world_);
+  for (int id : _hooks) _world.RemoveHook(id);
+  Systems().erase(&_world);
 }
 
 UiSystem* UiSystem::Of(const World& world) {
@@ -95,23 +95,23 @@ UiSystem* UiSystem::Of(const World& world) {
 }
 
 void UiSystem::SetScreenSize(Vec2 pixels) {
-  if (pixels.x > 0 && pixels.y > 0) screen_ = pixels;
+  if (pixels.x > 0 && pixels.y > 0) _screen = pixels;
 }
 
 void UiSystem::FramePhaseStart() {
-  if (queue_ != nullptr) {
-    while (auto e = queue_->Next()) HandleEvent(*e);
+  if (_queue != nullptr) {
+    while (auto e = _queue->Next()) HandleEvent(*e);
   }
   Layout();
 }
 
 void UiSystem::Layout() {
   FontLibrary::Shared().Compact();
-  entries_.clear();
-  objects_.clear();
+  _entries.clear();
+  _objects.clear();
   // Root canvases only; a canvas inside another is part of it.
   std::vector<UiCanvas*> roots;
-  for (UiCanvas* c : world_.FindAll<UiCanvas>()) {
+  for (UiCanvas* c : _world.FindAll<UiCanvas>()) {
     if (!c->ActiveAndEnabled()) continue;
     const Object* parent = c->GetObject().Parent();
     if (parent != nullptr && parent->GetComponentInParent<UiCanvas>() != nullptr) continue;
@@ -121,13 +121,13 @@ void UiSystem::Layout() {
     if (a->SortOrder != b->SortOrder) return a->SortOrder < b->SortOrder;
     return a->InstanceId() < b->InstanceId();  // the newer draws on top
   });
-  canvases_.assign(roots.begin(), roots.end());
-  const Rect screen{0, 0, screen_.x, screen_.y};
+  _canvases.assign(roots.begin(), roots.end());
+  const Rect screen{0, 0, _screen.x, _screen.y};
   for (size_t i = 0; i < roots.size(); ++i) {
     UiCanvas& c = *roots[i];
-    c.scale_ = CanvasScale(screen_, c.ReferenceSize);
-    c.bounds_ = {0, 0, screen_.x / c.scale_, screen_.y / c.scale_};
-    Visit(c.GetObject(), c.bounds_, screen, c.scale_, static_cast<int>(i), Vec2(0), true);
+    c._scale = CanvasScale(_screen, c.ReferenceSize);
+    c._bounds = {0, 0, _screen.x / c._scale, _screen.y / c._scale};
+    Visit(c.GetObject(), c._bounds, screen, c._scale, static_cast<int>(i), Vec2(0), true);
   }
 }
 
@@ -141,17 +141,17 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
   rect.y += shift.y;
   const Rect onScreen = rect.Scaled(scale);
   if (ui != nullptr) {
-    ui->canvasRect_ = rect;
-    ui->screenRect_ = onScreen;
-    ui->clipRect_ = clip;
+    ui->_canvasRect = rect;
+    ui->_screenRect = onScreen;
+    ui->_clipRect = clip;
   }
   if (ui != nullptr || root) {
     if (auto* modal = o.GetComponent<ModalWindow>(); modal != nullptr && modal->Enabled()) {
-      const Rect whole = canvases_[static_cast<size_t>(canvas)]->Bounds().Scaled(scale);
-      entries_.push_back({Handle<Object>(&o), whole, whole, scale, canvas, true});
+      const Rect whole = _canvases[static_cast<size_t>(canvas)]->Bounds().Scaled(scale);
+      _entries.push_back({Handle<Object>(&o), whole, whole, scale, canvas, true});
     }
-    entries_.push_back({Handle<Object>(&o), onScreen, clip, scale, canvas, false});
-    objects_[static_cast<TargetId>(o.InstanceId())] = Handle<Object>(&o);
+    _entries.push_back({Handle<Object>(&o), onScreen, clip, scale, canvas, false});
+    _objects[static_cast<TargetId>(o.InstanceId())] = Handle<Object>(&o);
     for (Label* label : o.GetComponents<Label>())
       if (label->Enabled()) label->LayoutFor(onScreen.Size(), scale);
   }
@@ -164,9 +164,9 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
     Vec2 childShift(0);
     if (scroll != nullptr && scroll->Content && &scroll->Content->GetObject() == &child) {
       const Rect content = scroll->Content->GetAnchoring().Resolve(rect);
-      scroll->overhang_ = glm::max(Vec2(0), content.Size() - rect.Size());
+      scroll->_overhang = glm::max(Vec2(0), content.Size() - rect.Size());
       scroll->Clamp();
-      childShift = -scroll->offset_;
+      childShift = -scroll->_offset;
     }
     Visit(child, rect, childClip, scale, canvas, childShift, false);
   }
@@ -174,8 +174,8 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
 
 void UiSystem::Draw(Painter& painter) {
   auto drawImmediate = [&](int canvas) {
-    if (canvas < 0 || static_cast<size_t>(canvas) >= canvases_.size()) return;
-    UiCanvas* c = canvases_[static_cast<size_t>(canvas)].Get();
+    if (canvas < 0 || static_cast<size_t>(canvas) >= _canvases.size()) return;
+    UiCanvas* c = _canvases[static_cast<size_t>(canvas)].Get();
     if (c == nullptr) return;
     for (ImmediateDrawer* d : c->GetObject().GetComponentsInChildren<ImmediateDrawer>()) {
       auto* comp = dynamic_cast<Component*>(d);
@@ -187,7 +187,7 @@ void UiSystem::Draw(Painter& painter) {
   int canvas = -1;
   bool clipped = false;
   Rect currentClip{};
-  for (const UiEntry& e : entries_) {
+  for (const UiEntry& e : _entries) {
     Object* o = e.Target.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
     if (e.CanvasIndex != canvas) {
@@ -219,7 +219,7 @@ void UiSystem::Draw(Painter& painter) {
 }
 
 std::vector<TargetId> UiSystem::Pick(Vec2 p) {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+  for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     Object* o = it->Target.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
     if (!it->Clip.Contains(p) || !it->Screen.Contains(p)) continue;
@@ -231,7 +231,7 @@ std::vector<TargetId> UiSystem::Pick(Vec2 p) {
     std::vector<TargetId> chain;
     for (Object* a = o; a != nullptr; a = a->Parent()) {
       const auto id = static_cast<TargetId>(a->InstanceId());
-      objects_.try_emplace(id, Handle<Object>(a));
+      _objects.try_emplace(id, Handle<Object>(a));
       chain.push_back(id);
     }
     return chain;
@@ -248,8 +248,8 @@ std::vector<Object*> UiSystem::HitChain(Vec2 screen) {
 
 Object* UiSystem::Resolve(TargetId id) const {
   if ((id & kBackdropBit) != 0) return nullptr;
-  auto it = objects_.find(id);
-  return it == objects_.end() ? nullptr : it->second.Get();
+  auto it = _objects.find(id);
+  return it == _objects.end() ? nullptr : it->second.Get();
 }
 
 uint32_t UiSystem::Accepts(TargetId target) {
@@ -284,30 +284,30 @@ void UiSystem::DeliverTo(Object& object, uint32_t kind, const PointerEvent& even
 }
 
 void UiSystem::SetSelected(Object* object, const PointerEvent& event) {
-  Object* old = selected_.Get();
+  Object* old = _selected.Get();
   if (old == object) return;
-  selected_ = Handle<Object>(object);
+  _selected = Handle<Object>(object);
   if (old != nullptr) DeliverTo(*old, PointerKind::Deselect, event);
   if (object != nullptr) DeliverTo(*object, PointerKind::Select, event);
 }
 
 void UiSystem::SetFocus(Component* receiver) {
-  Component* old = focus_.Get();
+  Component* old = _focus.Get();
   if (old == receiver) return;
-  focus_ = Handle<Component>(receiver);
+  _focus = Handle<Component>(receiver);
   if (auto* r = dynamic_cast<TextReceiver*>(old)) r->OnFocusChanged(false);
   if (auto* r = dynamic_cast<TextReceiver*>(receiver)) r->OnFocusChanged(true);
 }
 
 void UiSystem::HandleEvent(const InputEvent& e) {
-  const double now = world_.Clock().UnscaledTime;
+  const double now = _world.Clock().UnscaledTime;
   auto pointer = [&](PointerPhase phase) {
     PointerInput in;
     in.id = e.Pointer;
     in.phase = phase;
     in.position = Vec2(e.X, e.Y);
     in.time = now;
-    router_.Feed(in, *this);
+    _router.Feed(in, *this);
   };
   switch (e.Type) {
     case InputEventType::PointerDown: {
@@ -329,9 +329,9 @@ void UiSystem::HandleEvent(const InputEvent& e) {
         SetSelected(chosen, pe);
       }
       // A press anywhere but on the focused field takes the focus away.
-      Component* f = focus_.Get();
+      Component* f = _focus.Get();
       if (f != nullptr) {
-        Object* pressed = Resolve(router_.PressTarget(e.Pointer));
+        Object* pressed = Resolve(_router.PressTarget(e.Pointer));
         if (pressed != &f->GetObject()) SetFocus(nullptr);
       }
       break;
@@ -346,26 +346,26 @@ void UiSystem::HandleEvent(const InputEvent& e) {
       PointerInput in;
       in.id = 0;
       in.phase = PointerPhase::Wheel;
-      in.position = lastMouse_;
+      in.position = _lastMouse;
       in.wheel = Vec2(e.X, e.Y);
       in.time = now;
-      router_.Feed(in, *this);
+      _router.Feed(in, *this);
       break;
     }
     case InputEventType::KeyDown:
     case InputEventType::KeyUp: {
       const bool down = e.Type == InputEventType::KeyDown;
-      auto* receiver = dynamic_cast<TextReceiver*>(focus_.Get());
+      auto* receiver = dynamic_cast<TextReceiver*>(_focus.Get());
       if (receiver != nullptr && down) receiver->OnKeyDown(e.Text);
       // While a field takes typing, letters don't steer the game.
       if (receiver == nullptr || !down || e.Text == "Escape") VirtualInput::Shared().KeyEvent(e.Text, down);
       break;
     }
     case InputEventType::Text:
-      if (auto* receiver = dynamic_cast<TextReceiver*>(focus_.Get())) receiver->OnTextInput(e.Text);
+      if (auto* receiver = dynamic_cast<TextReceiver*>(_focus.Get())) receiver->OnTextInput(e.Text);
       break;
     case InputEventType::Back:
-      if (focus_.Get() != nullptr) {
+      if (_focus.Get() != nullptr) {
         SetFocus(nullptr);
       } else {
         Back();
@@ -376,19 +376,19 @@ void UiSystem::HandleEvent(const InputEvent& e) {
       break;
     case InputEventType::FocusLost:
       VirtualInput::Shared().ReleaseAll();
-      router_.Reset(*this);
+      _router.Reset(*this);
       break;
     case InputEventType::Quit:
     case InputEventType::FocusGained:
       break;
   }
   if (e.Type == InputEventType::PointerMove || e.Type == InputEventType::PointerDown) {
-    if (e.Pointer == 0) lastMouse_ = Vec2(e.X, e.Y);
+    if (e.Pointer == 0) _lastMouse = Vec2(e.X, e.Y);
   }
 }
 
 bool UiSystem::Back() {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+  for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     if (!it->Backdrop) continue;
     Object* o = it->Target.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
@@ -398,7 +398,7 @@ bool UiSystem::Back() {
     }
   }
   BackKey* newest = nullptr;
-  for (BackKey* b : world_.FindAll<BackKey>()) {
+  for (BackKey* b : _world.FindAll<BackKey>()) {
     if (b->ActiveAndEnabled() && (newest == nullptr || b->InstanceId() > newest->InstanceId())) newest = b;
   }
   if (newest == nullptr) return false;

@@ -56,11 +56,11 @@ class UiSystem : public PointerScene {
   static UiSystem* Of(const World& world);
 
   void SetScreenSize(Vec2 pixels);
-  Vec2 ScreenSize() const { return screen_; }
+  Vec2 ScreenSize() const { return _screen; }
   // Where drawing goes in the render phase; null: nothing is drawn.
-  void SetPainter(Painter* painter) { painter_ = painter; }
+  void SetPainter(Painter* painter) { _painter = painter; }
   // Reads input from this queue at each frame's start (the shared one by default; null: none).
-  void SetInputQueue(InputQueue* queue) { queue_ = queue; }
+  void SetInputQueue(InputQueue* queue) { _queue = queue; }
 
   void Layout();
   void Draw(Painter& painter);
@@ -70,17 +70,17 @@ class UiSystem : public PointerScene {
   bool Back();
 
   // The object last pressed that listens for selection; null when none.
-  Object* Selected() const { return selected_.Get(); }
+  Object* Selected() const { return _selected.Get(); }
   void SetSelected(Object* object, const PointerEvent& event);
 
   // The widget that receives typed text.
   void SetFocus(Component* receiver);
-  Component* Focus() const { return focus_.Get(); }
-  bool WantsTextInput() const { return focus_.Get() != nullptr; }
+  Component* Focus() const { return _focus.Get(); }
+  bool WantsTextInput() const { return _focus.Get() != nullptr; }
 
-  const std::vector<UiEntry>& Entries() const { return entries_; }
-  PointerRouter& Router() { return router_; }
-  World& GetWorld() const { return world_; }
+  const std::vector<UiEntry>& Entries() const { return _entries; }
+  PointerRouter& Router() { return _router; }
+  World& GetWorld() const { return _world; }
   // The topmost object hit at a screen point, then its ancestors (empty: nothing).
   std::vector<Object*> HitChain(Vec2 screen);
 
@@ -97,18 +97,18 @@ class UiSystem : public PointerScene {
   // Reads the content's theme and its fonts, once per process.
   static void LoadTheme();
 
-  World& world_;
-  Vec2 screen_{1280, 720};
-  Painter* painter_ = nullptr;
-  InputQueue* queue_;
-  PointerRouter router_;
-  std::vector<UiEntry> entries_;
-  std::vector<Handle<UiCanvas>> canvases_;
-  std::unordered_map<TargetId, Handle<Object>> objects_;
-  Handle<Component> focus_;
-  Handle<Object> selected_;
-  Vec2 lastMouse_{0, 0};
-  std::vector<int> hooks_;
+  World& _world;
+  Vec2 _screen{1280, 720};
+  Painter* _painter = nullptr;
+  InputQueue* _queue;
+  PointerRouter _router;
+  std::vector<UiEntry> _entries;
+  std::vector<Handle<UiCanvas>> _canvases;
+  std::unordered_map<TargetId, Handle<Object>> _objects;
+  Handle<Component> _focus;
+  Handle<Object> _selected;
+  Vec2 _lastMouse{0, 0};
+  std::vector<int> _hooks;
 };
 
 }  // namespace ostov

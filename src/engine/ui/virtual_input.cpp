@@ -11,29 +11,29 @@ VirtualInput& VirtualInput::Shared() {
   return input;
 }
 
-void VirtualInput::RegisterAxis(const std::string& name) { axes_.try_emplace(name, 0.0F); }
-void VirtualInput::UnregisterAxis(const std::string& name) { axes_.erase(name); }
-bool VirtualInput::HasAxis(const std::string& name) const { return axes_.count(name) != 0; }
+void VirtualInput::RegisterAxis(const std::string& name) { _axes.try_emplace(name, 0.0F); }
+void VirtualInput::UnregisterAxis(const std::string& name) { _axes.erase(name); }
+bool VirtualInput::HasAxis(const std::string& name) const { return _axes.count(name) != 0; }
 
 void VirtualInput::SetAxis(const std::string& name, float value) {
-  auto it = axes_.find(name);
-  if (it != axes_.end()) it->second = value;
+  auto it = _axes.find(name);
+  if (it != _axes.end()) it->second = value;
 }
 
 float VirtualInput::Axis(const std::string& name) const {
   float keys = 0;
-  for (const auto& [key, bind] : keyAxes_) {
+  for (const auto& [key, bind] : _keyAxes) {
     if (bind.axis != name) continue;
-    auto held = keysHeld_.find(key);
-    if (held != keysHeld_.end() && held->second) keys += bind.direction;
+    auto held = _keysHeld.find(key);
+    if (held != _keysHeld.end() && held->second) keys += bind.direction;
   }
   keys = std::clamp(keys, -1.0F, 1.0F);
-  auto it = axes_.find(name);
-  return (it == axes_.end() ? 0.0F : it->second) + keys;
+  auto it = _axes.find(name);
+  return (it == _axes.end() ? 0.0F : it->second) + keys;
 }
 
 void VirtualInput::Press(const std::string& button, bool down, bool fromKey) {
-  ButtonState& b = buttons_[button];
+  ButtonState& b = _buttons[button];
   const bool before = b.control || b.keys > 0;
   if (fromKey) {
     b.keys = std::max(0, b.keys + (down ? 1 : -1));
@@ -41,46 +41,46 @@ void VirtualInput::Press(const std::string& button, bool down, bool fromKey) {
     b.control = down;
   }
   const bool after = b.control || b.keys > 0;
-  if (!before && after) b.downFrame = frame_;
-  if (before && !after) b.upFrame = frame_;
+  if (!before && after) b.downFrame = _frame;
+  if (before && !after) b.upFrame = _frame;
 }
 
 void VirtualInput::SetButton(const std::string& name, bool held) { Press(name, held, false); }
 
 bool VirtualInput::Button(const std::string& name) const {
-  auto it = buttons_.find(name);
-  return it != buttons_.end() && (it->second.control || it->second.keys > 0);
+  auto it = _buttons.find(name);
+  return it != _buttons.end() && (it->second.control || it->second.keys > 0);
 }
 
 bool VirtualInput::ButtonDown(const std::string& name) const {
-  auto it = buttons_.find(name);
-  return it != buttons_.end() && it->second.downFrame == frame_;
+  auto it = _buttons.find(name);
+  return it != _buttons.end() && it->second.downFrame == _frame;
 }
 
 bool VirtualInput::ButtonUp(const std::string& name) const {
-  auto it = buttons_.find(name);
-  return it != buttons_.end() && it->second.upFrame == frame_;
+  auto it = _buttons.find(name);
+  return it != _buttons.end() && it->second.upFrame == _frame;
 }
 
 void VirtualInput::KeyEvent(const std::string& key, bool down) {
-  bool& held = keysHeld_[key];
+  bool& held = _keysHeld[key];
   if (held == down) return;  // key repeat
   held = down;
   Press(key, down, true);
-  auto [lo, hi] = keyButtons_.equal_range(key);
+  auto [lo, hi] = _keyButtons.equal_range(key);
   for (auto it = lo; it != hi; ++it) Press(it->second, down, true);
 }
 
-void VirtualInput::BindKey(const std::string& key, const std::string& button) { keyButtons_.emplace(key, button); }
+void VirtualInput::BindKey(const std::string& key, const std::string& button) { _keyButtons.emplace(key, button); }
 
 void VirtualInput::BindAxisKey(const std::string& key, const std::string& axis, float direction) {
-  keyAxes_.emplace(key, AxisKey{axis, direction});
+  _keyAxes.emplace(key, AxisKey{axis, direction});
 }
 
 void VirtualInput::ClearBindings() {
   ReleaseAll();
-  keyButtons_.clear();
-  keyAxes_.clear();
+  _keyButtons.clear();
+  _keyAxes.clear();
 }
 
 void VirtualInput::LoadKeyTable(const DataNode& table) {
@@ -95,20 +95,20 @@ void VirtualInput::LoadKeyTable(const DataNode& table) {
     axes.emplace(key, AxisKey{axis.Items[0].String(), axis.Items[1].Float()});
   }
   ClearBindings();
-  keyButtons_ = std::move(buttons);
-  keyAxes_ = std::move(axes);
+  _keyButtons = std::move(buttons);
+  _keyAxes = std::move(axes);
 }
 
-void VirtualInput::EndFrame() { ++frame_; }
+void VirtualInput::EndFrame() { ++_frame; }
 
 void VirtualInput::ReleaseAll() {
-  for (auto& [key, held] : keysHeld_) {
+  for (auto& [key, held] : _keysHeld) {
     if (held) KeyEvent(key, false);
   }
-  for (auto& [name, b] : buttons_) {
+  for (auto& [name, b] : _buttons) {
     if (b.control) Press(name, false, false);
   }
-  for (auto& [name, value] : axes_) value = 0;
+  for (auto& [name, value] : _axes) value = 0;
 }
 
 }  // namespace ostov

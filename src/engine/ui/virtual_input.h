@@ -59,12 +59,12 @@ class VirtualInput {
   };
   void Press(const std::string& button, bool down, bool fromKey);
 
-  std::map<std::string, float> axes_;
-  std::map<std::string, ButtonState> buttons_;
-  std::multimap<std::string, std::string> keyButtons_;
-  std::multimap<std::string, AxisKey> keyAxes_;
-  std::map<std::string, bool> keysHeld_;
-  long frame_ = 0;
+  std::map<std::string, float> _axes;
+  std::map<std::string, ButtonState> _buttons;
+  std::multimap<std::string, std::string> _keyButtons;
+  std::multimap<std::string, AxisKey> _keyAxes;
+  std::map<std::string, bool> _keysHeld;
+  long _frame = 0;
 };
 
 }  // namespace ostov

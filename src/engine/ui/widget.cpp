@@ -68,7 +68,7 @@ void UiRect::SetAnchor(const std::string& preset) {
     AnchorMin = p.min;
     AnchorMax = p.max;
     Pivot = p.pivot;
-    anchor_ = preset;
+    _anchor = preset;
     return;
   }
   throw std::invalid_argument("unknown anchor \"" + preset + "\"");
@@ -80,7 +80,7 @@ void UiRect::SetMargins(Vec4 m) {
   Pivot = Vec2(0.5F, 0.5F);
   Size = Vec2(-(m.x + m.z), -(m.y + m.w));
   Position = Vec2((m.x - m.z) * 0.5F, (m.y - m.w) * 0.5F);
-  anchor_ = "stretch";
+  _anchor = "stretch";
 }
 
 Vec4 UiRect::Margins() const {
@@ -94,24 +94,24 @@ UiCanvas* UiRect::GetCanvas() const { return GetObject().GetComponentInParent<Ui
 void Graphic::CrossFadeColor(const ostov::Color& target, float seconds, bool ignoreTimeScale) {
   if (seconds <= 0) {
     Color = target;
-    fade_.reset();
+    _fade.reset();
     return;
   }
-  fade_ = ColorFade{Color, target, seconds, 0, ignoreTimeScale};
+  _fade = ColorFade{Color, target, seconds, 0, ignoreTimeScale};
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
-  ostov::Color target = fade_ ? fade_->to : Color;
+  ostov::Color target = _fade ? _fade->to : Color;
   target.a = alpha;
   CrossFadeColor(target, seconds, ignoreTimeScale);
 }
 
 void Graphic::Update() {
-  if (!fade_) return;
-  fade_->elapsed += Step(*this, fade_->unscaled);
-  const float t = std::min(1.0F, fade_->elapsed / fade_->duration);
-  Color = Lerp(fade_->from, fade_->to, t);
-  if (t >= 1) fade_.reset();
+  if (!_fade) return;
+  _fade->elapsed += Step(*this, _fade->unscaled);
+  const float t = std::min(1.0F, _fade->elapsed / _fade->duration);
+  Color = Lerp(_fade->from, _fade->to, t);
+  if (t >= 1) _fade.reset();
 }
 
 ostov::Color Graphic::Resolved(const ostov::Color& themeColor, float alpha) const {
@@ -122,21 +122,21 @@ ostov::Color Graphic::Resolved(const ostov::Color& themeColor, float alpha) cons
 void Fade::FadeTo(float alpha, float seconds) {
   if (seconds <= 0) {
     Alpha = alpha;
-    fadeSeconds_ = 0;
+    _fadeSeconds = 0;
     return;
   }
-  from_ = Alpha;
-  to_ = alpha;
-  fadeSeconds_ = seconds;
-  elapsed_ = 0;
+  _from = Alpha;
+  _to = alpha;
+  _fadeSeconds = seconds;
+  _elapsed = 0;
 }
 
 void Fade::Update() {
-  if (fadeSeconds_ <= 0) return;
-  elapsed_ += Clock().UnscaledDeltaTime;
-  const float t = std::min(1.0F, elapsed_ / fadeSeconds_);
-  Alpha = from_ + (to_ - from_) * t;
-  if (t >= 1) fadeSeconds_ = 0;
+  if (_fadeSeconds <= 0) return;
+  _elapsed += Clock().UnscaledDeltaTime;
+  const float t = std::min(1.0F, _elapsed / _fadeSeconds);
+  Alpha = _from + (_to - _from) * t;
+  if (t >= 1) _fadeSeconds = 0;
 }
 
 float GroupAlpha(const Object& object) {

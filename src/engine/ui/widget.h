@@ -24,13 +24,13 @@ class UiCanvas : public Component {
   int SortOrder = 0;              // higher canvases draw on top; ties go to the newer one
 
   // Reference units to screen pixels, and the canvas's extent in reference units.
-  float Scale() const { return scale_; }
-  Rect Bounds() const { return bounds_; }
+  float Scale() const { return _scale; }
+  Rect Bounds() const { return _bounds; }
 
  private:
   friend class UiSystem;
-  float scale_ = 1;
-  Rect bounds_;
+  float _scale = 1;
+  Rect _bounds;
 };
 
 class UiRect : public Component {
@@ -46,25 +46,25 @@ class UiRect : public Component {
   // "top-right", "left", "right", "bottom-left", "bottom", "bottom-right", "stretch",
   // "stretch-top", "stretch-bottom", "stretch-left", "stretch-right".
   void SetAnchor(const std::string& preset);
-  const std::string& Anchor() const { return anchor_; }
+  const std::string& Anchor() const { return _anchor; }
   // Stretches over the parent with these insets (reference units: left, top, right, bottom).
   void SetMargins(Vec4 margins);
   Vec4 Margins() const;
 
   Anchoring GetAnchoring() const { return {AnchorMin, AnchorMax, Pivot, Position, Size}; }
   // Where the last layout put it: reference units of its canvas, and screen pixels.
-  Rect LocalRect() const { return canvasRect_; }
-  Rect ScreenRect() const { return screenRect_; }
+  Rect LocalRect() const { return _canvasRect; }
+  Rect ScreenRect() const { return _screenRect; }
   // The screen rectangle that clips it (its scroll views'), or the screen.
-  Rect ClipRect() const { return clipRect_; }
+  Rect ClipRect() const { return _clipRect; }
   UiCanvas* GetCanvas() const;
 
  private:
   friend class UiSystem;
-  std::string anchor_;
-  Rect canvasRect_;
-  Rect screenRect_;
-  Rect clipRect_;
+  std::string _anchor;
+  Rect _canvasRect;
+  Rect _screenRect;
+  Rect _clipRect;
 };
 
 // Everything that draws. Its colour is multiplied by the theme's colour for its style and
@@ -79,7 +79,7 @@ class Graphic : public Component {
   // `ignoreTimeScale` is false); 0 seconds sets it at once.
   void CrossFadeColor(const ostov::Color& target, float seconds, bool ignoreTimeScale = true);
   void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = true);
-  bool CrossFading() const { return fade_.has_value(); }
+  bool CrossFading() const { return _fade.has_value(); }
 
   // The colour a Selectable chooses for its state, drawn instead of the theme's; empty: none.
   std::optional<ostov::Color> StateColor;
@@ -107,7 +107,7 @@ class Graphic : public Component {
     float elapsed = 0;
     bool unscaled = true;
   };
-  std::optional<ColorFade> fade_;
+  std::optional<ColorFade> _fade;
 };
 
 // Fades a whole branch and can lock it: its alpha multiplies every graphic below it.
@@ -120,16 +120,16 @@ class Fade : public Component {
 
   // Runs in unscaled time, so it goes on during slow motion and pauses.
   void FadeTo(float alpha, float seconds);
-  bool Fading() const { return fadeSeconds_ > 0; }
+  bool Fading() const { return _fadeSeconds > 0; }
 
  protected:
   void Update() override;
 
  private:
-  float from_ = 1;
-  float to_ = 1;
-  float fadeSeconds_ = 0;
-  float elapsed_ = 0;
+  float _from = 1;
+  float _to = 1;
+  float _fadeSeconds = 0;
+  float _elapsed = 0;
 };
 
 // Alpha and interactivity from the Fade groups at and above an object.

@@ -51,21 +51,21 @@ class Slope : public Component {
 class ContentFolder {
  public:
   ContentFolder() {
-    root_ = std::filesystem::temp_directory_path() /
+    _root = std::filesystem::temp_directory_path() /
             ("ostov-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+    std::filesystem::remove_all(_root);
+    std::filesystem::create_directories(_root);
   }
-  ~ContentFolder() { std::filesystem::remove_all(root_); }
+  ~ContentFolder() { std::filesystem::remove_all(_root); }
   void Write(const std::string& path, const std::string& text) const {
-    std::filesystem::create_directories((root_ / path).parent_path());
-    std::ofstream(root_ / path) << text;
+    std::filesystem::create_directories((_root / path).parent_path());
+    std::ofstream(_root / path) << text;
   }
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return _root; }
 
  private:
-  std::filesystem::path root_;
+  std::filesystem::path _root;
 };
 
 // Registers the test components and a "sound" kind that loads the file's text.

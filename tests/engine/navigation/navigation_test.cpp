@@ -61,38 +61,38 @@ class Navigation : public ::testing::Test {
  protected:
   void SetUp() override {
     const Triangles yard = Yard();
-    mesh_ = NavMesh::Bake(yard.Vertices, yard.Indices, Small());
-    ASSERT_NE(mesh_, nullptr);
+    _mesh = NavMesh::Bake(yard.Vertices, yard.Indices, Small());
+    ASSERT_NE(_mesh, nullptr);
   }
-  std::unique_ptr<NavMesh> mesh_;
+  std::unique_ptr<NavMesh> _mesh;
 };
 
 TEST_F(Navigation, BakesGroundRaisedFloorsAndNearestPoints) {
-  EXPECT_GT(mesh_->TileCount(), 4);
-  EXPECT_GT(mesh_->PolygonCount(), 0);
-  const auto ground = mesh_->NearestPoint({-15, 1, -15}, 2);
+  EXPECT_GT(_mesh->TileCount(), 4);
+  EXPECT_GT(_mesh->PolygonCount(), 0);
+  const auto ground = _mesh->NearestPoint({-15, 1, -15}, 2);
   ASSERT_TRUE(ground.has_value());
   EXPECT_NEAR(ground->y, 0.0F, 0.25F);
-  const auto platform = mesh_->NearestPoint({14, 2.5F, 14}, 2);
+  const auto platform = _mesh->NearestPoint({14, 2.5F, 14}, 2);
   ASSERT_TRUE(platform.has_value());
   EXPECT_NEAR(platform->y, 2.0F, 0.25F);
-  EXPECT_FALSE(mesh_->NearestPoint({0, 30, 0}, 5).has_value());
+  EXPECT_FALSE(_mesh->NearestPoint({0, 30, 0}, 5).has_value());
   // The floor inside the doorless house is walkable, but only from inside.
-  const auto inside = mesh_->NearestPoint({0, 0.5F, 0}, 1);
+  const auto inside = _mesh->NearestPoint({0, 0.5F, 0}, 1);
   ASSERT_TRUE(inside.has_value());
-  EXPECT_EQ(mesh_->FindPath({-12, 0, 0}, *inside).Status, NavPathStatus::Partial);
+  EXPECT_EQ(_mesh->FindPath({-12, 0, 0}, *inside).Status, NavPathStatus::Partial);
   EXPECT_EQ(NavMesh::Bake({}, {}), nullptr);
 }
 
 TEST_F(Navigation, PathsGoRoundTheHouseAndUpTheRamp) {
-  const NavPath round = mesh_->FindPath({-12, 0, 0}, {12, 0, 0});
+  const NavPath round = _mesh->FindPath({-12, 0, 0}, {12, 0, 0});
   ASSERT_EQ(round.Status, NavPathStatus::Complete);
   ASSERT_GE(round.Corners.size(), 3U);
   for (size_t i = 1; i < round.Corners.size(); ++i) EXPECT_FALSE(CrossesHouse(round.Corners[i - 1], round.Corners[i]));
   EXPECT_GT(round.Length(), 25.0F);
   EXPECT_NEAR(round.Corners.back().x, 12.0F, 0.3F);
 
-  const NavPath up = mesh_->FindPath({14, 0, -10}, {14, 2, 15});
+  const NavPath up = _mesh->FindPath({14, 0, -10}, {14, 2, 15});
   ASSERT_EQ(up.Status, NavPathStatus::Complete);
   EXPECT_NEAR(up.Corners.back().y, 2.0F, 0.3F);
   // The only way up is the ramp: the path passes over it between z 4 and 10.
@@ -105,17 +105,17 @@ TEST_F(Navigation, PathsGoRoundTheHouseAndUpTheRamp) {
   EXPECT_TRUE(onRamp);
 
   // The roof is mesh of its own, cut off from the ground: the path gets as near as it can.
-  const NavPath roof = mesh_->FindPath({-12, 0, 0}, {0, 3, 0});
+  const NavPath roof = _mesh->FindPath({-12, 0, 0}, {0, 3, 0});
   EXPECT_EQ(roof.Status, NavPathStatus::Partial);
   ASSERT_FALSE(roof.Corners.empty());
   EXPECT_LT(roof.Corners.back().y, 0.5F);
-  EXPECT_EQ(mesh_->FindPath({-12, 0, 0}, {100, 0, 100}).Status, NavPathStatus::Invalid);
-  EXPECT_LT(mesh_->StraightReach({-12, 0, 0}, {12, 0, 0}), 8.0F);
-  EXPECT_NEAR(mesh_->StraightReach({-12, 0, -15}, {12, 0, -15}), 24.0F, 0.3F);
+  EXPECT_EQ(_mesh->FindPath({-12, 0, 0}, {100, 0, 100}).Status, NavPathStatus::Invalid);
+  EXPECT_LT(_mesh->StraightReach({-12, 0, 0}, {12, 0, 0}), 8.0F);
+  EXPECT_NEAR(_mesh->StraightReach({-12, 0, -15}, {12, 0, -15}), 24.0F, 0.3F);
 }
 
 TEST_F(Navigation, AgentsWalkRoundTheHouseAndUpTheRamp) {
-  NavCrowd crowd(*mesh_);
+  NavCrowd crowd(*_mesh);
   NavAgentParams params;
   params.Speed = 2.8F;
   const int walker = crowd.AddAgent({-12, 0, 0}, params);
@@ -150,7 +150,7 @@ TEST_F(Navigation, AgentsWalkRoundTheHouseAndUpTheRamp) {
 }
 
 TEST_F(Navigation, AgentsStopResumeWarpAndKnowWhenTheyAreOffTheMesh) {
-  NavCrowd crowd(*mesh_);
+  NavCrowd crowd(*_mesh);
   const int a = crowd.AddAgent({-15, 0, -15}, NavAgentParams{});
   ASSERT_TRUE(crowd.SetDestination(a, {15, 0, -15}));
   for (int i = 0; i < 100; ++i) crowd.Update(0.02F);

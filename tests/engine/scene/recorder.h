@@ -12,7 +12,7 @@ namespace ostov::testing {
 
 class Recorder : public Component {
  public:
-  explicit Recorder(std::vector<std::string>* journal = nullptr, std::string tag = "") : journal_(journal), tag_(tag) {}
+  explicit Recorder(std::vector<std::string>* journal = nullptr, std::string tag = "") : _journal(journal), _tag(tag) {}
   // Runs inside the named hook, after it is written down.
   std::function<void(const std::string&)> During;
 
@@ -28,11 +28,11 @@ class Recorder : public Component {
 
  private:
   void Note(const std::string& hook) {
-    if (journal_ != nullptr) journal_->push_back(tag_.empty() ? hook : tag_ + "." + hook);
+    if (_journal != nullptr) _journal->push_back(_tag.empty() ? hook : _tag + "." + hook);
     if (During) During(hook);
   }
-  std::vector<std::string>* journal_;
-  std::string tag_;
+  std::vector<std::string>* _journal;
+  std::string _tag;
 };
 
 }  // namespace ostov::testing

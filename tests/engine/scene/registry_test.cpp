@@ -35,11 +35,11 @@ class Gate : public Component {
   }
   void Hit(const HitRecord& hit) { Calls.push_back("Hit " + std::to_string(hit.Energy)); }
   void Fail() { throw std::runtime_error("jammed"); }
-  int Scale() const { return scale_; }
-  void SetScale(int s) { scale_ = std::max(0, s); }
+  int Scale() const { return _scale; }
+  void SetScale(int s) { _scale = std::max(0, s); }
 
  private:
-  int scale_ = 1;
+  int _scale = 1;
 };
 
 OSTOV_DESCRIBE(Gate) {

@@ -16,11 +16,11 @@ struct IListener {
 
 class Listener : public Component, public IListener {
  public:
-  explicit Listener(int n = 0) : n_(n) {}
-  int Number() const override { return n_; }
+  explicit Listener(int n = 0) : _n(n) {}
+  int Number() const override { return _n; }
 
  private:
-  int n_;
+  int _n;
 };
 
 void ExpectNear(const Vec3& a, const Vec3& b) {

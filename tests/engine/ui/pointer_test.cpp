@@ -67,31 +67,31 @@ class PointerRouterTest : public ::testing::Test {
     in.phase = phase;
     in.position = Vec2(x, y);
     in.time = t;
-    router_.Feed(in, scene_);
+    _router.Feed(in, _scene);
   }
   void Tap(int id, float x, float y, double t) {
     Send(id, PointerPhase::Down, x, y, t);
     Send(id, PointerPhase::Up, x, y, t + 0.05);
   }
-  FakeScene scene_;
-  PointerRouter router_;
+  FakeScene _scene;
+  PointerRouter _router;
 };
 
 TEST_F(PointerRouterTest, TapClicksAndCountsRepeats) {
-  scene_.Add(1, 0, {0, 0, 100, 100}, kButton);
+  _scene.Add(1, 0, {0, 0, 100, 100}, kButton);
   Tap(1, 10, 10, 0.0);
   Tap(2, 12, 10, 0.2);  // a second finger, soon after, close by: a double tap
   Tap(3, 12, 10, 2.0);  // much later: a single tap again
   const std::vector<std::string> expected = {"enter 1", "down 1", "up 1", "click 1 x1", "exit 1",
                                              "enter 1", "down 1", "up 1", "click 1 x2", "exit 1",
                                              "enter 1", "down 1", "up 1", "click 1 x1", "exit 1"};
-  EXPECT_EQ(scene_.log, expected);
+  EXPECT_EQ(_scene.log, expected);
 }
 
 TEST_F(PointerRouterTest, DragInsideAScrollerIsNoClick) {
-  scene_.Add(10, 0, {0, 0, 300, 300}, kScroller);
-  scene_.Add(11, 10, {0, 0, 300, 50}, kButton);
-  router_.DragThreshold = 10;
+  _scene.Add(10, 0, {0, 0, 300, 300}, kScroller);
+  _scene.Add(11, 10, {0, 0, 300, 50}, kButton);
+  _router.DragThreshold = 10;
   Send(1, PointerPhase::Down, 20, 20);
   Send(1, PointerPhase::Move, 20, 25);  // under the threshold: still a press
   Send(1, PointerPhase::Move, 20, 60);
@@ -99,56 +99,56 @@ TEST_F(PointerRouterTest, DragInsideAScrollerIsNoClick) {
   Send(1, PointerPhase::Up, 20, 30);  // back over the button, but it was a drag
   const std::vector<std::string> expected = {"enter 11", "down 11", "exit 11", "begin 10",
                                              "drag 10",  "drag 10", "up 11",   "end 10"};
-  EXPECT_EQ(scene_.log, expected);
+  EXPECT_EQ(_scene.log, expected);
 }
 
 TEST_F(PointerRouterTest, ReleaseOutsideThePressedWidgetClicksNothing) {
-  scene_.Add(1, 0, {0, 0, 50, 50}, kButton);
+  _scene.Add(1, 0, {0, 0, 50, 50}, kButton);
   Send(1, PointerPhase::Down, 10, 10);
   Send(1, PointerPhase::Up, 200, 200);
-  EXPECT_EQ(scene_.log, (std::vector<std::string>{"enter 1", "down 1", "up 1", "exit 1"}));
+  EXPECT_EQ(_scene.log, (std::vector<std::string>{"enter 1", "down 1", "up 1", "exit 1"}));
 }
 
 TEST_F(PointerRouterTest, ModalBackdropBlocksWhatIsBelow) {
-  scene_.Add(1, 0, {0, 0, 400, 400}, kButton);  // a menu button behind the window
-  scene_.Add(2, 0, {0, 0, 400, 400}, 0);        // the window's backdrop takes nothing but blocks
-  scene_.Add(3, 2, {150, 150, 100, 50}, kButton);
+  _scene.Add(1, 0, {0, 0, 400, 400}, kButton);  // a menu button behind the window
+  _scene.Add(2, 0, {0, 0, 400, 400}, 0);        // the window's backdrop takes nothing but blocks
+  _scene.Add(3, 2, {150, 150, 100, 50}, kButton);
   Tap(1, 10, 10, 0);
   Tap(1, 160, 160, 1);
-  EXPECT_EQ(scene_.log, (std::vector<std::string>{"enter 3", "down 3", "up 3", "click 3 x1", "exit 3"}));
+  EXPECT_EQ(_scene.log, (std::vector<std::string>{"enter 3", "down 3", "up 3", "click 3 x1", "exit 3"}));
 }
 
 TEST_F(PointerRouterTest, FingersAreIndependent) {
-  scene_.Add(1, 0, {0, 0, 100, 100}, kButton | PointerKind::ImmediateDrag | kScroller);  // a move pad
-  scene_.Add(2, 0, {200, 0, 100, 100}, kButton);                                         // a fire button
+  _scene.Add(1, 0, {0, 0, 100, 100}, kButton | PointerKind::ImmediateDrag | kScroller);  // a move pad
+  _scene.Add(2, 0, {200, 0, 100, 100}, kButton);                                         // a fire button
   Send(1, PointerPhase::Down, 50, 50);
   Send(1, PointerPhase::Move, 52, 50);  // a joystick drags from the first move
   Send(2, PointerPhase::Down, 250, 50);
-  EXPECT_EQ(router_.PressedCount(), 2U);
+  EXPECT_EQ(_router.PressedCount(), 2U);
   Send(2, PointerPhase::Up, 250, 50);
   Send(1, PointerPhase::Move, 60, 50);
   Send(1, PointerPhase::Up, 60, 50);
   const std::vector<std::string> expected = {"enter 1",    "down 1", "begin 1", "drag 1", "enter 2", "down 2", "up 2",
                                              "click 2 x1", "exit 2", "drag 1",  "up 1",   "end 1",   "exit 1"};
-  EXPECT_EQ(scene_.log, expected);
-  EXPECT_EQ(router_.PressedCount(), 0U);
+  EXPECT_EQ(_scene.log, expected);
+  EXPECT_EQ(_router.PressedCount(), 0U);
 }
 
 TEST_F(PointerRouterTest, MouseHoverEntersAndExitsAlongTheTree) {
-  scene_.Add(1, 0, {0, 0, 200, 200}, PointerKind::Enter | PointerKind::Exit);
-  scene_.Add(2, 1, {0, 0, 50, 50}, kButton);
+  _scene.Add(1, 0, {0, 0, 200, 200}, PointerKind::Enter | PointerKind::Exit);
+  _scene.Add(2, 1, {0, 0, 50, 50}, kButton);
   Send(0, PointerPhase::Move, 10, 10);
   Send(0, PointerPhase::Move, 100, 100);
   Send(0, PointerPhase::Move, 300, 300);
-  EXPECT_EQ(scene_.log, (std::vector<std::string>{"enter 1", "enter 2", "exit 2", "exit 1"}));
+  EXPECT_EQ(_scene.log, (std::vector<std::string>{"enter 1", "enter 2", "exit 2", "exit 1"}));
 }
 
 TEST_F(PointerRouterTest, ResetLiftsEveryPointer) {
-  scene_.Add(1, 0, {0, 0, 100, 100}, kButton);
+  _scene.Add(1, 0, {0, 0, 100, 100}, kButton);
   Send(3, PointerPhase::Down, 10, 10);
-  router_.Reset(scene_);
-  EXPECT_EQ(scene_.log, (std::vector<std::string>{"enter 1", "down 1", "up 1", "exit 1"}));
-  EXPECT_FALSE(router_.IsPressed(3));
+  _router.Reset(_scene);
+  EXPECT_EQ(_scene.log, (std::vector<std::string>{"enter 1", "down 1", "up 1", "exit 1"}));
+  EXPECT_FALSE(_router.IsPressed(3));
 }
 
 TEST(Anchoring, StaysRightFromSquareToWideScreens) {

@@ -37,32 +37,32 @@ class ScreensTest : public ::testing::Test {
   }
   ScreensTest() {
     // The real theme and widget templates, with the test's screens beside them.
-    root_ = fs::temp_directory_path() / ("ostov-screens-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    _root = fs::temp_directory_path() / ("ostov-screens-" + std::to_string(::getpid()));
+    fs::remove_all(_root);
     const fs::path content = Engine::ContentRoot();
-    fs::create_directories(root_ / "scenes");
-    fs::copy(content / "ui", root_ / "ui", fs::copy_options::recursive);
-    fs::copy(content / "templates", root_ / "templates", fs::copy_options::recursive);
+    fs::create_directories(_root / "scenes");
+    fs::copy(content / "ui", _root / "ui", fs::copy_options::recursive);
+    fs::copy(content / "templates", _root / "templates", fs::copy_options::recursive);
     for (const char* f : {"Gallery.yaml", "Message.yaml", "Hud.yaml"})
-      fs::copy(kHere / "screens" / f, root_ / "scenes" / f);
-    engine_ = std::make_unique<Engine>(root_);
-    ui_ = std::make_unique<UiSystem>(engine_->GetWorld());
-    ui_->SetInputQueue(nullptr);
+      fs::copy(kHere / "screens" / f, _root / "scenes" / f);
+    _engine = std::make_unique<Engine>(_root);
+    _ui = std::make_unique<UiSystem>(_engine->GetWorld());
+    _ui->SetInputQueue(nullptr);
   }
   ~ScreensTest() override {
-    ui_.reset();
-    engine_.reset();
-    fs::remove_all(root_);
+    _ui.reset();
+    _engine.reset();
+    fs::remove_all(_root);
   }
 
   // Lays the screen out at `size` px and draws it; the picture is kept under `name`.
   Image Shoot(Vec2 size, const std::string& name) {
-    ui_->SetScreenSize(size);
-    engine_->Step(1.0F / 60);
-    engine_->Step(1.0F / 60);
-    if (!context_) context_ = HeadlessContext::Create();
-    EXPECT_NE(context_, nullptr);
-    if (!context_) return {};
+    _ui->SetScreenSize(size);
+    _engine->Step(1.0F / 60);
+    _engine->Step(1.0F / 60);
+    if (!_context) _context = HeadlessContext::Create();
+    EXPECT_NE(_context, nullptr);
+    if (!_context) return {};
     Device device;
     RenderTarget target(static_cast<int>(size.x), static_cast<int>(size.y), RenderTargetOptions{.samples = 4});
     device.BindTarget(target);
@@ -70,7 +70,7 @@ class ScreensTest : public ::testing::Test {
     Canvas canvas(device);
     CanvasPainter painter(canvas);
     canvas.Begin();
-    ui_->Draw(painter);
+    _ui->Draw(painter);
     canvas.End();
     Image picture = device.ReadTarget(target);
     // Beside the test program, in the build folder.
@@ -80,10 +80,10 @@ class ScreensTest : public ::testing::Test {
     return picture;
   }
 
-  fs::path root_;
-  std::unique_ptr<Engine> engine_;
-  std::unique_ptr<UiSystem> ui_;
-  static inline std::unique_ptr<HeadlessContext> context_;
+  fs::path _root;
+  std::unique_ptr<Engine> _engine;
+  std::unique_ptr<UiSystem> _ui;
+  static inline std::unique_ptr<HeadlessContext> _context;
 };
 
 float Luma(const Image& image, Vec2 at) {
@@ -92,14 +92,14 @@ float Luma(const Image& image, Vec2 at) {
 }
 
 TEST_F(ScreensTest, GalleryFitsEveryScreenShape) {
-  engine_->GetContent().LoadScene("Gallery");
+  _engine->GetContent().LoadScene("Gallery");
   struct Shape {
     const char* name;
     Vec2 size;
   } shapes[] = {{"gallery-16x9", {1280, 720}}, {"gallery-4x3", {1024, 768}}, {"gallery-20x9", {2400, 1080}}};
   for (const auto& s : shapes) {
     const Image picture = Shoot(s.size, s.name);
-    UiInspector inspector(*ui_);
+    UiInspector inspector(*_ui);
     for (const auto& p : inspector.Problems()) ADD_FAILURE() << s.name << ": " << p.Describe();
     // Every widget is on the screen, nothing is covered, and the buttons sit apart.
     for (const auto& t : inspector.Tappables()) {
@@ -126,11 +126,11 @@ TEST_F(ScreensTest, GalleryFitsEveryScreenShape) {
 }
 
 TEST_F(ScreensTest, AMessageWindowDimsAndBlocksTheScreenBelow) {
-  engine_->GetContent().LoadScene("Gallery");
+  _engine->GetContent().LoadScene("Gallery");
   const Image before = Shoot({1280, 720}, "gallery");
-  engine_->GetContent().LoadScene("Message", LoadMode::Additive);
+  _engine->GetContent().LoadScene("Message", LoadMode::Additive);
   const Image after = Shoot({1280, 720}, "message");
-  UiInspector inspector(*ui_);
+  UiInspector inspector(*_ui);
   for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
   auto battle = inspector.Find("Battle");
   auto ok = inspector.Find("Ok");
@@ -146,9 +146,9 @@ TEST_F(ScreensTest, AMessageWindowDimsAndBlocksTheScreenBelow) {
 }
 
 TEST_F(ScreensTest, ShootingControlsStayReadableOverABrightView) {
-  engine_->GetContent().LoadScene("Hud");
+  _engine->GetContent().LoadScene("Hud");
   const Image picture = Shoot({1280, 720}, "hud");
-  UiInspector inspector(*ui_);
+  UiInspector inspector(*_ui);
   for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
   for (const char* name : {"ButtonExit", "Fire", "Zoom"}) {
     auto w = inspector.Find(name);
@@ -162,19 +162,19 @@ TEST_F(ScreensTest, ShootingControlsStayReadableOverABrightView) {
 }
 
 TEST_F(ScreensTest, AnOpenDropdownListsItsOptionsOverTheScreen) {
-  engine_->GetContent().LoadScene("Gallery");
+  _engine->GetContent().LoadScene("Gallery");
   Shoot({1280, 720}, "gallery");
   auto tap = [&](const std::string& key) {
-    auto w = UiInspector(*ui_).Find(key);
+    auto w = UiInspector(*_ui).Find(key);
     ASSERT_TRUE(w.has_value()) << key;
     const Vec2 p = w->TapPoint();
-    ui_->HandleEvent({.Type = InputEventType::PointerDown, .Pointer = 1, .X = p.x, .Y = p.y});
-    ui_->HandleEvent({.Type = InputEventType::PointerUp, .Pointer = 1, .X = p.x, .Y = p.y});
+    _ui->HandleEvent({.Type = InputEventType::PointerDown, .Pointer = 1, .X = p.x, .Y = p.y});
+    _ui->HandleEvent({.Type = InputEventType::PointerUp, .Pointer = 1, .X = p.x, .Y = p.y});
   };
   tap("NameField");
   tap("Quality");
   Shoot({1280, 720}, "dropdown-open");
-  UiInspector inspector(*ui_);
+  UiInspector inspector(*_ui);
   for (const auto& p : inspector.Problems()) ADD_FAILURE() << p.Describe();
   for (const char* option : {"Высокое", "Среднее", "Низкое"}) {
     auto row = inspector.Find(option);
@@ -184,8 +184,8 @@ TEST_F(ScreensTest, AnOpenDropdownListsItsOptionsOverTheScreen) {
   EXPECT_TRUE(inspector.Find("StartButton")->Covered);  // the open list takes the taps around it
   tap("Низкое");
   Shoot({1280, 720}, "dropdown-chosen");
-  EXPECT_FALSE(UiInspector(*ui_).Find("StartButton")->Covered);
-  const auto texts = UiInspector(*ui_).Texts();
+  EXPECT_FALSE(UiInspector(*_ui).Find("StartButton")->Covered);
+  const auto texts = UiInspector(*_ui).Texts();
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const VisibleText& t) { return t.Text == "Низкое"; }));
 }
 

@@ -48,10 +48,10 @@ TEST(GlyphAtlas, PacksWithoutOverlapAndGrows) {
 class TextLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    font_ = Font::Load(FontLibrary::Locate("DejaVuSans.ttf"), nullptr);
-    ASSERT_NE(font_, nullptr);
-    style_.font = font_.get();
-    style_.size = 20;
+    _font = Font::Load(FontLibrary::Locate("DejaVuSans.ttf"), nullptr);
+    ASSERT_NE(_font, nullptr);
+    _style.font = _font.get();
+    _style.size = 20;
   }
   std::vector<std::string> Lines(const TextLayout& layout, const std::string& text) const {
     std::vector<std::string> out;
@@ -63,14 +63,14 @@ class TextLayoutTest : public ::testing::Test {
     }
     return out;
   }
-  std::shared_ptr<Font> font_;
-  TextStyle style_;
+  std::shared_ptr<Font> _font;
+  TextStyle _style;
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsParagraphs) {
   const std::string text = "Цель поражена на дистанции\nДа";
-  const float narrow = font_->Advance(U'Ц', 20) * 12;
-  const TextLayout layout = LayoutText(text, style_, Vec2(narrow, 0));
+  const float narrow = _font->Advance(U'Ц', 20) * 12;
+  const TextLayout layout = LayoutText(text, _style, Vec2(narrow, 0));
   EXPECT_FALSE(layout.Overflows());
   const auto lines = Lines(layout, text);
   ASSERT_GE(lines.size(), 3U);
@@ -87,9 +87,9 @@ TEST_F(TextLayoutTest, AlignsWithinTheBox) {
     VAlign v;
   } cases[] = {{HAlign::Left, VAlign::Top}, {HAlign::Center, VAlign::Middle}, {HAlign::Right, VAlign::Bottom}};
   for (const auto& c : cases) {
-    style_.hAlign = c.h;
-    style_.vAlign = c.v;
-    const Vec4 b = LayoutText("Настройки", style_, box).Bounds();
+    _style.hAlign = c.h;
+    _style.vAlign = c.v;
+    const Vec4 b = LayoutText("Настройки", _style, box).Bounds();
     const float expectLeft = c.h == HAlign::Left ? 0 : c.h == HAlign::Center ? (box.x - b.z) / 2 : box.x - b.z;
     const float expectTop = c.v == VAlign::Top ? 0 : c.v == VAlign::Middle ? (box.y - b.w) / 2 : box.y - b.w;
     EXPECT_NEAR(b.x, expectLeft, 0.01);
@@ -98,52 +98,52 @@ TEST_F(TextLayoutTest, AlignsWithinTheBox) {
 }
 
 TEST_F(TextLayoutTest, FlagsOverflowAndCutsAWordTooLong) {
-  const TextLayout tall = LayoutText("один два три четыре пять шесть", style_, Vec2(60, 30));
+  const TextLayout tall = LayoutText("один два три четыре пять шесть", _style, Vec2(60, 30));
   EXPECT_TRUE(tall.overflowsHeight);
-  const TextLayout wide = LayoutText("Переподготовка", style_, Vec2(50, 200));
+  const TextLayout wide = LayoutText("Переподготовка", _style, Vec2(50, 200));
   EXPECT_TRUE(wide.overflowsWidth);
   EXPECT_GE(wide.lines.size(), 2U);
-  style_.wrap = false;
-  const TextLayout single = LayoutText("Турнир недели", style_, Vec2(60, 200));
+  _style.wrap = false;
+  const TextLayout single = LayoutText("Турнир недели", _style, Vec2(60, 200));
   EXPECT_EQ(single.lines.size(), 1U);
   EXPECT_TRUE(single.overflowsWidth);
-  EXPECT_FALSE(LayoutText("Турнир недели", style_, Vec2(0, 0)).Overflows());
+  EXPECT_FALSE(LayoutText("Турнир недели", _style, Vec2(0, 0)).Overflows());
 }
 
 TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
-  style_.bestFit = true;
-  style_.minSize = 8;
-  style_.maxSize = 60;
+  _style.bestFit = true;
+  _style.minSize = 8;
+  _style.maxSize = 60;
   const Vec2 box(200, 60);
-  const TextLayout fit = LayoutText("Ежедневный турнир", style_, box);
+  const TextLayout fit = LayoutText("Ежедневный турнир", _style, box);
   EXPECT_FALSE(fit.Overflows());
   EXPECT_GT(fit.pixelSize, 8);
   EXPECT_LT(fit.pixelSize, 60);
-  TextStyle bigger = style_;
+  TextStyle bigger = _style;
   bigger.bestFit = false;
   bigger.size = static_cast<float>(fit.pixelSize + 1);
   EXPECT_TRUE(LayoutText("Ежедневный турнир", bigger, box).Overflows());
   // Nothing fits: the smallest size, still flagged.
-  const TextLayout none = LayoutText("Ежедневный турнир", style_, Vec2(20, 5));
+  const TextLayout none = LayoutText("Ежедневный турнир", _style, Vec2(20, 5));
   EXPECT_EQ(none.pixelSize, 8);
   EXPECT_TRUE(none.Overflows());
 }
 
 TEST_F(TextLayoutTest, ReportsMissingGlyphsOnce) {
   // DejaVu Sans has Cyrillic, the arrows and the degree sign; it has no CJK and no emoji.
-  EXPECT_TRUE(LayoutText("Ветер ← → ↑ ↓ 12 ℃", style_, Vec2(0, 0)).missing.empty());
-  const TextLayout layout = LayoutText("漢 ok 漢 🎯", style_, Vec2(0, 0));
+  EXPECT_TRUE(LayoutText("Ветер ← → ↑ ↓ 12 ℃", _style, Vec2(0, 0)).missing.empty());
+  const TextLayout layout = LayoutText("漢 ok 漢 🎯", _style, Vec2(0, 0));
   EXPECT_EQ(layout.missing, (std::u32string{U'漢', U'🎯'}));
 }
 
 TEST_F(TextLayoutTest, RasterisesEachGlyphOnce) {
-  const AtlasGlyph* a = font_->Glyph(U'Ж', 24);
+  const AtlasGlyph* a = _font->Glyph(U'Ж', 24);
   ASSERT_NE(a, nullptr);
   EXPECT_GT(a->width, 0);
-  const uint64_t revision = font_->Atlas().Revision();
-  EXPECT_EQ(font_->Glyph(U'Ж', 24), a);
-  EXPECT_EQ(font_->Atlas().Revision(), revision);
-  EXPECT_EQ(font_->Glyph(U'漢', 24), nullptr);
+  const uint64_t revision = _font->Atlas().Revision();
+  EXPECT_EQ(_font->Glyph(U'Ж', 24), a);
+  EXPECT_EQ(_font->Atlas().Revision(), revision);
+  EXPECT_EQ(_font->Glyph(U'漢', 24), nullptr);
 }
 
 }  // namespace
