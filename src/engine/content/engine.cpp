@@ -32,9 +32,18 @@ std::filesystem::path Engine::ContentRoot() {
   if (const char* env = std::getenv("TALVOREK_CONTENT"); env != nullptr && *env != '\0') return env;
   std::error_code error;
   if (std::filesystem::is_directory("content", error)) return std::filesystem::absolute("content");
-  auto at = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  for (; !error && !at.empty() && at != at.root_path(); at = at.parent_path())
-    if (std::filesystem::is_directory(at / "content", error)) return at / "content";
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return FindContentAbove(exe.parent_path());
+}
+
+std::filesystem::path Engine::FindContentAbove(std::filesystem::path from) {
+  // A folder without "content" is no failure of the search: it goes on up to the root.
+  for (; !from.empty(); from = from.parent_path()) {
+    std::error_code missing;
+    if (std::filesystem::is_directory(from / "content", missing)) return from / "content";
+    if (from == from.root_path()) break;
+  }
   return {};
 }
 

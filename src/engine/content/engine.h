@@ -34,6 +34,8 @@ class Engine {
   // The content folder: $TALVOREK_CONTENT, else ./content, else content beside the program's
   // folder or its parents; empty when none is found.
   static std::filesystem::path ContentRoot();
+  // The first "content" folder in `from` or above it; empty when there is none.
+  static std::filesystem::path FindContentAbove(std::filesystem::path from);
 
  private:
   std::unique_ptr<World> _world;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/check.h"
+#include "engine/content/engine.h"
 #include "engine/content/fixture.h"
 
 namespace ostov {
@@ -116,6 +117,14 @@ TEST_F(Loading, TheContentCheckNamesEveryFault) {
   EXPECT_EQ(faults[2].rfind("content/timelines/Intro.yaml:", 0), 0U) << faults[2];
   EXPECT_EQ(faults[3], "content/ui/Theme.yaml:1: a theme names its fonts");
   EXPECT_EQ(static_cast<int>(engine.GetWorld().FindAll<Lamp>(true).size()), lamps);
+}
+
+// The program may sit several folders below the content, past folders that have none.
+TEST(ContentSearch, LooksUpPastFoldersWithoutContent) {
+  testing::ContentFolder folder;
+  folder.Write("game/content/config.yaml", "start: Main\n");
+  std::filesystem::create_directories(folder.Root() / "game/build/bin/deep");
+  EXPECT_EQ(Engine::FindContentAbove(folder.Root() / "game/build/bin/deep"), folder.Root() / "game/content");
 }
 
 }  // namespace
