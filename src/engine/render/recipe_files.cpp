@@ -199,6 +199,12 @@ std::shared_ptr<Material> MaterialFromData(const DataNode& file, Resources& reso
   } else if (blend != "opaque") {
     throw ContentError(file["blend"], "blend is opaque, alpha or additive");
   }
+  if (const DataNode* bias = file.Find("depthBias")) {
+    // Pulled toward the camera, so that what is drawn over a surface never fights it.
+    const Vec2 b = ReadVec2(*bias, Vec2(0));
+    material->state.depthBiasSlope = b.x;
+    material->state.depthBiasUnits = b.y;
+  }
   if (material->HasKeyword("ALPHA_TEST")) material->queue = kQueueAlphaTest;
   material->queue = file["queue"].Int(material->queue);
   for (const auto& [name, value] : file["properties"].Entries) {

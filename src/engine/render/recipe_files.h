@@ -18,6 +18,7 @@
 //   keywords: [ALPHA_TEST]
 //   cull: back                         # back, front, none
 //   blend: opaque                      # opaque, alpha, additive
+//   depthBias: [-1, -4]                # slope and constant depth offset, for decals
 //   properties: {BaseColor: [0.55, 0.42, 0.25, 1], Smoothness: 0.3}
 //   textures:
 //     BaseMap: {noise: {size: 256, cells: 8, low: [...], high: [...]}}   # or wood, checker,
