@@ -14,8 +14,10 @@
 #include "engine/ui/register.h"
 #include "engine/world/register.h"
 #include "menus/register.h"
+#include "menus/voite_counter.h"
 #include "missions/register.h"
 #include "player/register.h"
+#include "sport/network_verify.h"
 
 namespace talvorek {
 
@@ -41,6 +43,10 @@ bool StartGame(ostov::Host& host) {
   RegisterGame(ostov::TypeRegistry::Shared());
   core::ConnectServices(host);
   const ostov::DataNode& config = host.GetContent().Config();
+  if (const ostov::DataNode* addresses = config.Find("addresses")) {
+    NetworkVerify::ProbeAddress = (*addresses)["internet_probe"].String("");
+    VoiteCounter::StorePageAddress = (*addresses)["store_page"].String("");
+  }
   std::string first;
   try {
     first = config["start"].String("Main");

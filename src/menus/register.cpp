@@ -4,7 +4,9 @@
 #include "menus/about_game.h"
 #include "menus/button_script.h"
 #include "menus/help_control.h"
+#include "menus/operation_info.h"
 #include "menus/return.h"
+#include "menus/select_operation.h"
 #include "menus/settings.h"
 #include "menus/wiki.h"
 
@@ -18,6 +20,8 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<Settings>();
   registry.Add<Wiki>();
   registry.Add<HelpControl>();
+  registry.Add<SelectOperationScript>();
+  registry.Add<OperationInfo>();
 }
 
 }  // namespace talvorek::menus

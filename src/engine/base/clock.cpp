@@ -82,11 +82,8 @@ std::optional<Date> Date::Parse(const std::string_view& text) {
   return d;
 }
 
-Date Calendar::Now() const {
-  if (PinnedDate()) return *PinnedDate();
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+namespace {
+Date FromTm(const std::tm& tm) {
   Date d;
   d.Year = tm.tm_year + 1900;
   d.Month = tm.tm_mon + 1;
@@ -95,6 +92,23 @@ Date Calendar::Now() const {
   d.Minute = tm.tm_min;
   d.Second = tm.tm_sec;
   return d;
+}
+}  // namespace
+
+Date Calendar::Now() const {
+  if (PinnedDate()) return *PinnedDate();
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return FromTm(tm);
+}
+
+Date Calendar::UtcNow() const {
+  if (PinnedDate()) return *PinnedDate();
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return FromTm(tm);
 }
 
 Calendar& Calendar::Shared() {

@@ -32,6 +32,8 @@ class Calendar {
   virtual ~Calendar() = default;
   // Local time now.
   virtual Date Now() const;
+  // The same moment in universal time; a pinned day is the same in both.
+  virtual Date UtcNow() const;
 
   static Calendar& Shared();
   // Pins the shared calendar to a fixed moment (nullopt: the real clock again).
