@@ -1,0 +1,180 @@
+#include "player/body/panel_script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_settings.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/value.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+
+namespace talvorek {
+
+OSTOV_DESCRIBE(PanelScript) {
+  type.Field("PanelTransform", &PanelScript::PanelTransform)
+      .Field("SettingsPanel", &PanelScript::SettingsPanel)
+      .Field("_offset1", &PanelScript::_offset1)
+      .Field("_offset2", &PanelScript::_offset2)
+      .Field("_offset3", &PanelScript::_offset3)
+      .Field("isClick", &PanelScript::isClick);
+  type.Method("BnClick", &PanelScript::BnClick)
+      .Method("BnClick2", &PanelScript::BnClick2)
+      .Method("CloseSettings", &PanelScript::CloseSettings);
+}
+
+OSTOV_DESCRIBE(PanelOpen) {
+  type.Field("PanelScript", &PanelOpen::PanelScript).Field("PanelScript2", &PanelOpen::PanelScript2);
+}
+
+OSTOV_DESCRIBE(ModeChangeScript) {
+  type.Field("FirstPersonSniper", &ModeChangeScript::FirstPersonSniper)
+      .Field("IsScopeTap", &ModeChangeScript::IsScopeTap);
+}
+
+namespace {
+// Screen pixels run down the screen; the gestures think of "up" as up.
+float Rise(const ostov::PointerEvent& e, float fromY) { return fromY - e.position.y; }
+
+constexpr float kDragStep = 0.1F;  // reference units per drag event on the panel itself
+constexpr float kDragTop = 60;     // reference units
+constexpr float kDragBottom = 0;   // reference units
+}  // namespace
+
+void PanelScript::Start() {
+  if (GameSettings::IsShortPanelEnabled) {
+    _offset1 = 0;
+    _offset2 = 44;
+    _offset3 = -64;
+  }
+}
+
+float PanelScript::PanelY() const {
+  const ostov::UiRect* rect = PanelTransform.Get();
+  return rect != nullptr ? -rect->Position.y : 0.0F;
+}
+
+void PanelScript::MoveTo(float y) {
+  ostov::UiRect* rect = PanelTransform.Get();
+  if (rect == nullptr) {
+    ostov::Log::Warning("{}: the equipment panel has no rectangle to move", GetObject().Path());
+    return;
+  }
+  rect->Position = ostov::Vec2(0, -y);
+}
+
+void PanelScript::Click(std::optional<bool> isUp) {
+  const bool open = isUp.value_or(!isClick);
+  if (!open) {
+    MoveTo(_offset2);
+  } else if (isClick) {
+    MoveTo(_offset3);
+  } else {
+    MoveTo(_offset1);
+  }
+  isClick = open;
+}
+
+void PanelScript::CloseSettings() {
+  if (ostov::Object* panel = SettingsPanel.Get()) panel->SetActive(false);
+}
+
+uint32_t PanelScript::PointerMask() const {
+  return ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag | ostov::PointerKind::EndDrag;
+}
+
+void PanelScript::OnBeginDrag(const ostov::PointerEvent& e) { _lastPos = e.pressPosition.y; }
+
+void PanelScript::OnDrag(const ostov::PointerEvent& e) {
+  top = false;
+  bottom = false;
+  const float rise = Rise(e, _lastPos);
+  if (rise > 0) {
+    MoveTo(std::min(PanelY() + kDragStep, kDragTop));
+    top = true;
+  } else if (rise < 0) {
+    MoveTo(std::max(PanelY() - kDragStep, kDragBottom));
+    bottom = true;
+  }
+}
+
+void PanelScript::OnEndDrag(const ostov::PointerEvent& /*e*/) {
+  if (bottom) {
+    MoveTo(kDragBottom);
+  } else if (top) {
+    MoveTo(kDragTop);
+  }
+}
+
+void PanelOpen::Start() { _panel = GameSettings::IsShortPanelEnabled ? PanelScript2 : PanelScript; }
+
+uint32_t PanelOpen::PointerMask() const {
+  return ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag | ostov::PointerKind::EndDrag;
+}
+
+void PanelOpen::OnBeginDrag(const ostov::PointerEvent& e) { _beginPosY = e.pressPosition.y; }
+
+void PanelOpen::OnEndDrag(const ostov::PointerEvent& e) {
+  const float rise = Rise(e, _beginPosY);
+  if (std::abs(rise) <= SwipePixels) return;
+  ::talvorek::PanelScript* panel = _panel.Get();
+  if (panel == nullptr) {
+    ostov::Log::Warning("{}: no equipment panel to open or close", GetObject().Path());
+    return;
+  }
+  panel->Click(rise < 0);  // a swipe down opens it, a swipe up closes it
+}
+
+uint32_t ModeChangeScript::PointerMask() const {
+  return ostov::PointerKind::Click | ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag |
+         ostov::PointerKind::EndDrag;
+}
+
+void ModeChangeScript::CallRig(const char* method, std::vector<ostov::Value> args) {
+  ostov::Object* rig = FirstPersonSniper.Get();
+  if (rig == nullptr) {
+    ostov::Log::Warning("{}: no player rig to tell of the gesture", GetObject().Path());
+    return;
+  }
+  for (int i = 0; i < rig->ComponentCount(); ++i) {
+    if (ostov::CallMethod(rig->ComponentAt(i), method, args)) return;
+  }
+  ostov::Log::Warning("{}: the player rig has no {}", GetObject().Path(), method);
+}
+
+void ModeChangeScript::OnPointerClick(const ostov::PointerEvent& e) {
+  if (e.clickCount != 2) return;
+  if (IsScopeTap) {
+    CallRig("ButtonSkopeClick");
+    return;
+  }
+  switch (GameSettings::HandMode) {
+    case HandMode::Rifle:
+      CallRig("BinocleDown");
+      break;
+    case HandMode::Binocularis:
+      CallRig("MeteoDown");
+      break;
+    case HandMode::Meteo:
+      CallRig("RifleDown", {ostov::Value(false)});
+      break;
+  }
+}
+
+void ModeChangeScript::OnBeginDrag(const ostov::PointerEvent& e) { _lastPos = e.pressPosition.y; }
+
+void ModeChangeScript::OnDrag(const ostov::PointerEvent& e) {
+  if (_isIntit) return;
+  _isIntit = true;
+  const float rise = Rise(e, _lastPos);
+  if (rise > SwipePixels) {
+    CallRig("ButtonModeClick", {ostov::Value(true), ostov::Value(false)});
+  } else if (rise < -SwipePixels) {
+    CallRig("ButtonModeClick", {ostov::Value(false), ostov::Value(true)});
+  }
+}
+
+void ModeChangeScript::OnEndDrag(const ostov::PointerEvent& /*e*/) { _isIntit = false; }
+
+}  // namespace talvorek

@@ -1,0 +1,97 @@
+#pragma once
+// Touch gestures of the shooting screen: the equipment panel slides between its places
+// (PanelScript), a vertical swipe opens or closes it (PanelOpen), and on the stance control a
+// double tap changes the device in hand and a vertical swipe changes the stance
+// (ModeChangeScript).
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/value.h"
+#include "engine/ui/selectable.h"
+
+namespace ostov {
+class Object;
+class UiRect;
+}  // namespace ostov
+
+namespace talvorek {
+
+class PanelScript : public ostov::Component, public ostov::PointerHandler {
+ public:
+  OSTOV_COMPONENT(PanelScript)
+
+  ostov::Handle<ostov::UiRect> PanelTransform;
+  ostov::Handle<ostov::Object> SettingsPanel;  // optional
+  float _offset1 = 36;                         // reference units: the panel's height when opened
+  float _offset2 = 525;                        // when closed
+  float _offset3 = 0;                          // when opened again while open
+  bool isClick = false;                        // the panel is open
+
+  // Opens (true), closes (false) or toggles (none) the panel.
+  void Click(std::optional<bool> isUp = std::nullopt);
+  void BnClick() { Click(); }
+  void BnClick2() { Click(); }
+  void CloseSettings();
+  float PanelY() const;
+
+  uint32_t PointerMask() const override;
+  void OnBeginDrag(const ostov::PointerEvent& e) override;
+  void OnDrag(const ostov::PointerEvent& e) override;
+  void OnEndDrag(const ostov::PointerEvent& e) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void MoveTo(float y);
+  float _lastPos = 0;  // screen px, the vertical press place of the drag
+  bool top = false;
+  bool bottom = false;
+};
+
+class PanelOpen : public ostov::Component, public ostov::PointerHandler {
+ public:
+  OSTOV_COMPONENT(PanelOpen)
+
+  static constexpr float SwipePixels = 80;  // a longer vertical swipe opens or closes the panel
+
+  ostov::Handle<::talvorek::PanelScript> PanelScript;   // the long panel
+  ostov::Handle<::talvorek::PanelScript> PanelScript2;  // the short panel
+
+  uint32_t PointerMask() const override;
+  void OnBeginDrag(const ostov::PointerEvent& e) override;
+  void OnEndDrag(const ostov::PointerEvent& e) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  ostov::Handle<::talvorek::PanelScript> _panel;
+  float _beginPosY = 0;  // screen px
+};
+
+class ModeChangeScript : public ostov::Component, public ostov::PointerHandler {
+ public:
+  OSTOV_COMPONENT(ModeChangeScript)
+
+  static constexpr float SwipePixels = 10;  // the first movement of a drag beyond this changes the stance
+
+  ostov::Handle<ostov::Object> FirstPersonSniper;  // the player rig
+  bool IsScopeTap = false;                         // a double tap aims instead of changing the device
+
+  uint32_t PointerMask() const override;
+  void OnPointerClick(const ostov::PointerEvent& e) override;
+  void OnBeginDrag(const ostov::PointerEvent& e) override;
+  void OnDrag(const ostov::PointerEvent& e) override;
+  void OnEndDrag(const ostov::PointerEvent& e) override;
+
+ private:
+  void CallRig(const char* method, std::vector<ostov::Value> args = {});
+  float _lastPos = 0;  // screen px
+  bool _isIntit = false;
+};
+
+}  // namespace talvorek
