@@ -1,0 +1,29 @@
+#pragma once
+// A range readout: the distance to what lies under the centre of the screen, within 250 m.
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/registry.h"
+
+namespace ostov {
+class Camera;
+class Label;
+}  // namespace ostov
+
+namespace talvorek {
+
+class RangeFinder : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(RangeFinder)
+  static constexpr float kReach = 250;  // metres
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  ostov::Handle<ostov::Label> _text;
+  ostov::Handle<ostov::Camera> _mainCamera;
+};
+
+}  // namespace talvorek

@@ -1,0 +1,130 @@
+#include "player/views/vision_effects.h"
+
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
+#include "engine/assets/texture_recipes.h"
+#include "engine/base/log.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+
+namespace talvorek {
+
+namespace {
+
+// The grain of an image intensifier: fine noise, tiled over the picture.
+std::shared_ptr<ostov::TextureAsset> GrainTexture() {
+  static std::weak_ptr<ostov::TextureAsset> shared;
+  if (auto texture = shared.lock()) return texture;
+  ostov::NoiseTexture recipe;
+  recipe.size = 128;
+  recipe.cells = 64;
+  auto texture = std::make_shared<ostov::TextureAsset>(recipe.Make());
+  shared = texture;
+  return texture;
+}
+
+}  // namespace
+
+void VisionEffect::Start() {
+  if (Shader.empty()) Shader = DefaultShader();
+}
+
+void VisionEffect::OnEnable() {
+  _unusable = false;
+  Event().Raise(ShownWhenSwitchedOn());
+}
+
+void VisionEffect::OnDisable() {
+  _material.reset();
+  Event().Raise(false);
+}
+
+void VisionEffect::Update() {
+  if (!_unusable) return;
+  ostov::Log::Warning("{}: the shader \"{}\" cannot draw here; the picture stays plain", GetObject().Path(), Shader);
+  SetEnabled(false);
+}
+
+void VisionEffect::Render(ostov::EffectContext& context, const ostov::Texture& source) {
+  if (_unusable) return;
+  if (!_material) {
+    _material = std::make_shared<ostov::Material>(Shader.empty() ? DefaultShader() : Shader);
+    if (!_NoiseTex) _NoiseTex = GrainTexture();
+  }
+  _material->SetTexture("_NoiseTex", _NoiseTex);
+  SetProperties(*_material);
+  if (!context.Blit(source, *_material)) _unusable = true;
+}
+
+void Nightvision::SetProperties(ostov::Material& material) const {
+  material.SetFloat("_LuminanceThreshold", _LuminanceThreshold);
+  material.SetFloat("_ColorAmplification", _ColorAmplification);
+  material.SetFloat("_LightTreshold", _LightTreshold);
+}
+
+void HeatVision::SetProperties(ostov::Material& material) const {
+  material.SetFloat("_ColorAmplification", _ColorAmplification);
+}
+
+bool ThermalVision::ShownWhenSwitchedOn() const {
+  return GameSettings::IsEnableScopeDisplay() ? WeaponState::IsAiming() : true;
+}
+
+void ThermalVision::SetProperties(ostov::Material& material) const {
+  material.SetFloat("_ColorAmplification", _ColorAmplification);
+}
+
+void NightVisionImageEffect::Render(ostov::EffectContext& context, const ostov::Texture& source) {
+  if (shader.empty()) {
+    static const ostov::Material copy("effect/copy");
+    context.Blit(source, copy);
+    return;
+  }
+  if (!_material) _material = std::make_shared<ostov::Material>(shader);
+  _material->SetVector("_Luminance", ostov::Vec4(luminance));
+  _material->SetFloat("_LensRadius", lensRadius);
+  context.Blit(source, *_material);
+}
+
+void SkopeViewPort::Start() {
+  if (GameSettings::IsEnableScopeDisplay()) return;
+  SetEnabled(false);
+  if (auto* surface = GetObject().GetComponent<ostov::MeshRenderer>()) surface->SetEnabled(false);
+}
+
+void SkopeViewPort::OnDisable() { _material.reset(); }
+
+void SkopeViewPort::Render(ostov::EffectContext& context, const ostov::Texture& source) {
+  if (!_material) _material = std::make_shared<ostov::Material>(shader.empty() ? "effect/copy" : shader);
+  context.Blit(source, *_material);
+}
+
+OSTOV_DESCRIBE(VisionEffect) { type.Field("Shader", &VisionEffect::Shader); }
+
+OSTOV_DESCRIBE(Nightvision) {
+  type.Extends<VisionEffect>();
+  type.Field("_LuminanceThreshold", &Nightvision::_LuminanceThreshold)
+      .Field("_ColorAmplification", &Nightvision::_ColorAmplification)
+      .Field("_LightTreshold", &Nightvision::_LightTreshold);
+}
+
+OSTOV_DESCRIBE(HeatVision) {
+  type.Extends<VisionEffect>();
+  type.Field("_ColorAmplification", &HeatVision::_ColorAmplification);
+}
+
+OSTOV_DESCRIBE(ThermalVision) {
+  type.Extends<VisionEffect>();
+  type.Field("_ColorAmplification", &ThermalVision::_ColorAmplification);
+}
+
+OSTOV_DESCRIBE(NightVisionImageEffect) {
+  type.Field("shader", &NightVisionImageEffect::shader)
+      .Field("luminance", &NightVisionImageEffect::luminance)
+      .Field("lensRadius", &NightVisionImageEffect::lensRadius);
+}
+
+OSTOV_DESCRIBE(SkopeViewPort) { type.Field("shader", &SkopeViewPort::shader); }
+
+}  // namespace talvorek

@@ -1,0 +1,122 @@
+#pragma once
+// The optics' full-screen effects: night vision, the two thermal pictures, a second night
+// effect with a lens, and the picture of the scope display. Each sits on an optic camera's
+// object and is on exactly while its component is enabled; the three vision effects tell the
+// scene through their events when they come on and go off.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/components.h"
+#include "player/views/vision_event.h"
+
+namespace ostov {
+class Material;
+class TextureAsset;
+}  // namespace ostov
+
+namespace talvorek {
+
+// What the three vision effects share: a shader found by name, a grain texture (made on first
+// use when none is set) and a material made on the first picture and dropped at switch-off.
+class VisionEffect : public ostov::ImageEffectComponent {
+ public:
+  OSTOV_COMPONENT(VisionEffect)
+
+  std::string Shader;  // a name in the renderer's shader library
+  std::shared_ptr<ostov::TextureAsset> _NoiseTex;
+
+  void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+  // The material of the current picture, made on first use; null while off.
+  ostov::Material* EffectMaterial() const { return _material.get(); }
+
+ protected:
+  // The event this effect raises, and the state it reports when switched on.
+  virtual VisionEvent& Event() const = 0;
+  virtual bool ShownWhenSwitchedOn() const { return true; }
+  // Writes the effect's parameters into its material.
+  virtual void SetProperties(ostov::Material& material) const = 0;
+  virtual const char* DefaultShader() const = 0;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<ostov::Material> _material;
+  bool _unusable = false;  // the shader did not draw; the effect goes off at the next frame
+};
+
+class Nightvision : public VisionEffect {
+ public:
+  OSTOV_COMPONENT(Nightvision)
+  float _LuminanceThreshold = 0.3F;  // brightness below which the picture is lifted, 0..1
+  float _ColorAmplification = 6;     // gain of the image intensifier, 1..
+  float _LightTreshold = 0.2F;       // brightness above which lights bloom, 0..1
+  static inline VisionEvent onNightVisionEnabled;
+
+ protected:
+  VisionEvent& Event() const override { return onNightVisionEnabled; }
+  void SetProperties(ostov::Material& material) const override;
+  const char* DefaultShader() const override { return "Hidden/NightVision"; }
+};
+
+// The heat picture of the binocular-style thermal sight: bodies glow less than in ThermalVision.
+class HeatVision : public VisionEffect {
+ public:
+  OSTOV_COMPONENT(HeatVision)
+  float _ColorAmplification = 0.4F;  // 0..1
+  static inline VisionEvent onHeatVisionEnabled;
+
+ protected:
+  VisionEvent& Event() const override { return onHeatVisionEnabled; }
+  void SetProperties(ostov::Material& material) const override;
+  const char* DefaultShader() const override { return "Hidden/ThermalVision2"; }
+};
+
+class ThermalVision : public VisionEffect {
+ public:
+  OSTOV_COMPONENT(ThermalVision)
+  float _ColorAmplification = 0.6F;  // 0..1
+  static inline VisionEvent onThermalVisionEnabled;
+  // Tells the thermal listeners; the rifle's thermal switch calls it.
+  static void RiseThermalVisionEnabled(bool enabled) { onThermalVisionEnabled.Raise(enabled); }
+
+ protected:
+  VisionEvent& Event() const override { return onThermalVisionEnabled; }
+  // With the scope display on, bodies glow only while the player aims.
+  bool ShownWhenSwitchedOn() const override;
+  void SetProperties(ostov::Material& material) const override;
+  const char* DefaultShader() const override { return "Hidden/ThermalVision"; }
+};
+
+// A night picture with a round lens: passes the picture on unchanged without a shader.
+class NightVisionImageEffect : public ostov::ImageEffectComponent {
+ public:
+  OSTOV_COMPONENT(NightVisionImageEffect)
+  std::string shader;
+  float luminance = 0.44F;   // 0..1
+  float lensRadius = 0.84F;  // of the half diagonal, 0..1
+  void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+
+ private:
+  std::shared_ptr<ostov::Material> _material;
+};
+
+// The scope display's picture on the eyepiece; off (with its surface) without the option.
+class SkopeViewPort : public ostov::ImageEffectComponent {
+ public:
+  OSTOV_COMPONENT(SkopeViewPort)
+  std::string shader;
+  void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<ostov::Material> _material;
+};
+
+}  // namespace talvorek
