@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/modal.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/show_hide.h"
 #include "engine/ui/widget.h"
 
 namespace ostov {
@@ -58,6 +59,8 @@ void RegisterUi(TypeRegistry& registry) {
   registry.Add<ScrollView>();
   registry.Add<ModalWindow>();
   registry.Add<BackKey>();
+  registry.Add<DisabledMark>();
+  registry.Add<ShowHide>();
 }
 
 }  // namespace ostov

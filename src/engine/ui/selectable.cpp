@@ -151,4 +151,14 @@ void EventTrigger::Fire(uint32_t kind, const UiEvent<>* event, const PointerEven
   }
 }
 
+void DisabledMark::LateUpdate() {
+  const Object* parent = GetObject().Parent();
+  const auto* control = parent != nullptr ? parent->GetComponentInParent<Selectable>() : nullptr;
+  const bool show = control != nullptr && !control->Interactable();
+  for (Graphic* graphic : GetObject().GetComponents<Graphic>())
+    if (graphic->Enabled() != show) graphic->SetEnabled(show);
+}
+
+OSTOV_DESCRIBE(DisabledMark) {}
+
 }  // namespace ostov

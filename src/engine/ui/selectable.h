@@ -128,4 +128,14 @@ class EventTrigger : public Component, public PointerHandler {
   std::vector<Entry> _entries;
 };
 
+// Shows the graphics of its object only while the control above it takes no input: the
+// padlock of a locked tile.
+class DisabledMark : public Component {
+ public:
+  OSTOV_COMPONENT(DisabledMark)
+
+ protected:
+  void LateUpdate() override;
+};
+
 }  // namespace ostov
