@@ -8,6 +8,7 @@
 #include "menus/return.h"
 #include "menus/select_operation.h"
 #include "menus/settings.h"
+#include "menus/voite_counter.h"
 #include "menus/wiki.h"
 
 namespace talvorek::menus {
@@ -22,6 +23,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<HelpControl>();
   registry.Add<SelectOperationScript>();
   registry.Add<OperationInfo>();
+  registry.Add<VoiteScript>();
 }
 
 }  // namespace talvorek::menus

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "core/localization/localization.h"
+#include "core/messages/sniper_windwos_message.h"
 #include "engine/base/format.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/store_page.h"
+#include "engine/scene/object.h"
+#include "engine/ui/graphics.h"
 
 namespace talvorek {
 
@@ -37,5 +41,32 @@ int VoiteCounter::VoiteCounterLoad() const {
 void VoiteCounter::VoiteCounterIncrement() const { StoreNumber(CounterKey, VoiteCounterLoad() + 1); }
 
 void VoiteCounter::OpenStorePage() { ostov::AddressOpener::Shared().Open(StorePageAddress); }
+
+void VoiteScript::Start() {
+  // Without a store page the button could only pretend: it is not offered.
+  if (VoiteCounter::StorePageAddress.empty()) {
+    GetObject().SetActive(false);
+    return;
+  }
+  const bool russian =
+      dynamic_cast<const RuLocalization*>(&LocalizationManager::Instance().LocalizationCollection()) != nullptr;
+  if (auto* text = TextButton.Get(); text != nullptr && !russian) text->SetText("Leave a review");
+}
+
+void VoiteScript::Click() {
+  VoiteCounter::OpenStorePage();
+  _voiteCounter.Voite(1);
+}
+
+void VoiteScript::OnGetProfiles(const std::string& response) {
+  SniperWindwosMessage::ShowОк(
+      LocalizationManager::Instance().LocalizationCollection().String25(), response, [] {},
+      SniperWindwosMessage::InSceneOf(*this));
+}
+
+OSTOV_DESCRIBE(VoiteScript) {
+  type.Field("TextButton", &VoiteScript::TextButton);
+  type.Method("Click", &VoiteScript::Click);
+}
 
 }  // namespace talvorek

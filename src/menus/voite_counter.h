@@ -4,6 +4,14 @@
 
 #include <string>
 
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/registry.h"
+
+namespace ostov {
+class Label;
+}
+
 namespace talvorek {
 
 class VoiteCounter {
@@ -20,6 +28,24 @@ class VoiteCounter {
   void VoiteCounterIncrement() const;
 
   static void OpenStorePage();
+};
+
+// The rate button of a menu screen: opens the store page and counts the player as having rated.
+class VoiteScript : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(VoiteScript)
+
+  ostov::Handle<ostov::Label> TextButton;
+
+  void Click();
+  // Shows an answer of the games service in a notice.
+  void OnGetProfiles(const std::string& response);
+
+ protected:
+  void Start() override;
+
+ private:
+  VoiteCounter _voiteCounter;
 };
 
 }  // namespace talvorek
