@@ -40,6 +40,8 @@ class LevelManagerBase : public ostov::Component, public IShotFailAction {
  protected:
   // The rig on the object tagged "Sniper", with the move pad and its image; found on first use.
   FirstPersonSniper* Sniper(bool withTouchPad = true);
+  // The move pad and its image take touches, or not.
+  void SetTouchPad(bool enable);
 
   ostov::Handle<FirstPersonSniper> _firstPersonSniper;
   ostov::Handle<SniperTouchPad> _sniperTouchPad;

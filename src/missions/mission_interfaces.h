@@ -18,4 +18,12 @@ class IShotFailAction {
   virtual void ShotFailAction() = 0;
 };
 
+// What the mission scripts ask of an enemy soldier's body, whichever behaviour drives it.
+class IEnemySoldier {
+ public:
+  virtual ~IEnemySoldier() = default;
+  // True once the soldier is dead and stopped.
+  virtual bool StopAnimation() const = 0;
+};
+
 }  // namespace talvorek

@@ -1,10 +1,23 @@
 #include "missions/register.h"
 
 #include "engine/scene/registry.h"
+#include "missions/activate_time_line.h"
+#include "missions/level_manager_base.h"
+#include "missions/maps.h"
 #include "missions/points.h"
+#include "missions/scene_logic.h"
 
 namespace talvorek::missions {
 
-void Register(ostov::TypeRegistry& registry) { registry.Add<Points>(); }
+void Register(ostov::TypeRegistry& registry) {
+  registry.Add<Points>();
+  registry.Add<SceneLogic>();
+  registry.Add<LevelManagerBase>();
+  registry.Add<ActivateTimeLine>();
+  registry.Add<Maps>();
+  registry.Add<SceneLoadPrefabs>();
+  // A scene without a distributor of its own still fills the rifle's magazines.
+  SceneFreeDistribution::Distribute = &Maps::Distribute;
+}
 
 }  // namespace talvorek::missions

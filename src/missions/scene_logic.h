@@ -21,6 +21,7 @@
 namespace talvorek {
 
 class ISceneHelper;
+class PlayerDeathCollider;
 
 class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead {
  public:
@@ -130,10 +131,11 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   void Start() override;
 
  private:
-  void StartMotor(ostov::Director* director);
+  void PlayDirector(ostov::Director* director);
   void SaveFixed(int n);
   void HandleFullDeadCount();
   void InitPositionBase(int vec, bool andRotate, bool isClearPrefab, bool force);
+  void SetPlayerAt(int vec);
   void InitWeaponCartridge();
   void Distribute(int count);
   void ShowCartridges(int count);
@@ -142,6 +144,7 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   static void StopAndHide(ostov::Director* director);
   ostov::Object* Tagged(ostov::Handle<ostov::Object>& cache, const char* tag);
   ISceneHelper* SceneHelper();
+  PlayerDeathCollider* PlayerHitBox();
   ostov::Routine DeadAfterOutOfAmmo();
   ostov::Routine DestroyLater(std::vector<ostov::Handle<ostov::Object>> objects);
 };

@@ -1,0 +1,131 @@
+#include "missions/level_manager_base.h"
+
+#include "core/weapon_state.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "missions/activate_time_line.h"
+#include "missions/scene_logic.h"
+#include "player/body/sniper_touch_pad.h"
+#include "player/rig/first_person_sniper.h"
+
+namespace talvorek {
+
+FirstPersonSniper* LevelManagerBase::Sniper(bool withTouchPad) {
+  if (!_firstPersonSniper) {
+    for (ostov::Object* o : GetWorld().FindWithTag("Sniper", true))
+      if (auto* rig = o->GetComponent<FirstPersonSniper>()) {
+        _firstPersonSniper = rig;
+        break;
+      }
+    if (withTouchPad)
+      for (ostov::Object* pad : GetWorld().FindWithTag("MoveTachPad", true)) {
+        _sniperTouchPad = pad->GetComponent<SniperTouchPad>();
+        _sniperTouchPadImage = pad->GetComponent<ostov::UiImage>();
+        break;
+      }
+  }
+  return _firstPersonSniper.Get();
+}
+
+void LevelManagerBase::SetTouchPad(bool enable) {
+  if (ostov::UiImage* image = _sniperTouchPadImage.Get()) image->RaycastTarget = enable;
+  if (SniperTouchPad* pad = _sniperTouchPad.Get()) pad->SetEnabled(enable);
+}
+
+void LevelManagerBase::DisableMoveAndFireSetToLaw() {
+  if (FirstPersonSniper* rig = Sniper()) {
+    rig->SwitchMove(false);
+    rig->SwitchPlayerMode(true);
+    rig->SwitchToogleGroupRifle(false);
+  }
+  SetTouchPad(false);
+  SetWalkMode(3);
+  EnableDisableFireAndSkope(false);
+}
+
+void LevelManagerBase::EnableDisableMoveAndFire(bool enable) {
+  if (FirstPersonSniper* rig = Sniper()) rig->SwitchMove(enable);
+  SetTouchPad(enable);
+  EnableDisableFireAndSkope(enable);
+}
+
+void LevelManagerBase::SetWalkMode(int n) {
+  if (n < 1 || n > 3) return;
+  if (FirstPersonSniper* rig = Sniper()) rig->SetWalkModeClick(static_cast<SniperState>(n - 1));
+}
+
+void LevelManagerBase::EnableSniperMode() {
+  FirstPersonSniper* rig = Sniper();
+  if (rig != nullptr) {
+    rig->SwitchPlayerMode(true);
+    rig->SwitchToogleGroupRifle(false);
+  }
+  SetTouchPad(true);
+  if (rig != nullptr) rig->ButtonMode1Click();
+}
+
+void LevelManagerBase::EnableDisableFireAndSkope(bool enable) {
+  if (FirstPersonSniper* rig = Sniper(false)) {
+    rig->SwitchFire(enable);
+    rig->SwitchSkope(enable);
+  }
+}
+
+void LevelManagerBase::Reseraction() {
+  if (ostov::Director* fail = FailMotorShot.Get()) {
+    fail->Stop();
+    fail->GetObject().SetActive(false);
+  }
+  if (::talvorek::SceneLogic* logic = SceneLogic.Get()) logic->Reseration();
+}
+
+void LevelManagerBase::Init() {
+  ::talvorek::SceneLogic* logic = SceneLogic.Get();
+  if (logic == nullptr) return;
+  logic->DisableMarkerSet();
+  logic->SetDeadSignal();
+  logic->ChangeTimeHour(15);
+  logic->ChangeRifle(static_cast<int>(RiflesEnum::SVU));
+  logic->ChangeSpeedWind(0);
+  logic->SetSniperAutoLive(false);
+}
+
+void LevelManagerBase::SetSodierObjectToTriggered() {
+  auto* zone = GetWorld().FindFirst<ActivateTimeLine>();
+  if (zone == nullptr) return;
+  for (IEnemySoldier* soldier : GetWorld().FindAll<IEnemySoldier>())
+    if (auto* component = dynamic_cast<ostov::Component*>(soldier))
+      zone->TriggeredObj.emplace_back(&component->GetObject());
+}
+
+void LevelManagerBase::ClearMisingAndStoppedPrefabs() {
+  ::talvorek::SceneLogic* logic = SceneLogic.Get();
+  if (logic == nullptr) return;
+  std::vector<ostov::Handle<ostov::Object>> living;
+  for (const auto& o : logic->Prefabs) {
+    ostov::Object* object = o.Get();
+    if (object == nullptr || object->Destroying()) continue;
+    if (auto* soldier = object->GetComponent<IEnemySoldier>(); soldier != nullptr && !soldier->StopAnimation())
+      living.push_back(o);
+  }
+  logic->Prefabs = std::move(living);
+}
+
+OSTOV_DESCRIBE(LevelManagerBase) {
+  type.Field("BeginCartridges", &LevelManagerBase::BeginCartridges)
+      .Field("FailMotorShot", &LevelManagerBase::FailMotorShot)
+      .Field("SceneLogic", &LevelManagerBase::SceneLogic);
+  type.Method("DisableMoveAndFireSetToLaw", &LevelManagerBase::DisableMoveAndFireSetToLaw)
+      .Method("EnableDisableMoveAndFire", &LevelManagerBase::EnableDisableMoveAndFire)
+      .Method("SetWalkMode", &LevelManagerBase::SetWalkMode)
+      .Method("EnableSniperMode", &LevelManagerBase::EnableSniperMode)
+      .Method("EnableDisableFireAndSkope", &LevelManagerBase::EnableDisableFireAndSkope)
+      .Method("Reseraction", &LevelManagerBase::Reseraction)
+      .Method("Init", &LevelManagerBase::Init)
+      .Method("SetSodierObjectToTriggered", &LevelManagerBase::SetSodierObjectToTriggered)
+      .Method("ShotFailAction", &LevelManagerBase::ShotFailAction)
+      .Method("ClearMisingAndStoppedPrefabs", &LevelManagerBase::ClearMisingAndStoppedPrefabs);
+}
+
+}  // namespace talvorek

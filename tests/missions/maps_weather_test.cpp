@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ballistics/solver/environment.h"
+#include "core/weapon_state.h"
+#include "engine/base/random.h"
+#include "missions/maps.h"
+
+namespace talvorek {
+namespace {
+
+using W = Maps::WeatherType;
+
+// Every preset a weather can give over many draws.
+std::set<W> Possible(double psi, double alt, bool cold, int hour) {
+  ostov::Random random(11);
+  std::set<W> out;
+  for (int i = 0; i < 300; ++i) out.insert(Maps::ChooseWeather(psi, alt, cold, hour, random));
+  return out;
+}
+
+TEST(MapsWeather, ThePresetAgreesWithTheAir) {
+  struct Case {
+    double Psi, Alt;
+    bool Cold;
+    int Hour;
+    std::set<W> Presets;
+  };
+  const Case cases[] = {
+      {80, 710, true, 12, {W::HeavySnow}},
+      {80, 730, true, 12, {W::LightSnow, W::HeavySnow}},
+      {80, 690, false, 12, {W::Stormy}},
+      {80, 720, false, 12, {W::LightRain, W::HeavyRain}},
+      {50, 720, false, 12, {W::Cloudy2, W::Cloudy3, W::Cloudy4}},
+      {80, 745, false, 12, {W::Clear, W::Cloudy1}},  // humid but high pressure: no rain
+      {30, 750, false, 6, {W::Clear, W::Foggy}},
+      {30, 750, false, 21, {W::Clear, W::Foggy}},
+      {30, 750, false, 14, {W::Clear, W::Cloudy1}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Possible(c.Psi, c.Alt, c.Cold, c.Hour), c.Presets) << c.Psi << "% " << c.Alt << " mm " << c.Hour << " h";
+}
+
+TEST(MapsWeather, TheShotWeatherIsDrawnWithinItsBounds) {
+  for (int i = 0; i < 50; ++i) {
+    Maps::SetRandomEnvironment();
+    const auto& e = *WeaponState::Environment;
+    EXPECT_GE(e.Alt(), 680);
+    EXPECT_LE(e.Alt(), 765);
+    EXPECT_GE(e.Temp(), -25);
+    EXPECT_LE(e.Temp(), 35);
+    EXPECT_GE(e.Psi(), 5);
+    EXPECT_LE(e.Psi(), 90);
+  }
+}
+
+}  // namespace
+}  // namespace talvorek
