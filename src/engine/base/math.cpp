@@ -64,4 +64,20 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
   return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0F, 1.0F)) * kRadToDeg;
 }
 
+Quat FromToRotation(const Vec3& from, const Vec3& to) {
+  const float lf = glm::length(from);
+  const float lt = glm::length(to);
+  if (lf < 1e-12F || lt < 1e-12F) return Quat(1, 0, 0, 0);
+  const Vec3 a = from / lf;
+  const Vec3 b = to / lt;
+  const float cosine = std::clamp(glm::dot(a, b), -1.0F, 1.0F);
+  Vec3 axis = glm::cross(a, b);
+  if (glm::length(axis) < 1e-7F) {
+    if (cosine > 0) return Quat(1, 0, 0, 0);
+    // Opposite: any axis square to `from` will do.
+    axis = glm::cross(a, std::abs(a.x) < 0.9F ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+  }
+  return glm::angleAxis(std::acos(cosine), glm::normalize(axis));
+}
+
 }  // namespace ostov

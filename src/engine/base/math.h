@@ -26,6 +26,9 @@ Vec3 EulerFromQuat(const Quat& q);
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 // Angle between two directions in degrees, 0 to 180.
 float AngleBetween(const Vec3& a, const Vec3& b);
+// The shortest rotation that turns direction `from` onto direction `to` (about their cross
+// product); identity when either is zero or they already agree, a half turn when they oppose.
+Quat FromToRotation(const Vec3& from, const Vec3& to);
 
 inline Vec3 Forward(const Quat& q) { return q * Vec3(0, 0, 1); }
 inline Vec3 Up(const Quat& q) { return q * Vec3(0, 1, 0); }

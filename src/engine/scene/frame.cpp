@@ -9,7 +9,9 @@ namespace ostov {
 
 void World::SetTimeScale(float scale) { _clock.TimeScale = std::max(0.0F, scale); }
 
-void World::SetFixedDeltaTime(float seconds) { _clock.FixedDeltaTime = std::max(0.0001F, seconds); }
+// Slow motion steps physics in a few hundredths of a millisecond of game time, so the floor is far
+// below that; it only keeps a zero or negative step from stalling the frame.
+void World::SetFixedDeltaTime(float seconds) { _clock.FixedDeltaTime = std::max(kMinFixedDeltaTime, seconds); }
 
 void World::SetMaximumDeltaTime(float seconds) { _clock.MaximumDeltaTime = std::max(_clock.FixedDeltaTime, seconds); }
 

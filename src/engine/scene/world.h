@@ -89,7 +89,9 @@ class World {
   void Step(float deltaTime);
   const FrameClock& Clock() const { return _clock; }
   void SetTimeScale(float scale);
+  // s of scaled time per physics step, at least kMinFixedDeltaTime.
   void SetFixedDeltaTime(float seconds);
+  static constexpr float kMinFixedDeltaTime = 1e-6F;
   void SetMaximumDeltaTime(float seconds);
 
   // A hook receives the frame's scaled delta (the fixed step for PhysicsStep). Returns an id

@@ -31,4 +31,17 @@ TEST(Math, LookRotationLooksAlong) {
   EXPECT_NEAR(AngleBetween(Vec3(1, 0, 0), Vec3(0, 0, 1)), 90, 1e-4);
 }
 
+TEST(Math, FromToRotationTurnsOneDirectionOntoAnother) {
+  const Vec3 forward(0, 0, 1);
+  for (const Vec3 to : {Vec3(1, 2, 3), Vec3(0, 0, 5), Vec3(0, 0, -1), Vec3(0.001F, 0, -1), Vec3(0, -1, 0)}) {
+    const Vec3 turned = FromToRotation(forward, to) * forward;
+    EXPECT_NEAR(glm::length(turned - glm::normalize(to)), 0, 1e-5) << to.x << " " << to.y << " " << to.z;
+  }
+  // The shortest turn: the side axis of a pitch stays where it was.
+  const Vec3 side = FromToRotation(forward, Vec3(0, 1, 1)) * Vec3(1, 0, 0);
+  EXPECT_NEAR(glm::length(side - Vec3(1, 0, 0)), 0, 1e-5);
+  const Quat none = FromToRotation(forward, Vec3(0, 0, 0));
+  EXPECT_FLOAT_EQ(none.w, 1);
+}
+
 }  // namespace ostov

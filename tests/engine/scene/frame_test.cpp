@@ -44,6 +44,28 @@ TEST(FrameLoop, PhysicsStepsFollowScaledTime) {
   }
 }
 
+// The bullet camera slows time to 0.004 and 0.001 and shortens the physics step with it, so
+// that bodies keep moving smoothly: fifty steps a second of real time in both.
+TEST(FrameLoop, SlowMotionKeepsItsShortPhysicsStep) {
+  for (const float scale : {0.004F, 0.001F}) {
+    World world;
+    world.CreateScene("S");
+    world.SetTimeScale(scale);
+    world.SetFixedDeltaTime(0.02F * scale);
+    EXPECT_FLOAT_EQ(world.Clock().FixedDeltaTime, 0.02F * scale);
+    int steps = 0;
+    world.AddHook(FramePhase::PhysicsStep, [&](float dt) {
+      EXPECT_FLOAT_EQ(dt, 0.02F * scale);
+      ++steps;
+    });
+    for (int i = 0; i < 60; ++i) world.Step(1.0F / 60);
+    EXPECT_EQ(steps, 50) << scale;
+  }
+  World world;
+  world.SetFixedDeltaTime(0);
+  EXPECT_GT(world.Clock().FixedDeltaTime, 0);
+}
+
 TEST(FrameLoop, ClockKeepsScaledAndUnscaledTime) {
   World world;
   world.CreateScene("S");

@@ -1,0 +1,26 @@
+#pragma once
+// Physics layers and reaches of the shot.
+
+#include <cstdint>
+
+namespace talvorek {
+
+// Layers 24, 25, 29 and 30: what bullets and the binoculars' range finder hit.
+inline constexpr uint32_t kBulletLayers = 0x63000000U;
+// Layer 25 alone: the rays that look for a target to follow in slow motion.
+inline constexpr uint32_t kSlowMotionLayers = 0x2000000U;
+// A slow-motion target's root object lies on this layer.
+inline constexpr int kSlowMotionRootLayer = 31;
+
+inline constexpr float kRangeFinderReach = 4000;      // m
+inline constexpr float kSlowMotionSightReach = 4000;  // m
+inline constexpr float kSegmentOverreach = 0.1F;      // m a segment's ray reaches past its end
+inline constexpr float kSlowMotionLead = 20;          // m before the target at which following may begin
+
+// The benchrest range's ground, told of every bullet that hits nothing.
+// The layer of the HUD.
+inline constexpr int kUiLayer = 5;
+
+inline constexpr const char* kBenchrestTerrain = "BenchrestTerrain";
+
+}  // namespace talvorek
