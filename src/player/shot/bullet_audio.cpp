@@ -1,6 +1,7 @@
 #include "player/shot/bullet_audio.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
 
 namespace talvorek {
 
@@ -9,7 +10,10 @@ OSTOV_DESCRIBE(BulletAudio) {
   type.Method("SetAudio", &BulletAudio::SetAudio);
 }
 
-void BulletAudio::Start() { SetAudio(false); }
+void BulletAudio::Start() {
+  if (!Audio) Audio = GetObject().GetComponent<ostov::AudioSource>();
+  SetAudio(false);
+}
 
 void BulletAudio::SetAudio(bool enable) {
   if (ostov::AudioSource* source = Audio.Get()) source->SetEnabled(enable);

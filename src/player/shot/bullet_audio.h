@@ -15,7 +15,7 @@ class BulletAudio : public ostov::Component {
  public:
   OSTOV_COMPONENT(BulletAudio)
 
-  ostov::Handle<ostov::AudioSource> Audio;  // the fly-by sound
+  ostov::Handle<ostov::AudioSource> Audio;  // the fly-by sound; unset: the one on this object
 
   void SetAudio(bool enable);
 
