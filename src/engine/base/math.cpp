@@ -65,19 +65,22 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
 }
 
 Quat FromToRotation(const Vec3& from, const Vec3& to) {
-  const float lf = glm::length(from);
-  const float lt = glm::length(to);
-  if (lf < 1e-12F || lt < 1e-12F) return Quat(1, 0, 0, 0);
-  const Vec3 a = from / lf;
-  const Vec3 b = to / lt;
-  const float cosine = std::clamp(glm::dot(a, b), -1.0F, 1.0F);
-  Vec3 axis = glm::cross(a, b);
-  if (glm::length(axis) < 1e-7F) {
-    if (cosine > 0) return Quat(1, 0, 0, 0);
-    // Opposite: any axis square to `from` will do.
-    axis = glm::cross(a, std::abs(a.x) < 0.9F ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+  const double lf = glm::length(DVec3(from));
+  const double lt = glm::length(DVec3(to));
+  if (lf < 1e-12 || lt < 1e-12) return Quat(1, 0, 0, 0);
+  const DVec3 a = DVec3(from) / lf;
+  const DVec3 b = DVec3(to) / lt;
+  const DVec3 half = a + b;
+  if (glm::length(half) < 1e-9) {
+    // Opposite: half a turn about any axis square to `from`.
+    const DVec3 square = glm::normalize(glm::cross(a, std::abs(a.x) < 0.9 ? DVec3(1, 0, 0) : DVec3(0, 1, 0)));
+    return Quat(0, float(square.x), float(square.y), float(square.z));
   }
-  return glm::angleAxis(std::acos(cosine), glm::normalize(axis));
+  // The turn by twice the angle between `from` and the half-way direction: precise near both
+  // ends, where an angle from acos is not.
+  const DVec3 h = glm::normalize(half);
+  const DVec3 axis = glm::cross(a, h);
+  return glm::normalize(Quat(float(glm::dot(a, h)), float(axis.x), float(axis.y), float(axis.z)));
 }
 
 }  // namespace ostov

@@ -1,10 +1,17 @@
 #pragma once
 // The hit records the bullet flight sends.
 
+#include <string_view>
+
 #include "engine/physics/physics_scene.h"
+#include "player/hits/hit_info.h"
 #include "player/shot/shot_init.h"
 
 namespace talvorek {
+
+// The body part a bullet hit, from the name of the part's object (any case; "neck" is tested
+// before "head", so "HeadNeck" is the neck).
+ShotHitType HitTypeFromName(std::string_view name);
 
 // "TargetDestroy" at once, to the hit body's object (else the collider's, else the hit object),
 // with the body part read from the receiver's name.

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "player/hits/collision_detector_script.h"
+
 namespace talvorek {
 
-// Layers 24, 25, 29 and 30: what bullets and the binoculars' range finder hit.
-inline constexpr uint32_t kBulletLayers = 0x63000000U;
+// What bullets and the binoculars' range finder hit.
+inline constexpr uint32_t kBulletLayers = CollisionDetectorScript::HitLayerMask;
 // Layer 25 alone: the rays that look for a target to follow in slow motion.
 inline constexpr uint32_t kSlowMotionLayers = 0x2000000U;
 // A slow-motion target's root object lies on this layer.
