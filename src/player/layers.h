@@ -7,6 +7,7 @@
 
 namespace talvorek::Layers {
 
+inline constexpr int UI = 5;              // the HUD: the fire button's object lies here
 inline constexpr int Weapon = 8;          // the held rifle, binoculars and weather station
 inline constexpr int Player = 9;          // the player's body and its look rotator
 inline constexpr int Hand = 10;           // the arms

@@ -4,6 +4,7 @@
 
 #include "ballistics/cartridges/ammunition.h"
 #include "ballistics/rifles/rifle.h"
+#include "core/scenes/find_interfaces.h"
 #include "core/weapon_state.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -14,11 +15,14 @@
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "player/layers.h"
+#include "player/mission_services.h"
+#include "player/rig/first_person_sniper.h"
 #include "player/shot/arms_contract.h"
-#include "player/shot/arms_links.h"
 #include "player/shot/gun_shot.h"
 #include "player/shot/shot_init.h"
 #include "player/shot/shot_layers.h"
+#include "player/views/on_aim.h"
 
 namespace talvorek {
 
@@ -121,13 +125,13 @@ void AnimationScript::ShotEnd() {
 }
 
 void AnimationScript::Reload() {
-  SetScopeButtonEnabled(_aim.Get(), false);
+  if (OnAim* aim = _aim.Get()) aim->SetIsEnableSkopeButton(false);
   WeaponState::RifleState = RifleState::Reload;
   _lastReticleState = WeaponState::IsScopeReticleOn;
-  ShowScopeStub(FirstPersonSniper.Get(), false);
+  if (auto* rig = FirstPersonSniper.Get()) rig->ScopeStubCanvas(false);
   if (_lastReticleState) {
     WeaponState::IsScopeReticleOn = false;
-    SwitchScopeView(_aim.Get());
+    SwitchScopeView();
   }
 }
 
@@ -161,10 +165,10 @@ void AnimationScript::ReloadEnd() {
   }
   if (_lastReticleState) {
     WeaponState::IsScopeReticleOn = true;
-    SwitchScopeView(_aim.Get());
-    ShowScopeStub(FirstPersonSniper.Get(), true);
+    SwitchScopeView();
+    if (auto* rig = FirstPersonSniper.Get()) rig->ScopeStubCanvas(true);
   }
-  SetScopeButtonEnabled(_aim.Get(), true);
+  if (OnAim* aim = _aim.Get()) aim->SetIsEnableSkopeButton(true);
 }
 
 ShotInit* AnimationScript::FindShotInit() {
@@ -172,7 +176,7 @@ ShotInit* AnimationScript::FindShotInit() {
   ShotInit* found = nullptr;
   for (ShotInit* candidate : GetWorld().FindAll<ShotInit>(true)) {
     found = candidate;
-    if (candidate->GetObject().Layer == kUiLayer) break;
+    if (candidate->GetObject().Layer == Layers::UI) break;
   }
   _shotInit = found;
   return found;
@@ -208,7 +212,14 @@ void AnimationScript::ZatvorClick3() { Play(_click4Clip); }
 void AnimationScript::ZatvorClick4() { Play(_click2Clip); }
 void AnimationScript::Show() { Play(_clickShow); }
 void AnimationScript::ScopeOn() { WeaponState::IsScopeReticleOn = true; }
-void AnimationScript::AimEnd() { AfterAimEnd(FirstPersonSniper.Get()); }
+void AnimationScript::AimEnd() {
+  if (auto* rig = FirstPersonSniper.Get()) rig->ActionAfterAimEnd();
+}
+
+// Leaves or enters the scope view at once, without the aim clip.
+void AnimationScript::SwitchScopeView() {
+  if (OnAim* aim = _aim.Get()) aim->OnOf(false, true, true, false);
+}
 
 void AnimationScript::ShowOrHide(std::string_view parameter, const ostov::Handle<ostov::Object>& device) {
   ostov::Animator* animator = Animator();
@@ -222,8 +233,13 @@ void AnimationScript::ShowClose() { ShowOrHide(arms::kIsShow, Rifle); }
 void AnimationScript::ShowCloseBinocle() { ShowOrHide(arms::kIsShowBinocle, Binocle); }
 void AnimationScript::ShowCloseMeteo() { ShowOrHide(arms::kIsShowMeteo, Meteo); }
 
-void AnimationScript::StartText(const std::string& txt) { ShowMissionText(GetWorld(), txt); }
+void AnimationScript::StartText(const std::string& txt) {
+  auto shows = FindInterfaces::Find<IShowText>(GetWorld());
+  if (!shows.empty()) shows.front()->ShowText(txt);
+}
 
-void AnimationScript::OutOfAmmoSend() { TellOutOfAmmo(GetWorld()); }
+void AnimationScript::OutOfAmmoSend() {
+  for (ILevelInfo* listener : FindInterfaces::Find<ILevelInfo>(GetWorld())) listener->OutOfAmmo();
+}
 
 }  // namespace talvorek

@@ -80,7 +80,7 @@ class AnimationScript : public ostov::Component {
   ostov::Animator* Animator();
   ShotInit* FindShotInit();
   void ShowOrHide(std::string_view parameter, const ostov::Handle<ostov::Object>& device);
-  void EnterScope(bool enter);
+  void SwitchScopeView();
 
   std::shared_ptr<ostov::AudioClip> _reloadClip;
   std::shared_ptr<ostov::AudioClip> _magazineInClip;

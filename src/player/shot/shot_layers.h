@@ -20,9 +20,6 @@ inline constexpr float kSegmentOverreach = 0.1F;      // m a segment's ray reach
 inline constexpr float kSlowMotionLead = 20;          // m before the target at which following may begin
 
 // The benchrest range's ground, told of every bullet that hits nothing.
-// The layer of the HUD.
-inline constexpr int kUiLayer = 5;
-
 inline constexpr const char* kBenchrestTerrain = "BenchrestTerrain";
 
 }  // namespace talvorek
