@@ -53,7 +53,6 @@ class BulletCamera : public ostov::RenderSource {
  protected:
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDisable() override;
   // The trail lines, drawn while the camera circles the impact.
   void Submit(ostov::RenderScene& scene) override;
