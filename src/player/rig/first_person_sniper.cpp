@@ -1,126 +1,201 @@
+// The rig's start and end, and its description for content.
+
 #include "player/rig/first_person_sniper.h"
 
-#include "ballistics/rifles/catalogue.h"
+#include "core/prefs/settings_records.h"
+#include "engine/render/components.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/widget.h"
+#include "player/rig/rig_objects.h"
 
 namespace talvorek {
 
-void FirstPersonSniper::StartAwake(bool /*weapon*/, bool /*binocle*/, bool /*meteostation*/) {}
-ostov::Object* FirstPersonSniper::CreateRifle(const std::string& /*path*/, ostov::Object*& /*arms*/,
-                                              ::talvorek::RifleSystem /*system*/) {
-  return nullptr;
-}
-ostov::Object* FirstPersonSniper::CreateBinocle(const std::string& /*path*/, ostov::Object* /*arms*/) {
-  return nullptr;
-}
-ostov::Object* FirstPersonSniper::CreateMeteo(const std::string& /*path*/, ostov::Object* /*arms*/) { return nullptr; }
-void FirstPersonSniper::RefreshAfterChangeRifle() {}
-void FirstPersonSniper::ChangeReticle() {}
-void FirstPersonSniper::ScopeStubCanvas(bool /*val*/) {}
-void FirstPersonSniper::GameExit() {}
-void FirstPersonSniper::DisableMarkerSet() {}
-void FirstPersonSniper::Reseration() {}
-void FirstPersonSniper::SetFromAiming() {}
-void FirstPersonSniper::SetToAiming() {}
-void FirstPersonSniper::ChangeRifle(int /*rifle*/) {}
-void FirstPersonSniper::ChangeTimeHour(int /*hour*/) {}
-void FirstPersonSniper::ChangeSpeedWind(int /*speed*/) {}
-void FirstPersonSniper::ChangeSpeedWind(int /*speed*/, const ostov::Vec3& /*vector*/) {}
-void FirstPersonSniper::ChangeWeather(int /*weather*/) {}
-void FirstPersonSniper::Freeze(bool /*enable*/, bool /*reinitAmmo*/) {}
-void FirstPersonSniper::DistributeCartreidgies(int /*cartridgies*/) {}
-void FirstPersonSniper::Distribute(int /*count*/) {}
-void FirstPersonSniper::StartText(const std::string& /*text*/) {}
-void FirstPersonSniper::PrepareReinit() {}
-void FirstPersonSniper::ChangeRifelToORSIS338() {}
-void FirstPersonSniper::EnableDisableGunShot(bool /*enable*/) {}
-void FirstPersonSniper::RotateToVectorDirection(const ostov::Vec3& /*point*/) {}
-void FirstPersonSniper::LoadLevel(const std::string& /*level*/) {}
-void FirstPersonSniper::SwitchMove(bool /*enable*/) {}
-void FirstPersonSniper::SwitchSkope(bool /*enable*/) {}
-void FirstPersonSniper::SwitchFire(bool /*enable*/) {}
-void FirstPersonSniper::SwitchPlayerMode(bool /*enable*/) {}
-void FirstPersonSniper::SwitchToogleGroupRifle(bool /*enable*/) {}
-void FirstPersonSniper::RifleDownByToggleClick() {}
-void FirstPersonSniper::BinocleDownByToggleClick() {}
-void FirstPersonSniper::MeteoDownByToggleClick() {}
-void FirstPersonSniper::RifleDown_WEBGL() {}
-void FirstPersonSniper::BinocleDown_WEBGL() {}
-void FirstPersonSniper::MeteoDown_WEBGL() {}
-void FirstPersonSniper::RifleDown(bool /*force*/) {}
-void FirstPersonSniper::BinocleDown() {}
-void FirstPersonSniper::MeteoDown() {}
-void FirstPersonSniper::ButtonSkopeClick() {}
-void FirstPersonSniper::ButtonDisableAim() {}
-void FirstPersonSniper::ActionAfterAimEnd() {}
-void FirstPersonSniper::SetHandMode(::talvorek::HandMode /*mode*/) {}
-bool FirstPersonSniper::varifyThatModeChange() const { return false; }
-void FirstPersonSniper::ButtonExit() {}
-void FirstPersonSniper::HelpOpen() {}
-void FirstPersonSniper::HelpExit() {}
-void FirstPersonSniper::ButtonStat() {}
-void FirstPersonSniper::ButtonStatClose() {}
-void FirstPersonSniper::ButtonNigthVision() {}
-void FirstPersonSniper::ButtonNigthVision_WEBGL() {}
-void FirstPersonSniper::ButtonThermoVision() {}
-void FirstPersonSniper::ButtonThermoVision_WEBGL() {}
-void FirstPersonSniper::ButtonAutocorrect() {}
-void FirstPersonSniper::ButtonAutocorrect_WEBGL() {}
-void FirstPersonSniper::ButtonAutolick() {}
-void FirstPersonSniper::ButtonAutolick_WEBGL() {}
-void FirstPersonSniper::ButtonLightClick() {}
-void FirstPersonSniper::ButtonLightClick_WEBGL() {}
-void FirstPersonSniper::ButtonZoomClick() {}
-void FirstPersonSniper::ButtonZoomClickBack() {}
-void FirstPersonSniper::ButtonZoomMaxClick() {}
-void FirstPersonSniper::ButtonZoomMinClick() {}
-void FirstPersonSniper::ZoomValue(float /*delta*/) {}
-void FirstPersonSniper::ButtonReloadClick() {}
-void FirstPersonSniper::DropTableDown() {}
-void FirstPersonSniper::DropTableUp() {}
-void FirstPersonSniper::ButtonWalkModeClick() {}
-void FirstPersonSniper::ButtonModeClick(bool /*isUp*/, bool /*isDown*/) {}
-void FirstPersonSniper::ButtonMode1Click() {}
-void FirstPersonSniper::ButtonMode2Click() {}
-void FirstPersonSniper::ButtonMode3Click() {}
-void FirstPersonSniper::SetWalkModeClick(SniperState /*walkModeToChange*/) {}
-void FirstPersonSniper::ModeUpd() {}
-void FirstPersonSniper::Start() {}
-void FirstPersonSniper::LateUpdate() {}
-void FirstPersonSniper::OnDestroy() {}
-void FirstPersonSniper::UpdatePerson(::talvorek::HandMode /*oldHandMode*/) {}
-void FirstPersonSniper::UpadateButtonsAfterChangeRifle() {}
-void FirstPersonSniper::UpadateButtonsAfterChangeBinocularis() {}
-void FirstPersonSniper::UpadateButtonsAfterChangeMeteo() {}
-void FirstPersonSniper::CloseEquipmentPanel() {}
-void FirstPersonSniper::SetDeviceToggleStates(::talvorek::HandMode /*held*/) {}
-void FirstPersonSniper::SetArmsBool(const char* /*parameter*/, bool /*value*/) {}
-bool FirstPersonSniper::ArmsBool(const char* /*parameter*/) const { return false; }
-void FirstPersonSniper::ShowFireButtons(bool /*show*/) {}
-void FirstPersonSniper::SetAimColour(bool /*aiming*/) {}
-void FirstPersonSniper::ApplyTerrainDetail(bool /*aiming*/) {}
-void FirstPersonSniper::AutoCorrect() {}
-void FirstPersonSniper::NightVision() {}
-void FirstPersonSniper::NightVisionBinocularis() {}
-void FirstPersonSniper::ThermoVision() {}
-void FirstPersonSniper::MessageWindow() {}
-void FirstPersonSniper::NoMeteoWindow() {}
-void FirstPersonSniper::BallisticWindow() {}
-void FirstPersonSniper::SetButtonShown(ostov::Object* /*button*/, bool /*shown*/) {}
-ostov::Toggle* FirstPersonSniper::ButtonToggle(const ostov::Handle<ostov::Object>& /*button*/) const { return nullptr; }
-void FirstPersonSniper::RecordDevices() {}
-ostov::Routine FirstPersonSniper::ApplyWeatherLater(int /*weather*/) { co_return; }
-void FirstPersonSniper::SetUpLook() {}
-void FirstPersonSniper::SetUpPanels() {}
-ostov::Object* FirstPersonSniper::FindTagged(const std::string& /*tag*/) const { return nullptr; }
+void FirstPersonSniper::Start() {
+  if (IsProxy) return;
+  _mainCamera = ostov::Camera::Main(GetWorld());
+  if (EventSystemObject && !EventSystemObject->ActiveSelf()) EventSystemObject->SetActive(true);
 
-std::shared_ptr<IConcreteRifle> FirstPersonSniper::InitRifle(RiflesEnum rifle, bool isOnlyParametersInit) {
-  return MakeRifle(rifle, isOnlyParametersInit);
+  StartAwake(true, true, true);
+  SetUpLook();
+
+  _textureDropDown = "Buttons/Menu/DropDown2";
+  _textureDropDownOn = "Buttons/Menu/DropDown";
+  if (!GameSettings::IsShortPanelEnabled) {
+    _textSniper1 = "Buttons/SnipeMenu/Mode1";
+    _textSniper2 = "Buttons/SnipeMenu/Mode2";
+    _textSniper3 = "Buttons/SnipeMenu/Mode3";
+  }
+
+  WindowSizeChanged();
+  RefreshAfterChangeRifle();
+  SetDeviceToggleStates(::talvorek::HandMode::Rifle);
+  SetUpPanels();
 }
 
-FirstPersonSniper::HeldRifleTemplate FirstPersonSniper::HeldRifleFor(RiflesEnum /*rifle*/) { return {}; }
-void FirstPersonSniper::EnableDisableShadow(ostov::Object& /*tr*/) {}
-std::string FirstPersonSniper::GetStrictName(const std::string& name) { return name; }
+void FirstPersonSniper::SetUpLook() {
+  // The look rotator, the pads and the stance switcher are wired here as they land.
+}
 
-OSTOV_DESCRIBE(FirstPersonSniper) {}
+void FirstPersonSniper::SetUpPanels() {
+  if (GameSettings::IsShortPanelEnabled) {
+    if (LongPanel) LongPanel->SetActive(false);
+    riffleToggle = riffleToggle2;
+    binToggle = binToggle2;
+    metToggle = metToggle2;
+    NightVisionButtonComponent = NightVisionButtonComponent2;
+    ThermoVisionButtonComponent = ThermoVisionButtonComponent2;
+    AutoButtonComponent = AutoButtonComponent2;
+    AutocorrectionButtonComponent = AutocorrectionButtonComponent2;
+    LightComponent = LightComponent2;
+    SetDeviceToggleStates(::talvorek::HandMode::Rifle);
+    RefreshAfterChangeRifle();
+  } else if (ShortPanel) {
+    ShortPanel->SetActive(false);
+    if (IsDestroyShortPanelIfLongPanelActive) GetWorld().Destroy(*ShortPanel);
+  }
+}
+
+void FirstPersonSniper::OnDestroy() {
+  if (IsProxy) return;
+  GameSettingsPrefs().Save();
+}
+
+ostov::Toggle* FirstPersonSniper::ButtonToggle(const ostov::Handle<ostov::Object>& button) const {
+  return button ? button->GetComponent<ostov::Toggle>() : nullptr;
+}
+
+void FirstPersonSniper::SetDeviceToggleStates(::talvorek::HandMode held) {
+  for (const auto& [toggles, mode] :
+       {std::pair{std::array{riffleToggle.Get(), riffleToggle2.Get()}, ::talvorek::HandMode::Rifle},
+        std::pair{std::array{binToggle.Get(), binToggle2.Get()}, ::talvorek::HandMode::Binocularis},
+        std::pair{std::array{metToggle.Get(), metToggle2.Get()}, ::talvorek::HandMode::Meteo}})
+    for (ostov::Toggle* toggle : toggles)
+      if (toggle != nullptr) toggle->SetInteractable(mode != held);
+}
+
+OSTOV_DESCRIBE(FirstPersonSniper) {
+  type.Field("ScopeCanvas", &FirstPersonSniper::ScopeCanvas)
+      .Field("EventSystemObject", &FirstPersonSniper::EventSystemObject)
+      .Field("FireComponent", &FirstPersonSniper::FireComponent)
+      .Field("FireComponentDouble", &FirstPersonSniper::FireComponentDouble)
+      .Field("ReloadComponent", &FirstPersonSniper::ReloadComponent)
+      .Field("ReloadComponent2", &FirstPersonSniper::ReloadComponent2)
+      .Field("RifleToggle", &FirstPersonSniper::RifleToggle)
+      .Field("BinocleToggle", &FirstPersonSniper::BinocleToggle)
+      .Field("MeteoToggle", &FirstPersonSniper::MeteoToggle)
+      .Field("SkopeButton", &FirstPersonSniper::SkopeButton)
+      .Field("riffleToggle", &FirstPersonSniper::riffleToggle)
+      .Field("binToggle", &FirstPersonSniper::binToggle)
+      .Field("metToggle", &FirstPersonSniper::metToggle)
+      .Field("riffleToggle2", &FirstPersonSniper::riffleToggle2)
+      .Field("binToggle2", &FirstPersonSniper::binToggle2)
+      .Field("metToggle2", &FirstPersonSniper::metToggle2)
+      .Field("LongPanel", &FirstPersonSniper::LongPanel)
+      .Field("ShortPanel", &FirstPersonSniper::ShortPanel)
+      .Field("IsDestroyShortPanelIfLongPanelActive", &FirstPersonSniper::IsDestroyShortPanelIfLongPanelActive)
+      .Field("SettingsToggle", &FirstPersonSniper::SettingsToggle)
+      .Field("AutoButtonComponent", &FirstPersonSniper::AutoButtonComponent)
+      .Field("AutoButtonComponent2", &FirstPersonSniper::AutoButtonComponent2)
+      .Field("AutocorrectionButtonComponent", &FirstPersonSniper::AutocorrectionButtonComponent)
+      .Field("AutocorrectionButtonComponent2", &FirstPersonSniper::AutocorrectionButtonComponent2)
+      .Field("NightVisionButtonComponent", &FirstPersonSniper::NightVisionButtonComponent)
+      .Field("NightVisionButtonComponent2", &FirstPersonSniper::NightVisionButtonComponent2)
+      .Field("ThermoVisionButtonComponent", &FirstPersonSniper::ThermoVisionButtonComponent)
+      .Field("ThermoVisionButtonComponent2", &FirstPersonSniper::ThermoVisionButtonComponent2)
+      .Field("LightComponent", &FirstPersonSniper::LightComponent)
+      .Field("LightComponent2", &FirstPersonSniper::LightComponent2)
+      .Field("SkopeImageComponent", &FirstPersonSniper::SkopeImageComponent)
+      .Field("ModeImageComponent", &FirstPersonSniper::ModeImageComponent)
+      .Field("DropTableImageComponent", &FirstPersonSniper::DropTableImageComponent)
+      .Field("LeftRamkaComponent", &FirstPersonSniper::LeftRamkaComponent)
+      .Field("RigthRamkaComponent", &FirstPersonSniper::RigthRamkaComponent)
+      .Field("LeftRamkaTextComponent", &FirstPersonSniper::LeftRamkaTextComponent)
+      .Field("RigthRamkaTextComponent", &FirstPersonSniper::RigthRamkaTextComponent)
+      .Field("HorRamka", &FirstPersonSniper::HorRamka)
+      .Field("VerRamka", &FirstPersonSniper::VerRamka)
+      .Field("HorRamkaText", &FirstPersonSniper::HorRamkaText)
+      .Field("VerRamkaText", &FirstPersonSniper::VerRamkaText)
+      .Field("HorRamkaText2", &FirstPersonSniper::HorRamkaText2)
+      .Field("VerRamkaText2", &FirstPersonSniper::VerRamkaText2)
+      .Field("HorArrow", &FirstPersonSniper::HorArrow)
+      .Field("VerArrow", &FirstPersonSniper::VerArrow)
+      .Field("SpeedTextComponent", &FirstPersonSniper::SpeedTextComponent)
+      .Field("RangeTextComponent", &FirstPersonSniper::RangeTextComponent)
+      .Field("StatisticText", &FirstPersonSniper::StatisticText)
+      .Field("EnabledWhenNetowrk", &FirstPersonSniper::EnabledWhenNetowrk)
+      .Property("WeaponIsNigth", &FirstPersonSniper::WeaponIsNigth, &FirstPersonSniper::SetWeaponIsNigth)
+      .Field("IsProxy", &FirstPersonSniper::IsProxy);
+
+  // The HUD's handlers, bound to its widgets by name.
+  type.Method("RifleDownByToggleClick", &FirstPersonSniper::RifleDownByToggleClick)
+      .Method("BinocleDownByToggleClick", &FirstPersonSniper::BinocleDownByToggleClick)
+      .Method("MeteoDownByToggleClick", &FirstPersonSniper::MeteoDownByToggleClick)
+      .Method("RifleDown_WEBGL", &FirstPersonSniper::RifleDown_WEBGL)
+      .Method("BinocleDown_WEBGL", &FirstPersonSniper::BinocleDown_WEBGL)
+      .Method("MeteoDown_WEBGL", &FirstPersonSniper::MeteoDown_WEBGL)
+      .Method("RifleDown", &FirstPersonSniper::RifleDown)
+      .Method("BinocleDown", &FirstPersonSniper::BinocleDown)
+      .Method("MeteoDown", &FirstPersonSniper::MeteoDown)
+      .Method("ButtonSkopeClick", &FirstPersonSniper::ButtonSkopeClick)
+      .Method("ButtonDisableAim", &FirstPersonSniper::ButtonDisableAim)
+      .Method("ActionAfterAimEnd", &FirstPersonSniper::ActionAfterAimEnd)
+      .Method("ButtonExit", &FirstPersonSniper::ButtonExit)
+      .Method("HelpOpen", &FirstPersonSniper::HelpOpen)
+      .Method("HelpExit", &FirstPersonSniper::HelpExit)
+      .Method("ButtonStat", &FirstPersonSniper::ButtonStat)
+      .Method("ButtonStatClose", &FirstPersonSniper::ButtonStatClose)
+      .Method("ButtonSurpriseAttack", &FirstPersonSniper::ButtonSurpriseAttack)
+      .Method("ButtonNigthVision", &FirstPersonSniper::ButtonNigthVision)
+      .Method("ButtonNigthVision_WEBGL", &FirstPersonSniper::ButtonNigthVision_WEBGL)
+      .Method("ButtonThermoVision", &FirstPersonSniper::ButtonThermoVision)
+      .Method("ButtonThermoVision_WEBGL", &FirstPersonSniper::ButtonThermoVision_WEBGL)
+      .Method("ButtonAutocorrect", &FirstPersonSniper::ButtonAutocorrect)
+      .Method("ButtonAutocorrect_WEBGL", &FirstPersonSniper::ButtonAutocorrect_WEBGL)
+      .Method("ButtonAutolick", &FirstPersonSniper::ButtonAutolick)
+      .Method("ButtonAutolick_WEBGL", &FirstPersonSniper::ButtonAutolick_WEBGL)
+      .Method("ButtonLightClick", &FirstPersonSniper::ButtonLightClick)
+      .Method("ButtonLightClick_WEBGL", &FirstPersonSniper::ButtonLightClick_WEBGL)
+      .Method("ButtonZoomClick", &FirstPersonSniper::ButtonZoomClick)
+      .Method("ButtonZoomClickBack", &FirstPersonSniper::ButtonZoomClickBack)
+      .Method("ButtonZoomMaxClick", &FirstPersonSniper::ButtonZoomMaxClick)
+      .Method("ButtonZoomMinClick", &FirstPersonSniper::ButtonZoomMinClick)
+      .Method("ZoomValue", &FirstPersonSniper::ZoomValue)
+      .Method("ButtonReloadClick", &FirstPersonSniper::ButtonReloadClick)
+      .Method("DropTableDown", &FirstPersonSniper::DropTableDown)
+      .Method("DropTableUp", &FirstPersonSniper::DropTableUp)
+      .Method("ButtonWalkModeClick", &FirstPersonSniper::ButtonWalkModeClick)
+      .Method("ButtonModeClick", &FirstPersonSniper::ButtonModeClick)
+      .Method("ButtonMode1Click", &FirstPersonSniper::ButtonMode1Click)
+      .Method("ButtonMode2Click", &FirstPersonSniper::ButtonMode2Click)
+      .Method("ButtonMode3Click", &FirstPersonSniper::ButtonMode3Click);
+
+  // What timelines and scenario signals call.
+  type.Method("GameExit", &FirstPersonSniper::GameExit)
+      .Method("DisableMarkerSet", &FirstPersonSniper::DisableMarkerSet)
+      .Method("Reseration", &FirstPersonSniper::Reseration)
+      .Method("SetFromAiming", &FirstPersonSniper::SetFromAiming)
+      .Method("SetToAiming", &FirstPersonSniper::SetToAiming)
+      .Method("ChangeRifle", &FirstPersonSniper::ChangeRifle)
+      .Method("ChangeTimeHour", &FirstPersonSniper::ChangeTimeHour)
+      .Method("ChangeWeather", &FirstPersonSniper::ChangeWeather)
+      .Method("Freeze", &FirstPersonSniper::Freeze)
+      .Method("DistributeCartreidgies", &FirstPersonSniper::DistributeCartreidgies)
+      .Method("StartText", &FirstPersonSniper::StartText)
+      .Method("PrepareReinit", &FirstPersonSniper::PrepareReinit)
+      .Method("ChangeRifelToORSIS338", &FirstPersonSniper::ChangeRifelToORSIS338)
+      .Method("EnableDisableGunShot", &FirstPersonSniper::EnableDisableGunShot)
+      .Method("RotateToVectorDirection", &FirstPersonSniper::RotateToVectorDirection)
+      .Method("LoadLevel", &FirstPersonSniper::LoadLevel)
+      .Method("SwitchMove", &FirstPersonSniper::SwitchMove)
+      .Method("SwitchSkope", &FirstPersonSniper::SwitchSkope)
+      .Method("SwitchFire", &FirstPersonSniper::SwitchFire)
+      .Method("SwitchPlayerMode", &FirstPersonSniper::SwitchPlayerMode)
+      .Method("SwitchToogleGroupRifle", &FirstPersonSniper::SwitchToogleGroupRifle)
+      .Method("SwitchToogleRifle", &FirstPersonSniper::SwitchToogleRifle)
+      .Method("SwitchToogleMeteo", &FirstPersonSniper::SwitchToogleMeteo)
+      .Method("SwitchToogleBinocle", &FirstPersonSniper::SwitchToogleBinocle);
+}
 
 }  // namespace talvorek

@@ -9,6 +9,7 @@
 // the kit), scenario.cpp (what missions call), hand_modes.cpp (devices and aiming),
 // hud_buttons.cpp (switches, zoom, reload, windows), drop_table.cpp, stance_buttons.cpp.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,7 +271,6 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
 
  protected:
   void Start() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -308,14 +308,14 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   ostov::Handle<ostov::Object> _rifle, _binocle, _meteo;  // "Rifle", "Binocle", "Meteo" in the hands
   RiflesEnum _currentrifle = RiflesEnum::None;
   ::talvorek::RifleSystem _rifleSystem = ::talvorek::RifleSystem::SVD;
-  std::vector<ostov::Handle<ostov::Object>> childs;
-  std::vector<ostov::Handle<ostov::Object>> childsAmmo;
-  std::vector<bool> childsAmmoActive;
+  std::vector<ostov::Handle<ostov::Object>> _childs;
+  std::vector<ostov::Handle<ostov::Object>> _childsAmmo;
+  std::vector<bool> _childsAmmoActive;
   ostov::Handle<GunShot> _gunShot;
   ostov::Handle<ostov::Object> _arms;
   ostov::Handle<SniperSimpleMoseRotator> _sniperMouseRotator;
   ostov::Handle<SniperOnWalk> _walk;
-  ostov::Handle<IDistributeCartridges> distribCartr;
+  ostov::Handle<IDistributeCartridges> _distribCartr;
   bool _weaponIsNigth = false;
   bool _isChangeSpeedWind = false;
   bool _isChangeTimeHour = false;
@@ -333,6 +333,8 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   ostov::Handle<DropTableMessage> _scriptDropTable;
   Trajectory _path, _pathWind;
   std::string _titleDropDaownTable;
+  std::weak_ptr<IConcreteRifle> _tableRifle;  // the rifle model the window's table came from
+  RiflesEnum _tableRifleKind = RiflesEnum::None;
   int _tableStep = 0;  // m
   int _tableMax = 0;   // m
 };

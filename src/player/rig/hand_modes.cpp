@@ -1,0 +1,278 @@
+// Which device is in the player's hands, and aiming with it.
+
+#include "ballistics/devices/binocularis.h"
+#include "ballistics/rifles/rifle.h"
+#include "engine/animation/animator.h"
+#include "engine/render/components.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "player/rig/first_person_sniper.h"
+#include "player/rig/rig_objects.h"
+
+namespace talvorek {
+
+namespace {
+
+using Mode = ::talvorek::HandMode;
+
+constexpr ostov::Color kAimingColour{1, 0.92156863F, 0.015686275F, 1};
+
+}  // namespace
+
+void FirstPersonSniper::SetArmsBool(const char* parameter, bool value) {
+  if (!_arms || _arms->ChildCount() == 0) return;
+  if (auto* animator = _arms->Child(0).GetComponent<ostov::Animator>()) animator->SetBool(parameter, value);
+}
+
+bool FirstPersonSniper::ArmsBool(const char* parameter) const {
+  if (!_arms || _arms->ChildCount() == 0) return false;
+  auto* animator = _arms->Child(0).GetComponent<ostov::Animator>();
+  return animator != nullptr && animator->GetBool(parameter);
+}
+
+void FirstPersonSniper::CloseEquipmentPanel() {
+  // The long panel closes through its panel script once that lands.
+}
+
+void FirstPersonSniper::ShowFireButtons(bool show) {
+  if (FireComponent) FireComponent->SetActive(show);
+  if (FireComponentDouble) FireComponentDouble->SetActive(show && GameSettings::IsEnbaleDoubleFireButton);
+}
+
+void FirstPersonSniper::SetAimColour(bool aiming) {
+  if (SkopeImageComponent) SkopeImageComponent->Color = aiming ? kAimingColour : ostov::Color::White();
+}
+
+void FirstPersonSniper::ApplyTerrainDetail(bool /*aiming*/) {
+  // The terrain picks its detail by distance over magnification, so the scope needs no setting.
+}
+
+bool FirstPersonSniper::varifyThatModeChange() const {
+  if (GameSettings::HandMode != Mode::Rifle) return true;
+  if (!_rifle) return false;
+  if (_rifle->ChildCount() == 0) return true;
+  const auto* animator = _rifle->Child(0).GetComponent<ostov::Animator>();
+  if (animator == nullptr) return true;
+  for (const char* busy : {"IsReload", "IsHorizontalCorrect", "IsVerticalCorrect", "IsShot"})
+    if (animator->GetBool(busy)) return false;
+  return true;
+}
+
+void FirstPersonSniper::RifleDown(bool force) {
+  CloseEquipmentPanel();
+  if (!force && GameSettings::HandMode == Mode::Rifle) return;
+  const Mode old = GameSettings::HandMode;
+  GameSettings::HandMode = Mode::Rifle;
+  UpdatePerson(old);
+  UpadateButtonsAfterChangeRifle();
+}
+
+void FirstPersonSniper::BinocleDown() {
+  CloseEquipmentPanel();
+  if (GameSettings::HandMode == Mode::Binocularis || !varifyThatModeChange()) return;
+  const Mode old = GameSettings::HandMode;
+  GameSettings::HandMode = Mode::Binocularis;
+  UpdatePerson(old);
+  UpadateButtonsAfterChangeBinocularis();
+}
+
+void FirstPersonSniper::MeteoDown() {
+  CloseEquipmentPanel();
+  if (WeaponState::CurrentMeteoType == MeteoEnum::None) {
+    NoMeteoWindow();
+    return;
+  }
+  if (GameSettings::HandMode == Mode::Meteo || !varifyThatModeChange()) return;
+  const Mode old = GameSettings::HandMode;
+  GameSettings::HandMode = Mode::Meteo;
+  UpdatePerson(old);
+  UpadateButtonsAfterChangeMeteo();
+}
+
+void FirstPersonSniper::RifleDownByToggleClick() {
+  if (riffleToggle && riffleToggle->IsOn()) RifleDown(false);
+  SetDeviceToggleStates(GameSettings::HandMode);
+}
+
+void FirstPersonSniper::BinocleDownByToggleClick() {
+  if (binToggle && binToggle->IsOn()) BinocleDown();
+  SetDeviceToggleStates(GameSettings::HandMode);
+}
+
+void FirstPersonSniper::MeteoDownByToggleClick() {
+  if (metToggle && metToggle->IsOn()) MeteoDown();
+  SetDeviceToggleStates(GameSettings::HandMode);
+}
+
+void FirstPersonSniper::RifleDown_WEBGL() {
+  if (riffleToggle && !riffleToggle->IsOn()) riffleToggle->SetIsOn(true);
+}
+
+void FirstPersonSniper::BinocleDown_WEBGL() {
+  if (binToggle && !binToggle->IsOn()) binToggle->SetIsOn(true);
+}
+
+void FirstPersonSniper::MeteoDown_WEBGL() {
+  if (metToggle && !metToggle->IsOn()) metToggle->SetIsOn(true);
+}
+
+void FirstPersonSniper::SetHandMode(Mode mode) {
+  switch (mode) {
+    case Mode::Rifle:
+      if (riffleToggle) riffleToggle->SetIsOn(true);
+      break;
+    case Mode::Binocularis:
+      if (binToggle) binToggle->SetIsOn(false);
+      break;
+    case Mode::Meteo:
+      if (metToggle) metToggle->SetIsOn(false);
+      break;
+  }
+}
+
+void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
+  SetAimColour(false);
+
+  switch (oldHandMode) {
+    case Mode::Rifle:
+      if (WeaponState::IsScopeReticleOn) {
+        WeaponState::IsScopeReticleOn = false;
+        if (_mainCamera) _mainCamera->NearClip = 0.01F;
+      }
+      SetArmsBool("IsAiming", false);
+      EnableDisableGunShot(false);
+      break;
+    case Mode::Binocularis:
+      if (SpeedTextComponent) SpeedTextComponent->GetObject().SetActive(false);
+      if (RangeTextComponent) RangeTextComponent->GetObject().SetActive(false);
+      if (WeaponState::IsScopeReticleOn) {
+        WeaponState::IsScopeReticleOn = false;
+        if (_mainCamera) _mainCamera->NearClip = 0.01F;
+      }
+      SetArmsBool("IsAimingBinocle", false);
+      break;
+    case Mode::Meteo:
+      WeaponState::SetIsAiming(false);
+      SetArmsBool("IsAimingMeteo", false);
+      break;
+  }
+
+  const auto show = [this](bool rifle, bool binocle, bool meteo) {
+    SetArmsBool("IsShow", rifle);
+    SetArmsBool("IsShowBinocle", binocle);
+    SetArmsBool("IsShowMeteo", meteo);
+  };
+  switch (GameSettings::HandMode) {
+    case Mode::Binocularis:
+      ScopeStubCanvas(false);
+      ShowFireButtons(false);
+      if (!ArmsBool("IsShowBinocle")) show(false, true, false);
+      break;
+    case Mode::Rifle:
+      ScopeStubCanvas(false);
+      ShowFireButtons(true);
+      if (!ArmsBool("IsShow")) show(true, false, false);
+      break;
+    case Mode::Meteo:
+      ScopeStubCanvas(false);
+      if (!ArmsBool("IsShowMeteo")) show(false, false, true);
+      ShowFireButtons(false);
+      break;
+  }
+}
+
+void FirstPersonSniper::UpadateButtonsAfterChangeRifle() {
+  const std::shared_ptr<IConcreteRifle>& rifle = WeaponState::Rifle;
+  for (const auto* light : {&LightComponent, &LightComponent2}) SetButtonShown(light->Get(), true);
+  SetButtonShown(ReloadComponent.Get(), true);
+  SetButtonShown(ReloadComponent2.Get(), true);
+  const bool automatic = rifle && rifle->IsAllowAutoShooting;
+  const bool autoCorrection = rifle && rifle->IsAutoCorrectionEnable;
+  const bool night = rifle && rifle->IsNightVisionEnable;
+  const bool thermal = rifle && rifle->IsThermoVisionEnable;
+  for (const auto* b : {&AutoButtonComponent, &AutoButtonComponent2}) SetButtonShown(b->Get(), automatic);
+  for (const auto* b : {&AutocorrectionButtonComponent, &AutocorrectionButtonComponent2})
+    SetButtonShown(b->Get(), autoCorrection);
+  for (const auto* b : {&NightVisionButtonComponent, &NightVisionButtonComponent2}) {
+    SetButtonShown(b->Get(), night);
+    if (ostov::Toggle* t = ButtonToggle(*b); t != nullptr && night) t->SetIsOnWithoutNotify(rifle->IsNightVisionOn);
+  }
+  for (const auto* b : {&ThermoVisionButtonComponent, &ThermoVisionButtonComponent2}) SetButtonShown(b->Get(), thermal);
+}
+
+void FirstPersonSniper::UpadateButtonsAfterChangeBinocularis() {
+  const std::shared_ptr<IConcreteBinocularis>& binoculars = WeaponState::Binocularis;
+  const bool night = binoculars && binoculars->IsNightVisionEnable();
+  for (const auto* b : {&LightComponent, &LightComponent2, &ReloadComponent, &ReloadComponent2, &AutoButtonComponent,
+                        &AutoButtonComponent2, &AutocorrectionButtonComponent, &AutocorrectionButtonComponent2,
+                        &ThermoVisionButtonComponent, &ThermoVisionButtonComponent2})
+    SetButtonShown(b->Get(), false);
+  for (const auto* b : {&NightVisionButtonComponent, &NightVisionButtonComponent2}) {
+    SetButtonShown(b->Get(), night);
+    if (ostov::Toggle* t = ButtonToggle(*b); t != nullptr && night)
+      t->SetIsOnWithoutNotify(binoculars->IsNightVisionOn());
+  }
+}
+
+void FirstPersonSniper::UpadateButtonsAfterChangeMeteo() {
+  for (const auto* b : {&LightComponent, &LightComponent2, &ReloadComponent, &ReloadComponent2, &AutoButtonComponent,
+                        &AutoButtonComponent2, &AutocorrectionButtonComponent, &AutocorrectionButtonComponent2,
+                        &NightVisionButtonComponent, &NightVisionButtonComponent2, &ThermoVisionButtonComponent,
+                        &ThermoVisionButtonComponent2})
+    SetButtonShown(b->Get(), false);
+}
+
+void FirstPersonSniper::SetButtonShown(ostov::Object* button, bool shown) {
+  if (button != nullptr) button->SetActive(shown);
+}
+
+void FirstPersonSniper::ButtonSkopeClick() {
+  CloseEquipmentPanel();
+  if (!varifyThatModeChange()) return;
+  ScopeStubCanvas(false);
+  switch (GameSettings::HandMode) {
+    case Mode::Rifle:
+      // The scope view enters and leaves aim once it lands.
+      break;
+    case Mode::Binocularis:
+      ShowFireButtons(false);
+      break;
+    case Mode::Meteo: {
+      WeaponState::SetIsAiming(!WeaponState::IsAiming());
+      for (ostov::Object* o : GetWorld().FindWithTag("AimControl"))
+        if (auto* animator = o->GetComponent<ostov::Animator>())
+          animator->SetBool("IsAimingMeteo", WeaponState::IsAiming());
+      break;
+    }
+  }
+  const bool aiming = WeaponState::IsAiming();
+  SetAimColour(aiming);
+  ApplyTerrainDetail(aiming);
+}
+
+void FirstPersonSniper::ActionAfterAimEnd() {
+  if (_mainCamera) _mainCamera->NearClip = 0.1F;
+  switch (GameSettings::HandMode) {
+    case Mode::Meteo:
+      ScopeStubCanvas(false);
+      break;
+    case Mode::Binocularis: {
+      const auto kind = WeaponState::CurrentBinocularisType;
+      if (WeaponState::IsAiming() &&
+          (kind == BinocularisEnum::x8_RangeDetector || kind == BinocularisEnum::x8_SpeedDetector))
+        ShowFireButtons(true);
+      ScopeStubCanvas(true);
+      break;
+    }
+    case Mode::Rifle:
+      ScopeStubCanvas(true);
+      break;
+  }
+}
+
+void FirstPersonSniper::ButtonDisableAim() {
+  if (WeaponState::IsAiming()) ButtonSkopeClick();
+}
+
+}  // namespace talvorek

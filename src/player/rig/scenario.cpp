@@ -1,0 +1,256 @@
+// What missions and match modes do to the player: freeze and release, a new rifle, the hour,
+// the wind and the weather, cartridges, the control switches, revival and leaving.
+
+#include <cmath>
+#include <memory>
+
+#include "ballistics/cartridges/ammunition.h"
+#include "ballistics/rifles/rifle.h"
+#include "ballistics/solver/environment.h"
+#include "core/localization/localization.h"
+#include "core/scenes/scene_helper.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectable.h"
+#include "engine/world/sky.h"
+#include "engine/world/wind.h"
+#include "missions/level.h"
+#include "player/rig/first_person_sniper.h"
+#include "player/rig/rig_objects.h"
+#include "player/shooting_provider.h"
+
+namespace talvorek {
+
+namespace {
+
+constexpr float kDirectionEpsilon = 1e-5F;
+
+ostov::Vec3 NormalisedOrZero(const ostov::Vec3& v) {
+  const float length = glm::length(v);
+  return length > kDirectionEpsilon ? v / length : ostov::Vec3{0, 0, 0};
+}
+
+bool IsChangeableState(::talvorek::RifleState state) {
+  return state == ::talvorek::RifleState::Ready || state == ::talvorek::RifleState::ForReload ||
+         state == ::talvorek::RifleState::OutOfAmmo;
+}
+
+}  // namespace
+
+void FirstPersonSniper::RecordDevices() {
+  ostov::Object* arms = nullptr;
+  if (_mainCamera) {
+    if (ostov::Object* holder = _mainCamera->GetObject().Parent()) {
+      for (int i = 0; i < holder->ChildCount() && arms == nullptr; ++i)
+        if (holder->Child(i).Name == "Rifle" && !holder->Child(i).Destroying()) arms = &holder->Child(i);
+    }
+  }
+  if (arms == nullptr) arms = _arms.Get();
+  if (arms == nullptr || arms->ChildCount() == 0) return;
+  ostov::Object* reference = rig::FindByName(arms->Child(0), "reference");
+  if (reference == nullptr) return;
+  for (const char* name : {"Rifle", "Binocle", "Meteo"}) {
+    ostov::Object* device = reference->Find(name);
+    _childsAmmo.emplace_back(device);
+    _childsAmmoActive.push_back(device != nullptr && device->ActiveInHierarchy());
+  }
+  _arms = arms;
+}
+
+void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
+  GameSettings::FirstPersonSniperIsNotFreezeState = enable;
+  SetFromAiming();
+
+  ostov::Object& root = GetObject();
+  if (_childs.empty()) {
+    for (int i = 0; i < root.ChildCount(); ++i)
+      if (root.Child(i).ActiveInHierarchy()) _childs.emplace_back(&root.Child(i));
+  }
+
+  if (_childsAmmo.empty()) {
+    RecordDevices();
+  } else if (!enable && !reinitAmmo && _childsAmmoActive.size() == 3) {
+    if (_arms && _arms->ChildCount() > 0) {
+      if (auto* animator = _arms->Child(0).GetComponent<ostov::Animator>()) {
+        _childsAmmoActive[0] = animator->GetBool("IsShow");
+        _childsAmmoActive[1] = !_childsAmmoActive[0] && animator->GetBool("IsShowBinocle");
+        _childsAmmoActive[2] = !_childsAmmoActive[0] && !_childsAmmoActive[1] && animator->GetBool("IsShowMeteo");
+      }
+    }
+  }
+
+  for (const auto& child : _childs) {
+    if (!child) continue;
+    if (child->Name == "FPSController") {
+      if (auto* controller = child->GetComponent<ostov::CharacterController>()) controller->SetEnabled(enable);
+      // The body controller and the look rotator follow here as they land.
+    } else {
+      child->SetActive(enable);
+    }
+  }
+
+  if (enable) {
+    // The correction panels wake here once they land.
+  }
+
+  if (reinitAmmo) {
+    if (_arms) GetWorld().DestroyNow(*_arms);
+    _arms.Reset();
+  } else {
+    for (size_t i = 0; i < _childsAmmo.size(); ++i) {
+      if (!_childsAmmo[i]) continue;
+      if (!enable)
+        _childsAmmo[i]->SetActive(false);
+      else if (i < _childsAmmoActive.size() && _childsAmmoActive[i])
+        _childsAmmo[i]->SetActive(true);
+    }
+    if (_arms) _arms->SetActive(enable);
+  }
+
+  if (!enable) {
+    EnableDisableGunShot(false);
+    SetEnabled(false);
+    return;
+  }
+
+  if (!reinitAmmo && _childsAmmoActive.size() == 3) {
+    SetArmsBool("IsShow", _childsAmmoActive[0]);
+    SetArmsBool("IsShowBinocle", _childsAmmoActive[1]);
+    SetArmsBool("IsShowMeteo", _childsAmmoActive[2]);
+  }
+  SetEnabled(enable);
+
+  if (reinitAmmo) {
+    if (WeaponState::Ammunition) WeaponState::Ammunition->Ammo().clear();
+    _childsAmmo.clear();
+    _childsAmmoActive.clear();
+    StartAwake(true, true, true);
+    RifleDown(true);
+    RefreshAfterChangeRifle();
+    SetDeviceToggleStates(::talvorek::HandMode::Rifle);
+    SetFromAiming();
+  }
+}
+
+void FirstPersonSniper::ChangeRifle(int rifle) {
+  if (!IsChangeableState(WeaponState::RifleState)) return;
+  Freeze(false, false);
+  WeaponState::CurrentRifleType = static_cast<RiflesEnum>(rifle);
+  Freeze(true, true);
+}
+
+void FirstPersonSniper::PrepareReinit() {
+  if (WeaponState::RifleState == ::talvorek::RifleState::Ready) Freeze(false, true);
+}
+
+void FirstPersonSniper::ChangeRifelToORSIS338() {
+  const auto state = WeaponState::RifleState;
+  if (state != ::talvorek::RifleState::Ready && state != ::talvorek::RifleState::OutOfAmmo) return;
+  ChangeRifle(static_cast<int>(RiflesEnum::ORSIS338));
+}
+
+void FirstPersonSniper::EnableDisableGunShot(bool enable) { (void)enable; }
+
+void FirstPersonSniper::ChangeTimeHour(int hour) {
+  if (auto* sky = GetWorld().FindFirst<ostov::SkySystem>()) sky->SetHour(static_cast<float>(hour));
+  _isChangeTimeHour = true;
+}
+
+void FirstPersonSniper::ChangeWeather(int weather) {
+  if (auto* sky = GetWorld().FindFirst<ostov::SkySystem>()) {
+    sky->SetWeather(weather);
+    return;
+  }
+  StartRoutine(ApplyWeatherLater(weather));
+}
+
+ostov::Routine FirstPersonSniper::ApplyWeatherLater(int weather) {
+  co_await ostov::Seconds(2);
+  if (auto* sky = GetWorld().FindFirst<ostov::SkySystem>()) sky->SetWeather(weather);
+}
+
+void FirstPersonSniper::ChangeSpeedWind(int speed) { ChangeSpeedWind(speed, ostov::Vec3{0, 0, 0}); }
+
+void FirstPersonSniper::ChangeSpeedWind(int speed, const ostov::Vec3& vector) {
+  const ostov::Vec3 direction = NormalisedOrZero(vector);
+  if (WeaponState::Environment) WeaponState::Environment->SetSpeedWindVector(direction * static_cast<float>(speed));
+  // The scene wind follows here once it lands.
+}
+
+void FirstPersonSniper::DisableMarkerSet() {
+  // The enemy arrows are removed here once they land.
+}
+
+void FirstPersonSniper::Reseration() {
+  // The player's hit box is revived here once it lands.
+  if (WeaponState::Rifle && WeaponState::Rifle->NetorkShootinProvider)
+    WeaponState::Rifle->NetorkShootinProvider->Live();
+  SetWalkModeClick(SniperState::Walk);
+}
+
+void FirstPersonSniper::GameExit() {
+  Level::IsExitFromBattle = true;
+  // The rating check after a game is asked for here once the menus' counter lands.
+  const std::string target = SceneHelper::LastSceneName.empty() ? std::string("Main") : SceneHelper::LastSceneName;
+  SceneHelper::LoadLevel(target, false);
+}
+
+void FirstPersonSniper::LoadLevel(const std::string& level) { SceneHelper::LoadLevel(level, false); }
+
+void FirstPersonSniper::DistributeCartreidgies(int cartridgies) {
+  Distribute(cartridgies);
+  StartText(ostov::FormatPattern(cartridgies, "0") + " " +
+            LocalizationManager::Instance().LocalizationCollection().String98());
+}
+
+void FirstPersonSniper::Distribute(int /*count*/) {
+  // Cartridges go through the scene's distributor once it lands.
+  ostov::Log::Warning("{}: no cartridge distributor in the scene", GetObject().Path());
+}
+
+void FirstPersonSniper::StartText(const std::string& text) { ostov::Log::Info("{}: {}", GetObject().Path(), text); }
+
+void FirstPersonSniper::RotateToVectorDirection(const ostov::Vec3& /*point*/) {
+  // Turns the look rotator once it lands.
+}
+
+void FirstPersonSniper::SetFromAiming() {
+  if (WeaponState::IsAiming()) ButtonSkopeClick();
+}
+
+void FirstPersonSniper::SetToAiming() {
+  if (!WeaponState::IsAiming()) ButtonSkopeClick();
+}
+
+void FirstPersonSniper::SwitchMove(bool enable) {
+  _enableMove = enable;
+  // The body's own switch follows here once it lands.
+}
+
+void FirstPersonSniper::SwitchSkope(bool enable) {
+  _enableSkope = enable;
+  if (ostov::Object* o = rig::FindByTag(GetWorld(), "SkopeButton", true))
+    if (auto* button = o->GetComponent<ostov::Button>()) button->SetInteractable(enable);
+}
+
+void FirstPersonSniper::SwitchFire(bool enable) {
+  _enableFire = enable;
+  for (ostov::Object* o : GetWorld().FindWithTag("FireButton", true))
+    for (ostov::UiImage* image : o->GetComponents<ostov::UiImage>()) image->RaycastTarget = enable;
+}
+
+void FirstPersonSniper::SwitchPlayerMode(bool enable) {
+  _enablePlayerMode = enable;
+  if (ostov::Object* o = rig::FindByTag(GetWorld(), "PlayerMode", true)) o->SetActive(enable);
+}
+
+void FirstPersonSniper::SwitchToogleGroupRifle(bool enable) {
+  _enableToogleRifle = _enableToogleMeteo = _enableToogleBinocle = enable;
+  if (ostov::Object* o = rig::FindByTag(GetWorld(), "ToogleGroupRifle", true)) o->SetActive(enable);
+}
+
+}  // namespace talvorek
