@@ -134,21 +134,19 @@ ostov::Object* FirstPersonSniper::CreateRifle(const std::string& path, ostov::Ob
 }
 
 ostov::Object* FirstPersonSniper::CreateBinocle(const std::string& path, ostov::Object* arms) {
-  ostov::Object* reference = Reference(arms);
-  if (reference == nullptr) return nullptr;
-  ostov::Object* device = rig::MakeTemplate(*this, path, reference);
-  if (device == nullptr) return nullptr;
-  device->Name = "Binocle";
-  EnableDisableShadow(*device);
-  return device;
+  return CreateDevice(path, arms, "Binocle");
 }
 
 ostov::Object* FirstPersonSniper::CreateMeteo(const std::string& path, ostov::Object* arms) {
+  return CreateDevice(path, arms, "Meteo");
+}
+
+ostov::Object* FirstPersonSniper::CreateDevice(const std::string& path, ostov::Object* arms, const char* name) {
   ostov::Object* reference = Reference(arms);
   if (reference == nullptr) return nullptr;
   ostov::Object* device = rig::MakeTemplate(*this, path, reference);
   if (device == nullptr) return nullptr;
-  device->Name = "Meteo";
+  device->Name = name;
   EnableDisableShadow(*device);
   return device;
 }

@@ -300,6 +300,7 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   void RecordDevices();
   ostov::Routine ApplyWeatherLater(int weather);
   // Start.
+  ostov::Object* CreateDevice(const std::string& path, ostov::Object* arms, const char* name);
   void SetUpLook();
   void SetUpPanels();
   ostov::Object* FindTagged(const std::string& tag) const;
