@@ -165,7 +165,17 @@ void Maps::OnDestroy() {
   DestroyAll(GetWorld(), _completedObj);
 }
 
-void SceneLoadPrefabs::Awake() { InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true); }
+void SceneLoadPrefabs::Awake() {
+  InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true);
+  // A sky that arrives with the scene switch cannot be bound in the scene file: its first
+  // weather report goes to the scene's world controller from here.
+  Maps* maps = GetWorld().FindFirst<Maps>(true);
+  if (maps == nullptr) return;
+  for (auto& o : _completedObj)
+    if (ostov::Object* sky = o.Get())
+      for (auto* system : sky->GetComponentsInChildren<ostov::SkySystem>(true))
+        system->OnWeatherChanged.push_back({&maps->GetObject(), "Maps", "WeatherChanged", {}});
+}
 
 void SceneLoadPrefabs::OnDestroy() { DestroyAll(GetWorld(), _completedObj); }
 

@@ -1,0 +1,181 @@
+#include "missions/training_manager.h"
+
+#include <cstdlib>
+
+#include "ballistics/rifles/rifle.h"
+#include "core/game_settings.h"
+#include "core/messages/sniper_windwos_message.h"
+#include "core/scenes/find_interfaces.h"
+#include "core/weapon_state.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "missions/level.h"
+#include "missions/scene_logic.h"
+#include "player/hits/collision_detector_script.h"
+#include "player/mission_services.h"
+#include "player/rig/first_person_sniper.h"
+
+namespace talvorek {
+
+void TrainingManager::Awake() {
+  // The rig builds its kit at its start: the lesson's rifle must be chosen before.
+  _previousRifle = WeaponState::CurrentRifleType;
+  WeaponState::CurrentRifleType = Rifle;
+}
+
+void TrainingManager::Start() {
+  Level::SetCartridgeOnLevel(BeginCartridges);
+  SetTask("");
+}
+
+void TrainingManager::OnDestroy() { WeaponState::CurrentRifleType = _previousRifle; }
+
+void TrainingManager::Init() {
+  ::talvorek::SceneLogic* logic = SceneLogic.Get();
+  if (logic == nullptr) return;
+  logic->DisableMarkerSet();
+  logic->SetDeadSignal();
+  logic->SetSniperAutoLive(false);
+  logic->InitRifle(static_cast<int>(Rifle));
+}
+
+void TrainingManager::SetTask(const std::string& task) {
+  if (ostov::Label* label = TaskText.Get()) label->SetText(task);
+  if (ostov::Object* panel = TaskPanel.Get()) panel->SetActive(!task.empty());
+}
+
+void TrainingManager::ShowLesson(const std::string& caption, const std::string& text, const std::string& task) {
+  _windowOpen = true;
+  const ostov::Handle<TrainingManager> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      caption, text,
+      [self, task] {
+        if (!self) return;
+        self->_windowOpen = false;
+        self->SetTask(task);
+      },
+      SniperWindwosMessage::InSceneOf(*this), WindowFontSize);
+}
+
+void TrainingManager::Finish(const std::string& caption, const std::string& text) {
+  _windowOpen = true;
+  const ostov::Handle<TrainingManager> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      caption, text,
+      [self] {
+        if (!self) return;
+        self->_windowOpen = false;
+        if (::talvorek::SceneLogic* logic = self->SceneLogic.Get()) logic->Exit();
+      },
+      SniperWindwosMessage::InSceneOf(*this), WindowFontSize);
+}
+
+void TrainingManager::ShowRetry() {
+  _windowOpen = true;
+  const ostov::Handle<TrainingManager> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      "Не вышло", "Патроны кончились. Вот новые — повторим этот шаг.",
+      [self] {
+        if (!self) return;
+        self->_windowOpen = false;
+        if (::talvorek::SceneLogic* logic = self->SceneLogic.Get()) {
+          logic->Reseration();
+          logic->DistributeCartridge(self->BeginCartridges);
+        }
+      },
+      SniperWindwosMessage::InSceneOf(*this), WindowFontSize);
+}
+
+void TrainingManager::Next() {
+  if (::talvorek::SceneLogic* logic = SceneLogic.Get()) logic->StartMotor(logic->CurrentMotor() + 1);
+}
+
+ostov::Routine TrainingManager::WaitThen(std::function<bool()> done, float hold) {
+  float held = 0;
+  while (held < hold) {
+    co_await ostov::NextFrame();
+    held = !_windowOpen && done() ? held + Clock().DeltaTime : 0;
+  }
+  Next();
+}
+
+void TrainingManager::WaitBinoculars() {
+  StartRoutine(
+      WaitThen([] { return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming(); }, HoldTime));
+}
+
+void TrainingManager::WaitMeteo() {
+  StartRoutine(WaitThen([] { return GameSettings::HandMode == HandMode::Meteo; }, HoldTime));
+}
+
+void TrainingManager::WaitDropTable() {
+  const ostov::Handle<TrainingManager> self(this);
+  StartRoutine(WaitThen(
+      [self] {
+        FirstPersonSniper* rig = self ? self->Sniper(false) : nullptr;
+        ostov::Object* table = rig != nullptr ? rig->DropTableWindow() : nullptr;
+        return table != nullptr && table->ActiveInHierarchy();
+      },
+      0));
+}
+
+int TrainingManager::TableClicks(int range) {
+  const auto& rifle = WeaponState::Rifle;
+  if (!rifle || range < 1 || static_cast<size_t>(range) > rifle->DropDownTable.size()) return 0;
+  return rifle->DropDownTable[static_cast<size_t>(range) - 1].VClick;
+}
+
+void TrainingManager::WaitElevation(int range) {
+  StartRoutine(WaitThen(
+      [range] {
+        const auto& rifle = WeaponState::Rifle;
+        return rifle && GameSettings::HandMode == HandMode::Rifle &&
+               std::abs(rifle->VerticalClickCountReal - TableClicks(range)) <= 1;
+      },
+      HoldTime));
+}
+
+void TrainingTarget::Arm() {
+  Armed = true;
+  if (auto* detector = GetObject().GetComponent<CollisionDetectorScript>()) detector->SetIsSendHitEnable(true);
+}
+
+void TrainingTarget::Hit(const std::string& /*part*/) {
+  if (!Armed) {
+    // A hit out of turn: the plate rings again for its own step.
+    if (auto* detector = GetObject().GetComponent<CollisionDetectorScript>()) detector->SetIsSendHitEnable(true);
+    return;
+  }
+  Armed = false;
+  const auto shower = FindInterfaces::Find<IShowText>(GetWorld());
+  if (!shower.empty()) shower.front()->ShowText(HitText);
+  const auto listeners = Listeners;
+  for (const auto& l : listeners)
+    if (ostov::Object* listener = l.Get())
+      for (IEnemyDead* dead : listener->GetComponents<IEnemyDead>()) dead->EnemyDead();
+}
+
+OSTOV_DESCRIBE(TrainingManager) {
+  type.Extends<LevelManagerBase>();
+  type.Field("TaskText", &TrainingManager::TaskText).Field("TaskPanel", &TrainingManager::TaskPanel);
+  type.Method("ShowLesson", &TrainingManager::ShowLesson)
+      .Method("SetTask", &TrainingManager::SetTask)
+      .Method("WaitBinoculars", &TrainingManager::WaitBinoculars)
+      .Method("WaitMeteo", &TrainingManager::WaitMeteo)
+      .Method("WaitDropTable", &TrainingManager::WaitDropTable)
+      .Method("WaitElevation", &TrainingManager::WaitElevation)
+      .Method("Finish", &TrainingManager::Finish)
+      .Method("ShowRetry", &TrainingManager::ShowRetry)
+      .Method("Init", &TrainingManager::Init);
+}
+
+OSTOV_DESCRIBE(TrainingTarget) {
+  type.Field("Armed", &TrainingTarget::Armed)
+      .Field("Listeners", &TrainingTarget::Listeners)
+      .Field("HitText", &TrainingTarget::HitText);
+  type.Method("Arm", &TrainingTarget::Arm).Method("Hit", &TrainingTarget::Hit);
+}
+
+}  // namespace talvorek

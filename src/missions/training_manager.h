@@ -1,0 +1,75 @@
+#pragma once
+// The first lesson's script. Its timelines show each step in a window and then wait here for
+// what the step teaches: the binoculars raised to the eye, the weather station in hand, the
+// drop table opened, the elevation dialled for a range. When the player has done it, the next
+// motor starts. Hits on the steel are reported by TrainingTarget through the kill waits.
+
+#include <string>
+
+#include "ballistics/rifles/rifle_kinds.h"
+#include "missions/level_manager_base.h"
+#include "missions/mission_interfaces.h"
+
+namespace ostov {
+class Label;
+}
+
+namespace talvorek {
+
+class TrainingManager : public LevelManagerBase {
+ public:
+  OSTOV_COMPONENT(TrainingManager)
+
+  static constexpr float HoldTime = 1;  // s a device must stay in use before the step counts
+  static constexpr int WindowFontSize = 24;
+
+  RiflesEnum Rifle = RiflesEnum::SV98;     // the rifle of the lesson
+  ostov::Handle<ostov::Label> TaskText;    // the line that keeps the current task in view
+  ostov::Handle<ostov::Object> TaskPanel;  // shown while there is a task
+
+  // A step's window; once it is confirmed the task line shows `task`.
+  void ShowLesson(const std::string& caption, const std::string& text, const std::string& task);
+  // The task line alone, or hidden when `task` is empty.
+  void SetTask(const std::string& task);
+  void WaitBinoculars();
+  void WaitMeteo();
+  void WaitDropTable();
+  // The elevation turret set to the drop table's correction for `range` m, within one click.
+  void WaitElevation(int range);
+  // The last window; its OK leaves the lesson for the menu.
+  void Finish(const std::string& caption, const std::string& text);
+  // The failure window: a fresh budget and the step again.
+  void ShowRetry();
+  void Init() override;
+
+  // The elevation clicks the drop table of the rifle in hand gives for `range` m; 0 without one.
+  static int TableClicks(int range);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  ostov::Routine WaitThen(std::function<bool()> done, float hold);
+  void Next();
+
+  RiflesEnum _previousRifle = RiflesEnum::None;
+  bool _windowOpen = false;
+};
+
+// A steel plate of the lesson: while armed, a hit on it is one kill for every listener.
+class TrainingTarget : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(TrainingTarget)
+
+  bool Armed = false;
+  std::vector<ostov::Handle<ostov::Object>> Listeners;  // objects whose IEnemyDead components hear of the hit
+  std::string HitText = "Попадание!";
+
+  void Arm();
+  // The named message a bullet's hit sends with the struck part's name.
+  void Hit(const std::string& part);
+};
+
+}  // namespace talvorek

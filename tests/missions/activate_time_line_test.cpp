@@ -1,0 +1,100 @@
+#include "missions/activate_time_line.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/director.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "missions/training_manager.h"
+
+namespace talvorek {
+namespace {
+
+// Counts the "TimelineSignal" messages its object receives, and kills told by a target.
+class Heard : public ostov::Component, public IEnemyDead {
+ public:
+  OSTOV_COMPONENT(Heard)
+  int Signals = 0;
+  int Kills = 0;
+  void TimelineSignal() { ++Signals; }
+  void EnemyDead() override { ++Kills; }
+};
+
+OSTOV_DESCRIBE(Heard) { type.Method("TimelineSignal", &Heard::TimelineSignal); }
+
+struct Zone {
+  ostov::World world;
+  ActivateTimeLine* zone = nullptr;
+  ostov::Director* motor = nullptr;
+  ostov::Object* player = nullptr;
+  ostov::Object* stranger = nullptr;
+  Heard* playerHeard = nullptr;
+  Heard* receiver = nullptr;
+
+  Zone() {
+    static bool registered = false;
+    if (!registered) ostov::TypeRegistry::Shared().Add<Heard>();
+    registered = true;
+    ostov::Scene& scene = world.CreateScene("Zone");
+    player = &scene.CreateObject("Player");
+    player->Tags.push_back("Player");
+    playerHeard = &player->AddComponent<Heard>();
+    stranger = &scene.CreateObject("Stranger");
+    ostov::Object& other = scene.CreateObject("Receiver");
+    receiver = &other.AddComponent<Heard>();
+    motor = &scene.CreateObject("Motor").AddComponent<ostov::Director>();
+    motor->PlayOnAwake = false;
+    auto timeline = std::make_shared<ostov::Timeline>();
+    timeline->Duration = 100;
+    motor->SetTimeline(timeline);
+    zone = &scene.CreateObject("Zone").AddComponent<ActivateTimeLine>();
+    zone->IsFindFPSController = true;
+    zone->Motor = &motor->GetObject();
+    zone->TimelineSignalObj = {&other};
+    world.Step(0.1F);
+  }
+};
+
+TEST(ActivateTimeLine, OnlyListedObjectsOfAnEnabledZoneStartItsTimeline) {
+  Zone z;
+  z.zone->Entered(*z.stranger);
+  EXPECT_FALSE(z.motor->IsPlaying());
+  z.zone->Enable = false;
+  z.zone->Entered(*z.player);
+  EXPECT_FALSE(z.motor->IsPlaying());
+  z.zone->Enable = true;
+  z.zone->Entered(*z.player);
+  EXPECT_TRUE(z.motor->IsPlaying());
+  z.zone->IsEnableExit = true;
+  z.zone->Left(*z.player);
+  EXPECT_FALSE(z.motor->IsPlaying());
+  EXPECT_EQ(z.motor->Time(), 0);
+}
+
+TEST(ActivateTimeLine, AnObjectSignalledOnceIsForgotten) {
+  Zone z;
+  z.zone->IsSignal = true;
+  z.zone->IsRemoveObjectAfterSignal = true;
+  z.zone->Entered(*z.player);
+  z.motor->Stop();
+  z.zone->Entered(*z.player);
+  EXPECT_EQ(z.playerHeard->Signals, 1);
+  EXPECT_EQ(z.receiver->Signals, 1);
+  EXPECT_FALSE(z.motor->IsPlaying());
+}
+
+TEST(TrainingTarget, AHitCountsOnceAndOnlyWhileArmed) {
+  Zone z;
+  auto& target = z.stranger->AddComponent<TrainingTarget>();
+  target.Listeners = {&z.receiver->GetObject()};
+  target.Hit("Plate");
+  EXPECT_EQ(z.receiver->Kills, 0);
+  target.Arm();
+  target.Hit("Plate");
+  target.Hit("Plate");
+  EXPECT_EQ(z.receiver->Kills, 1);
+}
+
+}  // namespace
+}  // namespace talvorek
