@@ -7,12 +7,28 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace ostov {
 
+namespace {
+
+// The camera the picture is seen through: the main one, or while it is off (a cut-away view such
+// as a camera riding a bullet) the enabled camera drawn last.
+const Camera* ViewingCamera(const World& world) {
+  if (const Camera* main = Camera::Main(world)) return main;
+  const Camera* last = nullptr;
+  for (const Camera* camera : world.FindAll<Camera>())
+    if (camera->Enabled() && camera->Target == nullptr && (last == nullptr || camera->Depth >= last->Depth))
+      last = camera;
+  return last;
+}
+
+}  // namespace
+
 void ParticleSystem::Submit(RenderScene& scene) {
   if (_particles.empty()) return;
-  const Camera* camera = Camera::Main(GetWorld());
+  const Camera* camera = ViewingCamera(GetWorld());
   const Vec3 eye = camera != nullptr ? camera->GetObject().Position() : Vec3(0.0F);
   const Vec3 right = camera != nullptr ? camera->GetObject().Right() : Vec3(1, 0, 0);
   const Vec3 up = camera != nullptr ? camera->GetObject().Up() : Vec3(0, 1, 0);

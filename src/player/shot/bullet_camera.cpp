@@ -18,7 +18,8 @@ constexpr float kStartLookAhead = 0.3F;      // m ahead of the bullet the camera
 constexpr float kLeastLookAhead = 0.1F;      // m
 constexpr float kLookAheadFall = 0.0005F;    // m per frame
 constexpr float kSpinDegreesPerJoule = -23;  // the drawn bullet's spin, degrees per joule per second
-constexpr float kBehindAtTarget = 2;         // m behind the bullet at the impact
+constexpr float kBehindAtTarget = 2;         // m behind the impact
+constexpr float kBulletHalfLength = 0.02F;   // m
 const ostov::Vec3 kUp(0, 1, 0);
 const ostov::Vec3 kDown(0, -1, 0);
 
@@ -141,8 +142,9 @@ void BulletCamera::ChangeToTarget(const ostov::PhysicsHit& hit, const BulletSege
   SetTime(kTargetTimeScale);
   rotPos = ostov::Vec3(hit.Ray.Point);
   angy = -angy;
-  if (ostov::Object* bullet = TargetLookAt.Get()) bullet->SetPosition(curseg.Point);
-  GetObject().SetPosition(curseg.Point - Unit(dir) * kBehindAtTarget);
+  // The bullet stops where it struck, not at the path's next point inside the target.
+  if (ostov::Object* bullet = TargetLookAt.Get()) bullet->SetPosition(rotPos - Unit(dir) * kBulletHalfLength);
+  GetObject().SetPosition(rotPos - Unit(dir) * kBehindAtTarget);
   LookAt(GetObject(), rotPos);
   if (ostov::Rigidbody* body = hit.Rigidbody.Get()) {
     HitInfo record;
