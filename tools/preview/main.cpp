@@ -1,11 +1,15 @@
 // Draws one object template from four sides into a PNG, for looking at art while making it:
 //   preview TEMPLATE OUT.png [--size 1280x720] [--content DIR]
+// or as its owner sees it, from the template's own origin along its +z axis, with another template
+// held under its object named "reference" and its animator posed at a moment of a state:
+//   preview Prefabs/Rifle OUT.png --eye --hold Prefabs/OnlySVD --play Aim --at 0.4
 #include <CLI/CLI.hpp>
 
 #include <cmath>
 #include <cstdio>
 
 #include "app/game.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/host/host.h"
 #include "engine/render/components.h"
@@ -15,6 +19,17 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 
+namespace {
+
+ostov::Object* FindByName(ostov::Object& root, std::string_view name) {
+  if (root.Name == name) return &root;
+  for (int i = 0; i < root.ChildCount(); ++i)
+    if (ostov::Object* found = FindByName(root.Child(i), name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app("Draws an object template from four sides");
   std::string templatePath, output, size = "1280x720", content;
@@ -22,6 +37,17 @@ int main(int argc, char** argv) {
   app.add_option("output", output, "the PNG to write")->required();
   app.add_option("--size", size, "picture size, WIDTHxHEIGHT");
   app.add_option("--content", content, "the content folder");
+  std::string hold, state;
+  float at = 0, fov = 60;
+  bool eye = false;
+  app.add_option("--hold", hold, "a template to put under the object named \"reference\"");
+  app.add_flag("--eye", eye, "one picture from the template's origin, looking along its +z axis");
+  app.add_option("--fov", fov, "the eye's vertical field of view, degrees");
+  std::vector<float> from;
+  app.add_option("--from", from, "with --eye: look at the template's middle from this point, x y z metres")
+      ->expected(3);
+  app.add_option("--play", state, "a state of the template's animator to show");
+  app.add_option("--at", at, "seconds into that state");
   CLI11_PARSE(app, argc, argv);
 
   int width = 1280, height = 720;
@@ -38,16 +64,30 @@ int main(int argc, char** argv) {
   talvorek::RegisterGame(ostov::TypeRegistry::Shared());
   ostov::World& world = host->GetWorld();
   world.CreateScene("Preview");
+  ostov::Object* root = nullptr;
   try {
-    host->GetContent().Instantiate("templates/" + templatePath);
+    root = &host->GetContent().Instantiate("templates/" + templatePath);
+    if (!hold.empty()) {
+      ostov::Object* reference = FindByName(*root, "reference");
+      host->GetContent().Instantiate("templates/" + hold, reference != nullptr ? reference : root);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "preview: %s\n", e.what());
     return 1;
   }
   host->Frame(1.0F / 60);  // starts the template's components, which load their models
+  if (!state.empty()) {
+    auto animators = world.FindAll<ostov::Animator>();
+    if (animators.empty() || !animators.front()->Play(state)) {
+      std::fprintf(stderr, "preview: no animator state %s\n", state.c_str());
+      return 1;
+    }
+    animators.front()->Advance(at);
+  }
 
   ostov::Bounds bounds;
   for (ostov::MeshRenderer* r : world.FindAll<ostov::MeshRenderer>()) {
+    if (!r->Enabled()) continue;  // shown only at times, like a scope's reticle
     r->LoadFromContent();
     if (r->Geometry != nullptr) bounds.Add(r->Geometry->LocalBounds().Transformed(r->GetObject().WorldMatrix()));
   }
@@ -58,6 +98,25 @@ int main(int argc, char** argv) {
   ostov::Object& sun = world.CreateObject("PreviewSun");
   sun.AddComponent<ostov::Light>().Intensity = 3;
   sun.SetRotation(ostov::LookRotation(glm::normalize(ostov::Vec3(0.4F, -0.7F, 0.6F))));
+  if (eye) {
+    ostov::Object& camera = world.CreateObject("PreviewCamera");
+    auto& view = camera.AddComponent<ostov::Camera>();
+    view.FieldOfView = fov;
+    view.NearClip = 0.02F;
+    view.FarClip = 100;
+    view.DepthSplit = 0;
+    view.Clear = ostov::ClearMode::SolidColor;
+    view.Background = ostov::Color::Hex(0x9AA7B4);
+    camera.SetPosition(root->Position());
+    camera.SetRotation(root->Rotation());
+    if (from.size() == 3) {
+      camera.SetPosition(ostov::Vec3(from[0], from[1], from[2]));
+      camera.SetRotation(ostov::LookRotation(center - camera.Position()));
+    }
+    host->GetSceneRenderer().environment.fogDensity = 0;
+    host->Frame(1.0F / 60);
+    return host->Screenshot(output) ? 0 : 1;
+  }
   // Front (seen from +z), right, back and left, in the four quarters of the picture.
   const ostov::Vec3 sides[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
   const ostov::Vec4 quarters[] = {

@@ -99,6 +99,7 @@ std::vector<std::uint32_t> TriangulatePolygon(std::span<const Vec2> polygon) {
       for (auto other : remaining) {
         if (other == ia || other == ib || other == ic) continue;
         const Vec2& p = polygon[other];
+        if (p == a || p == b || p == c) continue;  // a hole's bridge visits its ends twice
         if (cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0) {
           inside = true;
           break;
@@ -241,32 +242,151 @@ MeshData LatheMesh(std::span<const Vec2> profile, int segments, bool sharp) {
 }
 
 MeshData ExtrudeMesh(std::span<const Vec2> outline, float depth, bool smoothSides) {
+  return ExtrudeMesh(outline, depth, ExtrudeOptions{.smoothSides = smoothSides});
+}
+
+std::vector<std::uint32_t> TriangulatePolygon(std::span<const Vec2> outline, std::span<const std::vector<Vec2>> holes) {
+  // Each hole is joined to the outline by a bridge, there and back, from its rightmost point to
+  // the nearest point it can see; the one polygon that results is clipped into ears as usual.
+  struct Point {
+    Vec2 p;
+    std::uint32_t index;
+  };
+  std::vector<Point> merged;
+  std::uint32_t next = 0;
+  for (const Vec2& p : outline) merged.push_back({p, next++});
+  if (SignedArea(outline) < 0) std::reverse(merged.begin(), merged.end());
+  std::vector<std::vector<Point>> loops;
+  for (const auto& hole : holes) {
+    std::vector<Point> loop;
+    for (const Vec2& p : hole) loop.push_back({p, next++});
+    if (SignedArea(hole) > 0) std::reverse(loop.begin(), loop.end());  // against the outline
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  auto rightmost = [](const std::vector<Point>& loop) {
+    return std::size_t(
+        std::max_element(loop.begin(), loop.end(), [](const Point& a, const Point& b) { return a.p.x < b.p.x; }) -
+        loop.begin());
+  };
+  std::sort(loops.begin(), loops.end(),
+            [&](const auto& a, const auto& b) { return a[rightmost(a)].p.x > b[rightmost(b)].p.x; });
+  auto crosses = [](const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d) {
+    auto side = [](const Vec2& o, const Vec2& p, const Vec2& q) {
+      return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+    };
+    if (a == c || a == d || b == c || b == d) return false;
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+  };
+  for (std::size_t h = 0; h < loops.size(); ++h) {
+    const auto& loop = loops[h];
+    const std::size_t m = rightmost(loop);
+    const Vec2 from = loop[m].p;
+    std::vector<std::size_t> order(merged.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return glm::length(merged[a].p - from) < glm::length(merged[b].p - from);
+    });
+    auto blocked = [&](const Vec2& to) {
+      for (std::size_t i = 0; i < merged.size(); ++i)
+        if (crosses(from, to, merged[i].p, merged[(i + 1) % merged.size()].p)) return true;
+      for (std::size_t k = h; k < loops.size(); ++k)
+        for (std::size_t i = 0; i < loops[k].size(); ++i)
+          if (crosses(from, to, loops[k][i].p, loops[k][(i + 1) % loops[k].size()].p)) return true;
+      return false;
+    };
+    std::size_t to = order.front();
+    for (std::size_t candidate : order) {
+      if (!blocked(merged[candidate].p)) {
+        to = candidate;
+        break;
+      }
+    }
+    std::vector<Point> joined(merged.begin(), merged.begin() + std::ptrdiff_t(to) + 1);
+    for (std::size_t i = 0; i <= loop.size(); ++i) joined.push_back(loop[(m + i) % loop.size()]);
+    joined.push_back(merged[to]);
+    joined.insert(joined.end(), merged.begin() + std::ptrdiff_t(to) + 1, merged.end());
+    merged = std::move(joined);
+  }
+  std::vector<Vec2> flat;
+  for (const Point& p : merged) flat.push_back(p.p);
+  std::vector<std::uint32_t> triangles = TriangulatePolygon(flat);
+  for (auto& t : triangles) t = merged[t].index;
+  return triangles;
+}
+
+MeshData ExtrudeMesh(std::span<const Vec2> outline, float depth, const ExtrudeOptions& options) {
   MeshData m;
   if (outline.size() < 3) return m;
+  const float bevel = std::clamp(options.bevel, 0.0F, depth / 3);
+  // Every loop runs with the solid on its left, so that its outward side is on the right.
+  std::vector<std::vector<Vec2>> loops;
+  loops.emplace_back(outline.begin(), outline.end());
+  if (SignedArea(loops[0]) < 0) std::reverse(loops[0].begin(), loops[0].end());
+  for (const auto& hole : options.holes) {
+    if (hole.size() < 3) continue;
+    loops.push_back(hole);
+    if (SignedArea(loops.back()) > 0) std::reverse(loops.back().begin(), loops.back().end());
+  }
   const float z0 = -depth * 0.5F, z1 = depth * 0.5F;
-  const auto edgeNormals = EdgeNormals(outline);
-  const auto pointNormals = PointNormals(outline);
-  float u = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const std::size_t j = (i + 1) % outline.size();
-    const Vec2 ni = smoothSides ? pointNormals[i] : edgeNormals[i];
-    const Vec2 nj = smoothSides ? pointNormals[j] : edgeNormals[i];
-    const float length = glm::length(outline[j] - outline[i]);
-    const auto a = AddVertex(m, Vec3(outline[i], z0), Vec3(ni, 0), Vec2(u, 0));
-    const auto b = AddVertex(m, Vec3(outline[i], z1), Vec3(ni, 0), Vec2(u, depth));
-    const auto c = AddVertex(m, Vec3(outline[j], z1), Vec3(nj, 0), Vec2(u + length, depth));
-    const auto d = AddVertex(m, Vec3(outline[j], z0), Vec3(nj, 0), Vec2(u + length, 0));
-    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
-    u += length;
+  std::vector<std::vector<Vec2>> insets;
+  for (const auto& loop : loops) {
+    const std::size_t count = loop.size();
+    std::vector<Vec2> edge(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Vec2 d = loop[(i + 1) % count] - loop[i];
+      const float length = glm::length(d);
+      edge[i] = length > 0 ? Vec2(d.y, -d.x) / length : Vec2(0);
+    }
+    std::vector<Vec2> inset(count);
+    std::vector<Vec2> point(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Vec2 before = edge[(i + count - 1) % count];
+      Vec2 n = edge[i] + before;
+      n = glm::length(n) > 1e-6F ? glm::normalize(n) : edge[i];
+      point[i] = n;
+      // A mitred corner keeps the cut the same width along both edges, up to a limit at spikes.
+      const float along = std::max(glm::dot(n, edge[i]), 0.33F);
+      inset[i] = loop[i] - n * (bevel / along);
+    }
+    float u = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t j = (i + 1) % count;
+      const Vec2 ni = options.smoothSides ? point[i] : edge[i];
+      const Vec2 nj = options.smoothSides ? point[j] : edge[i];
+      const float length = glm::length(loop[j] - loop[i]);
+      auto quad = [&](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& na, const Vec3& nb,
+                      float va, float vb) {
+        const auto ia = AddVertex(m, a, glm::normalize(na), Vec2(u, va));
+        const auto ib = AddVertex(m, b, glm::normalize(na), Vec2(u, vb));
+        const auto ic = AddVertex(m, c, glm::normalize(nb), Vec2(u + length, vb));
+        const auto id = AddVertex(m, d, glm::normalize(nb), Vec2(u + length, va));
+        m.indices.insert(m.indices.end(), {ia, ib, ic, ia, ic, id});
+      };
+      quad(Vec3(loop[i], z0 + bevel), Vec3(loop[i], z1 - bevel), Vec3(loop[j], z1 - bevel), Vec3(loop[j], z0 + bevel),
+           Vec3(ni, 0), Vec3(nj, 0), z0 + bevel, z1 - bevel);
+      if (bevel > 0) {
+        quad(Vec3(loop[i], z1 - bevel), Vec3(inset[i], z1), Vec3(inset[j], z1), Vec3(loop[j], z1 - bevel), Vec3(ni, 1),
+             Vec3(nj, 1), z1 - bevel, z1);
+        quad(Vec3(inset[i], z0), Vec3(loop[i], z0 + bevel), Vec3(loop[j], z0 + bevel), Vec3(inset[j], z0), Vec3(ni, -1),
+             Vec3(nj, -1), z0, z0 + bevel);
+      }
+      u += length;
+    }
+    insets.push_back(std::move(inset));
   }
   OrientToNormals(m);
-  std::vector<Vec3> front, back;
-  for (const auto& p : outline) {
-    front.emplace_back(p, z0);
-    back.emplace_back(p, z1);
+  std::vector<Vec2> flat;
+  for (const auto& loop : insets) flat.insert(flat.end(), loop.begin(), loop.end());
+  const std::vector<std::vector<Vec2>> holes(insets.begin() + 1, insets.end());
+  const auto triangles = TriangulatePolygon(insets[0], holes);
+  for (float z : {z0, z1}) {
+    const auto base = std::uint32_t(m.positions.size());
+    const Vec3 normal(0, 0, z < 0 ? -1.0F : 1.0F);
+    for (const Vec2& p : flat) AddVertex(m, Vec3(p, z), normal, p);
+    const std::size_t first = m.indices.size();
+    for (auto t : triangles) m.indices.push_back(base + t);
+    OrientToNormals(m, first);
   }
-  AddCap(m, front, outline, Vec3(0, 0, -1));
-  AddCap(m, back, outline, Vec3(0, 0, 1));
   return m;
 }
 

@@ -26,6 +26,17 @@ MeshData LatheMesh(std::span<const Vec2> profile, int segments, bool sharp = fal
 // accepted) pushed `depth` metres along z, centred on z = 0, with both ends capped.
 MeshData ExtrudeMesh(std::span<const Vec2> outline, float depth, bool smoothSides = false);
 
+struct ExtrudeOptions {
+  bool smoothSides = false;
+  // Metres cut off every edge round both faces at 45 degrees, so that the faces catch the light;
+  // at most a third of the depth.
+  float bevel = 0;
+  // Closed outlines inside the outline, cut all the way through (a thumbhole, a skeleton stock).
+  std::vector<std::vector<Vec2>> holes;
+};
+
+MeshData ExtrudeMesh(std::span<const Vec2> outline, float depth, const ExtrudeOptions& options);
+
 struct LoftStation {
   Vec3 position{0};
   Quat rotation{1, 0, 0, 0};  // the section's x and y axes turn with it; its z is the path's way
@@ -45,5 +56,8 @@ MeshData ConeMesh(float radius, float height, int segments = 16);
 // Triangles filling a simple polygon (no holes, no self-crossing), as indices into it,
 // wound clockwise seen from +z. Empty when it cannot be filled.
 std::vector<std::uint32_t> TriangulatePolygon(std::span<const Vec2> polygon);
+// The same for a polygon with holes (each inside it, none touching another); the indices count
+// through the outline's points first, then through each hole's in turn.
+std::vector<std::uint32_t> TriangulatePolygon(std::span<const Vec2> outline, std::span<const std::vector<Vec2>> holes);
 
 }  // namespace ostov

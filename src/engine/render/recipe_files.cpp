@@ -68,8 +68,12 @@ MeshData Piece(const DataNode& piece) {
     return PlaneMesh(ReadVec2((*c)["size"], Vec2(1)), (*c)["columns"].Int(1), (*c)["rows"].Int(1));
   if (const DataNode* c = shape("lathe"))
     return LatheMesh(Points((*c)["profile"]), (*c)["segments"].Int(16), (*c)["sharp"].Bool(false));
-  if (const DataNode* c = shape("extrude"))
-    return ExtrudeMesh(Points((*c)["outline"]), (*c)["depth"].Float(), (*c)["smooth"].Bool(false));
+  if (const DataNode* c = shape("extrude")) {
+    ExtrudeOptions options{.smoothSides = (*c)["smooth"].Bool(false),
+                           .bevel = piece["bevel"].IsNull() ? 0 : piece["bevel"].Float()};
+    for (const DataNode& hole : (*c)["holes"].Items) options.holes.push_back(Points(hole));
+    return ExtrudeMesh(Points((*c)["outline"]), (*c)["depth"].Float(), options);
+  }
   if (const DataNode* c = shape("loft")) {
     std::vector<LoftStation> stations;
     const DataNode& path = (*c)["path"];

@@ -6,7 +6,8 @@
 //
 //   pieces:
 //     - box: [1.2, 1.2, 0.05]          # or cylinder, cone, sphere, plane, lathe, extrude, loft
-//       bevel: 0.01
+//                                      # (extrude: {outline, depth, smooth, holes: [outline, ...]})
+//       bevel: 0.01                    # boxes round their edges, extrusions chamfer their faces
 //       position: [0, 1, 0]            # metres; rotation: Euler degrees; scale: factors
 //       material: materials/wood       # the part's material, unless the renderer names one
 //       part: 0                        # joins an earlier part instead of starting its own

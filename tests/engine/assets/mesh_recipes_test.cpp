@@ -31,6 +31,9 @@ bool FacesAgreeWithNormals(const MeshData& m) {
 TEST(MeshRecipes, ClosedShapesAreSoundAndHoldTheirVolume) {
   const Vec2 ell[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};                 // an L: area 4
   const Vec2 square[] = {{-0.5F, -0.5F}, {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}};  // clockwise, area 1
+  const Vec2 frame[] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+  const std::vector<Vec2> windowA = {{1, 1}, {2, 1}, {2, 2}, {1, 2}};
+  const std::vector<Vec2> windowB = {{3.5F, 1}, {3.5F, 2}, {2.5F, 2}, {2.5F, 1}};
   const LoftStation path[] = {
       {.position = {0, 0, 0}}, {.position = {0, 0, 1}}, {.position = {0, 0, 3}, .scale = {2, 2}}};
   struct Case {
@@ -57,6 +60,19 @@ TEST(MeshRecipes, ClosedShapesAreSoundAndHoldTheirVolume) {
       {"cone", [] { return ConeMesh(1, 3, 64); }, pi * 3 / 3, 0.01F},
       {"extruded L", [&] { return ExtrudeMesh(ell, 0.5F); }, 4 * 0.5F, 1e-4F},
       {"smooth extruded L", [&] { return ExtrudeMesh(ell, 0.5F, true); }, 4 * 0.5F, 1e-4F},
+      // A 4 x 3 frame with two windows of 1 x 1, wound either way: (12 - 2) x 0.5.
+      {"extrusion with holes",
+       [&] {
+         return ExtrudeMesh(frame, 0.5F, ExtrudeOptions{.holes = {windowA, windowB}});
+       },
+       10 * 0.5F, 1e-4F},
+      // Chamfers of 0.05 take a triangular prism of 0.05 x 0.05 / 2 along every edge of both faces:
+      // the outline's 14 m and the windows' 8 m.
+      {"chamfered extrusion with holes",
+       [&] {
+         return ExtrudeMesh(frame, 0.5F, ExtrudeOptions{.bevel = 0.05F, .holes = {windowA, windowB}});
+       },
+       10 * 0.5F - 2 * (14 + 8) * 0.05F * 0.05F / 2, 2e-3F},
       // A frustum of a square pyramid from 1 to 2 over 2 m on top of a 1 m cube.
       {"loft", [&] { return LoftMesh(square, path); }, 1 + 2.0F / 3 * (1 + 2 + 4), 1e-3F},
       {"faceted loft", [&] { return LoftMesh(square, path, true, false); }, 1 + 2.0F / 3 * (1 + 2 + 4), 1e-3F},
