@@ -1,8 +1,9 @@
 // Draws one object template from four sides into a PNG, for looking at art while making it:
 //   preview TEMPLATE OUT.png [--size 1280x720] [--content DIR]
 // or as its owner sees it, from the template's own origin along its +z axis, with another template
-// held under its object named "reference" and its animator posed at a moment of a state:
-//   preview Prefabs/Rifle OUT.png --eye --hold Prefabs/OnlySVD --play Aim --at 0.4
+// held under its object named "reference" (and named "Rifle", as the rig names it) and its animator
+// posed at a moment of a state:
+//   preview Prefabs/Rifle OUT.png --eye --hold Prefabs/OnlySVD --play RifleAimed --bool IsAiming --at 0.4
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
       ->expected(3);
   app.add_option("--play", state, "a state of the template's animator to show");
   app.add_option("--at", at, "seconds into that state");
+  std::vector<std::string> bools;
+  app.add_option("--bool", bools, "animator parameters to set true before it plays");
   CLI11_PARSE(app, argc, argv);
 
   int width = 1280, height = 720;
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     root = &host->GetContent().Instantiate("templates/" + templatePath);
     if (!hold.empty()) {
       ostov::Object* reference = FindByName(*root, "reference");
-      host->GetContent().Instantiate("templates/" + hold, reference != nullptr ? reference : root);
+      // Named as the player's rig names what it puts in the hands, so that the clips find its parts.
+      host->GetContent().Instantiate("templates/" + hold, reference != nullptr ? reference : root).Name = "Rifle";
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "preview: %s\n", e.what());
@@ -78,6 +82,8 @@ int main(int argc, char** argv) {
   host->Frame(1.0F / 60);  // starts the template's components, which load their models
   if (!state.empty()) {
     auto animators = world.FindAll<ostov::Animator>();
+    for (const std::string& name : bools)
+      if (!animators.empty()) animators.front()->SetBool(name, true);
     if (animators.empty() || !animators.front()->Play(state)) {
       std::fprintf(stderr, "preview: no animator state %s\n", state.c_str());
       return 1;
