@@ -125,6 +125,8 @@ TEST(HeldModels, BinocularsCarryTheirCamerasAndReticle) {
 }
 
 TEST(HeldModels, TheArmsClipsCarryEveryEventAndTheAnimatorEveryParameter) {
+  ostov::Engine engine;  // roots the resources at the content folder
+  RegisterGame(ostov::TypeRegistry::Shared());
   std::set<std::string> carried;
   for (const ostov::AnimationClip* clip : ControllerClips())
     for (const ostov::ClipEvent& e : clip->Events()) carried.insert(e.Method);
