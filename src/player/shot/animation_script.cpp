@@ -94,7 +94,11 @@ void AnimationScript::Play(const std::shared_ptr<ostov::AudioClip>& clip) {
   if (!clip) return;
   if (!_auduioSource) _auduioSource = GetObject().GetComponent<ostov::AudioSource>();
   ostov::AudioSource* source = _auduioSource.Get();
-  if (source == nullptr) return;
+  if (source == nullptr) {
+    if (!_warnedSilent) ostov::Log::Warning("The arms have no sound source: the weapon is silent");
+    _warnedSilent = true;
+    return;
+  }
   source->Volume = 1;
   source->PlayOneShot(clip);
 }
@@ -186,6 +190,11 @@ void AnimationScript::BulletEject() {
   ShotInit* shotInit = FindShotInit();
   ostov::Object* port = _bulletEject ? _bulletEject.Get() : _zatvor.Get();
   ostov::Object* box = shotInit != nullptr ? shotInit->TakeCartridge() : nullptr;
+  if ((port == nullptr || shotInit == nullptr) && !_warnedNoEject) {
+    _warnedNoEject = true;
+    ostov::Log::Warning("No case is thrown: the held rifle has {}",
+                        port == nullptr ? "no bolt or ejection port" : "no fire button");
+  }
   if (port != nullptr && box != nullptr) {
     box->SetActive(true);
     box->SetPosition(port->Position());

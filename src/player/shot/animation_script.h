@@ -102,6 +102,8 @@ class AnimationScript : public ostov::Component {
   ::talvorek::RifleSystem _rifleSystem = ::talvorek::RifleSystem::SVD;
   ostov::Handle<ostov::Object> _bulletEject;
   WeaponClips _clipPaths;
+  bool _warnedNoEject = false;
+  bool _warnedSilent = false;
 };
 
 }  // namespace talvorek

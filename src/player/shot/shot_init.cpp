@@ -77,7 +77,13 @@ bool ShotInit::AnimatorBool(std::string_view name) {
 }
 
 void ShotInit::SetAnimatorBool(std::string_view name, bool value) {
-  if (ostov::Animator* animator = GetAnimator()) animator->SetBool(std::string(name), value);
+  if (ostov::Animator* animator = GetAnimator()) {
+    animator->SetBool(std::string(name), value);
+  } else if (!_warnedNoArms) {
+    _warnedNoArms = true;
+    ostov::Log::Warning("The fire button finds no arms with an animator (tag \"{}\", named \"{}\"): nothing fires",
+                        arms::kAimControlTag, arms::kArmsName);
+  }
 }
 
 void ShotInit::SetFirePicture(bool pressed) {

@@ -168,6 +168,7 @@ class ShotInit : public ostov::Component {
   double _nextFire = 0;     // s of game time
   float _ammoFireNext = 0;  // s; 0 or less: idle
   bool _isShotTouch = false;
+  bool _warnedNoArms = false;
 
   std::deque<ostov::Handle<ostov::Object>> _bullets;
   std::deque<ostov::Handle<ostov::Object>> _bulletsTracing;

@@ -11,6 +11,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/world.h"
 #include "player/shot/bullet_camera.h"
+#include "player/shot/send_collision.h"
 #include "player/shot/shot_hits.h"
 #include "player/shot/shot_init.h"
 #include "shot_stage.h"
@@ -109,6 +110,25 @@ TEST(BulletFlight, TheBodyPartComesFromTheNameOfWhatWasHit) {
       {"Spine2", ShotHitType::Spine},        {"", ShotHitType::Spine},
   };
   for (const auto& [name, type] : cases) EXPECT_EQ(HitTypeFromName(name), type) << name;
+}
+
+TEST(BulletFlight, AMeleeTriggerTellsOnlyTheObjectsItListsThatTheyWereStruck) {
+  ShotStage stage;
+  ostov::Object& axe = stage.World().CreateObject("Axe");
+  axe.SetPosition({0, 1, 0});
+  axe.AddComponent<ostov::BoxCollider>().SetIsTrigger(true);
+  auto& relay = axe.AddComponent<SendCollision>();
+  HitRecorder& listed = stage.Wall("Player", {5, 1, 0}, {0.5F, 0.5F, 0.5F}, true);
+  HitRecorder& other = stage.Wall("Crate", {-5, 1, 0}, {0.5F, 0.5F, 0.5F}, true);
+  relay.TriggeredObj.emplace_back(listed.GetObject());
+  stage.Step(2, 0.02F);
+  listed.GetObject().SetPosition({0, 1, 0});
+  other.GetObject().SetPosition({0, 1, 0.2F});
+  stage.Step(2, 0.02F);
+  ASSERT_EQ(listed.Touched.size(), 1U);
+  EXPECT_EQ(listed.Touched.front().HitType, MeleeHitType::Axe);
+  EXPECT_EQ(listed.Touched.front().transform.Get(), &listed.GetObject());
+  EXPECT_TRUE(other.Touched.empty());
 }
 
 // A target in slow motion: its root on layer 31, its body on layer 25.
