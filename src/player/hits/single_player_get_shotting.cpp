@@ -1,21 +1,17 @@
 #include "player/hits/single_player_get_shotting.h"
 
 #include "core/weapon_state.h"
-#include "engine/scene/object.h"
-#include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
 
 namespace {
 
-// The scene's player rig, known by its registered name.
-ostov::Component* FindRig(ostov::World& world) {
-  for (ostov::Object* o : world.FindWithTag("Sniper"))
-    for (int i = 0; i < o->ComponentCount(); ++i)
-      if (ostov::Component& c = o->ComponentAt(i); c.TypeName() == "FirstPersonSniper") return &c;
-  return nullptr;
+FirstPersonSniper* FindRig(const ostov::Handle<ostov::Scene>& persistent) {
+  const ostov::Scene* scene = persistent.Get();
+  return scene != nullptr ? scene->GetWorld().FindFirst<FirstPersonSniper>() : nullptr;
 }
 
 }  // namespace
@@ -23,20 +19,14 @@ ostov::Component* FindRig(ostov::World& world) {
 SinglePlayerGetShotting::SinglePlayerGetShotting(ostov::World& world) : _persistent(&world.PersistentScene()) {}
 
 void SinglePlayerGetShotting::Dead() {
-  ostov::Scene* scene = _persistent.Get();
-  ostov::Component* rig = scene != nullptr ? FindRig(scene->GetWorld()) : nullptr;
+  FirstPersonSniper* rig = FindRig(_persistent);
   if (rig == nullptr) return;
-  if (WeaponState::IsAiming()) ostov::CallMethod(*rig, "ButtonSkopeClick");
-  const ostov::Value freeze[] = {false, false};
-  ostov::CallMethod(*rig, "Freeze", freeze);
+  if (WeaponState::IsAiming()) rig->ButtonSkopeClick();
+  rig->Freeze(false, false);
 }
 
 void SinglePlayerGetShotting::Live() {
-  ostov::Scene* scene = _persistent.Get();
-  ostov::Component* rig = scene != nullptr ? FindRig(scene->GetWorld()) : nullptr;
-  if (rig == nullptr) return;
-  const ostov::Value unfreeze[] = {true, false};
-  ostov::CallMethod(*rig, "Freeze", unfreeze);
+  if (FirstPersonSniper* rig = FindRig(_persistent)) rig->Freeze(true, false);
 }
 
 }  // namespace talvorek
