@@ -126,9 +126,10 @@ Vec4 AtlasGrid::CellRect(int cell) const {
   if (cell < 0 || cell >= columns * rows) cell = 0;
   const float w = 1.0F / float(columns);
   const float h = 1.0F / float(rows);
+  // A picture's first row is uploaded at v = 0, so the top row of cells starts there.
   const float u0 = float(cell % columns) * w;
-  const float v1 = 1.0F - float(cell / columns) * h;
-  return {u0, v1 - h, u0 + w, v1};
+  const float v0 = float(cell / columns) * h;
+  return {u0, v0, u0 + w, v0 + h};
 }
 
 DecalPiece CutMesh(const DecalProjector& projector, const MeshData& mesh, const Mat4& meshToWorld,

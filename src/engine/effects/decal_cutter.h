@@ -35,8 +35,8 @@ struct AtlasGrid {
   int Columns = 1;  // 1..
   int Rows = 1;     // 1..
   int Count() const { return Columns * Rows; }
-  // The cell's rectangle in texture coordinates (u0, v0, u1, v1), v upward; cells out of
-  // range give cell 0.
+  // The cell's rectangle in texture coordinates (u0, v0, u1, v1), v growing down the picture as
+  // it is uploaded (its top row at v = 0); cells out of range give cell 0.
   Vec4 CellRect(int cell) const;
 };
 

@@ -53,8 +53,8 @@ TEST(Decals, AtlasCellsRunRowByRowFromTheTopLeft) {
     int cell;
     Vec4 rect;
   };
-  for (const Case& c : {Case{0, {0, 0.5F, 0.25F, 1}}, Case{3, {0.75F, 0.5F, 1, 1}}, Case{5, {0.25F, 0, 0.5F, 0.5F}},
-                        Case{8, {0, 0.5F, 0.25F, 1}}, Case{-1, {0, 0.5F, 0.25F, 1}}}) {
+  for (const Case& c : {Case{0, {0, 0, 0.25F, 0.5F}}, Case{3, {0.75F, 0, 1, 0.5F}}, Case{5, {0.25F, 0.5F, 0.5F, 1}},
+                        Case{8, {0, 0, 0.25F, 0.5F}}, Case{-1, {0, 0, 0.25F, 0.5F}}}) {
     SCOPED_TRACE(c.cell);
     const Vec4 r = grid.CellRect(c.cell);
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(r[i], c.rect[i]);
@@ -68,8 +68,8 @@ TEST(Decals, AtlasCellsRunRowByRowFromTheTopLeft) {
   for (const Vec2& t : piece.uvs) uv.Add(Vec3(t, 0));
   EXPECT_NEAR(uv.min.x, 0.25F, 1e-4F);
   EXPECT_NEAR(uv.max.x, 0.5F, 1e-4F);
-  EXPECT_NEAR(uv.min.y, 0, 1e-4F);
-  EXPECT_NEAR(uv.max.y, 0.5F, 1e-4F);
+  EXPECT_NEAR(uv.min.y, 0.5F, 1e-4F);
+  EXPECT_NEAR(uv.max.y, 1, 1e-4F);
 }
 
 TEST(Decals, AQuadIsClippedFromTheTrianglesUnderItAndOnlyFacingOnes) {
