@@ -79,6 +79,14 @@ void Collider::Follow(PhysicsScene& scene) {
   physics.SetPose(_id, PoseOf(object), physics.Type(_id) != BodyType::Kinematic);
 }
 
+void Collider::SnapToObject() {
+  PhysicsScene* scene = PhysicsScene::Find(GetWorld());
+  if (scene == nullptr || !_id) return;
+  _lastPosition = GetObject().Position();
+  _lastRotation = GetObject().Rotation();
+  scene->Physics().SetPose(_id, PoseOf(GetObject()), true);
+}
+
 void Collider::OnEnable() {
   PhysicsScene& scene = PhysicsScene::Of(GetWorld());
   if (!_id || !scene.Physics().Exists(_id)) {

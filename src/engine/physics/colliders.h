@@ -30,6 +30,8 @@ class Collider : public Component {
   ostov::Rigidbody* AttachedRigidbody() const;
   // Where the collider's world bounds lie now.
   void Bounds(Vec3& min, Vec3& max) const;
+  // Puts the collider (and its body) where its object is now, at once, without sweeping there.
+  void SnapToObject();
 
  protected:
   // The shape at the object's scale.

@@ -145,6 +145,10 @@ void CharacterJoint::Start() {
   PhysicsScene* s = PhysicsScene::Find(GetWorld());
   const Rigidbody* own = GetObject().GetComponent<Rigidbody>();
   if (s == nullptr || own == nullptr || !own->Body() || !ConnectedBody || !ConnectedBody->Body()) return;
+  // A body made somewhere and then placed (a template put down in the scene) has not followed its
+  // object yet: the joint must hold the two where they stand now.
+  for (const Rigidbody* body : {own, static_cast<const Rigidbody*>(ConnectedBody.Get())})
+    if (auto* collider = s->ColliderOf(body->Body())) collider->SnapToObject();
   JointDesc desc;
   desc.Anchor = DVec3(GetObject().Position());
   desc.Axis = DVec3(GetObject().TransformDirection(Axis));
