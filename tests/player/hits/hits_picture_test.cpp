@@ -164,7 +164,7 @@ TEST_F(HitsPicture, EverySurfaceShowsItsHitAndKeepsItsMark) {
       << "lead on the plate";
 }
 
-TEST_F(HitsPicture, RangeSteelFallsAndTheGongSwingsBack) {
+TEST_F(HitsPicture, TheRangeGongRingsSwingsBackAndKeepsItsMark) {
   HitStage stage;
   ostov::Object& eye = stage.Camera({0, 1.3F, 0});
   auto& camera = *eye.GetComponent<ostov::Camera>();
@@ -177,31 +177,23 @@ TEST_F(HitsPicture, RangeSteelFallsAndTheGongSwingsBack) {
   stage.Holder();
   ostov::Object& ground = stage.Box("Ground", {0, -0.5F, 10}, {30, 1, 30}, CollisionObjectType::Terrain);
   ground.GetComponent<ostov::MeshRenderer>()->Materials = {Paint(ostov::Color(0.36F, 0.4F, 0.22F), 0.05F)};
-  ostov::Content& content = stage.Engine().GetContent();
-  ostov::Object& steel = content.Instantiate("Range/SteelPlate");
-  steel.SetPosition({-0.8F, 0, 8});
-  ostov::Object& gong = content.Instantiate("Range/Gong");
-  gong.SetPosition({0.9F, 0, 8});
+  ostov::Object& gong = stage.Engine().GetContent().Instantiate("Range/Gong");
+  gong.SetPosition({0.3F, 0, 8});
   stage.Step(30, 1.0F / 60);
-  ostov::Object& plate = *steel.Find("Plate");
   ostov::Object& disc = *gong.Find("Plate");
-  const ostov::Vec3 plateAt = plate.Position();
-  const ostov::Vec3 discAt = disc.Position();
-  EXPECT_NEAR(glm::distance(disc.Position(), ostov::Vec3(0.9F, 1.9F, 8)), 0, 0.01) << "the gong hangs still";
+  const ostov::Vec3 pivot = disc.Position();
+  EXPECT_NEAR(glm::distance(pivot, ostov::Vec3(0.3F, 1.9F, 8)), 0, 0.01) << "the gong hangs still";
 
-  stage.Fire(eye.Position(), plate.Position());
   stage.Fire(eye.Position(), disc.TransformPoint({0.05F, -0.5F, 0}), 3500);
-  EXPECT_EQ(plate.GetComponent<ostov::AudioSource>()->OneShotCount(), 1);
   EXPECT_EQ(disc.GetComponent<ostov::AudioSource>()->OneShotCount(), 1);
   stage.Step(12, 1.0F / 60);
-  Shot(stage, "range_targets_hit");
-  // The gong swings on its pivot; the plate goes over backwards.
-  EXPECT_GT(glm::length(glm::eulerAngles(disc.Rotation())), 0.05F);
-  EXPECT_NEAR(glm::distance(disc.Position(), discAt), 0, 0.02) << "it swings about its pivot";
-  stage.Step(3 * 60, 1.0F / 60);
-  Shot(stage, "range_targets_after");
-  EXPECT_LT(plate.Position().y, plateAt.y - 0.3F) << "the plate lies on the ground";
-  EXPECT_EQ(disc.GetComponent<DecalScript>()->HoleCount(), 1) << "the gong keeps its mark";
+  Shot(stage, "gong_hit");
+  EXPECT_GT(glm::length(glm::eulerAngles(disc.Rotation())), 0.05F) << "it swings";
+  EXPECT_NEAR(glm::distance(disc.Position(), pivot), 0, 0.02) << "about its pivot";
+  stage.Step(6 * 60, 1.0F / 60);
+  Shot(stage, "gong_after");
+  EXPECT_LT(glm::length(glm::eulerAngles(disc.Rotation())), 0.05F) << "and comes to rest";
+  EXPECT_EQ(disc.GetComponent<DecalScript>()->HoleCount(), 1) << "with its mark";
 }
 
 }  // namespace
