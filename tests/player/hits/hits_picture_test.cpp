@@ -60,29 +60,36 @@ class HitsPicture : public ostov::GlTest {
     return {int((ndc.x * 0.5F + 0.5F) * kWidth), int((0.5F - ndc.y * 0.5F) * kHeight)};
   }
 
+  // An eye, the sun, the scene's decal holder and a grassy floor: the range the pictures are taken on.
+  ostov::Object& Range(HitStage& stage, const ostov::Vec3& eyeAt, float fieldOfView) {
+    ostov::Object& eye = stage.Camera(eyeAt);
+    auto& camera = *eye.GetComponent<ostov::Camera>();
+    camera.FieldOfView = fieldOfView;
+    camera.Clear = ostov::ClearMode::SolidColor;
+    camera.Background = ostov::Color(0.55F, 0.65F, 0.78F);
+    ostov::Object& sun = stage.World().CreateObject("Sun");
+    sun.AddComponent<ostov::Light>().Intensity = 1.6F;
+    sun.SetEulerAngles({45, 30, 0});
+    stage.Holder();
+    ostov::Object& ground = stage.Box("Ground", {0, -0.5F, 10}, {30, 1, 30}, CollisionObjectType::Terrain);
+    ground.GetComponent<ostov::MeshRenderer>()->Materials = {Paint(ostov::Color(0.36F, 0.4F, 0.22F), 0.05F)};
+    return eye;
+  }
+
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 450;
 };
 
 TEST_F(HitsPicture, EverySurfaceShowsItsHitAndKeepsItsMark) {
   HitStage stage;
-  ostov::Object& eye = stage.Camera({0, 1.5F, 0});
+  ostov::Object& eye = Range(stage, {0, 1.5F, 0}, 40);
   eye.SetRotation(ostov::LookRotation({0, -0.12F, 1}));
   auto& camera = *eye.GetComponent<ostov::Camera>();
-  camera.FieldOfView = 40;
-  camera.Clear = ostov::ClearMode::SolidColor;
-  camera.Background = ostov::Color(0.55F, 0.65F, 0.78F);
-  ostov::Object& sun = stage.World().CreateObject("Sun");
-  sun.AddComponent<ostov::Light>().Intensity = 1.6F;
-  sun.SetEulerAngles({45, 30, 0});
-  stage.Holder();
 
   auto dress = [&](ostov::Object& o, std::shared_ptr<ostov::Material> m) {
     o.GetComponent<ostov::MeshRenderer>()->Materials = {std::move(m)};
     return &o;
   };
-  dress(stage.Box("Ground", {0, -0.5F, 10}, {30, 1, 30}, CollisionObjectType::Terrain),
-        Paint(ostov::Color(0.36F, 0.4F, 0.22F), 0.05F));
   ostov::Object& board = stage.Box("Board", {-1.5F, 1, 6}, {0.9F, 1.4F, 0.06F}, CollisionObjectType::Wood);
   board.GetComponent<ostov::MeshRenderer>()->MaterialPath = "materials/range/board";
   dress(stage.Box("Plate", {-0.3F, 1.1F, 6}, {0.6F, 0.6F, 0.02F}, CollisionObjectType::Metall),
@@ -166,17 +173,7 @@ TEST_F(HitsPicture, EverySurfaceShowsItsHitAndKeepsItsMark) {
 
 TEST_F(HitsPicture, TheRangeGongRingsSwingsBackAndKeepsItsMark) {
   HitStage stage;
-  ostov::Object& eye = stage.Camera({0, 1.3F, 0});
-  auto& camera = *eye.GetComponent<ostov::Camera>();
-  camera.FieldOfView = 20;
-  camera.Clear = ostov::ClearMode::SolidColor;
-  camera.Background = ostov::Color(0.55F, 0.65F, 0.78F);
-  ostov::Object& sun = stage.World().CreateObject("Sun");
-  sun.AddComponent<ostov::Light>().Intensity = 1.6F;
-  sun.SetEulerAngles({45, 30, 0});
-  stage.Holder();
-  ostov::Object& ground = stage.Box("Ground", {0, -0.5F, 10}, {30, 1, 30}, CollisionObjectType::Terrain);
-  ground.GetComponent<ostov::MeshRenderer>()->Materials = {Paint(ostov::Color(0.36F, 0.4F, 0.22F), 0.05F)};
+  ostov::Object& eye = Range(stage, {0, 1.3F, 0}, 20);
   ostov::Object& gong = stage.Engine().GetContent().Instantiate("Range/Gong");
   gong.SetPosition({0.3F, 0, 8});
   stage.Step(30, 1.0F / 60);
