@@ -42,6 +42,7 @@ OSTOV_DESCRIBE(AnimationScript) {
       .Field("Binocle", &AnimationScript::Binocle)
       .Field("Meteo", &AnimationScript::Meteo)
       .Field("ConcreterRifle", &AnimationScript::ConcreterRifle)
+      .Resource("_shotClip", &AnimationScript::ShotClip, ostov::kSoundKind)
       .Property("RifleSystem", &AnimationScript::RifleSystem, &AnimationScript::SetRifleSystem);
   type.Method("Shot", &AnimationScript::Shot)
       .Method("ShotEnd", &AnimationScript::ShotEnd)
@@ -78,7 +79,7 @@ void AnimationScript::Start() {
   _reloadClip = LoadClip(_clipPaths.Reload);
   _magazineInClip = LoadClip(_clipPaths.MagazineIn);
   _magazineOutClip = LoadClip(_clipPaths.MagazineOut);
-  if (!_clipPaths.Shot.empty()) _shotClip = LoadClip(_clipPaths.Shot);
+  _shotClip = LoadClip(_clipPaths.Shot.empty() ? ShotClip : _clipPaths.Shot);
   _bulletEjectClip = LoadClip(_clipPaths.BulletEject);
   _click1Clip = LoadClip(_clipPaths.Click1);
   _click2Clip = LoadClip(_clipPaths.Click2);

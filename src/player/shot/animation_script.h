@@ -36,6 +36,8 @@ class AnimationScript : public ostov::Component {
   ostov::Handle<ostov::Object> Binocle;  // the held binoculars
   ostov::Handle<ostov::Object> Meteo;    // the held weather station
   RiflesEnum ConcreterRifle = RiflesEnum::None;
+  // The shot sound for a family whose rifle has none of its own (set in the arms' template).
+  std::string ShotClip;
 
   // The scope view of the rig.
   const ostov::Handle<OnAim>& Aim() const { return _aim; }

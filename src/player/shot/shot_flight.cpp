@@ -150,21 +150,21 @@ void ShotInit::Fly(ShotHistory& shot) {
   const auto elapsed = std::chrono::duration<double>(now - shot.ShotTimeBegin);
   Trajectory& path = shot.ShotPath;
 
+  // The points already tested lead the path; after them come those the bullet has reached by
+  // now, in order of time.
   size_t previous = 0;
   std::vector<size_t> due;
   for (size_t i = 0; i < path.size(); ++i) {
     if (path[i].IsVerifyTarget) {
-      if (due.empty()) previous = i;
+      previous = i;
       continue;
     }
-    if (std::chrono::duration<double>(path[i].Time) <= elapsed) {
-      path[i].localTime = static_cast<float>(now);
-      due.push_back(i);
-    }
+    if (std::chrono::duration<double>(path[i].Time) > elapsed) break;
+    path[i].localTime = static_cast<float>(now);
+    due.push_back(i);
   }
   if (due.empty()) {
-    const bool passedAll = std::all_of(path.begin(), path.end(), [](const auto& p) { return p.IsVerifyTarget; });
-    if (!passedAll) return;
+    if (path.empty() || !path.back().IsVerifyTarget) return;
     shot.IsSlowMove = false;
     shot.IsSlowMoveDestroy = true;
     if (ostov::Object* benchrest = _brncrestObj.Get()) ostov::SendMessage(*benchrest, "ShotAnotheCollision");
