@@ -165,6 +165,31 @@ TEST(ArmsEvents, DevicesHideAsTheyArePutAwayAndShowAsTheyComeOut) {
   EXPECT_TRUE(binocle.ActiveSelf());
 }
 
+// The real arms and a held SVD: a press and a release play the shot clip, whose events fire the
+// rifle, throw the case and ready the action; the bullet reaches the wall.
+TEST(ArmsEvents, TheArmsClipsCloseTheShotCycle) {
+  ShotStage stage;
+  stage.Rifle(RiflesEnum::SVD, {3});
+  HitRecorder& wall = stage.Wall("Wall", {0, 0, 60}, {6, 6, 0.5F});
+  auto& content = *ostov::Content::For(stage.World());
+  ostov::Object& arms = content.Instantiate("Prefabs/Rifle");
+  ostov::Object* reference = arms.Find("Arms/Hold/reference");
+  ASSERT_NE(reference, nullptr);
+  content.Instantiate("Prefabs/OnlySVD", reference).Name = "Rifle";
+  stage.Step();
+  ShotInit& button = stage.FireButton();
+  button.ClickDown();
+  button.ClickUp();
+  stage.Step(6);
+  EXPECT_EQ(stage.Packs().front(), 2) << "the shot frame fired a round";
+  int cases = 0;
+  for (ostov::Rigidbody* body : stage.World().FindAll<ostov::Rigidbody>()) cases += body->GetObject().Name == "Gilza";
+  EXPECT_EQ(cases, 1) << "and threw its case";
+  stage.Step(30);
+  EXPECT_EQ(WeaponState::RifleState, RifleState::Ready) << "the end of the clip readies the action";
+  EXPECT_EQ(wall.Destroyed.size(), 1U);
+}
+
 TEST(ArmsEvents, EveryWeaponSoundOfEveryFamilyExists) {
   const RifleSystem families[] = {RifleSystem::SVD,  RifleSystem::VSK94, RifleSystem::VSS, RifleSystem::SVU,
                                   RifleSystem::SV98, RifleSystem::T5000, RifleSystem::VSSK};
