@@ -92,27 +92,32 @@ void TrainingManager::Next() {
   if (::talvorek::SceneLogic* logic = SceneLogic.Get()) logic->StartMotor(logic->CurrentMotor() + 1);
 }
 
-ostov::Routine TrainingManager::WaitThen(std::function<bool()> done, float hold) {
+ostov::Routine TrainingManager::WaitThen(Awaiting what, std::function<bool()> done, float hold) {
+  _awaited = what;
   float held = 0;
   while (held < hold) {
     co_await ostov::NextFrame();
     held = !_windowOpen && done() ? held + Clock().DeltaTime : 0;
   }
+  _awaited = Awaiting::Nothing;
   Next();
 }
 
 void TrainingManager::WaitBinoculars() {
-  StartRoutine(
-      WaitThen([] { return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming(); }, HoldTime));
+  StartRoutine(WaitThen(
+      Awaiting::Binoculars, [] { return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming(); },
+      HoldTime));
 }
 
 void TrainingManager::WaitMeteo() {
-  StartRoutine(WaitThen([] { return GameSettings::HandMode == HandMode::Meteo; }, HoldTime));
+  StartRoutine(WaitThen(
+      Awaiting::Meteo, [] { return GameSettings::HandMode == HandMode::Meteo; }, HoldTime));
 }
 
 void TrainingManager::WaitDropTable() {
   const ostov::Handle<TrainingManager> self(this);
   StartRoutine(WaitThen(
+      Awaiting::DropTable,
       [self] {
         FirstPersonSniper* rig = self ? self->Sniper(false) : nullptr;
         ostov::Object* table = rig != nullptr ? rig->DropTableWindow() : nullptr;
@@ -128,7 +133,9 @@ int TrainingManager::TableClicks(int range) {
 }
 
 void TrainingManager::WaitElevation(int range) {
+  _awaitedRange = range;
   StartRoutine(WaitThen(
+      Awaiting::Elevation,
       [range] {
         const auto& rifle = WeaponState::Rifle;
         return rifle && GameSettings::HandMode == HandMode::Rifle &&

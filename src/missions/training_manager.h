@@ -23,6 +23,9 @@ class TrainingManager : public LevelManagerBase {
   static constexpr float HoldTime = 1;  // s a device must stay in use before the step counts
   static constexpr int WindowFontSize = 24;
 
+  // What the running step waits for the player to do.
+  enum class Awaiting { Nothing, Binoculars, Meteo, DropTable, Elevation };
+
   RiflesEnum Rifle = RiflesEnum::SV98;     // the rifle of the lesson
   ostov::Handle<ostov::Label> TaskText;    // the line that keeps the current task in view
   ostov::Handle<ostov::Object> TaskPanel;  // shown while there is a task
@@ -42,6 +45,9 @@ class TrainingManager : public LevelManagerBase {
   void ShowRetry();
   void Init() override;
 
+  Awaiting Awaited() const { return _awaited; }
+  int AwaitedRange() const { return _awaitedRange; }  // m, for Elevation
+
   // The elevation clicks the drop table of the rifle in hand gives for `range` m; 0 without one.
   static int TableClicks(int range);
 
@@ -51,11 +57,13 @@ class TrainingManager : public LevelManagerBase {
   void OnDestroy() override;
 
  private:
-  ostov::Routine WaitThen(std::function<bool()> done, float hold);
+  ostov::Routine WaitThen(Awaiting what, std::function<bool()> done, float hold);
   void Next();
 
   RiflesEnum _previousRifle = RiflesEnum::None;
   bool _windowOpen = false;
+  Awaiting _awaited = Awaiting::Nothing;
+  int _awaitedRange = 0;
 };
 
 // A steel plate of the lesson: while armed, a hit on it is one kill for every listener.

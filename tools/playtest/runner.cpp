@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/ui_system.h"
+#include "playtest/marksman.h"
 
 namespace talvorek::playtest {
 
@@ -191,6 +192,17 @@ bool Runner::Execute(const Command& c) {
   if (c.Name == "dump") {
     std::printf("%s\n", Dump().c_str());
     return true;
+  }
+  if (c.Name == "shoot" || c.Name == "autoplay") {
+    Marksman marksman(_host, [this] { return Frame(); });
+    if (c.Name == "shoot") {
+      const std::string failure = marksman.Shoot(a[0]);
+      return failure.empty() || Fail(c, failure);
+    }
+    double seconds = 0;
+    if (!ostov::ParseDouble(a[0], seconds) || seconds <= 0) return Fail(c, "autoplay takes a time in seconds");
+    const std::string failure = marksman.Autoplay(seconds, a.size() > 1 ? a[1] : "");
+    return failure.empty() || Fail(c, failure);
   }
   if (c.Name == "screenshot") return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");
   return Fail(c, "unknown command");

@@ -1,0 +1,61 @@
+#pragma once
+// A player for scripted plays that plays as a person would: it reads the scene to know where the
+// targets are and asks the rifle's own tables for its hold, and it acts only through a person's
+// inputs (the look and move pads, the turret wheels and the buttons) pushed into the input queue.
+// It never moves the player, sets a click or deals a hit itself.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace ostov {
+class Host;
+class Object;
+}  // namespace ostov
+
+namespace talvorek::playtest {
+
+class Marksman {
+ public:
+  // `frame` steps the game one frame and is false when that frame failed the play.
+  Marksman(ostov::Host& host, std::function<bool()> frame);
+
+  // Aims at the object, dials its range and wind, fires one round and waits for the bullet.
+  // Empty on success, else what went wrong.
+  std::string Shoot(const std::string& object);
+  // Plays whatever runs until the scene is left or `text` is visible (empty: only the scene),
+  // within `seconds` of game time. Prints each window's caption and text as it confirms it.
+  std::string Autoplay(double seconds, const std::string& text);
+
+ private:
+  // One step of play; empty when it went on, else the failure.
+  std::string Play();
+  bool Frames(double seconds);
+  bool Tap(const std::string& widget);
+  bool Visible(const std::string& widget) const;
+  bool HasText(const std::string& part) const;
+  bool WindowOpen() const;
+  // Confirms an open window; true when there was one.
+  bool ConfirmWindow();
+  // Turns the view (through the look pad) until it points at `point` within `tolerance` rad.
+  bool Look(const ostov::Vec3& point, double tolerance);
+  // Walks (through the move pad) until the body stands within `radius` m of `point`.
+  bool Walk(const ostov::Vec3& point, double radius);
+  // Turns a turret wheel until the rifle's elevation or windage count reads `clicks`.
+  bool Dial(bool vertical, int clicks);
+  bool HoldDevice(int handMode);
+  bool Aiming(bool on);
+  std::string Fire(const ostov::Object& target);
+
+  ostov::Object* Eye() const;
+  ostov::Object* Body() const;
+  ostov::Vec2 PadCentre(const std::string& pad, bool left) const;
+
+  ostov::Host& _host;
+  std::function<bool()> _frame;
+  std::string _failure = "a frame of the game failed (see above)";
+};
+
+}  // namespace talvorek::playtest
