@@ -13,6 +13,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/world/sky.h"
 #include "engine/world/vegetation.h"
+#include "missions/player_body.h"
 
 namespace talvorek {
 
@@ -65,10 +66,7 @@ void Maps::Start() {
   _endZTerrainPosiotion = BEGIN_Z_TERRAIN_POSITION - static_cast<float>(Z_LENGTH) * TERRAIN_SIZE;
   _locationDelay = LOCATION_DELAY;
 
-  if (!Character) {
-    const auto players = GetWorld().FindWithTag("Player");
-    if (!players.empty()) Character = players.front();
-  }
+  if (!Character) Character = FindPlayerBody(GetWorld());
   if (ostov::Object* character = Character.Get()) {
     const bool none = InitPositionForNetworkWait == ostov::Vec3{0, 0, 0};
     character->SetPosition(
@@ -128,8 +126,7 @@ void Maps::StartText(const std::string& text, float r, float g, float b, float a
     _text = made;
     _infoText = made->GetComponentInChildren<ostov::Label>(true);
     _infoTextAnimation = _infoText ? _infoText->GetObject().GetComponent<ostov::ClipPlayer>() : nullptr;
-    const auto players = GetWorld().FindWithTag("Player");
-    if (!players.empty()) made->SetParent(players.front(), false);
+    if (ostov::Object* player = FindPlayerBody(GetWorld())) made->SetParent(player, false);
   }
   _text->LocalPosition = {0, 5, 0};
   if (ostov::Label* label = _infoText.Get()) {

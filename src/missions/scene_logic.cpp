@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "missions/level.h"
+#include "missions/player_body.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/hits/player_death_collider.h"
 #include "player/rig/scene_helper_interface.h"
@@ -47,6 +48,11 @@ ostov::Object* SceneLogic::Tagged(ostov::Handle<ostov::Object>& cache, const cha
     if (!found.empty()) cache = found.front();
   }
   return cache.Get();
+}
+
+ostov::Object* SceneLogic::PlayerBody() {
+  if (!_player) _player = FindPlayerBody(GetWorld());
+  return _player.Get();
 }
 
 ISceneHelper* SceneLogic::SceneHelper() {
@@ -210,7 +216,7 @@ void SceneLogic::InitPositionBase(int vec, bool andRotate, bool isClearPrefab, b
 }
 
 void SceneLogic::SetPlayerAt(int vec) {
-  ostov::Object* player = Tagged(_player, "Player");
+  ostov::Object* player = PlayerBody();
   if (player == nullptr) {
     ostov::Log::Warning("No player to place at start position {}", vec);
     return;
@@ -232,7 +238,7 @@ void SceneLogic::RotatePositionForce(int direc) { RotatePositionBase(direc, true
 
 void SceneLogic::RotatePositionBase(int direc, bool force) {
   if (!force && !_isInit) return;
-  ostov::Object* player = Tagged(_player, "Player");
+  ostov::Object* player = PlayerBody();
   if (player == nullptr || !ValidIndex(RotatePositionDic, direc)) {
     ostov::Log::Warning("Cannot turn the player toward point {}", direc);
     return;

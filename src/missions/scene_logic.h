@@ -144,6 +144,7 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   static void StopAndHide(ostov::Director* director);
   ostov::Object* Tagged(ostov::Handle<ostov::Object>& cache, const char* tag);
   ISceneHelper* SceneHelper();
+  ostov::Object* PlayerBody();
   PlayerDeathCollider* PlayerHitBox();
   ostov::Routine DeadAfterOutOfAmmo();
   ostov::Routine DestroyLater(std::vector<ostov::Handle<ostov::Object>> objects);

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_system.h"
 #include "missions/activate_time_line.h"
 #include "missions/level.h"
+#include "missions/player_body.h"
 #include "missions/training_manager.h"
 
 namespace talvorek::playtest {
@@ -115,10 +116,7 @@ ostov::Object* Marksman::Eye() const {
   return nullptr;
 }
 
-ostov::Object* Marksman::Body() const {
-  const auto players = _host.GetWorld().FindWithTag("Player");
-  return players.empty() ? nullptr : players.front();
-}
+ostov::Object* Marksman::Body() const { return FindPlayerBody(_host.GetWorld()); }
 
 Vec2 Marksman::PadCentre(const std::string& pad, bool left) const {
   if (auto w = ostov::UiInspector(_host.Ui()).Find(pad)) return w->TapPoint();
