@@ -203,6 +203,7 @@ void AnimationScript::BulletEject() {
     if (auto* body = box->GetComponent<ostov::Rigidbody>()) {
       body->SetVelocity(ostov::Vec3(0, 0, 0));
       body->SetAngularVelocity(ostov::Vec3(0, 0, 0));
+      if (!_mainCamera) _mainCamera = ostov::Camera::Main(GetWorld());
       const ostov::Camera* main = _mainCamera.Get();
       const ostov::Vec3 right = main != nullptr ? glm::normalize(main->GetObject().Right()) : ostov::Vec3(1, 0, 0);
       body->AddForceAtPosition(right * kEjectForce, port->Position());

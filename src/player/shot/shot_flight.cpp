@@ -245,6 +245,7 @@ void ShotInit::DecideSlowMotion(ShotHistory& shot, const BulletSegementPath& poi
   if (WeaponState::IsAiming()) {
     if (ostov::Object* aim = GetWorld().Find("AimCamera")) view = aim->GetComponent<ostov::Camera>();
   } else {
+    if (!_mainCamera) _mainCamera = ostov::Camera::Main(GetWorld());
     view = _mainCamera.Get();
   }
   if (view != nullptr) {
