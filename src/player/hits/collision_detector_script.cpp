@@ -55,7 +55,7 @@ DecalScript* CollisionDetectorScript::CachedDecals() {
   DecalScript* chosen = nullptr;
   for (DecalScript* d : GetWorld().FindAll<DecalScript>()) {
     chosen = d;
-    if (d->GetObject().Layer == kPlayerLayer) break;
+    if (d->GetObject().Layer == Layers::Player) break;
   }
   _decals = chosen;
   return chosen;

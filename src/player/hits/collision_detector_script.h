@@ -14,6 +14,7 @@
 #include "engine/scene/registry.h"
 #include "player/hits/decal_script.h"
 #include "player/hits/hit_info.h"
+#include "player/layers.h"
 
 namespace ostov {
 class Object;
@@ -32,8 +33,6 @@ class CollisionDetectorScript : public ostov::Component {
 
   // Layers 24, 25, 29 and 30: what bullets and the range finder hit.
   static constexpr int HitLayerMask = 0x63000000;
-  // The layer named "Player": the scene's main decal holder sits on it.
-  static constexpr int kPlayerLayer = 8;
 
   static constexpr const char* kSoftBodyEffect = "Prefabs/Effects/SoftBodyShotEffect";
   static constexpr const char* kMetallEffect = "Prefabs/Effects/MetallShotEffect";

@@ -132,7 +132,7 @@ TEST(DecalHolder, SceneHolderIsTheOneOnThePlayerLayerElseTheLast) {
     std::vector<int> layers;
     int chosen;
   };
-  for (const Case& c : {Case{{0, CollisionDetectorScript::kPlayerLayer, 0}, 1}, Case{{0, 3, 5}, 2}}) {
+  for (const Case& c : {Case{{0, Layers::Player, 0}, 1}, Case{{0, 3, 5}, 2}}) {
     HitStage stage;
     std::vector<DecalScript*> holders;
     for (std::size_t i = 0; i < c.layers.size(); ++i)

@@ -37,7 +37,7 @@ class HitStage {
   // A camera tagged "MainCamera" at `position` looking along +z.
   ostov::Object& Camera(const ostov::Vec3& position = {0, 1.6F, 0});
   // The scene's decal holder, on the layer named "Player" unless told otherwise.
-  DecalScript& Holder(int layer = CollisionDetectorScript::kPlayerLayer, const std::string& name = "Decals");
+  DecalScript& Holder(int layer = Layers::Player, const std::string& name = "Decals");
   // A drawn box with a collider on layer 24 that reacts as `type`.
   ostov::Object& Box(const std::string& name, const ostov::Vec3& centre, const ostov::Vec3& size,
                      CollisionObjectType type, ostov::Object* parent = nullptr);

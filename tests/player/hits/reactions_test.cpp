@@ -116,5 +116,19 @@ TEST(SurfaceHit, EffectsGoAwayOnTheirOwn) {
   EXPECT_EQ(stage.Count("MetallShotEffect"), 0);
 }
 
+TEST(MeleeHit, RingsMetalAndNothingElse) {
+  testing::HitStage stage;
+  for (const auto& [type, rings] :
+       {std::pair{CollisionObjectType::Metall, 1}, std::pair{CollisionObjectType::Wood, 0}}) {
+    ostov::Object& thing = stage.Box("Thing", {0, 1, 5}, {1, 1, 1}, type);
+    auto& ring = thing.AddComponent<ostov::AudioSource>();
+    ring.SetClip(ostov::LoadSound("sounds/impact/steel"));
+    HitInfo2 blow;
+    blow.transform = &thing;
+    ostov::SendMessage(thing, "TargetEmptyDestroy", blow);
+    EXPECT_EQ(ring.OneShotCount(), rings);
+  }
+}
+
 }  // namespace
 }  // namespace talvorek
