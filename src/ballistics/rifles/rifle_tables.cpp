@@ -30,6 +30,7 @@ void RifleBase::FinishConstruction(bool isOnlyParametersInit, bool takesChosenSc
     std::shared_ptr<IShotEnvironment> windy = level->DeepClone();
     windy->SetSpeedWind(5);
     DropDownTableWind = Ballistic::CalculateDownTableWithoutDerivation(*Bullet, *this, *windy, origin, forward, 1);
+    DropDownTableEnvironment = level;
     if (IsMapedVerticalCorrection) FillVerticalCorrectionMap();
     HorizontalClick(0);
     VerticalClick(0);

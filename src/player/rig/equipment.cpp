@@ -18,8 +18,18 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widget.h"
+#include "player/body/correctors_hide.h"
+#include "player/body/mini_map.h"
+#include "player/body/sniper_first_person_character.h"
+#include "player/body/sniper_touch_pad.h"
+#include "player/hits/single_player_get_shotting.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/rig_objects.h"
+#include "player/shot/animation_script.h"
+#include "player/shot/gun_shot.h"
+#include "player/shot/shot_init.h"
+#include "player/views/on_aim.h"
+#include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
 
@@ -161,6 +171,7 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
   WeaponState::RifleState = ::talvorek::RifleState::Ready;
 
   GameSettingsPrefs().Load(true);
+  if (_fireInit) _fireInit->IsAutoReloadCartrideges = GameSettings::IsEnbaleAutoReload;
   if (FireComponentDouble) FireComponentDouble->SetActive(GameSettings::IsEnbaleDoubleFireButton);
   if (GameSettings::IsBigFire && FireComponent)
     if (auto* rect = FireComponent->GetComponent<ostov::UiRect>()) rect->Size = {110, 110};
@@ -192,8 +203,12 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
     }
     std::shared_ptr<IConcreteRifle> rifle = WeaponState::Rifle;
     if (rifle && arms != nullptr) {
-      rifle->NetorkShootinProvider = provider;
-      if (!rifle->NetorkShootinProvider) ostov::Log::Warning("{}: no shooting provider yet", GetObject().Path());
+      rifle->NetorkShootinProvider = provider ? provider : std::make_shared<SinglePlayerGetShotting>(GetWorld());
+      if (ostov::Object* scope = rig::FindByTag(world, "pCam", true)) {
+        ostov::Camera* camera = scope->GetComponent<ostov::Camera>();
+        if (TargetDirection) TargetDirection->SetRifleCamera(camera);
+        ShotInit::RifleCamera = camera;
+      }
 
       if (ostov::Object* night = rig::FindByTag(world, "Night", true)) {
         if (WeaponIsNigth()) WeaponState::IsNight = true;
@@ -226,6 +241,7 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
           if (scope->SigthReticlePosition() >= 0) reticle->LocalPosition.z = scope->SigthReticlePosition();
         }
       }
+      WireArms();
       ChangeReticle();
     }
   }
@@ -256,9 +272,7 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
     }
     if (model) WeaponState::Binocularis = model;
     if (WeaponState::Binocularis && _binocle) {
-      if (WeaponState::IsNightBinocularis) WeaponState::Binocularis->SetIsNightVisionEnable(true);
-      if (SpeedTextComponent) SpeedTextComponent->SetText("");
-      if (RangeTextComponent) RangeTextComponent->SetText("");
+      WireBinoculars();
       _binocle->SetActive(false);
     }
   }
@@ -277,9 +291,78 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
       }
     }
   }
+
+  ostov::Object* model = ArmsModel(arms);
+  if (model == nullptr) return;
+  if (auto* animator = model->GetComponent<ostov::Animator>()) animator->Rebind();
+  if (auto* script = model->GetComponent<AnimationScript>()) {
+    script->Rifle = _rifle;
+    script->Binocle = _binocle;
+    script->Meteo = _meteo;
+    script->SetRifleSystem(_rifleSystem);
+    script->ConcreterRifle = _currentrifle;
+  }
+}
+
+void FirstPersonSniper::WireArms() {
+  Aim = GetObject().GetComponentInChildren<OnAim>(true);
+  if (Aim) Aim->ReinitCamera();
+  if (_rifle)
+    if (auto* flash = _rifle->GetComponentInChildren<GunShot>(true)) _gunShot = flash;
+  WeaponState::GunParticals = _gunShot;
+  if (SniperCharacter) SniperCharacter->SetRifle(_arms);
+  if (ostov::Object* model = ArmsModel(_arms.Get())) {
+    if (auto* script = model->GetComponent<AnimationScript>()) {
+      script->SetAim(Aim);
+      script->FirstPersonSniper = this;
+    }
+  }
+  if (Aim) {
+    Aim->BinocleToggle = BinocleToggle;
+    Aim->RifleToggle = RifleToggle;
+    Aim->MeteoToggle = MeteoToggle;
+    Aim->SkopeButton = SkopeButton;
+    Aim->SkopeCamera();
+  }
+  if (_fireInit) _fireInit->Reinit();
+  for (SniperTouchPad* pad : {_leftTouchPad.Get(), _rightTouchPad.Get()})
+    if (pad != nullptr) pad->CreateAnimator();
+  if (CorrectorsHide) CorrectorsHide->Enable();
+}
+
+void FirstPersonSniper::WireBinoculars() {
+  if (ostov::Object* tagged = rig::FindByTag(GetWorld(), "bCam", true)) {
+    ostov::Camera* camera = tagged->GetComponent<ostov::Camera>();
+    if (TargetDirection) TargetDirection->SetBinocleCamera(camera);
+    ShotInit::BinocleCamera = camera;
+  }
+  if (WeaponState::IsNightBinocularis) WeaponState::Binocularis->SetIsNightVisionEnable(true);
+  AimBinocularis = _binocle->GetComponentInChildren<OnAimBinocularis>(true);
+  if (SpeedTextComponent) SpeedTextComponent->SetText("");
+  if (RangeTextComponent) RangeTextComponent->SetText("");
+  if (!AimBinocularis) return;
+  AimBinocularis->ReinitCamera();
+  AimBinocularis->SkopeObjectOnOff(std::nullopt);
+  if (Aim) {
+    AimBinocularis->MaxBut = Aim->MaxBut;
+    AimBinocularis->MinBut = Aim->MinBut;
+    AimBinocularis->CameraRenderTexture = Aim->CameraRenderTexture;
+    AimBinocularis->MainCameraViewPortRenderTexture = Aim->MainCameraViewPortRenderTexture;
+  }
+  AimBinocularis->SpeedText = SpeedTextComponent;
+  AimBinocularis->RangeText = RangeTextComponent;
+  AimBinocularis->UpdateTextState();
 }
 
 void FirstPersonSniper::RefreshAfterChangeRifle() {
+  if (AimBinocularis) {
+    AimBinocularis->RecreateCamerObjects();
+    if (WeaponState::Binocularis && WeaponState::Binocularis->IsZoomedScope()) AimBinocularis->SetMagnification();
+  }
+  if (Aim) {
+    Aim->RecreateCamerObjects();
+    if (WeaponState::Rifle && WeaponState::Rifle->IsZoomedScope) Aim->SetMagnification();
+  }
   ScopeStubCanvas(false);
   UpadateButtonsAfterChangeRifle();
   const std::shared_ptr<IConcreteRifle>& rifle = WeaponState::Rifle;

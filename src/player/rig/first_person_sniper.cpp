@@ -8,7 +8,17 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/widget.h"
+#include "player/body/correctors_hide.h"
+#include "player/body/mini_map.h"
+#include "player/body/panel_script.h"
+#include "player/body/sniper_first_person_character.h"
+#include "player/body/sniper_on_walk.h"
+#include "player/body/sniper_simple_mose_rotator.h"
+#include "player/body/sniper_touch_pad.h"
 #include "player/rig/rig_objects.h"
+#include "player/shot/shot_init.h"
+#include "player/views/on_aim.h"
+#include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
 
@@ -17,15 +27,25 @@ void FirstPersonSniper::Start() {
   _mainCamera = ostov::Camera::Main(GetWorld());
   if (EventSystemObject && !EventSystemObject->ActiveSelf()) EventSystemObject->SetActive(true);
 
-  StartAwake(true, true, true);
-  SetUpLook();
-
   _textureDropDown = "Buttons/Menu/DropDown2";
   _textureDropDownOn = "Buttons/Menu/DropDown";
   if (!GameSettings::IsShortPanelEnabled) {
     _textSniper1 = "Buttons/SnipeMenu/Mode1";
     _textSniper2 = "Buttons/SnipeMenu/Mode2";
     _textSniper3 = "Buttons/SnipeMenu/Mode3";
+  }
+  StartAwake(true, true, true);
+  Aim = GetObject().GetComponentInChildren<OnAim>(true);
+  _walk = GetObject().GetComponentInChildren<SniperOnWalk>(true);
+  SetUpLook();
+
+  if (_fireInit) {
+    const ostov::Handle<FirstPersonSniper> self(this);
+    _fireInit->DetectRangeHandler = [self](const std::string& range, const std::string& speed) {
+      if (!self || !self->AimBinocularis) return;
+      self->AimBinocularis->SetRange(range);
+      self->AimBinocularis->SetSpeed(speed);
+    };
   }
 
   WindowSizeChanged();
@@ -35,7 +55,32 @@ void FirstPersonSniper::Start() {
 }
 
 void FirstPersonSniper::SetUpLook() {
-  // The look rotator, the pads and the stance switcher are wired here as they land.
+  ostov::Object& root = GetObject();
+  if (root.ChildCount() == 0) return;
+  auto& rotator = root.Child(0).AddComponent<SniperSimpleMoseRotator>();
+  rotator.autoZeroVerticalOnMobile = false;
+  rotator.autoZeroHorizontalOnMobile = false;
+  rotator.relative = true;
+  rotator.rotationRange = {90, 361};
+  _sniperMouseRotator = &rotator;
+  if (_leftTouchPad) {
+    _leftTouchPad->SetSniperMouseRotator(&rotator);
+    _leftTouchPad->SetIsMove(true);
+    _leftTouchPad->IsJoystick = GameSettings::IsUseMoveTouchTypeAbsolute;
+  }
+  if (_rightTouchPad) {
+    _rightTouchPad->SetSniperMouseRotator(&rotator);
+    _rightTouchPad->SetIsMove(false);
+  }
+  _body.OnWalk = _walk;
+  _body.Body = SniperCharacter;
+  _body.Rotator = _sniperMouseRotator;
+  _body.LookPad = _rightTouchPad;
+  _body.ModeImage = ModeImageComponent;
+  _body.SettingsToggle = SettingsToggle;
+  _body.StancePictures = {_textSniper1, _textSniper2, _textSniper3};
+  if (_rightTouchPad) _body.LookPadRangeY = _rightTouchPad->MovementRangeY;
+  _body.SetSettingsForRotateTouchPad();
 }
 
 void FirstPersonSniper::SetUpPanels() {
@@ -49,6 +94,7 @@ void FirstPersonSniper::SetUpPanels() {
     AutoButtonComponent = AutoButtonComponent2;
     AutocorrectionButtonComponent = AutocorrectionButtonComponent2;
     LightComponent = LightComponent2;
+    if (ShortPanel) PanelScript = ShortPanel->GetComponent<::talvorek::PanelScript>();
     SetDeviceToggleStates(::talvorek::HandMode::Rifle);
     RefreshAfterChangeRifle();
   } else if (ShortPanel) {
@@ -76,7 +122,16 @@ void FirstPersonSniper::SetDeviceToggleStates(::talvorek::HandMode held) {
 }
 
 OSTOV_DESCRIBE(FirstPersonSniper) {
-  type.Field("ScopeCanvas", &FirstPersonSniper::ScopeCanvas)
+  type.Field("Aim", &FirstPersonSniper::Aim)
+      .Field("AimBinocularis", &FirstPersonSniper::AimBinocularis)
+      .Field("TargetDirection", &FirstPersonSniper::TargetDirection)
+      .Field("SniperCharacter", &FirstPersonSniper::SniperCharacter)
+      .Field("_leftTouchPad", &FirstPersonSniper::_leftTouchPad)
+      .Field("_rightTouchPad", &FirstPersonSniper::_rightTouchPad)
+      .Field("_fireInit", &FirstPersonSniper::_fireInit)
+      .Field("PanelScript", &FirstPersonSniper::PanelScript)
+      .Field("CorrectorsHide", &FirstPersonSniper::CorrectorsHide)
+      .Field("ScopeCanvas", &FirstPersonSniper::ScopeCanvas)
       .Field("EventSystemObject", &FirstPersonSniper::EventSystemObject)
       .Field("FireComponent", &FirstPersonSniper::FireComponent)
       .Field("FireComponentDouble", &FirstPersonSniper::FireComponentDouble)

@@ -23,6 +23,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "player/body/rig_body_controls.h"
 #include "player/rig/scene_helper_interface.h"
 
 namespace ostov {
@@ -286,6 +287,8 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   void ShowFireButtons(bool show);
   void SetAimColour(bool aiming);
   void ApplyTerrainDetail(bool aiming);
+  // The view that shows a zoom change: the scope's or the binoculars'.
+  OnAim* ZoomView(bool isRifle) const;
   // HUD switches.
   void AutoCorrect();
   void NightVision();
@@ -302,6 +305,8 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   // Start.
   ostov::Object* CreateDevice(const std::string& path, ostov::Object* arms, const char* name);
   void SetUpLook();
+  void WireArms();
+  void WireBinoculars();
   void SetUpPanels();
   ostov::Object* FindTagged(const std::string& tag) const;
 
@@ -317,6 +322,7 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   ostov::Handle<SniperSimpleMoseRotator> _sniperMouseRotator;
   ostov::Handle<SniperOnWalk> _walk;
   ostov::Handle<IDistributeCartridges> _distribCartr;
+  RigBodyControls _body;  // the stance buttons and the look settings
   bool _weaponIsNigth = false;
   bool _isChangeSpeedWind = false;
   bool _isChangeTimeHour = false;

@@ -7,8 +7,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "player/body/correctors_hide.h"
+#include "player/body/panel_script.h"
+#include "player/body/sniper_simple_mose_rotator.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/rig_objects.h"
+#include "player/views/on_aim.h"
+#include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
 
@@ -32,7 +37,7 @@ bool FirstPersonSniper::ArmsBool(const char* parameter) const {
 }
 
 void FirstPersonSniper::CloseEquipmentPanel() {
-  // The long panel closes through its panel script once that lands.
+  if (!GameSettings::IsShortPanelEnabled && PanelScript) PanelScript->Click(false);
 }
 
 void FirstPersonSniper::ShowFireButtons(bool show) {
@@ -65,6 +70,7 @@ void FirstPersonSniper::RifleDown(bool force) {
   const Mode old = GameSettings::HandMode;
   GameSettings::HandMode = Mode::Rifle;
   UpdatePerson(old);
+  if (CorrectorsHide) CorrectorsHide->ZoomSwitchOn();
   UpadateButtonsAfterChangeRifle();
 }
 
@@ -74,6 +80,7 @@ void FirstPersonSniper::BinocleDown() {
   const Mode old = GameSettings::HandMode;
   GameSettings::HandMode = Mode::Binocularis;
   UpdatePerson(old);
+  if (CorrectorsHide) CorrectorsHide->ZoomSwitchOn();
   UpadateButtonsAfterChangeBinocularis();
 }
 
@@ -132,12 +139,15 @@ void FirstPersonSniper::SetHandMode(Mode mode) {
 }
 
 void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
+  if (_sniperMouseRotator) _sniperMouseRotator->autoZeroVerticalOnMobile = false;
   SetAimColour(false);
 
   switch (oldHandMode) {
     case Mode::Rifle:
+      if (Aim) Aim->OnOfCorrectors(true);
       if (WeaponState::IsScopeReticleOn) {
         WeaponState::IsScopeReticleOn = false;
+        if (Aim) Aim->OnOf(false, true, false, false);
         if (_mainCamera) _mainCamera->NearClip = 0.01F;
       }
       SetArmsBool("IsAiming", false);
@@ -148,6 +158,7 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
       if (RangeTextComponent) RangeTextComponent->GetObject().SetActive(false);
       if (WeaponState::IsScopeReticleOn) {
         WeaponState::IsScopeReticleOn = false;
+        if (AimBinocularis) AimBinocularis->OnOf(false, true, false, false);
         if (_mainCamera) _mainCamera->NearClip = 0.01F;
       }
       SetArmsBool("IsAimingBinocle", false);
@@ -166,15 +177,27 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
   switch (GameSettings::HandMode) {
     case Mode::Binocularis:
       ScopeStubCanvas(false);
+      if (AimBinocularis) AimBinocularis->UpdateTextState();
       ShowFireButtons(false);
       if (!ArmsBool("IsShowBinocle")) show(false, true, false);
+      if (AimBinocularis) {
+        if (WeaponState::Binocularis && WeaponState::Binocularis->IsZoomedScope()) AimBinocularis->SetMagnification();
+        AimBinocularis->OnOffMainCamerCullingMask(false);
+      }
       break;
     case Mode::Rifle:
       ScopeStubCanvas(false);
       ShowFireButtons(true);
       if (!ArmsBool("IsShow")) show(true, false, false);
+      if (Aim) {
+        Aim->OnOfCorrectors(false);
+        if (WeaponState::Rifle && WeaponState::Rifle->IsZoomedScope) Aim->SetMagnification();
+        Aim->OnOffMainCamerCullingMask(false);
+      }
       break;
     case Mode::Meteo:
+      if (oldHandMode == Mode::Binocularis && AimBinocularis) AimBinocularis->OnOffMainCamerCullingMask(true);
+      if (oldHandMode == Mode::Rifle && Aim) Aim->OnOffMainCamerCullingMask(true);
       ScopeStubCanvas(false);
       if (!ArmsBool("IsShowMeteo")) show(false, false, true);
       ShowFireButtons(false);
@@ -231,11 +254,13 @@ void FirstPersonSniper::ButtonSkopeClick() {
   CloseEquipmentPanel();
   if (!varifyThatModeChange()) return;
   ScopeStubCanvas(false);
+  const bool entering = !WeaponState::IsAiming();
   switch (GameSettings::HandMode) {
     case Mode::Rifle:
-      // The scope view enters and leaves aim once it lands.
+      if (Aim) Aim->SkopeClick();
       break;
     case Mode::Binocularis:
+      if (AimBinocularis) AimBinocularis->SkopeClick();
       ShowFireButtons(false);
       break;
     case Mode::Meteo: {
@@ -246,9 +271,9 @@ void FirstPersonSniper::ButtonSkopeClick() {
       break;
     }
   }
-  const bool aiming = WeaponState::IsAiming();
-  SetAimColour(aiming);
-  ApplyTerrainDetail(aiming);
+  if (entering && _sniperMouseRotator) _sniperMouseRotator->autoZeroVerticalOnMobile = false;
+  SetAimColour(entering);
+  ApplyTerrainDetail(entering);
 }
 
 void FirstPersonSniper::ActionAfterAimEnd() {
@@ -266,6 +291,7 @@ void FirstPersonSniper::ActionAfterAimEnd() {
       break;
     }
     case Mode::Rifle:
+      if (!WeaponState::IsAiming() && Aim) Aim->OnOf(false, true, true, false);
       ScopeStubCanvas(true);
       break;
   }

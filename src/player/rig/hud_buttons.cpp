@@ -19,6 +19,9 @@
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/match_exit.h"
 #include "player/rig/rig_objects.h"
+#include "player/shot/shot_init.h"
+#include "player/views/on_aim.h"
+#include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
 
@@ -52,11 +55,12 @@ std::optional<Zoom> HeldZoom() {
   return std::nullopt;
 }
 
-void SetZoom(const Zoom& zoom, float value) {
+void SetZoom(const Zoom& zoom, float value, OnAim* view) {
   if (zoom.IsRifle)
     WeaponState::Rifle->CurrentIncreaseRate = value;
   else
     WeaponState::Binocularis->SetCurrentIncreaseRate(value);
+  if (view != nullptr) view->SetMagnification();
 }
 
 // The next (or previous) listed step after the current magnification, wrapping round; none when
@@ -258,35 +262,39 @@ void FirstPersonSniper::ButtonLightClick_WEBGL() {
 
 // --- Zoom ---
 
+OnAim* FirstPersonSniper::ZoomView(const bool isRifle) const {
+  return isRifle ? static_cast<OnAim*>(Aim.Get()) : static_cast<OnAim*>(AimBinocularis.Get());
+}
+
 void FirstPersonSniper::ZoomValue(float delta) {
   const std::optional<Zoom> zoom = HeldZoom();
   if (!zoom) return;
-  SetZoom(*zoom, std::clamp(zoom->Current + delta, zoom->Min, zoom->Max));
+  SetZoom(*zoom, std::clamp(zoom->Current + delta, zoom->Min, zoom->Max), ZoomView(zoom->IsRifle));
   if (zoom->IsRifle && WeaponState::Rifle->IsAutoCorrectionEnable && WeaponState::Rifle->IsAutoCorrectionOn)
     AutoCorrect();
 }
 
 void FirstPersonSniper::ButtonZoomMaxClick() {
-  if (const std::optional<Zoom> zoom = HeldZoom()) SetZoom(*zoom, zoom->Max);
+  if (const std::optional<Zoom> zoom = HeldZoom()) SetZoom(*zoom, zoom->Max, ZoomView(zoom->IsRifle));
 }
 
 void FirstPersonSniper::ButtonZoomMinClick() {
   const std::optional<Zoom> zoom = HeldZoom();
   if (!zoom) return;
   if (zoom->IsRifle)
-    SetZoom(*zoom, zoom->Min);
+    SetZoom(*zoom, zoom->Min, ZoomView(zoom->IsRifle));
   else if (zoom->Steps != nullptr && !zoom->Steps->empty())
-    SetZoom(*zoom, zoom->Steps->front());
+    SetZoom(*zoom, zoom->Steps->front(), ZoomView(zoom->IsRifle));
 }
 
 void FirstPersonSniper::ButtonZoomClick() {
   if (const std::optional<Zoom> zoom = HeldZoom())
-    if (const std::optional<float> step = NeighbourStep(*zoom, 1)) SetZoom(*zoom, *step);
+    if (const std::optional<float> step = NeighbourStep(*zoom, 1)) SetZoom(*zoom, *step, ZoomView(zoom->IsRifle));
 }
 
 void FirstPersonSniper::ButtonZoomClickBack() {
   if (const std::optional<Zoom> zoom = HeldZoom())
-    if (const std::optional<float> step = NeighbourStep(*zoom, -1)) SetZoom(*zoom, *step);
+    if (const std::optional<float> step = NeighbourStep(*zoom, -1)) SetZoom(*zoom, *step, ZoomView(zoom->IsRifle));
 }
 
 // --- Reload ---
@@ -296,8 +304,7 @@ void FirstPersonSniper::ButtonReloadClick() {
   if (!WeaponState::Ammunition) return;
   const AmmoPacks& packs = WeaponState::Ammunition->Ammo();
   const bool any = std::any_of(packs.begin(), packs.end(), [](const auto& pack) { return !pack.second.empty(); });
-  if (!any) return;
-  // The fire button starts the reload once it lands.
+  if (any && _fireInit) _fireInit->Reload();
 }
 
 // --- Drop table ---

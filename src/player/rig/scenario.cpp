@@ -8,6 +8,7 @@
 #include "ballistics/rifles/rifle.h"
 #include "ballistics/solver/environment.h"
 #include "core/localization/localization.h"
+#include "core/scenes/find_interfaces.h"
 #include "core/scenes/scene_helper.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -18,10 +19,20 @@
 #include "engine/ui/selectable.h"
 #include "engine/world/sky.h"
 #include "engine/world/wind.h"
+#include "menus/voite_counter.h"
 #include "missions/level.h"
+#include "player/body/correctors_hide.h"
+#include "player/body/mini_map.h"
+#include "player/body/sniper_first_person_character.h"
+#include "player/body/sniper_simple_mose_rotator.h"
+#include "player/hits/player_death_collider.h"
+#include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/rig_objects.h"
 #include "player/shooting_provider.h"
+#include "player/shot/animation_script.h"
+#include "player/shot/gun_shot.h"
+#include "player/shot/shot_init.h"
 
 namespace talvorek {
 
@@ -58,6 +69,8 @@ void FirstPersonSniper::RecordDevices() {
     _childsAmmo.emplace_back(device);
     _childsAmmoActive.push_back(device != nullptr && device->ActiveInHierarchy());
   }
+  if (_childsAmmo[0])
+    if (auto* flash = _childsAmmo[0]->GetComponentInChildren<GunShot>(true)) _gunShot = flash;
   _arms = arms;
 }
 
@@ -87,15 +100,14 @@ void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
     if (!child) continue;
     if (child->Name == "FPSController") {
       if (auto* controller = child->GetComponent<ostov::CharacterController>()) controller->SetEnabled(enable);
-      // The body controller and the look rotator follow here as they land.
+      if (auto* body = child->GetComponent<SniperFirstPersonCharacter>()) body->SetEnabled(enable);
+      if (auto* rotator = child->GetComponent<SniperSimpleMoseRotator>()) rotator->SetEnabled(enable);
     } else {
       child->SetActive(enable);
     }
   }
 
-  if (enable) {
-    // The correction panels wake here once they land.
-  }
+  if (enable && CorrectorsHide) CorrectorsHide->Enable();
 
   if (reinitAmmo) {
     if (_arms) GetWorld().DestroyNow(*_arms);
@@ -118,6 +130,8 @@ void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
   }
 
   if (!reinitAmmo && _childsAmmoActive.size() == 3) {
+    if (_arms && _arms->ChildCount() > 0)
+      if (auto* script = _arms->Child(0).GetComponent<AnimationScript>()) script->SetRifleSystem(_rifleSystem);
     SetArmsBool("IsShow", _childsAmmoActive[0]);
     SetArmsBool("IsShowBinocle", _childsAmmoActive[1]);
     SetArmsBool("IsShowMeteo", _childsAmmoActive[2]);
@@ -178,15 +192,19 @@ void FirstPersonSniper::ChangeSpeedWind(int speed) { ChangeSpeedWind(speed, osto
 void FirstPersonSniper::ChangeSpeedWind(int speed, const ostov::Vec3& vector) {
   const ostov::Vec3 direction = NormalisedOrZero(vector);
   if (WeaponState::Environment) WeaponState::Environment->SetSpeedWindVector(direction * static_cast<float>(speed));
-  // The scene wind follows here once it lands.
 }
 
 void FirstPersonSniper::DisableMarkerSet() {
-  // The enemy arrows are removed here once they land.
+  if (TargetDirection) GetWorld().Destroy(TargetDirection->GetObject());
 }
 
 void FirstPersonSniper::Reseration() {
-  // The player's hit box is revived here once it lands.
+  if (ostov::Object* trigger = rig::FindByTag(GetWorld(), "PlayerTrigger", true)) {
+    if (auto* hitBox = trigger->GetComponent<PlayerDeathCollider>()) {
+      hitBox->SetColliderForDead(true);
+      hitBox->SetIsDead(false);
+    }
+  }
   if (WeaponState::Rifle && WeaponState::Rifle->NetorkShootinProvider)
     WeaponState::Rifle->NetorkShootinProvider->Live();
   SetWalkModeClick(SniperState::Walk);
@@ -194,7 +212,7 @@ void FirstPersonSniper::Reseration() {
 
 void FirstPersonSniper::GameExit() {
   Level::IsExitFromBattle = true;
-  // The rating check after a game is asked for here once the menus' counter lands.
+  VoiteCounter::IsVerifyVoiteAfterGame = true;
   const std::string target = SceneHelper::LastSceneName.empty() ? std::string("Main") : SceneHelper::LastSceneName;
   SceneHelper::LoadLevel(target, false);
 }
@@ -207,15 +225,29 @@ void FirstPersonSniper::DistributeCartreidgies(int cartridgies) {
             LocalizationManager::Instance().LocalizationCollection().String98());
 }
 
-void FirstPersonSniper::Distribute(int /*count*/) {
-  // Cartridges go through the scene's distributor once it lands.
-  ostov::Log::Warning("{}: no cartridge distributor in the scene", GetObject().Path());
+void FirstPersonSniper::Distribute(int count) {
+  if (!_distribCartr) {
+    const std::vector<IDistributeCartridges*> found = FindInterfaces::Find<IDistributeCartridges>(GetWorld());
+    if (!found.empty()) _distribCartr = found.front();
+  }
+  if (_distribCartr)
+    _distribCartr->DistributeCartridgies(count, false);
+  else if (SceneFreeDistribution::Distribute != nullptr)
+    SceneFreeDistribution::Distribute(count, false);
+  else
+    ostov::Log::Warning("{}: nothing in the scene hands out cartridges", GetObject().Path());
+  if (_fireInit) _fireInit->UpdateReloadButton(false);
 }
 
-void FirstPersonSniper::StartText(const std::string& text) { ostov::Log::Info("{}: {}", GetObject().Path(), text); }
+void FirstPersonSniper::StartText(const std::string& text) {
+  const std::vector<IShowText*> shown = FindInterfaces::Find<IShowText>(GetWorld());
+  if (!shown.empty()) shown.front()->ShowText(text);
+}
 
-void FirstPersonSniper::RotateToVectorDirection(const ostov::Vec3& /*point*/) {
-  // Turns the look rotator once it lands.
+void FirstPersonSniper::RotateToVectorDirection(const ostov::Vec3& point) {
+  if (!_sniperMouseRotator) return;
+  const ostov::Object& body = GetObject().ChildCount() > 0 ? GetObject().Child(0) : GetObject();
+  _sniperMouseRotator->Look(NormalisedOrZero(point - body.Position()));
 }
 
 void FirstPersonSniper::SetFromAiming() {
@@ -228,7 +260,7 @@ void FirstPersonSniper::SetToAiming() {
 
 void FirstPersonSniper::SwitchMove(bool enable) {
   _enableMove = enable;
-  // The body's own switch follows here once it lands.
+  if (SniperCharacter) SniperCharacter->SwitchMove(enable);
 }
 
 void FirstPersonSniper::SwitchSkope(bool enable) {
