@@ -20,6 +20,7 @@ constexpr float kLookAheadFall = 0.0005F;    // m per frame
 constexpr float kSpinDegreesPerJoule = -23;  // the drawn bullet's spin, degrees per joule per second
 constexpr float kBehindAtTarget = 2;         // m behind the impact
 constexpr float kBulletHalfLength = 0.02F;   // m
+constexpr const char* kFireCanvas = "FireCanvas";
 const ostov::Vec3 kUp(0, 1, 0);
 const ostov::Vec3 kDown(0, -1, 0);
 
@@ -55,6 +56,8 @@ OSTOV_DESCRIBE(BulletCamera) {
 void BulletCamera::Start() {
   _mainCamera = ostov::Camera::Main(GetWorld());
   _camera = GetObject().GetComponent<ostov::Camera>();
+  // A camera whose object first wakes for a run is following already.
+  if (!_isInit) return;
   std::erase_if(_forDisabled, [](const ostov::Handle<ostov::Object>& o) { return !o || !o->ActiveInHierarchy(); });
   GetObject().SetActive(false);
 }
@@ -81,15 +84,26 @@ void BulletCamera::Collect() {
 }
 
 void BulletCamera::EnabledDisabled(bool enable) {
-  for (const auto& handle : _forDisabled) {
-    ostov::Object* object = handle.Get();
-    if (object == nullptr) continue;
-    if (object->Name == "FireCanvas") {
-      if (auto* canvas = object->GetComponent<ostov::UiCanvas>()) canvas->SetEnabled(enable);
-    } else {
-      object->SetActive(enable);
+  // What is switched on again is what this run switched off, and nothing else.
+  if (!enable) {
+    _hiddenHud.clear();
+    for (const auto& handle : _forDisabled) {
+      ostov::Object* object = handle.Get();
+      if (object == nullptr) continue;
+      auto* canvas = object->Name == kFireCanvas ? object->GetComponent<ostov::UiCanvas>() : nullptr;
+      if (canvas != nullptr ? canvas->Enabled() : object->ActiveSelf()) _hiddenHud.emplace_back(object);
     }
   }
+  for (const auto& handle : _hiddenHud) {
+    ostov::Object* object = handle.Get();
+    if (object == nullptr) continue;
+    // The fire button's canvas only stops drawing: the bullet it fired flies on from there.
+    if (auto* canvas = object->Name == kFireCanvas ? object->GetComponent<ostov::UiCanvas>() : nullptr)
+      canvas->SetEnabled(enable);
+    else
+      object->SetActive(enable);
+  }
+  if (enable) _hiddenHud.clear();
   for (const auto& camera : _cameras)
     if (camera) camera->SetEnabled(enable);
   for (const auto& object : _otheRifleObjs)

@@ -84,6 +84,7 @@ class BulletCamera : public ostov::RenderSource {
   ostov::Handle<ostov::Camera> _mainCamera;
   std::vector<ostov::Handle<ostov::Camera>> _cameras;
   std::vector<ostov::Handle<ostov::Object>> _otheRifleObjs;
+  std::vector<ostov::Handle<ostov::Object>> _hiddenHud;  // what this run switched off
 };
 
 }  // namespace talvorek

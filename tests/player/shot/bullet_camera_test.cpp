@@ -92,5 +92,31 @@ TEST(BulletCamera, TheImpactIsCircledForThreeSecondsOfRealTime) {
   EXPECT_TRUE(rig.main->Enabled());
 }
 
+TEST(BulletCamera, ACameraFirstWokenByARunFollowsAndGivesBackOnlyWhatItHid) {
+  ShotStage stage;
+  ostov::World& world = stage.World();
+  ostov::Object& shown = world.CreateObject("LongPanel");
+  ostov::Object& unused = world.CreateObject("ShortPanel");
+  unused.SetActive(false);
+  ostov::Object& cameraObject = world.CreateObject("BulletCamera");
+  cameraObject.SetActive(false);  // never started before its first run
+  cameraObject.AddComponent<ostov::Camera>();
+  auto& camera = cameraObject.AddComponent<BulletCamera>();
+  camera._forDisabled = {&shown, &unused};
+  ostov::Object& bullet = world.CreateObject("Bullet");
+  camera.TargetLookAt = &bullet;
+  stage.Step();
+  BulletSegementPath point;
+  point.Speed = 800;
+  camera.Change(point, {0, 0, 1}, true);
+  cameraObject.SetActive(true);
+  stage.Step();
+  EXPECT_TRUE(cameraObject.ActiveSelf()) << "it does not switch itself off in the middle of its run";
+  EXPECT_FALSE(shown.ActiveSelf());
+  camera.DeactiveForce();
+  EXPECT_TRUE(shown.ActiveSelf());
+  EXPECT_FALSE(unused.ActiveSelf()) << "a panel that was not shown stays hidden";
+}
+
 }  // namespace
 }  // namespace talvorek::testing
