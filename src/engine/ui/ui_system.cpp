@@ -209,10 +209,15 @@ void UiSystem::Draw(Painter& painter) {
         painter.FillRect(e.Screen, Theme::Shared().Backdrop.WithAlpha(Theme::Shared().Backdrop.a * alpha));
       continue;
     }
+    // A turn about the screen's normal (z) turns the widget's own drawing about its centre,
+    // counter-clockwise for a positive angle.
+    const float turn = o->LocalRotation == Quat(1, 0, 0, 0) ? 0.0F : o->LocalEulerAngles().z;
+    if (turn != 0) painter.PushRotation(-turn, e.Screen.Center());
     for (Graphic* g : o->GetComponents<Graphic>()) {
       if (!g->Enabled()) continue;
       World::Guarded(o, "interface drawing", [&] { g->Paint(painter, e.Screen, alpha, e.Scale); });
     }
+    if (turn != 0) painter.PopTransform();
   }
   if (clipped) painter.PopClip();
   drawImmediate(canvas);

@@ -61,6 +61,7 @@ class UiSystem : public PointerScene {
   void SetPainter(Painter* painter) { _painter = painter; }
   // Reads input from this queue at each frame's start (the shared one by default; null: none).
   void SetInputQueue(InputQueue* queue) { _queue = queue; }
+  InputQueue* GetInputQueue() const { return _queue; }
 
   void Layout();
   void Draw(Painter& painter);

@@ -57,6 +57,14 @@ class CorrectorsHide : public ostov::Component {
     bool& hidden;
   };
   TurretState Turret(bool left);
+  struct TurretParts {
+    ostov::Graphic* image;
+    ostov::Graphic* raw;
+    ostov::Graphic* camera;
+    ostov::Graphic* text;
+  };
+  TurretParts Parts(bool left) const;
+  void ZoomGui(bool shown);
   void TurretSwitchOn(bool left);
   void TurretFixedStep(bool left, float dt);
   void TurretFrameStep(bool left, float dt);

@@ -20,20 +20,28 @@ class Object;
 namespace talvorek {
 
 struct HudKeyBinding {
-  enum class Touch : int32_t { Axis, Tap, Hold, Drag };
+  // Axis and Button feed the virtual input as a pad or an on-screen button would; Tap, Hold
+  // and Drag touch a control with a finger of their own.
+  enum class Touch : int32_t { Axis, Button, Tap, Hold, Drag };
   std::string Key;   // the platform's key name ("W", "Space", "Left Shift")
   std::string Text;  // what the key does, for the help overlay
   Touch How = Touch::Tap;
-  std::string Axis;        // Touch::Axis: the virtual axis fed
-  float Direction = 1;     // Touch::Axis: the value fed while held, -1..1
-  std::string Control;     // the HUD object touched, by name or path below the HUD
-  ostov::Vec2 Drag{0, 0};  // Touch::Drag: reference units the finger travels per press
+  std::string Input;    // Axis, Button: the virtual axis or button fed
+  float Direction = 1;  // Axis: the value fed while held, -1..1
+  // Tap, Hold, Drag: the HUD objects touched, by name; the first one shown is taken.
+  std::vector<std::string> Controls;
+  ostov::Vec2 Velocity{0, 0};  // Drag: reference units per second the finger travels while held
 };
 
 class HudKeyTable {
  public:
-  // The game's table, read from content on first use; empty when there is none.
+  static constexpr const char* kFile = "ui/hud_keys.yaml";
+
+  // The game's table, read from content on first use (its axis and button rows then bound in
+  // the virtual input); empty when there is none.
   static const std::vector<HudKeyBinding>& Shared();
+  // Binds the axis and button rows of `table` in the virtual input.
+  static void Bind(const std::vector<HudKeyBinding>& table);
   // Reads a table; throws a content error naming file and line.
   static std::vector<HudKeyBinding> Read(const ostov::DataNode& table);
   // The rows for a help page: the keys of each text joined ("W A S D"), in table order.
@@ -60,16 +68,17 @@ class HudKeys : public ostov::Component {
   void Update() override;
 
  private:
-  struct Held {
-    size_t row = 0;
-    ostov::Vec2 position{0, 0};  // px
+  struct Finger {
+    bool down = false;
+    ostov::Vec2 position{0, 0};  // screen px
   };
   void Press(size_t row);
   void Release(size_t row);
-  ostov::Object* FindControl(const std::string& name) const;
-  std::vector<int> _heldFingers;  // per row: the finger holding a control, 0 when none
-  std::vector<Held> _holds;
-  std::vector<std::string> _axisFed;  // per row: the axis this row is feeding now, or empty
+  ostov::Object* FindControl(const HudKeyBinding& row) const;
+  void Push(int type, size_t row, ostov::Vec2 position, bool pressed);
+  float CanvasScale() const;
+  std::vector<Finger> _fingers;  // per row
+  std::vector<bool> _warned;     // per row: its missing control was reported
 };
 
 }  // namespace talvorek

@@ -4,6 +4,7 @@
 // sound like the ground under the feet, and the arms brought forward while running. It also
 // points enemy soldiers at the player for scripted scenes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "player/body/sniper_mouse_look.h"
+#include "player/hits/hit_info.h"
 
 namespace ostov {
 class AudioSource;
@@ -22,7 +24,13 @@ class Object;
 
 namespace talvorek {
 
-enum class CollisionObjectType;
+// The footsteps for a kind of ground: which sounds, at what volume (none: as last set), or none.
+struct FootstepChoice {
+  enum class Sounds : int32_t { Default, Terrains, Rock, Metall, Wood };
+  Sounds List = Sounds::Default;
+  std::optional<float> Volume;  // 0..1
+  bool Silent = false;
+};
 
 class SniperFirstPersonCharacter : public ostov::Component {
  public:
@@ -41,6 +49,11 @@ class SniperFirstPersonCharacter : public ostov::Component {
   bool m_UseHeadBob = true;
   ostov::HeadBob m_HeadBob;
   ostov::LandingBob m_JumpBob;
+  // The scene's settings of the three camera effects, taken at start.
+  float HeadBobSway = 0.05F;  // m sideways at the peak of a stride
+  float HeadBobRise = 0.05F;  // m up and down at the peak of a stride
+  float FovKickDegrees = 3;   // degrees the view widens while running
+  float LandingDip = 0.1F;    // m the camera dips on landing
   // Footstep sounds by the ground under the feet; the first of each list is the one last played.
   std::vector<std::string> m_FootstepSounds;
   std::vector<std::string> m_FootstepSoundsTerrains;
@@ -68,8 +81,9 @@ class SniperFirstPersonCharacter : public ostov::Component {
   // Turns a soldier to face `toPosition` across the ground.
   void UpdateSoltderToDirection(const ostov::Vec3& toPosition, ostov::Object& soldier);
 
-  // The speed of this physics step, m/s, and whether the body walks rather than runs.
+  // The speed of this physics step, m/s.
   float Speed() const { return _speed; }
+  static FootstepChoice ChooseFootstep(CollisionObjectType ground, bool lying, bool walking);
 
  protected:
   void Start() override;
@@ -78,16 +92,18 @@ class SniperFirstPersonCharacter : public ostov::Component {
 
  private:
   void ReadInput();
-  void ProgressStepCycle(float speed, float dt);
+  void FindGround(ostov::Vec3& move);
+  void ProgressStepCycle(float dt);
   void PlayFootStepAudio();
-  void UpdateCameraPosition(float speed, float dt);
+  void UpdateCameraPosition(float dt);
   void PushBodies();
   ostov::Routine WeaponPose(ostov::Vec3 position, ostov::Quat rotation, float seconds);
-  void PlayOnce(const std::string& sound, float volume);
+  void Play(const std::string& sound);
+  float StrideSpeed() const;
 
   bool _isWalkingSniper = true;
   ostov::Handle<ostov::Object> _rifle;
-  CollisionObjectType _groundCollistionType{10};  // Empty
+  CollisionObjectType _groundCollistionType = CollisionObjectType::Empty;
   bool _enableMove = true;
   ostov::Vec3 _kickPos{0.15F, -0.2F, 0.5F};  // arms' local position while running, m
   ostov::Vec3 _kickRot{-0.2F, 0.7F, 0.7F};   // direction whose turn from forward is the arms' running rotation
@@ -105,7 +121,7 @@ class SniperFirstPersonCharacter : public ostov::Component {
   ostov::Handle<ostov::CharacterController> m_CharacterController;
   ostov::Handle<ostov::Camera> m_Camera;
   ostov::Handle<ostov::AudioSource> m_AudioSource;
-  float m_AudioVolume = 1;  // 0..1, the volume the next footstep plays at
+  float _lastFieldOfView = 0;  // degrees the kick last set
 };
 
 }  // namespace talvorek

@@ -63,6 +63,7 @@ class SniperTouchPad : public ostov::Component, public ostov::PointerHandler {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   void CreateVirtualAxes();

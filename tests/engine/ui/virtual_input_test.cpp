@@ -35,6 +35,8 @@ TEST(VirtualInput, KeysAndControlsFeedOneButton) {
 
 TEST(VirtualInput, AxesAddPadAndKeys) {
   VirtualInput input = WithGameKeys();
+  input.BindAxisKey("D", "Horizontal", 1);
+  input.BindAxisKey("A", "Horizontal", -1);
   EXPECT_FALSE(input.HasAxis("Horizontal"));
   input.SetAxis("Horizontal", 0.5F);  // not registered: ignored
   EXPECT_EQ(input.Axis("Horizontal"), 0.0F);

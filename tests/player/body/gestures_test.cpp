@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "player/body/game_types.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game_settings.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+#include "player/body/panel_script.h"
+
+namespace talvorek {
+namespace {
+
+// Stands in for the player rig: notes the calls the gestures make by name.
+class RigCalls : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(RigCalls)
+  std::vector<std::string> Calls;
+  void ButtonSkopeClick() { Calls.push_back("aim"); }
+  void BinocleDown() { Calls.push_back("binoculars"); }
+  void MeteoDown() { Calls.push_back("weather station"); }
+  void RifleDown(bool /*isFast*/) { Calls.push_back("rifle"); }
+  void ButtonModeClick(bool isUp, bool isDown) { Calls.push_back(isUp ? "up" : isDown ? "down" : "cycle"); }
+};
+
+OSTOV_DESCRIBE(RigCalls) {
+  type.Method("ButtonSkopeClick", &RigCalls::ButtonSkopeClick)
+      .Method("BinocleDown", &RigCalls::BinocleDown)
+      .Method("MeteoDown", &RigCalls::MeteoDown)
+      .Method("RifleDown", &RigCalls::RifleDown)
+      .Method("ButtonModeClick", &RigCalls::ButtonModeClick);
+}
+
+ostov::PointerEvent Pointer(float pressY, float y, int clicks = 1) {
+  ostov::PointerEvent e;
+  e.pressPosition = ostov::Vec2(300, pressY);
+  e.position = ostov::Vec2(300, y);
+  e.clickCount = clicks;
+  return e;
+}
+
+class GesturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::RegisterGameTypes();
+    static const bool registered = [] {
+      ostov::TypeRegistry::Shared().Add<RigCalls>();
+      return true;
+    }();
+    (void)registered;
+    GameSettings::IsShortPanelEnabled = false;
+    GameSettings::HandMode = HandMode::Rifle;
+    _world.CreateScene("Gestures");
+    ostov::Object& panel = _world.CreateObject("LongPanel");
+    rect = &panel.AddComponent<ostov::UiRect>();
+    script = &panel.AddComponent<PanelScript>();
+    script->PanelTransform = rect;
+    ostov::Object& swipe = _world.CreateObject("Swipe");
+    opener = &swipe.AddComponent<PanelOpen>();
+    opener->PanelScript = script;
+    ostov::Object& rig = _world.CreateObject("Sniper");
+    rig_ = &rig.AddComponent<RigCalls>();
+    ostov::Object& mode = _world.CreateObject("ModeControl");
+    gestures = &mode.AddComponent<ModeChangeScript>();
+    gestures->FirstPersonSniper = &rig;
+    _world.Step(0.02F);
+    script->Click(false);
+  }
+  // A vertical swipe on the screen, in pixels (positive: down the screen).
+  void SwipeDown(float pixels) {
+    opener->OnBeginDrag(Pointer(300, 300));
+    opener->OnEndDrag(Pointer(300, 300 + pixels));
+  }
+
+  ostov::World _world;
+  ostov::UiRect* rect = nullptr;
+  PanelScript* script = nullptr;
+  PanelOpen* opener = nullptr;
+  ModeChangeScript* gestures = nullptr;
+  RigCalls* rig_ = nullptr;
+};
+
+TEST_F(GesturesTest, SwipesOpenTheClosedPanelThenRaiseItThenCloseIt) {
+  EXPECT_FLOAT_EQ(script->PanelY(), 525);
+  SwipeDown(100);
+  EXPECT_FLOAT_EQ(script->PanelY(), 36);
+  EXPECT_TRUE(script->isClick);
+  SwipeDown(100);
+  EXPECT_FLOAT_EQ(script->PanelY(), 0) << "opened again while open";
+  SwipeDown(-100);
+  EXPECT_FLOAT_EQ(script->PanelY(), 525);
+  EXPECT_FALSE(script->isClick);
+  SwipeDown(80);
+  EXPECT_FLOAT_EQ(script->PanelY(), 525) << "a swipe of 80 px does nothing";
+  script->BnClick();
+  EXPECT_FLOAT_EQ(script->PanelY(), 36);
+  script->BnClick2();
+  EXPECT_FLOAT_EQ(script->PanelY(), 525);
+}
+
+TEST_F(GesturesTest, ShortPanelHasItsOwnPlaces) {
+  GameSettings::IsShortPanelEnabled = true;
+  ostov::Object& other = _world.CreateObject("ShortPanel");
+  auto& shortPanel = other.AddComponent<PanelScript>();
+  shortPanel.PanelTransform = &other.AddComponent<ostov::UiRect>();
+  opener->PanelScript2 = &shortPanel;
+  ostov::Object& swipe = _world.CreateObject("Swipe2");
+  auto& shortOpener = swipe.AddComponent<PanelOpen>();
+  shortOpener.PanelScript = script;
+  shortOpener.PanelScript2 = &shortPanel;
+  _world.Step(0.02F);
+  shortOpener.OnBeginDrag(Pointer(300, 300));
+  shortOpener.OnEndDrag(Pointer(300, 400));
+  EXPECT_FLOAT_EQ(shortPanel.PanelY(), 0);
+  shortPanel.Click();
+  EXPECT_FLOAT_EQ(shortPanel.PanelY(), 44);
+  EXPECT_FLOAT_EQ(script->PanelY(), 525) << "the long panel is left alone";
+  GameSettings::IsShortPanelEnabled = false;
+}
+
+TEST_F(GesturesTest, DoubleTapTakesTheNextDeviceOrAims) {
+  struct Case {
+    HandMode hand;
+    bool scopeTap;
+    int clicks;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {HandMode::Rifle, false, 2, {"binoculars"}}, {HandMode::Binocularis, false, 2, {"weather station"}},
+      {HandMode::Meteo, false, 2, {"rifle"}},      {HandMode::Binocularis, false, 1, {}},
+      {HandMode::Binocularis, false, 3, {}},       {HandMode::Rifle, true, 2, {"aim"}},
+  };
+  for (const Case& c : cases) {
+    rig_->Calls.clear();
+    GameSettings::HandMode = c.hand;
+    gestures->IsScopeTap = c.scopeTap;
+    gestures->OnPointerClick(Pointer(300, 300, c.clicks));
+    EXPECT_EQ(rig_->Calls, c.calls) << static_cast<int>(c.hand) << " with " << c.clicks << " taps";
+  }
+  GameSettings::HandMode = HandMode::Rifle;
+}
+
+TEST_F(GesturesTest, OnlyTheFirstMovementOfADragChangesTheStance) {
+  auto drag = [&](std::vector<float> ys) {
+    gestures->OnBeginDrag(Pointer(300, 300));
+    for (float y : ys) gestures->OnDrag(Pointer(300, y));
+    gestures->OnEndDrag(Pointer(300, ys.back()));
+  };
+  drag({280, 200});  // up the screen
+  drag({320, 400});
+  drag({295, 100});  // 5 px first: nothing, however far it goes after
+  drag({310});       // exactly 10 px: nothing
+  EXPECT_EQ(rig_->Calls, (std::vector<std::string>{"up", "down"}));
+}
+
+TEST_F(GesturesTest, PanelFollowsAFingerOnItAndSnapsToAnEnd) {
+  script->Click(true);
+  rect->Position = ostov::Vec2(0, -30);
+  script->OnBeginDrag(Pointer(400, 400));
+  script->OnDrag(Pointer(400, 380));
+  EXPECT_FLOAT_EQ(script->PanelY(), 30.1F);
+  script->OnEndDrag(Pointer(400, 380));
+  EXPECT_FLOAT_EQ(script->PanelY(), 60);
+  script->OnBeginDrag(Pointer(400, 400));
+  script->OnDrag(Pointer(400, 420));
+  script->OnEndDrag(Pointer(400, 420));
+  EXPECT_FLOAT_EQ(script->PanelY(), 0);
+}
+
+}  // namespace
+}  // namespace talvorek

@@ -1,0 +1,155 @@
+#include "player/body/hud_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "player/body/game_types.h"
+
+#include <string>
+
+#include "engine/content/data.h"
+#include "engine/content/engine.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/register.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/virtual_input.h"
+#include "engine/ui/widget.h"
+#include "player/body/sniper_touch_pad.h"
+
+namespace talvorek {
+namespace {
+
+class HudKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::RegisterGameTypes();
+    ostov::VirtualInput::Shared().ReleaseAll();
+    ui.SetInputQueue(&queue);
+    ui.SetScreenSize(ostov::Vec2(1280, 720));
+    ostov::World& world = engine.GetWorld();
+    world.CreateScene("Hud");
+    ostov::Object& hud = world.CreateObject("Hud");
+    hud.AddComponent<ostov::UiCanvas>();
+    hud.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+
+    ostov::Object& pad = world.CreateObject("LookPad", &hud);
+    pad.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+    pad.AddComponent<ostov::UiImage>().Color = ostov::Color(1, 1, 1, 0);
+    look = &pad.AddComponent<SniperTouchPad>();
+    look->horizontalAxisName = "Mouse X";
+    look->verticalAxisName = "Mouse Y";
+    look->SetControlType(ControlStyle::Relative);
+    look->SetEnabled(false);
+    look->SetEnabled(true);
+
+    ostov::Object& scope = world.CreateObject("SkopeButton", &hud);
+    auto& rect = scope.AddComponent<ostov::UiRect>();
+    rect.SetAnchor("bottom-right");
+    rect.Size = ostov::Vec2(120, 120);
+    scope.AddComponent<ostov::UiImage>();
+    scope.AddComponent<ostov::Button>().OnClick.AddListener([this] { ++aims; });
+    scopeButton = &scope;
+
+    ostov::Object& fire = world.CreateObject("FireComponent", &hud);
+    auto& fireRect = fire.AddComponent<ostov::UiRect>();
+    fireRect.SetAnchor("right");
+    fireRect.Size = ostov::Vec2(140, 140);
+    fire.AddComponent<ostov::UiImage>();
+    fire.AddComponent<ostov::TouchButton>().ButtonName = "Fire";
+
+    keys = &hud.AddComponent<HudKeys>();
+    keys->Table = HudKeyTable::Read(Table(R"(
+Keys:
+  - {key: E, touch: tap, control: SkopeButton, text: "Прицел"}
+  - {key: Space, touch: hold, control: [FireComponentDouble, FireComponent], text: "Огонь"}
+  - {key: Right, touch: drag, control: LookPad, velocity: [600, 0], text: "Осмотреться"}
+)"));
+    Frame();
+  }
+  void TearDown() override { ostov::VirtualInput::Shared().ReleaseAll(); }
+
+  static ostov::DataNode Table(const std::string& text) { return ostov::ParseData(text, "keys.yaml"); }
+  void Frame() { engine.Step(1.0F / 60); }
+  void Key(const std::string& name, bool down) {
+    queue.PushKey(name, down);
+    Frame();
+    Frame();
+  }
+
+  ostov::Engine engine;
+  ostov::InputQueue queue;
+  ostov::UiSystem ui{engine.GetWorld()};
+  HudKeys* keys = nullptr;
+  SniperTouchPad* look = nullptr;
+  ostov::Object* scopeButton = nullptr;
+  int aims = 0;
+};
+
+TEST_F(HudKeysTest, KeyTapsTheControlAFingerWouldTap) {
+  Key("E", true);
+  Key("E", false);
+  EXPECT_EQ(aims, 1);
+}
+
+TEST_F(HudKeysTest, HiddenControlIsNotReached) {
+  scopeButton->SetActive(false);
+  Key("E", true);
+  Key("E", false);
+  scopeButton->SetActive(true);
+  EXPECT_EQ(aims, 0);
+}
+
+TEST_F(HudKeysTest, HeldKeyHoldsTheFirstControlShown) {
+  Key("Space", true);
+  EXPECT_TRUE(ostov::VirtualInput::Shared().Button("Fire"));
+  Frame();
+  EXPECT_TRUE(ostov::VirtualInput::Shared().Button("Fire"));
+  Key("Space", false);
+  EXPECT_FALSE(ostov::VirtualInput::Shared().Button("Fire"));
+}
+
+TEST_F(HudKeysTest, HeldKeyDragsTheLookPadLikeAFinger) {
+  Key("Right", true);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_GT(ostov::VirtualInput::Shared().Axis("Mouse X"), 0.3F);
+  EXPECT_TRUE(look->IsTouch());
+  Key("Right", false);
+  EXPECT_FALSE(look->IsTouch());
+  EXPECT_EQ(ostov::VirtualInput::Shared().Axis("Mouse X"), 0);
+}
+
+TEST(HudKeyTable, ReadsRowsAndGroupsThemForTheHelp) {
+  const auto table = HudKeyTable::Read(ostov::ParseData(R"(
+Keys:
+  - {key: W, touch: axis, axis: Vertical, value: 1, text: "Идти"}
+  - {key: S, touch: axis, axis: Vertical, value: -1, text: "Идти"}
+  - {key: Left Shift, touch: button, button: Run, text: "Бежать"}
+)",
+                                                        "keys.yaml"));
+  ASSERT_EQ(table.size(), 3U);
+  EXPECT_EQ(table[1].Direction, -1);
+  EXPECT_EQ(table[2].Input, "Run");
+  const auto help = HudKeyTable::HelpRows(table);
+  ASSERT_EQ(help.size(), 2U);
+  EXPECT_EQ(help[0].Keys, "W S");
+  EXPECT_EQ(help[1].Text, "Бежать");
+  EXPECT_THROW(HudKeyTable::Read(ostov::ParseData("Keys:\n  - {key: Q, touch: poke, text: x}\n", "keys.yaml")),
+               ostov::ContentError);
+}
+
+TEST(HudKeyTable, TheGameShipsATableThatTouchesOnlyControls) {
+  const auto& table = HudKeyTable::Shared();
+  ASSERT_FALSE(table.empty());
+  for (const HudKeyBinding& row : table) {
+    EXPECT_FALSE(row.Text.empty()) << row.Key;
+    if (row.How == HudKeyBinding::Touch::Axis) {
+      EXPECT_TRUE(row.Input == "Horizontal" || row.Input == "Vertical");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace talvorek

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ballistics/rifles/catalogue.h"
+#include "engine/base/random.h"
+#include "player/body/look_fixture.h"
+
+namespace talvorek {
+namespace {
+
+using testing::LookTest;
+
+TEST_F(LookTest, OptionsSliderSetsTheSpeedMultiplier) {
+  struct Case {
+    float slider;
+    float multiplier;
+  };
+  for (const Case c : {Case{0, 1}, Case{-4, 0.25F}, Case{3, 3}, Case{-1, 1}}) {
+    GameSettings::SpeedJoy = c.slider;
+    EXPECT_FLOAT_EQ(SniperSimpleMoseRotator::GetSettings(), c.multiplier) << c.slider;
+  }
+}
+
+TEST_F(LookTest, AimingSpeedFallsWithMagnificationDownToAFloor) {
+  WeaponState::Rifle = MakeRifle(RiflesEnum::SV98, true);
+  struct Case {
+    float magnification;
+    float slider;
+    float speed;
+  };
+  for (const Case c :
+       {Case{10, 0, 0.058F}, Case{3, 0, 0.1F}, Case{25, 0, 0.001F}, Case{25, -4, 0.00025F}, Case{10, 2, 0.116F}}) {
+    GameSettings::SpeedJoy = c.slider;
+    rotator->SetSettings();
+    WeaponState::Rifle->CurrentIncreaseRate = c.magnification;
+    rotator->SetRotationSpeed();
+    EXPECT_NEAR(rotator->rotationSpeedAim, c.speed, 1e-6) << c.magnification << "x, slider " << c.slider;
+  }
+}
+
+TEST_F(LookTest, FreeLookSpeedFollowsTheSliderByTheStyleOfThePad) {
+  GameSettings::SpeedJoy = -4;
+  move->OnPointerDown(At({0, 0}));  // any pad: only the rotator's own speed is read
+  Step();
+  EXPECT_FLOAT_EQ(rotator->rotationSpeed, SniperSimpleMoseRotator::SPEED - 36);
+  GameSettings::IsUseRotateTouchTypeAbsolute = false;
+  Step();
+  EXPECT_FLOAT_EQ(rotator->rotationSpeed, SniperSimpleMoseRotator::SPEED - 12);
+  GameSettings::IsGibridRotateJoysticControlStyle = true;
+  Step();
+  EXPECT_FLOAT_EQ(rotator->rotationSpeed, SniperSimpleMoseRotator::SPEED - 36);
+}
+
+TEST_F(LookTest, ShotKicksTheViewUpByTheStance) {
+  WeaponState::Rifle = MakeRifle(RiflesEnum::SV98, true);
+  WeaponState::Rifle->Recoil = 100;
+  struct Case {
+    SniperState stance;
+    float least, most;  // degrees of pitch
+  };
+  for (const Case c : {Case{SniperState::Lay, 0.01F, 0.013F}, Case{SniperState::Crouch, 0.15F, 0.195F},
+                       Case{SniperState::Walk, 0.25F, 0.325F}}) {
+    WeaponState::WalkMode = c.stance;
+    const float before = rotator->TargetAngles().x;
+    rotator->IsRecoil = true;
+    Step();
+    EXPECT_FALSE(rotator->IsRecoil) << "a kick lasts one frame";
+    const float kick = rotator->TargetAngles().x - before;
+    EXPECT_GE(kick, c.least - 1e-6) << static_cast<int>(c.stance);
+    EXPECT_LE(kick, c.most + 1e-6) << static_cast<int>(c.stance);
+  }
+}
+
+TEST_F(LookTest, LookFacesADirectionAcrossTheGround) {
+  rotator->rotationRange = ostov::Vec2(90, 361);
+  rotator->Look(ostov::Vec3(1, 0, 0));
+  EXPECT_NEAR(rotator->TargetAngles().y, 90, 1e-3);
+  rotator->Look(ostov::Vec3(-1, 0, -1));
+  EXPECT_NEAR(rotator->TargetAngles().y, -135, 1e-3);
+  rotator->Look(ostov::Vec3(0.0F));
+  EXPECT_EQ(rotator->TargetAngles().y, 0);
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_NEAR(Yaw(), 0, 0.01) << "the view follows the target";
+}
+
+TEST_F(LookTest, SwipeMeasuresEachDragFromTheDragBeforeThePreviousOne) {
+  ostov::VirtualInput& input = ostov::VirtualInput::Shared();
+  look->MovementRangeX = 100;
+  look->OnPointerDown(At({500, 300}));
+  const float xs[] = {510, 530, 560, 600};
+  const float expected[] = {0.1F, 0.3F, 0.5F, 0.7F};  // from 500, 500, 510, 530
+  for (int i = 0; i < 4; ++i) {
+    look->OnDrag(At({xs[i], 300}));
+    EXPECT_NEAR(input.Axis("Mouse X"), expected[i], 1e-6) << "drag " << i;
+  }
+}
+
+TEST_F(LookTest, FingerRestingOnTheSwipePadTurnsNothing) {
+  Swipe(*look, {500, 300}, {10, 0}, 5, false);
+  const float turned = rotator->TargetAngles().y;
+  EXPECT_GT(turned, 10);
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_FLOAT_EQ(rotator->TargetAngles().y, turned);
+}
+
+TEST_F(LookTest, MovePadReleaseStopsLevellingAndZeroesTheAxes) {
+  GameSettings::IsEnableAutoZeroVertical = true;
+  Swipe(*move, {200, 500}, {0, -10}, 5, false);
+  EXPECT_TRUE(rotator->autoZeroVerticalOnMobile) << "walking levels the view";
+  EXPECT_GT(ostov::VirtualInput::Shared().Axis("Vertical"), 0.4F) << "a finger pushed up walks forward";
+  move->OnPointerUp(At({200, 450}));
+  EXPECT_FALSE(rotator->autoZeroVerticalOnMobile);
+  EXPECT_EQ(ostov::VirtualInput::Shared().Axis("Vertical"), 0);
+}
+
+TEST_F(LookTest, DisabledPadTakesItsAxesAway) {
+  ostov::VirtualInput& input = ostov::VirtualInput::Shared();
+  EXPECT_TRUE(input.HasAxis("Horizontal"));
+  move->SetEnabled(false);
+  EXPECT_FALSE(input.HasAxis("Horizontal"));
+  EXPECT_TRUE(input.HasAxis("Mouse X")) << "the other pad keeps its own";
+  move->SetEnabled(true);
+  EXPECT_TRUE(input.HasAxis("Horizontal"));
+}
+
+}  // namespace
+}  // namespace talvorek
