@@ -79,8 +79,10 @@ void SniperTouchPad::Start() {
     if (ostov::UiImage* image = m_Image.Get()) image->Picture = _textJoystickOff;
   }
   _isSpriteOff = true;
-  for (int i = 0; i < GetObject().ComponentCount(); ++i) {
-    if (auto* hide = dynamic_cast<IButtonHide*>(&GetObject().ComponentAt(i))) _buttonAlfa = hide;
+  // The fading control of the pad itself, else the one of the picture that marks it.
+  for (ButtonHide* hide : GetObject().GetComponentsInChildren<ButtonHide>()) {
+    _buttonAlfa = hide;
+    if (&hide->GetObject() == &GetObject()) break;
   }
 }
 

@@ -85,12 +85,12 @@ TEST_F(HudPictureTest, PadsFadeAndArrowsPointAtSoldiersOutOfView) {
   const ostov::Vec2 l = ArrowAt(map, behindLeft);
   EXPECT_GT(l.x, 0);
   EXPECT_LT(l.x, 200) << "behind and to the left shows on the left";
-  const auto* pad = movePad.GetComponent<ostov::UiImage>();
+  const auto* pad = movePad.Find("Stick")->GetComponent<ostov::UiImage>();
   EXPECT_FLOAT_EQ(pad->Color.a, 1);
   EXPECT_TRUE(host->Screenshot("hud_shown.png"));
 
   Run(5);
-  EXPECT_NEAR(pad->Color.a, 0.5F, 0.01F) << "left alone, the move pad fades to half";
+  EXPECT_NEAR(pad->Color.a, 0.5F, 0.01F) << "left alone, the move pad's stick fades to half";
   EXPECT_TRUE(host->Screenshot("hud_faded.png"));
 }
 
