@@ -57,7 +57,12 @@ ostov::Object* SceneLogic::PlayerBody() {
 
 ISceneHelper* SceneLogic::SceneHelper() {
   ostov::Object* sniper = Tagged(_sniper, "Sniper");
-  return sniper != nullptr ? sniper->GetComponent<ISceneHelper>() : nullptr;
+  ISceneHelper* helper = sniper != nullptr ? sniper->GetComponent<ISceneHelper>() : nullptr;
+  if (helper == nullptr && !_toldNoRig) {
+    ostov::Log::Warning("No player rig in the scene: the mission's orders to the player are skipped");
+    _toldNoRig = true;
+  }
+  return helper;
 }
 
 void SceneLogic::StopAndHide(ostov::Director* director) {
@@ -189,10 +194,7 @@ void SceneLogic::Reseration() {
 }
 
 void SceneLogic::Exit() {
-  if (ISceneHelper* helper = SceneHelper())
-    helper->GameExit();
-  else
-    ostov::Log::Warning("No player rig to leave the mission through");
+  if (ISceneHelper* helper = SceneHelper()) helper->GameExit();
 }
 
 // --- Start positions ---

@@ -126,6 +126,7 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   bool _isFinalStart = false;
   bool _lockMotorWhenSetPosition = false;  // ordinary motors and cues are held back
   int _fullDeadCount = 0;                  // size of the running kill wait, for the cue
+  bool _toldNoRig = false;                 // the missing rig was logged once
 
  protected:
   void Start() override;

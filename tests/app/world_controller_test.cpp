@@ -1,0 +1,68 @@
+// The world controller of a gameplay scene with the game's own content: its floating notice and
+// its one weather draw.
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "ballistics/solver/environment.h"
+#include "core/weapon_state.h"
+#include "engine/content/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/world/sky.h"
+#include "missions/maps.h"
+
+namespace talvorek {
+namespace {
+
+struct Ground {
+  ostov::Engine engine;
+  Maps* maps = nullptr;
+  ostov::SkySystem* sky = nullptr;
+
+  Ground() {
+    RegisterGame(ostov::TypeRegistry::Shared());
+    engine.GetWorld().CreateScene("Test");
+    ostov::Object& root = engine.GetWorld().CreateObject("Mission");
+    maps = &root.AddComponent<Maps>();
+    sky = &engine.GetWorld().CreateObject("Sky").AddComponent<ostov::SkySystem>();
+    engine.Step(1.0F / 60);
+  }
+};
+
+TEST(WorldController, TheNoticeIsMadeOnceAndShowsTheLatestText) {
+  Ground g;
+  g.maps->ShowText("12 патронов");
+  ostov::Object* first = g.maps->_text.Get();
+  ASSERT_NE(first, nullptr);
+  g.engine.Run(0.5);
+  g.maps->StartText("Попадание!", 1, 0, 0, 1);
+  EXPECT_EQ(g.maps->_text.Get(), first);
+  ASSERT_NE(g.maps->_infoText.Get(), nullptr);
+  EXPECT_EQ(g.maps->_infoText->Text(), "Попадание!");
+  g.engine.Run(5);
+  EXPECT_LT(g.maps->_infoText->Color.a, 0.01F);  // faded out by itself
+}
+
+TEST(WorldController, TheWeatherIsDrawnOnceAndAgreesWithTheSky) {
+  Ground g;
+  g.maps->WeatherChanged();
+  ASSERT_TRUE(WeaponState::Environment);
+  const double alt = WeaponState::Environment->Alt();
+  const int preset = g.sky->Weather;
+  const auto season = g.sky->CurrentSeason;
+  const double temp = WeaponState::Environment->Temp();
+  if (temp < 0) {
+    EXPECT_TRUE(season == ostov::Season::Winter || season == ostov::Season::Autumn);
+  } else if (temp > 15) {
+    EXPECT_EQ(season, ostov::Season::Summer);
+  }
+  g.maps->WeatherChanged();
+  EXPECT_EQ(WeaponState::Environment->Alt(), alt);
+  EXPECT_EQ(g.sky->Weather, preset);
+}
+
+}  // namespace
+}  // namespace talvorek
