@@ -36,9 +36,12 @@ ostov::MeshRenderer* Splatter::CachedRenderer() {
   if (!_rendererLooked) {
     _rendererLooked = true;
     _renderer = GetObject().GetComponent<ostov::MeshRenderer>();
-    // Each splat fades on its own: it takes a copy of the material it was given.
-    if (ostov::MeshRenderer* r = _renderer.Get(); r != nullptr && !r->Materials.empty() && r->Materials[0])
-      r->Materials[0] = std::make_shared<ostov::Material>(*r->Materials[0]);
+    if (ostov::MeshRenderer* r = _renderer.Get()) {
+      r->LoadFromContent();
+      // Each splat fades on its own: it takes a copy of the material it was given.
+      if (!r->Materials.empty() && r->Materials[0])
+        r->Materials[0] = std::make_shared<ostov::Material>(*r->Materials[0]);
+    }
   }
   return _renderer.Get();
 }
@@ -61,7 +64,6 @@ void Splatter::SetAlpha(float alpha) {
 
 void Splatter::Awake() {
   GetObject().LocalPosition.y += ostov::Random::Shared().Range(0.10F, 0.15F);
-  if (ostov::MeshRenderer* r = CachedRenderer()) r->LoadFromContent();
   SetAlpha(0);
   Fadeout = false;
   if (!SmartDestoy) StartRoutine(DestroyAfter(*this, ManualDestroyTime));

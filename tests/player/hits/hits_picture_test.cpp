@@ -21,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "hit_stage.h"
 #include "player/hits/decal_script.h"
+#include "player/hits/player_death_collider.h"
 
 namespace talvorek {
 namespace {
@@ -191,6 +192,32 @@ TEST_F(HitsPicture, TheRangeGongRingsSwingsBackAndKeepsItsMark) {
   Shot(stage, "gong_after");
   EXPECT_LT(glm::length(glm::eulerAngles(disc.Rotation())), 0.05F) << "and comes to rest";
   EXPECT_EQ(disc.GetComponent<DecalScript>()->HoleCount(), 1) << "with its mark";
+}
+
+TEST_F(HitsPicture, APlayersDeathBloodiesTheView) {
+  HitStage stage;
+  ostov::Object& eye = Range(stage, {0, 1.6F, 0}, 55);
+  eye.GetComponent<ostov::Camera>()->NearClip = 0.1F;
+  stage.Box("Board", {0, 1, 6}, {2, 2, 0.1F}, CollisionObjectType::Wood)
+      .GetComponent<ostov::MeshRenderer>()
+      ->MaterialPath = "materials/range/board";
+  ostov::Object& trigger = stage.World().CreateObject("PlayerTrigger");
+  trigger.AddComponent<PlayerDeathCollider>();
+  stage.Step();
+  const ostov::Image before = Shot(stage, "death_before");
+  trigger.GetComponent<PlayerDeathCollider>()->Dead(false);
+  stage.Step(6, 1.0F / 60);
+  const ostov::Image after = Shot(stage, "death_blood");
+  // Blood hangs before the eye: the middle of the view turns red.
+  const auto redness = [](const ostov::Image& p) {
+    int red = 0;
+    for (int y = 0; y < kHeight; y += 10)
+      for (int x = 0; x < kWidth; x += 10) red += int(p.At(x, y).r) - int(p.At(x, y).g) > 60;
+    return red;
+  };
+  EXPECT_GT(redness(after), redness(before) + 200);
+  stage.Step(4 * 60, 1.0F / 60);
+  EXPECT_LT(redness(Shot(stage, "death_after")), redness(before) + 20) << "and clears again";
 }
 
 }  // namespace
