@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
       ->expected(3);
   app.add_option("--play", state, "a state of the template's animator to show");
   app.add_option("--at", at, "seconds into that state");
+  std::string through;
+  app.add_option("--through", through, "one picture through the template's camera with this tag, its renderers on");
   std::vector<std::string> bools;
   app.add_option("--bool", bools, "animator parameters to set true before it plays");
   CLI11_PARSE(app, argc, argv);
@@ -104,6 +106,23 @@ int main(int argc, char** argv) {
   ostov::Object& sun = world.CreateObject("PreviewSun");
   sun.AddComponent<ostov::Light>().Intensity = 3;
   sun.SetRotation(ostov::LookRotation(glm::normalize(ostov::Vec3(0.4F, -0.7F, 0.6F))));
+  if (!through.empty()) {
+    // What an optic shows: its cameras and the renderers that only it sees (a reticle) switched on.
+    const auto tagged = world.FindWithTag(through, true);
+    ostov::Camera* camera = tagged.empty() ? nullptr : tagged.front()->GetComponent<ostov::Camera>();
+    if (camera == nullptr) {
+      std::fprintf(stderr, "preview: no camera tagged %s\n", through.c_str());
+      return 1;
+    }
+    for (ostov::MeshRenderer* r : world.FindAll<ostov::MeshRenderer>(true)) r->SetEnabled(true);
+    for (ostov::Object* o = &camera->GetObject(); o != nullptr; o = o->ChildCount() > 0 ? &o->Child(0) : nullptr)
+      if (auto* c = o->GetComponent<ostov::Camera>()) c->SetEnabled(true);
+    camera->Clear = ostov::ClearMode::SolidColor;
+    camera->Background = ostov::Color::Hex(0x9AA7B4);
+    host->GetSceneRenderer().environment.fogDensity = 0;
+    host->Frame(1.0F / 60);
+    return host->Screenshot(output) ? 0 : 1;
+  }
   if (eye) {
     ostov::Object& camera = world.CreateObject("PreviewCamera");
     auto& view = camera.AddComponent<ostov::Camera>();
