@@ -11,10 +11,12 @@
 #include "core/messages/message.h"
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/find_interfaces.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "missions/level.h"
 #include "player/rig/drop_table.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/match_exit.h"
@@ -131,8 +133,21 @@ void FirstPersonSniper::HelpExit() {
 
 void FirstPersonSniper::ButtonStat() {
   _isShowStat = !_isShowStat;
-  if (StatisticText)
-    if (ostov::Object* panel = StatisticText->GetObject().Parent()) panel->SetActive(_isShowStat);
+  if (!StatisticText) return;
+  if (_isShowStat) {
+    int inMagazine = 0;
+    int carried = 0;
+    if (WeaponState::Ammunition) {
+      for (const auto& [pack, cartridges] : WeaponState::Ammunition->Ammo()) {
+        carried += static_cast<int>(cartridges.size());
+        if (pack == WeaponState::Ammunition->CurrentPack()) inMagazine = static_cast<int>(cartridges.size());
+      }
+    }
+    StatisticText->SetText("Выстрелов: " + ostov::FormatPattern(Level::ShotCount, "0") +
+                           "\nВ магазине: " + ostov::FormatPattern(inMagazine, "0") +
+                           "\nВсего патронов: " + ostov::FormatPattern(carried, "0"));
+  }
+  if (ostov::Object* panel = StatisticText->GetObject().Parent()) panel->SetActive(_isShowStat);
 }
 
 void FirstPersonSniper::ButtonStatClose() {
