@@ -13,8 +13,8 @@ namespace talvorek {
 void HelpOverlay::Start() {
   std::string keys;
   std::string texts;
-  for (const HudKeyBinding& row : HudKeyTable::Shared()) {
-    keys += row.Key + "\n";
+  for (const HudKeyTable::HelpRow& row : HudKeyTable::HelpRows(HudKeyTable::Shared())) {
+    keys += row.Keys + "\n";
     texts += row.Text + "\n";
   }
   if (keys.empty()) {
