@@ -11,6 +11,8 @@
 #include "engine/platform/input.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "menus/statistic_client.h"
+#include "sport/leaderboards.h"
 
 namespace talvorek {
 
@@ -153,11 +155,16 @@ void ButtonScript::Perform() {
     case Dir::Exit:
       MessageWindow();
       return;
-    case Dir::Result:
-    case Dir::AcchivementResult:
-      // No board identifiers are configured yet: the service's own screen opens on none.
+    case Dir::Result: {
       isClick = false;
-      ostov::GamesService::Shared().ShowLeaderboard("");
+      const auto board = StatisticClient::BoardOf(StatisticClient::ShowStatistic);
+      ostov::GamesService::Shared().ShowLeaderboard(board ? SniperGameBaseClient::GetLeaderBoardId(board->Kind)
+                                                          : std::string());
+      return;
+    }
+    case Dir::AcchivementResult:
+      isClick = false;
+      ostov::GamesService::Shared().ShowLeaderboard(SniperGameBaseClient::GetFullRating());
       return;
     case Dir::Battle:
     case Dir::Tournaments:

@@ -3,11 +3,13 @@
 #include "engine/scene/registry.h"
 #include "menus/about_game.h"
 #include "menus/button_script.h"
+#include "menus/calendar_script.h"
 #include "menus/help_control.h"
 #include "menus/operation_info.h"
 #include "menus/return.h"
 #include "menus/select_operation.h"
 #include "menus/settings.h"
+#include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
 #include "menus/wiki.h"
 
@@ -24,6 +26,10 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<SelectOperationScript>();
   registry.Add<OperationInfo>();
   registry.Add<VoiteScript>();
+  StatisticClient::RegisterEnums(registry);
+  registry.Add<StatisticClient>();
+  registry.Add<CalendarScript>();
+  registry.Add<DayScript>();
 }
 
 }  // namespace talvorek::menus
