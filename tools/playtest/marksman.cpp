@@ -221,6 +221,11 @@ bool Marksman::HoldDevice(int handMode) {
   for (double t = 0; t < 4; t += 0.5) {
     if (static_cast<int>(GameSettings::HandMode) == handMode) return true;
     if (WeaponState::IsAiming() && !Aiming(false)) return false;
+    // The equipment drawer may have slid away: its handle brings it back.
+    if (!Visible(toggles[handMode]) && !Visible(shortToggles[handMode])) {
+      Tap("PanelHandle");
+      if (!Frames(0.6)) return false;
+    }
     if (!Tap(toggles[handMode]) && !Tap(shortToggles[handMode]) && !Frames(0.1)) return false;
     if (!Frames(0.5)) return false;
   }
@@ -288,8 +293,8 @@ std::string Marksman::Play() {
     using A = TrainingManager::Awaiting;
     switch (lesson->Awaited()) {
       case A::Binoculars: {
-        if (!HoldDevice(static_cast<int>(HandMode::Binocularis)) || !Aiming(true))
-          return "could not raise the binoculars";
+        if (!HoldDevice(static_cast<int>(HandMode::Binocularis))) return "could not take the binoculars";
+        if (!Aiming(true)) return "could not raise the binoculars to the eye";
         double farthest = -1;
         Vec3 far{0, 0, 0};
         for (auto* t : world.FindAll<TrainingTarget>())
