@@ -113,12 +113,17 @@ ostov::Toggle* FirstPersonSniper::ButtonToggle(const ostov::Handle<ostov::Object
 }
 
 void FirstPersonSniper::SetDeviceToggleStates(::talvorek::HandMode held) {
+  // The toggle of the device in hand shows on and cannot be pressed again; a refused change
+  // (a reload still running) leaves the toggles showing what is really held.
   for (const auto& [toggles, mode] :
        {std::pair{std::array{riffleToggle.Get(), riffleToggle2.Get()}, ::talvorek::HandMode::Rifle},
         std::pair{std::array{binToggle.Get(), binToggle2.Get()}, ::talvorek::HandMode::Binocularis},
         std::pair{std::array{metToggle.Get(), metToggle2.Get()}, ::talvorek::HandMode::Meteo}})
     for (ostov::Toggle* toggle : toggles)
-      if (toggle != nullptr) toggle->SetInteractable(mode != held);
+      if (toggle != nullptr) {
+        toggle->SetIsOnWithoutNotify(mode == held);
+        toggle->SetInteractable(mode != held);
+      }
 }
 
 OSTOV_DESCRIBE(FirstPersonSniper) {
