@@ -24,6 +24,19 @@ void PhysicsWorld::AddBody(ColliderId id, const BodyDesc& desc) {
     e->UseGravity = desc.UseGravity;
     e->Type = desc.IsKinematic ? BodyType::Kinematic : BodyType::Dynamic;
     e->Body->setDamping(std::clamp(desc.LinearDamping, 0.0, 1.0), std::clamp(desc.AngularDamping, 0.0, 1.0));
+    if (desc.Continuous && e->CollisionShape) {
+      // Swept as a ball that fits inside it, whenever a step moves it further than that ball's
+      // radius: a bigger ball would hold it off the ground out of reach of its contacts.
+      btTransform identity;
+      identity.setIdentity();
+      btVector3 lo;
+      btVector3 hi;
+      e->CollisionShape->getAabb(identity, lo, hi);
+      const btVector3 half = (hi - lo) * 0.5;
+      const btScalar inner = std::min({half.x(), half.y(), half.z()});
+      e->Body->setCcdMotionThreshold(inner);
+      e->Body->setCcdSweptSphereRadius(inner * 0.9);
+    }
     e->Body->setLinearVelocity(btVector3(0, 0, 0));
     e->Body->setAngularVelocity(btVector3(0, 0, 0));
   });

@@ -70,6 +70,8 @@ struct BodyDesc {
   bool UseGravity = true;
   double LinearDamping = 0.0;    // 0..1 per second
   double AngularDamping = 0.05;  // 0..1 per second
+  // Swept between steps, so that a small fast body (a spent case) cannot pass through thin ground.
+  bool Continuous = false;
 };
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };

@@ -11,6 +11,7 @@ OSTOV_DESCRIBE(Rigidbody) {
   type.Property("UseGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity);
   type.Field("Drag", &Rigidbody::Drag);
   type.Field("AngularDrag", &Rigidbody::AngularDrag);
+  type.Field("Continuous", &Rigidbody::Continuous);
   type.Method("WakeUp", &Rigidbody::WakeUp);
 }
 
@@ -29,6 +30,7 @@ void Rigidbody::Attach(ColliderId collider) {
   desc.UseGravity = _gravity;
   desc.LinearDamping = Drag;
   desc.AngularDamping = AngularDrag;
+  desc.Continuous = Continuous;
   s->Physics().AddBody(collider, desc);
 }
 

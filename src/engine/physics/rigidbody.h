@@ -13,6 +13,7 @@ class Rigidbody : public Component {
 
   float Drag = 0.0F;          // 0..1 per second, read when the body is made
   float AngularDrag = 0.05F;  // 0..1 per second, read when the body is made
+  bool Continuous = false;    // swept between steps (small fast bodies); read when the body is made
 
   float Mass() const { return _mass; }  // kg
   void SetMass(float mass);

@@ -221,5 +221,26 @@ TEST(PhysicsBodies, RestingAndFallingBodiesAgreeAtEveryStepSize) {
   }
 }
 
+TEST(PhysicsBodies, ASweptSmallBodyLandsOnGroundThatAnUnsweptOneFallsThrough) {
+  for (const bool continuous : {false, true}) {
+    PhysicsWorld world;
+    HeightfieldShape flat;
+    flat.Columns = flat.Rows = 11;
+    flat.Heights.assign(121, 0.0F);
+    Add(world, flat, DVec3(-5, 0, -5));
+    // A spent case, 8 mm, dropped from the shoulder: 11 cm a step when it lands.
+    const ColliderId box = Add(world, SphereShape{0.008}, DVec3(0, 1.5, 0));
+    BodyDesc body;
+    body.Mass = 0.05;
+    body.Continuous = continuous;
+    world.AddBody(box, body);
+    for (int i = 0; i < 100; ++i) world.Step(0.02);
+    if (continuous)
+      EXPECT_NEAR(world.GetPose(box).Position.y, 0.008, 1e-3);
+    else
+      EXPECT_LT(world.GetPose(box).Position.y, -1);
+  }
+}
+
 }  // namespace
 }  // namespace ostov

@@ -9,6 +9,7 @@
 #include "engine/content/content.h"
 #include "engine/content/resources.h"
 #include "engine/effects/particle_system.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "player/mission_services.h"
@@ -150,6 +151,30 @@ TEST(ArmsEvents, TheBoltThrowsTheSpentCaseToTheRightAndTheRingReusesFourCases) {
   for (int i = 0; i < 4; ++i) arms.Eject();
   EXPECT_EQ(flying().size(), 4U) << "the fifth case is the first one again";
   EXPECT_NEAR(glm::length(cases[0]->Position() - bolt.Position()), 0, 1e-4);
+}
+
+TEST(ArmsEvents, ASpentCaseComesToRestOnTheGround) {
+  ShotStage stage;
+  ostov::Object& ground = stage.World().CreateObject("Ground");
+  ground.SetPosition({-10, 0, -10});
+  ostov::HeightfieldShape field;
+  field.Columns = field.Rows = 21;
+  field.Heights.assign(21 * 21, 0.0F);
+  ground.AddComponent<ostov::TerrainCollider>().SetHeightfield(field);
+  ostov::Object& bolt = stage.World().CreateObject("Bolt");
+  bolt.Tags.push_back(std::string(arms::kBoltTag));
+  bolt.SetPosition({0, 1.5F, 0});
+  AnimationScript& arms = stage.Arms();
+  stage.FireButton();
+  arms.BulletEject();
+  stage.Step(240);
+  ostov::Object* box = nullptr;
+  for (ostov::Rigidbody* body : stage.World().FindAll<ostov::Rigidbody>())
+    if (body->GetObject().Name == "Gilza") box = &body->GetObject();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GT(box->Position().y, -0.01F) << "it does not fall through";
+  EXPECT_LT(box->Position().y, 0.05F) << "it lies on the ground";
+  EXPECT_GT(box->Position().x, 0.3F) << "to the right of the shooter";
 }
 
 TEST(ArmsEvents, DevicesHideAsTheyArePutAwayAndShowAsTheyComeOut) {
