@@ -123,6 +123,8 @@ TEST_F(RigTest, ARifleChangeWaitsForABusyRifleAndRebuildsOtherwise) {
   Rig();
   FirstPersonSniper& rig = *World().FindFirst<FirstPersonSniper>();
   const auto first = WeaponState::Rifle;
+  const auto provider = first->NetorkShootinProvider;
+  ASSERT_TRUE(provider);
   WeaponState::RifleState = RifleState::Reload;
   rig.ChangeRifle(static_cast<int>(RiflesEnum::SVD));
   EXPECT_EQ(WeaponState::Rifle, first);
@@ -133,6 +135,7 @@ TEST_F(RigTest, ARifleChangeWaitsForABusyRifleAndRebuildsOtherwise) {
   rig.ChangeRifle(static_cast<int>(RiflesEnum::SVD));
   Step();
   EXPECT_NE(WeaponState::Rifle, first);
+  EXPECT_EQ(WeaponState::Rifle->NetorkShootinProvider, provider) << "a match that installed itself stays installed";
   EXPECT_EQ(rig.CurrentRifle(), RiflesEnum::SVD);
   EXPECT_TRUE(WeaponState::Ammunition->Ammo().empty()) << "the caller hands cartridges out again";
   EXPECT_TRUE(rig.Enabled());
@@ -228,6 +231,35 @@ TEST_F(RigTest, TheZoomStepButtonsWalkTheListAndStopBetweenSteps) {
   EXPECT_FLOAT_EQ(binoculars->CurrentIncreaseRate(), steps.front());
   rig.ZoomValue(1000);
   EXPECT_FLOAT_EQ(binoculars->CurrentIncreaseRate(), static_cast<float>(binoculars->MaxZoom()));
+}
+
+TEST_F(RigTest, ASilencerCostsATenthOfAMinuteOfAccuracy) {
+  const double catalogue = FirstPersonSniper::InitRifle(RiflesEnum::SVD, true)->RifleAccuracy;
+  WeaponState::CurrentRifleType = RiflesEnum::SVD;
+  WeaponState::IsGlushitel = true;
+  Rig();
+  ASSERT_TRUE(WeaponState::Rifle);
+  EXPECT_NEAR(WeaponState::Rifle->RifleAccuracy, catalogue + 0.1, 1e-9);
+}
+
+TEST_F(RigTest, AFreezeAndReleaseGiveBackTheBinocularsThatWereInHand) {
+  FirstPersonSniper& rig = Rig();
+  ASSERT_NE(rig.HeldBinocle(), nullptr) << "the binoculars are built into the hands";
+  rig.BinocleDown();
+  Step(90);
+  ASSERT_EQ(GameSettings::HandMode, HandMode::Binocularis);
+  ASSERT_TRUE(rig.HeldBinocle()->ActiveInHierarchy());
+
+  rig.Freeze(false, false);
+  Step();
+  EXPECT_FALSE(rig.Enabled());
+  EXPECT_FALSE(rig.HeldBinocle()->ActiveInHierarchy());
+  rig.Freeze(true, false);
+  Step(30);
+  EXPECT_TRUE(rig.Enabled());
+  EXPECT_TRUE(rig.HeldBinocle()->ActiveInHierarchy());
+  EXPECT_FALSE(rig.HeldRifle()->ActiveInHierarchy());
+  EXPECT_EQ(GameSettings::HandMode, HandMode::Binocularis);
 }
 
 TEST(RigNames, AStrictNameIsTwentyCharactersWithoutZeroWidthSpaces) {
