@@ -252,6 +252,7 @@ std::string Marksman::Fire(const ostov::Object& target) {
   ostov::Object* eye = Eye();
   if (!rifle || eye == nullptr) return "no rifle in hand";
   const Vec3 point = AimPoint(target);
+  const std::string name = target.Name;  // the target may go while the bullet flies
   const Vec3 line = point - eye->Position();
   const double range = glm::length(line);
   const size_t row = static_cast<size_t>(std::max(1.0, std::round(range))) - 1;
@@ -266,7 +267,7 @@ std::string Marksman::Fire(const ostov::Object& target) {
   if (!Dial(true, elevation)) return fmt::format("could not dial {} clicks of elevation", elevation);
   if (!Dial(false, windage)) return fmt::format("could not dial {} clicks of windage", windage);
   if (!Aiming(true)) return "could not aim";
-  if (!Look(point, std::max(0.0002, 0.1 / range))) return "could not hold the aim on " + target.Name;
+  if (!Look(point, std::max(0.0002, 0.1 / range))) return "could not hold the aim on " + name;
   const int shots = Level::ShotCount;
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
@@ -321,8 +322,13 @@ std::string Marksman::Play() {
   if (ostov::Object* body = Body())
     for (auto* zone : world.FindAll<ActivateTimeLine>())
       if (zone->Enable && std::any_of(zone->TriggeredObj.begin(), zone->TriggeredObj.end(),
-                                      [&](const auto& o) { return o.Get() == body; }))
-        return Walk(zone->GetObject().Position(), 1.5) ? "" : "could not walk to " + zone->GetObject().Name;
+                                      [&](const auto& o) { return o.Get() == body; })) {
+        // Reaching the zone may end the step that holds it: keep only what outlives it.
+        const ostov::Handle<ActivateTimeLine> held(zone);
+        const std::string name = zone->GetObject().Name;
+        if (Walk(zone->GetObject().Position(), 1.5) || !held) return {};
+        return "could not walk to " + name;
+      }
   if (WeaponState::RifleState == RifleState::ForReload) Tap("ReloadComponent");
   // A table or any other closable window left open.
   if (Tap("Закрыть")) return {};
