@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/assets/mesh_recipes.h"
@@ -218,6 +219,26 @@ TEST_F(HitsPicture, APlayersDeathBloodiesTheView) {
   EXPECT_GT(redness(after), redness(before) + 200);
   stage.Step(4 * 60, 1.0F / 60);
   EXPECT_LT(redness(Shot(stage, "death_after")), redness(before) + 20) << "and clears again";
+}
+
+TEST_F(HitsPicture, AMissShowsThroughTheScopeAtThreeHundredMetres) {
+  HitStage stage;
+  // The floor reaches 300 m out; the eye looks there as through a scope of about 20 times.
+  ostov::Object& eye = Range(stage, {0, 1.2F, 0}, 3);
+  stage.Box("Far", {0, -0.5F, 300}, {60, 1, 60}, CollisionObjectType::Terrain)
+      .GetComponent<ostov::MeshRenderer>()
+      ->Materials = {Paint(ostov::Color(0.36F, 0.4F, 0.22F), 0.05F)};
+  eye.SetRotation(ostov::LookRotation(ostov::Vec3(0, 0.3F, 300) - eye.Position()));
+  stage.Step();
+  const ostov::Image before = Shot(stage, "far_before");
+  ASSERT_NE(stage.Fire(eye.Position(), {0.4F, 0, 300}).RaycastHit.Transform.Get(), nullptr);
+  stage.Step(15, 1.0F / 60);
+  const ostov::Image after = Shot(stage, "far_dust");
+  // The puff covers a patch of the view big enough to be seen.
+  int changed = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) changed += std::abs(Brightness(after.At(x, y)) - Brightness(before.At(x, y))) > 12;
+  EXPECT_GT(changed, 150);
 }
 
 }  // namespace
