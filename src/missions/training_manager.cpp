@@ -1,5 +1,6 @@
 #include "missions/training_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ballistics/rifles/rifle.h"
@@ -94,10 +95,12 @@ void TrainingManager::Next() {
 
 ostov::Routine TrainingManager::WaitThen(Awaiting what, std::function<bool()> done, float hold) {
   _awaited = what;
-  float held = 0;
+  // Seconds the condition has held; below zero while it does not. A step with no hold time still
+  // waits for the condition to come true once.
+  float held = -1;
   while (held < hold) {
     co_await ostov::NextFrame();
-    held = !_windowOpen && done() ? held + Clock().DeltaTime : 0;
+    held = !_windowOpen && done() ? std::max(held, 0.0F) + Clock().DeltaTime : -1;
   }
   _awaited = Awaiting::Nothing;
   Next();

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_settings.h"
 #include "engine/animation/director.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "missions/scene_logic.h"
 #include "missions/training_manager.h"
 
 namespace talvorek {
@@ -94,6 +96,37 @@ TEST(TrainingTarget, AHitCountsOnceAndOnlyWhileArmed) {
   target.Hit("Plate");
   target.Hit("Plate");
   EXPECT_EQ(z.receiver->Kills, 1);
+}
+
+TEST(TrainingManager, AStepMovesOnOnlyOnceWhatItTeachesWasDone) {
+  ostov::World world;
+  ostov::Scene& scene = world.CreateScene("Lesson");
+  ostov::Object& root = scene.CreateObject("Mission");
+  auto& logic = root.AddComponent<SceneLogic>();
+  auto& lesson = root.AddComponent<TrainingManager>();
+  lesson.SceneLogic = &logic;
+  world.Step(0.1F);
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) world.Step(0.05F);
+  };
+
+  GameSettings::HandMode = HandMode::Rifle;
+  lesson.WaitMeteo();
+  run(2);
+  EXPECT_EQ(logic.CurrentMotor(), 0);
+  EXPECT_EQ(lesson.Awaited(), TrainingManager::Awaiting::Meteo);
+  GameSettings::HandMode = HandMode::Meteo;
+  run(0.5);
+  EXPECT_EQ(logic.CurrentMotor(), 0);  // not yet held long enough
+  run(1);
+  EXPECT_EQ(logic.CurrentMotor(), 1);
+  EXPECT_EQ(lesson.Awaited(), TrainingManager::Awaiting::Nothing);
+
+  // With no rig there is no drop table to open: the step waits, however short its hold.
+  lesson.WaitDropTable();
+  run(2);
+  EXPECT_EQ(logic.CurrentMotor(), 1);
+  GameSettings::HandMode = HandMode::Rifle;
 }
 
 }  // namespace
