@@ -1,6 +1,8 @@
 #include "player/body/hud_keys.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "engine/base/log.h"
 #include "engine/content/data.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/virtual_input.h"
 #include "engine/ui/widget.h"
@@ -17,6 +20,7 @@
 namespace talvorek {
 
 OSTOV_DESCRIBE(HudKeys) {}
+OSTOV_DESCRIBE(HudKeyList) {}
 
 namespace {
 HudKeyBinding::Touch TouchNamed(const ostov::DataNode& node) {
@@ -102,17 +106,45 @@ const std::vector<HudKeyBinding>& HudKeyTable::Shared() {
   return table;
 }
 
+std::string HudKeyTable::KeyLabel(const std::string& key) {
+  static const std::map<std::string, std::string> labels{
+      {"Left", "←"},       {"Right", "→"},          {"Up", "↑"},       {"Down", "↓"},
+      {"Space", "Пробел"}, {"Left Shift", "Shift"}, {"Escape", "Esc"},
+  };
+  const auto it = labels.find(key);
+  return it != labels.end() ? it->second : key;
+}
+
 std::vector<HudKeyTable::HelpRow> HudKeyTable::HelpRows(const std::vector<HudKeyBinding>& table) {
   std::vector<HelpRow> rows;
   for (const HudKeyBinding& binding : table) {
+    const std::string key = KeyLabel(binding.Key);
     auto it = std::find_if(rows.begin(), rows.end(), [&](const HelpRow& r) { return r.Text == binding.Text; });
     if (it == rows.end()) {
-      rows.push_back({binding.Key, binding.Text});
-    } else if (it->Keys.find(binding.Key) == std::string::npos) {
-      it->Keys += " " + binding.Key;
+      rows.push_back({key, binding.Text});
+    } else {
+      it->Keys += " " + key;
     }
   }
   return rows;
+}
+
+std::string HudKeyList::Text(const std::vector<HudKeyBinding>& table) {
+  std::string text;
+  for (const HudKeyTable::HelpRow& row : HudKeyTable::HelpRows(table)) {
+    if (!text.empty()) text += "\n";
+    text += row.Keys + "  —  " + row.Text;
+  }
+  return text;
+}
+
+void HudKeyList::Start() {
+  auto* label = GetObject().GetComponent<ostov::Label>();
+  if (label == nullptr) {
+    ostov::Log::Warning("{}: no label to list the keys in", GetObject().Path());
+    return;
+  }
+  label->SetText(Text(HudKeyTable::Shared()));
 }
 
 void HudKeys::Start() {

@@ -50,6 +50,19 @@ class HudKeyTable {
     std::string Text;
   };
   static std::vector<HelpRow> HelpRows(const std::vector<HudKeyBinding>& table);
+  // A key as the help shows it: "←" for "Left", "Пробел" for "Space".
+  static std::string KeyLabel(const std::string& key);
+};
+
+// Fills the label of its object with the game's keys, a row per action, for a help page.
+class HudKeyList : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(HudKeyList)
+  // The rows as the label shows them.
+  static std::string Text(const std::vector<HudKeyBinding>& table);
+
+ protected:
+  void Start() override;
 };
 
 // On the HUD's canvas: turns the keys of the table into touches of its controls.

@@ -33,6 +33,7 @@ void RegisterBody(ostov::TypeRegistry& registry) {
   registry.Add<ButtonsLook>();
   registry.Add<ShotCamerScript>();
   registry.Add<HudKeys>();
+  registry.Add<HudKeyList>();
 }
 
 }  // namespace talvorek::player

@@ -135,7 +135,8 @@ Keys:
   const auto help = HudKeyTable::HelpRows(table);
   ASSERT_EQ(help.size(), 2U);
   EXPECT_EQ(help[0].Keys, "W S");
-  EXPECT_EQ(help[1].Text, "Бежать");
+  EXPECT_EQ(help[1].Keys, "Shift");
+  EXPECT_EQ(HudKeyList::Text(table), "W S  —  Идти\nShift  —  Бежать");
   EXPECT_THROW(HudKeyTable::Read(ostov::ParseData("Keys:\n  - {key: Q, touch: poke, text: x}\n", "keys.yaml")),
                ostov::ContentError);
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/widget.h"
 #include "player/body/mini_map.h"
 
@@ -92,6 +93,28 @@ TEST_F(HudPictureTest, PadsFadeAndArrowsPointAtSoldiersOutOfView) {
   Run(5);
   EXPECT_NEAR(pad->Color.a, 0.5F, 0.01F) << "left alone, the move pad's stick fades to half";
   EXPECT_TRUE(host->Screenshot("hud_faded.png"));
+}
+
+}  // namespace
+}  // namespace talvorek
+
+namespace talvorek {
+namespace {
+
+TEST_F(HudPictureTest, KeyListFitsItsBoxInTheGameFont) {
+  ostov::World& world = host->GetWorld();
+  ostov::Object& help = world.CreateObject("Help");
+  help.AddComponent<ostov::UiCanvas>();
+  help.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+  ostov::Object& panel = world.CreateObject("Panel", &help);
+  panel.AddComponent<ostov::UiRect>().Size = ostov::Vec2(620, 580);
+  panel.AddComponent<ostov::UiImage>().Style = "Panel";
+  host->GetContent().Instantiate("Hud/KeyList", &panel);
+  Run(0.2F);
+  const ostov::UiInspector inspector(host->Ui());
+  EXPECT_TRUE(inspector.Problems().empty()) << inspector.Dump();
+  EXPECT_NE(inspector.Dump().find("Пробел  —  Огонь"), std::string::npos);
+  EXPECT_TRUE(host->Screenshot("hud_keys.png"));
 }
 
 }  // namespace
