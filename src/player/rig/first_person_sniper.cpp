@@ -16,6 +16,7 @@
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/body/sniper_touch_pad.h"
 #include "player/rig/rig_objects.h"
+#include "player/rig/rig_weapon_scene.h"
 #include "player/shot/shot_init.h"
 #include "player/views/on_aim.h"
 #include "player/views/on_aim_binocularis.h"
@@ -26,6 +27,8 @@ void FirstPersonSniper::Start() {
   if (IsProxy) return;
   _mainCamera = ostov::Camera::Main(GetWorld());
   if (EventSystemObject && !EventSystemObject->ActiveSelf()) EventSystemObject->SetActive(true);
+  // The rifle model turns its scope and turrets and aims through this rig from its first click.
+  WeaponScene::Current = std::make_shared<RigWeaponScene>(*this);
 
   _textureDropDown = "Buttons/Menu/DropDown2";
   _textureDropDownOn = "Buttons/Menu/DropDown";
@@ -105,6 +108,8 @@ void FirstPersonSniper::SetUpPanels() {
 
 void FirstPersonSniper::OnDestroy() {
   if (IsProxy) return;
+  if (auto* mine = dynamic_cast<RigWeaponScene*>(WeaponScene::Current.get()); mine != nullptr && mine->BelongsTo(*this))
+    WeaponScene::Current.reset();
   GameSettingsPrefs().Save();
 }
 

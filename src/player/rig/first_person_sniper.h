@@ -286,7 +286,6 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   bool ArmsBool(const char* parameter) const;
   void ShowFireButtons(bool show);
   void SetAimColour(bool aiming);
-  void ApplyTerrainDetail(bool aiming);
   // The view that shows a zoom change: the scope's or the binoculars'.
   OnAim* ZoomView(bool isRifle) const;
   // HUD switches.

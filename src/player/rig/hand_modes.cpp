@@ -49,10 +49,6 @@ void FirstPersonSniper::SetAimColour(bool aiming) {
   if (SkopeImageComponent) SkopeImageComponent->Color = aiming ? kAimingColour : ostov::Color::White();
 }
 
-void FirstPersonSniper::ApplyTerrainDetail(bool /*aiming*/) {
-  // The terrain picks its detail by distance over magnification, so the scope needs no setting.
-}
-
 bool FirstPersonSniper::varifyThatModeChange() const {
   if (GameSettings::HandMode != Mode::Rifle) return true;
   if (!_rifle) return false;
@@ -273,7 +269,6 @@ void FirstPersonSniper::ButtonSkopeClick() {
   }
   if (entering && _sniperMouseRotator) _sniperMouseRotator->autoZeroVerticalOnMobile = false;
   SetAimColour(entering);
-  ApplyTerrainDetail(entering);
 }
 
 void FirstPersonSniper::ActionAfterAimEnd() {

@@ -1,0 +1,100 @@
+#include "player/rig/rig_weapon_scene.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "player/body/sniper_simple_mose_rotator.h"
+#include "player/rig/first_person_sniper.h"
+#include "player/rig/rig_objects.h"
+#include "player/shot/shot_init.h"
+#include "player/views/vision_effects.h"
+
+namespace talvorek {
+
+namespace {
+
+// The objects tagged `tag` that stay in the scene, inactive ones too.
+std::vector<ostov::Object*> Tagged(const ostov::World& world, std::string_view tag) {
+  std::vector<ostov::Object*> out;
+  for (ostov::Object* o : world.FindWithTag(tag, true))
+    if (!rig::IsGoing(*o)) out.push_back(o);
+  return out;
+}
+
+ostov::Object* TaggedUnder(ostov::Object& root, std::string_view tag) {
+  if (root.Destroying()) return nullptr;
+  if (root.HasTag(tag)) return &root;
+  for (int i = 0; i < root.ChildCount(); ++i)
+    if (ostov::Object* found = TaggedUnder(root.Child(i), tag)) return found;
+  return nullptr;
+}
+
+template <typename Effect>
+bool SwitchEffect(const ostov::World& world, std::string_view cameraTag, bool enabled) {
+  bool found = false;
+  for (ostov::Object* camera : Tagged(world, cameraTag))
+    if (auto* effect = camera->GetComponentInChildren<Effect>(true)) {
+      effect->SetEnabled(enabled);
+      found = true;
+    }
+  return found;
+}
+
+}  // namespace
+
+RigWeaponScene::RigWeaponScene(FirstPersonSniper& rig) : _rig(&rig) {}
+
+bool RigWeaponScene::BelongsTo(const FirstPersonSniper& rig) const { return _rig.Get() == &rig; }
+
+bool RigWeaponScene::SetLocalEulerAngles(std::string_view tag, const ostov::Vec3& degrees) {
+  if (!_rig) return false;
+  const std::vector<ostov::Object*> objects = Tagged(_rig->GetWorld(), tag);
+  for (ostov::Object* o : objects) o->SetLocalEulerAngles(degrees);
+  return !objects.empty();
+}
+
+bool RigWeaponScene::SetNightVisionEffect(std::string_view cameraTag, bool enabled) {
+  return _rig && SwitchEffect<Nightvision>(_rig->GetWorld(), cameraTag, enabled);
+}
+
+bool RigWeaponScene::SetThermalEffect(std::string_view cameraTag, bool enabled) {
+  return _rig && SwitchEffect<ThermalVision>(_rig->GetWorld(), cameraTag, enabled);
+}
+
+void RigWeaponScene::AnnounceThermalVision(bool enabled) { ThermalVision::RiseThermalVisionEnabled(enabled); }
+
+bool RigWeaponScene::RifleCamera(ostov::Vec3& position, ostov::Vec3& forward) {
+  if (!_rig) return false;
+  const ostov::Camera* camera = ShotInit::RifleCamera.Get();
+  if (camera == nullptr) camera = ostov::Camera::Main(_rig->GetWorld());
+  if (camera == nullptr) return false;
+  position = camera->GetObject().Position();
+  forward = camera->GetObject().Forward();
+  return true;
+}
+
+std::optional<ostov::Vec3> RigWeaponScene::HeldRiflePosition() {
+  if (!_rig || _rig->HeldRifle() == nullptr) return std::nullopt;
+  return _rig->HeldRifle()->Position();
+}
+
+std::optional<BarrelLine> RigWeaponScene::HeldBarrel() {
+  if (!_rig || _rig->HeldRifle() == nullptr) return std::nullopt;
+  ostov::Object* start = TaggedUnder(*_rig->HeldRifle(), "BulletStartPoint");
+  ostov::Object* end = TaggedUnder(*_rig->HeldRifle(), "BulletEndPoint");
+  if (start == nullptr || end == nullptr) return std::nullopt;
+  const ostov::Vec3 along = end->Position() - start->Position();
+  const float length = glm::length(along);
+  if (length <= 1e-5F) return std::nullopt;
+  return BarrelLine{start->Position(), along / length};
+}
+
+void RigWeaponScene::StartRecoil() {
+  if (_rig && _rig->SniperMouseRotator() != nullptr) _rig->SniperMouseRotator()->IsRecoil = true;
+}
+
+}  // namespace talvorek
