@@ -233,10 +233,13 @@ bool Marksman::HoldDevice(int handMode) {
 }
 
 bool Marksman::Aiming(bool on) {
-  for (double t = 0; t < 4; t += 0.5) {
+  // The aim button toggles, and the hands take a moment to bring the optic to the eye: one press,
+  // then a wait, before pressing again.
+  for (int press = 0; press < 2; ++press) {
     if (WeaponState::IsAiming() == on) return true;
     Tap("SkopeButton");
-    if (!Frames(0.5)) return false;
+    for (double t = 0; t < 3 && WeaponState::IsAiming() != on; t += kFrame)
+      if (!_frame()) return false;
   }
   return WeaponState::IsAiming() == on;
 }
