@@ -4,7 +4,9 @@
 
 #include "ballistics/rifles/catalogue.h"
 #include "engine/base/random.h"
+#include "engine/ui/graphics.h"
 #include "player/body/look_fixture.h"
+#include "player/body/rig_body_controls.h"
 
 namespace talvorek {
 namespace {
@@ -122,6 +124,50 @@ TEST_F(LookTest, DisabledPadTakesItsAxesAway) {
   EXPECT_TRUE(input.HasAxis("Mouse X")) << "the other pad keeps its own";
   move->SetEnabled(true);
   EXPECT_TRUE(input.HasAxis("Horizontal"));
+}
+
+}  // namespace
+}  // namespace talvorek
+
+namespace talvorek {
+namespace {
+
+using testing::LookTest;
+
+TEST_F(LookTest, LookSettingsKeepThePadsRangeAndDropASmallSpeed) {
+  RigBodyControls controls;
+  controls.Rotator = rotator;
+  controls.LookPad = look;
+  controls.LookPadRangeY = 200;
+  for (bool follow : {false, true, false}) controls.ToggleRotateTouchTypeCheck(follow);
+  EXPECT_EQ(look->MovementRangeY, 400) << "twice the configured range, however often it is switched";
+  EXPECT_EQ(look->ControlType(), ControlStyle::Relative);
+  controls.ToggleRotateTouchTypeCheck(true);
+  EXPECT_EQ(look->MovementRangeY, 200);
+  EXPECT_EQ(look->ControlType(), ControlStyle::Swipe);
+
+  controls.SliderSpeedJoyChange(0.2F);
+  EXPECT_EQ(GameSettings::SpeedJoy, 0);
+  controls.SliderSpeedJoyChange(-4);
+  EXPECT_FLOAT_EQ(rotator->SettingMultiplexerSpeed(), 0.25F);
+  GameSettings::SpeedJoy = 0;
+  GameSettings::IsUseRotateTouchTypeAbsolute = true;
+}
+
+TEST_F(LookTest, StanceSetsTheLookRangeAndItsPicture) {
+  RigBodyControls controls;
+  controls.Rotator = rotator;
+  ostov::UiImage& picture = _world.CreateObject("ModeImage").AddComponent<ostov::UiImage>();
+  controls.ModeImage = &picture;
+  WeaponState::WalkMode = SniperState::Lay;
+  controls.ModeUpd();
+  EXPECT_EQ(rotator->rotationRange, ostov::Vec2(45, 361));
+  EXPECT_EQ(picture.Picture, "Buttons/SnipeMenu/Mode3");
+  WeaponState::WalkMode = static_cast<SniperState>(7);
+  controls.ModeUpd();
+  EXPECT_TRUE(picture.Picture.empty());
+  EXPECT_EQ(rotator->rotationRange, ostov::Vec2(45, 361)) << "an unknown stance changes nothing else";
+  WeaponState::WalkMode = SniperState::Walk;
 }
 
 }  // namespace
