@@ -360,6 +360,13 @@ void ORSIS338Rifle::VerticalClick(int click) {
   RifleBase::VerticalClick(_isReverse ? -click : click);
 }
 
+int ORSIS338Rifle::VerticalClickTurn(int click) const {
+  // The scope in the kit decides, as VerticalClick reads it; without one the last reading holds.
+  const auto& scope = WeaponState::CurrentSkope();
+  const bool reverse = scope ? scope->IsVerticalClickRevers() : _isReverse;
+  return reverse ? -click : click;
+}
+
 int ORSIS338Rifle::GetVerticalClick(int currentClick, int click) {
   const int next = currentClick + click;
   if (next < 0) return _isSetZero ? 0 : std::max(next, MinVerticalClick);

@@ -103,6 +103,7 @@ class ORSIS338Rifle : public RifleBase {
   // isInit false leaves the constants to a derived rifle.
   ORSIS338Rifle(bool isInit, bool isOnlyParametersInit, const IScope& scope, double twist);
   void VerticalClick(int click) override;
+  int VerticalClickTurn(int click) const override;
   int GetVerticalClick(int currentClick, int click) override;
 
  protected:

@@ -51,6 +51,9 @@ class IConcreteRifle : public IWeapon {
   // Turns a turret by `click` clicks (negative the other way); 0 re-applies the position.
   virtual void VerticalClick(int click) = 0;
   virtual void HorizontalClick(int click) = 0;
+  // The clicks by which VerticalClick(click) really moves the elevation count, before its limits:
+  // -click on a scope whose elevation counts the other way.
+  virtual int VerticalClickTurn(int click) const { return click; }
   virtual void NightVision() = 0;
   virtual void ThermoVision() = 0;
   virtual void ThermoVisionForce() = 0;

@@ -56,6 +56,25 @@ Camera* Camera::Main(const World& world) {
   return nullptr;
 }
 
+Vec3 Camera::ScreenPointDirection(Vec2 point, Vec2 screenSize) const {
+  const Vec3 forward = GetObject().Forward();
+  if (screenSize.x <= 0 || screenSize.y <= 0 || Viewport.z <= 0 || Viewport.w <= 0) return forward;
+  const float u = (point.x / screenSize.x - Viewport.x) / Viewport.z;
+  const float v = (1 - point.y / screenSize.y - Viewport.y) / Viewport.w;
+  const Vec2 ndc(u * 2 - 1, v * 2 - 1);
+  const Mat4 inverse = glm::inverse(Projection() * MakeView().View());
+  auto unproject = [&](float depth) {
+    const Vec4 p = inverse * Vec4(ndc, depth, 1);
+    return Vec3(p) / p.w;
+  };
+  Vec3 direction = unproject(0.5F) - unproject(-0.5F);
+  const float length = glm::length(direction);
+  if (!(length > 1e-9F)) return forward;
+  direction /= length;
+  // Whatever way the depth runs, the ray goes out in front of the camera.
+  return glm::dot(direction, forward) < 0 ? -direction : direction;
+}
+
 Material* MeshRenderer::GetMaterial(int index) const {
   if (Materials.empty()) return nullptr;
   return Materials[std::size_t(std::clamp(index, 0, int(Materials.size()) - 1))].get();

@@ -59,6 +59,10 @@ class Camera : public Component {
   // The enabled camera on the first active object tagged "MainCamera", or null.
   static Camera* Main(const World& world);
 
+  // The world direction (unit length) of the ray from the camera through a screen point (px, origin
+  // top-left) of a screen of `screenSize` px, through this camera's viewport.
+  Vec3 ScreenPointDirection(Vec2 point, Vec2 screenSize) const;
+
  private:
   std::optional<Mat4> _projection;
   float _aspect = 16.0F / 9.0F;

@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/show_hide.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/world_text.h"
 
 namespace ostov {
 
@@ -61,6 +62,7 @@ void RegisterUi(TypeRegistry& registry) {
   registry.Add<BackKey>();
   registry.Add<DisabledMark>();
   registry.Add<ShowHide>();
+  registry.Add<WorldText>();
 }
 
 }  // namespace ostov

@@ -99,6 +99,7 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
 }
 
 void UiSystem::FramePhaseStart() {
+  _presses.clear();
   if (_queue != nullptr) {
     while (auto e = _queue->Next()) HandleEvent(*e);
   }
@@ -316,6 +317,7 @@ void UiSystem::HandleEvent(const InputEvent& e) {
   };
   switch (e.Type) {
     case InputEventType::PointerDown: {
+      _presses.emplace_back(e.X, e.Y);
       pointer(PointerPhase::Down);
       // The first widget up the tree that cares becomes the selected one; a press on nothing
       // that does clears the selection.

@@ -80,6 +80,9 @@ class UiSystem : public PointerScene {
   bool WantsTextInput() const { return _focus.Get() != nullptr; }
 
   const std::vector<UiEntry>& Entries() const { return _entries; }
+  // Where the mouse or a finger went down during this frame (screen px), whatever it landed on:
+  // for things in the world that answer a tap.
+  const std::vector<Vec2>& PressesThisFrame() const { return _presses; }
   PointerRouter& Router() { return _router; }
   World& GetWorld() const { return _world; }
   // The topmost object hit at a screen point, then its ancestors (empty: nothing).
@@ -109,6 +112,7 @@ class UiSystem : public PointerScene {
   Handle<Component> _focus;
   Handle<Object> _selected;
   Vec2 _lastMouse{0, 0};
+  std::vector<Vec2> _presses;
   std::vector<int> _hooks;
 };
 

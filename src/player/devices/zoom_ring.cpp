@@ -1,0 +1,243 @@
+#include "player/devices/zoom_ring.h"
+
+#include <cmath>
+
+#include "ballistics/devices/binocularis.h"
+#include "ballistics/rifles/rifle.h"
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
+#include "engine/base/format.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
+
+namespace talvorek {
+
+namespace {
+
+// The magnification of what the hands hold, with its range; nothing while the weather station is held.
+struct HeldOptics {
+  bool present = false;
+  bool variable = false;
+  float magnification = 0;
+  int minZoom = 0;
+  int maxZoom = 0;
+};
+
+HeldOptics Held() {
+  HeldOptics h;
+  if (GameSettings::HandMode == HandMode::Rifle) {
+    if (const IConcreteRifle* rifle = WeaponState::Rifle.get()) {
+      h = {true, rifle->IsZoomedScope, rifle->CurrentIncreaseRate, rifle->MinZoom, rifle->MaxZoom};
+    }
+  } else if (GameSettings::HandMode == HandMode::Binocularis) {
+    if (const IConcreteBinocularis* glasses = WeaponState::Binocularis.get()) {
+      h = {true, glasses->IsZoomedScope(), glasses->CurrentIncreaseRate(), glasses->MinZoom(), glasses->MaxZoom()};
+    }
+  }
+  return h;
+}
+
+std::string MagnificationText(float magnification) {
+  return ostov::FormatShortest(ostov::RoundHalfEven(double(magnification), 1));
+}
+
+}  // namespace
+
+OSTOV_DESCRIBE(ZoomCorrect) {
+  type.Field("Step", &ZoomCorrect::Step).Field("MaxOneRisk", &ZoomCorrect::MaxOneRisk);
+  type.Field("MaxButText", &ZoomCorrect::MaxButText).Field("MinButText", &ZoomCorrect::MinButText);
+  type.Method("IntenalLeft", &ZoomCorrect::IntenalLeft).Method("IntenalRigth", &ZoomCorrect::IntenalRigth);
+  type.Method("ClickMin", &ZoomCorrect::ClickMin).Method("ClickMax", &ZoomCorrect::ClickMax);
+  type.Method("GuiStart", &ZoomCorrect::GuiStart).Method("GuiStop", &ZoomCorrect::GuiStop);
+  type.Method("SetIncreaseText", &ZoomCorrect::SetIncreaseText);
+  type.Method("UpdateIncreaseText", &ZoomCorrect::UpdateIncreaseText);
+}
+
+void ZoomCorrect::Start() {
+  if (ostov::Object* parent = GetObject().Parent()) scaler = parent->GetComponentInParent<ostov::UiCanvas>();
+  if (const auto* rect = GetObject().GetComponent<ostov::UiRect>()) _rectheight = rect->Size.y;
+  _riskCointInOne = Step > 0 ? ostov::RoundToInt(1.0 / double(Step)) : 1;
+  _maxRisk = MaxOneRisk * _riskCointInOne;
+  for (int i = 0; i < GetObject().ChildCount() && !_text; ++i)
+    _text = GetObject().Child(i).GetComponentInChildren<ostov::Label>(true);
+  if (ostov::Label* text = _text.Get()) _guiColor = _mainColor = text->Color;
+  if (IsTrue())
+    GuiStart();
+  else
+    GuiStop();
+}
+
+bool ZoomCorrect::IsTrue() const {
+  const HeldOptics h = Held();
+  return h.present && h.variable;
+}
+
+void ZoomCorrect::GuiStart() {
+  SetIncreaseText();
+  _isDraw = true;
+  if (ostov::Label* text = _text.Get()) text->SetEnabled(true);
+}
+
+void ZoomCorrect::GuiStop() {
+  if (ostov::Label* text = _text.Get()) text->SetEnabled(false);
+  _isDraw = false;
+}
+
+void ZoomCorrect::ShowMagnification() {
+  const HeldOptics h = Held();
+  if (!h.present) return;
+  if (ostov::Label* text = _text.Get()) text->SetText(MagnificationText(h.magnification));
+}
+
+void ZoomCorrect::SetIncreaseText() {
+  const HeldOptics h = Held();
+  if (!h.present) return;
+  ShowMagnification();
+  if (ostov::Label* max = MaxButText.Get()) max->SetText("x" + std::to_string(h.maxZoom));
+  if (ostov::Label* min = MinButText.Get()) min->SetText("x" + std::to_string(h.minZoom));
+}
+
+void ZoomCorrect::UpdateIncreaseText() { ShowMagnification(); }
+
+uint32_t ZoomCorrect::PointerMask() const {
+  return ostov::PointerKind::Down | ostov::PointerKind::Up | ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag |
+         ostov::PointerKind::EndDrag;
+}
+
+void ZoomCorrect::OnPointerDown(const ostov::PointerEvent& e) { BeginDrag(e); }
+
+void ZoomCorrect::BeginDrag(const ostov::PointerEvent& data) {
+  if (IsTrue()) WakeRing();
+  _lastPos = -data.pressPosition.y;
+  _timeout = 0;
+  CurrentSpeed = Speed::Speed1x;
+  _isIntit = true;
+}
+
+void ZoomCorrect::SetSpeed(float fingerRange) {
+  const float d = std::abs(fingerRange);
+  CurrentSpeed = d >= 100 ? Speed::Speed4x : d > 40 ? Speed::Speed2x : Speed::Speed1x;
+}
+
+void ZoomCorrect::SetSpeedTimeout() {
+  switch (CurrentSpeed) {
+    case Speed::Speed4x:
+      _timeout = 0.02F;
+      break;
+    case Speed::Speed2x:
+      _timeout = 0.1F;
+      break;
+    case Speed::Speed1x:
+      _timeout = 0.3F;
+      break;
+  }
+}
+
+void ZoomCorrect::MoveDrag(const ostov::PointerEvent& data) {
+  if (!IsTrue()) return;
+  WakeRing();
+  // Measured upward, from the press point.
+  const float diff = -data.position.y - _lastPos;
+  SetSpeed(diff);
+  if (_isIntit) {
+    SetSpeedTimeout();
+    _isIntit = false;
+  }
+  if (diff < 0) _isLeftClick = true;
+  if (diff > 0) _isLeftClick = false;
+}
+
+void ZoomCorrect::EndDrag(const ostov::PointerEvent& /*data*/) {
+  _timeout = 0;
+  _isLeftClick.reset();
+}
+
+void ZoomCorrect::Update() {
+  if (_timeout <= 0) return;
+  _timeout -= Clock().DeltaTime;
+  if (_timeout > 0) return;
+  if (GameSettings::HandMode == HandMode::Rifle || GameSettings::HandMode == HandMode::Binocularis) {
+    WakeRing();
+    if (_isLeftClick.has_value()) {
+      if (*_isLeftClick)
+        Left();
+      else
+        Rigth();
+    }
+    SetIncreaseText();
+  }
+  SetSpeedTimeout();
+}
+
+void ZoomCorrect::IntenalLeft() {
+  WakeRing();
+  Left();
+  UpdateIncreaseText();
+}
+
+void ZoomCorrect::IntenalRigth() {
+  WakeRing();
+  Rigth();
+  UpdateIncreaseText();
+}
+
+int ZoomCorrect::TenthsDigit() {
+  if (GameSettings::HandMode == HandMode::Meteo) return 1;
+  const HeldOptics h = Held();
+  const double rounded = ostov::RoundHalfEven(double(h.magnification), 1);
+  return ostov::RoundToInt((rounded - std::floor(rounded)) * 10);
+}
+
+void ZoomCorrect::OnDrawGui(ostov::Painter& painter) {
+  if (!_isDraw) return;
+  const ostov::UiSystem* ui = ostov::UiSystem::Of(GetWorld());
+  const ostov::UiCanvas* canvas = scaler.Get();
+  if (ui == nullptr || canvas == nullptr || canvas->Scale() <= 0) return;
+  const ostov::Vec2 screen = ui->ScreenSize();
+  _xs = 1 / canvas->Scale();
+  _ys = _xs;
+  const float h = _rectheight / _ys;
+  const float x = screen.x - xTopOffset / _xs;
+  const float yc = screen.y - h / 2;
+  const float thickness = 1 / _ys;
+  const ostov::Color color{_guiColor.r, _guiColor.g, _guiColor.b, _guiColor.a * ostov::GroupAlpha(GetObject())};
+  const int d = TenthsDigit();
+  GuiHelper::DrawLine(painter, {x - 21 / _xs, yc - 1 / _ys}, {x - 15 / _xs, yc + 2 / _ys}, color, thickness);
+  GuiHelper::DrawLine(painter, {x - 21 / _xs, yc - 1 / _ys}, {x - 15 / _xs, yc - 4 / _ys}, color, thickness);
+  if (_maxRisk <= 0) return;
+  for (int t = 0; t <= _maxRisk; ++t) {
+    const float y = (screen.y - h) + h / float(_maxRisk) * float(t);
+    const float length = (d + t) % _riskCointInOne == 0 ? xLongLine : xShotLine;
+    GuiHelper::DrawLine(painter, {x, y}, {x - length / _xs, y}, color, thickness);
+  }
+}
+
+void GuiHelper::DrawLine(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::Vec2 lineEnd, const ostov::Color& color,
+                         float thickness) {
+  painter.DrawLine(lineStart, lineEnd, thickness, color);
+}
+
+void GuiHelper::DrawLineStretched(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::Vec2 lineEnd,
+                                  const std::string& picture, float thickness) {
+  const ostov::Vec2 d = lineEnd - lineStart;
+  float angle = std::atan2(d.y, d.x) * 57.29578F;
+  thickness = std::max(thickness, 1.0F);
+  painter.PushRotation(angle, lineStart);
+  painter.DrawPicture(picture, {lineStart.x, lineStart.y - std::ceil(thickness / 2), glm::length(d), thickness},
+                      ostov::Color{1, 1, 1, 1});
+  painter.PopTransform();
+}
+
+// What the ring asks of the rig: the rig clamps the magnification to the device's range.
+void ZoomCorrect::WakeRing() {}
+void ZoomCorrect::Left() {}
+void ZoomCorrect::Rigth() {}
+void ZoomCorrect::ClickMin() {}
+void ZoomCorrect::ClickMax() {}
+
+}  // namespace talvorek
