@@ -7,6 +7,7 @@
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
+#include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
 
@@ -49,6 +51,7 @@ std::string MagnificationText(float magnification) {
 }  // namespace
 
 OSTOV_DESCRIBE(ZoomCorrect) {
+  type.Field("firstPersonSniper", &ZoomCorrect::firstPersonSniper);
   type.Field("Step", &ZoomCorrect::Step).Field("MaxOneRisk", &ZoomCorrect::MaxOneRisk);
   type.Field("MaxButText", &ZoomCorrect::MaxButText).Field("MinButText", &ZoomCorrect::MinButText);
   type.Method("IntenalLeft", &ZoomCorrect::IntenalLeft).Method("IntenalRigth", &ZoomCorrect::IntenalRigth);
@@ -233,11 +236,32 @@ void GuiHelper::DrawLineStretched(ostov::Painter& painter, ostov::Vec2 lineStart
   painter.PopTransform();
 }
 
-// What the ring asks of the rig: the rig clamps the magnification to the device's range.
+// The ring changes the magnification only through the rig, which clamps it to the device's range.
+FirstPersonSniper* ZoomCorrect::Rig() {
+  if (FirstPersonSniper* rig = firstPersonSniper.Get()) return rig;
+  if (!_warnedNoRig) {
+    _warnedNoRig = true;
+    ostov::Log::Warning("The zoom ring {} has no player rig to zoom with", GetObject().Name);
+  }
+  return nullptr;
+}
+
 void ZoomCorrect::WakeRing() {}
-void ZoomCorrect::Left() {}
-void ZoomCorrect::Rigth() {}
-void ZoomCorrect::ClickMin() {}
-void ZoomCorrect::ClickMax() {}
+
+void ZoomCorrect::Left() {
+  if (FirstPersonSniper* rig = Rig()) rig->ZoomValue(-Step);
+}
+
+void ZoomCorrect::Rigth() {
+  if (FirstPersonSniper* rig = Rig()) rig->ZoomValue(Step);
+}
+
+void ZoomCorrect::ClickMin() {
+  if (FirstPersonSniper* rig = Rig()) rig->ButtonZoomMinClick();
+}
+
+void ZoomCorrect::ClickMax() {
+  if (FirstPersonSniper* rig = Rig()) rig->ButtonZoomMaxClick();
+}
 
 }  // namespace talvorek

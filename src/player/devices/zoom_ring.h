@@ -92,6 +92,7 @@ class ZoomCorrect : public ostov::Component, public ostov::PointerHandler, publi
   void Update() override;
 
  private:
+  FirstPersonSniper* Rig();
   void WakeRing();
   void ShowMagnification();
 
@@ -109,6 +110,7 @@ class ZoomCorrect : public ostov::Component, public ostov::PointerHandler, publi
   std::optional<bool> _isLeftClick;  // true: below the press point (zoom out)
   float _timeout = 0;                // s
   bool _isIntit = false;
+  bool _warnedNoRig = false;
 };
 
 // Straight lines for immediate-mode drawing. The painter batches solid colours itself, so a

@@ -1,0 +1,147 @@
+// The zoom ring: its tick scale, the text, the repeat that follows the finger, and whether it
+// takes part at all for what the hands hold.
+
+#include <gtest/gtest.h>
+
+#include "ballistics/devices/binocularis.h"
+#include "ballistics/rifles/catalogue.h"
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
+#include "device_stage.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
+#include "player/devices/zoom_ring.h"
+
+namespace talvorek {
+namespace {
+
+using testing::DeviceStage;
+
+ostov::PointerEvent At(float y, float pressY) {
+  ostov::PointerEvent e;
+  e.position = {1250, y};
+  e.pressPosition = {1250, pressY};
+  return e;
+}
+
+// Remembers the lines it was asked to draw.
+class LinePainter : public ostov::Painter {
+ public:
+  std::vector<std::pair<ostov::Vec2, ostov::Vec2>> lines;
+  void FillRect(const ostov::Rect&, const ostov::Color&, float) override {}
+  void FillGradient(const ostov::Rect&, const ostov::Color&, const ostov::Color&) override {}
+  void StrokeRect(const ostov::Rect&, float, const ostov::Color&, float) override {}
+  void DrawLine(ostov::Vec2 from, ostov::Vec2 to, float, const ostov::Color&) override { lines.emplace_back(from, to); }
+  void FillCircle(ostov::Vec2, float, const ostov::Color&) override {}
+  bool DrawPicture(const std::string&, const ostov::Rect&, const ostov::Color&, const ostov::Rect&) override {
+    return true;
+  }
+  void DrawTexture(const ostov::Texture&, const ostov::Rect&, const ostov::Color&) override {}
+  ostov::Vec2 PictureSize(const std::string&) override { return {0, 0}; }
+  void DrawText(const ostov::TextLayout&, ostov::Font&, ostov::Vec2, const ostov::Color&) override {}
+  void PushClip(const ostov::Rect&) override {}
+  void PopClip() override {}
+  void PushRotation(float, ostov::Vec2) override {}
+  void PopTransform() override {}
+};
+
+struct Ring {
+  DeviceStage stage;
+  std::shared_ptr<RifleBase> rifle;
+  ZoomCorrect* zoom = nullptr;
+  ostov::Label* text = nullptr;
+
+  explicit Ring(RiflesEnum kind = RiflesEnum::SV98, float step = 0.1F) {
+    rifle = MakeRifle(kind, true);
+    WeaponState::Rifle = rifle;
+    ostov::Object& canvas = stage.World().CreateObject("Hud");
+    canvas.AddComponent<ostov::UiCanvas>();
+    ostov::Object& ring = stage.Sleeping("ZoomCorrect", &canvas);
+    auto& rect = ring.AddComponent<ostov::UiRect>();
+    rect.Size = {60, 200};
+    text = &stage.World().CreateObject("Text", &ring).AddComponent<ostov::Label>();
+    zoom = &ring.AddComponent<ZoomCorrect>();
+    zoom->Step = step;
+    ring.SetActive(true);
+    stage.Step();
+  }
+  std::vector<float> LongTicks() {
+    LinePainter painter;
+    zoom->OnDrawGui(painter);
+    std::vector<float> at;
+    // The two pointer lines come first, then one line per tick.
+    for (size_t i = 2; i < painter.lines.size(); ++i) {
+      const float length = painter.lines[i].first.x - painter.lines[i].second.x;
+      if (length > 12) at.push_back(float(i - 2));
+    }
+    return at;
+  }
+};
+
+TEST(ZoomRing, TheScaleScrollsWithTheTenths) {
+  Ring r;
+  EXPECT_EQ(r.zoom->TicksPerUnit(), 10);
+  EXPECT_EQ(r.zoom->TotalTicks(), 40);
+  r.rifle->CurrentIncreaseRate = 4.5F;
+  EXPECT_EQ(r.LongTicks(), (std::vector<float>{5, 15, 25, 35}));
+  r.rifle->CurrentIncreaseRate = 5.0F;
+  EXPECT_EQ(r.LongTicks(), (std::vector<float>{0, 10, 20, 30, 40}));
+  r.rifle->CurrentIncreaseRate = 3.95F;
+  EXPECT_EQ(ZoomCorrect::TenthsDigit(), 0);
+  r.zoom->SetIncreaseText();
+  EXPECT_EQ(r.text->Text(), "4");
+  r.rifle->CurrentIncreaseRate = 4.5F;
+  r.zoom->UpdateIncreaseText();
+  EXPECT_EQ(r.text->Text(), "4.5");
+  GameSettings::HandMode = HandMode::Meteo;
+  EXPECT_EQ(ZoomCorrect::TenthsDigit(), 1);
+}
+
+TEST(ZoomRing, AQuarterStepGivesFourTicksAUnit) {
+  Ring r(RiflesEnum::SV98, 0.25F);
+  EXPECT_EQ(r.zoom->TicksPerUnit(), 4);
+  EXPECT_EQ(r.zoom->TotalTicks(), 16);
+}
+
+TEST(ZoomRing, TheRepeatFollowsTheFingerFromThePressPoint) {
+  struct Case {
+    float dy;  // screen px, down positive
+    Speed tier;
+    float period;
+  };
+  for (const Case c :
+       {Case{120, Speed::Speed4x, 0.02F}, Case{-30, Speed::Speed1x, 0.3F}, Case{-60, Speed::Speed2x, 0.1F}}) {
+    Ring r;
+    r.zoom->BeginDrag(At(400, 400));
+    r.zoom->MoveDrag(At(400 + c.dy, 400));
+    EXPECT_EQ(r.zoom->CurrentSpeed, c.tier) << c.dy;
+    EXPECT_NEAR(r.zoom->Timeout(), c.period, 1e-6) << c.dy;
+    r.zoom->EndDrag(At(400 + c.dy, 400));
+    EXPECT_LE(r.zoom->Timeout(), 0);
+  }
+}
+
+TEST(ZoomRing, TakesPartOnlyForVariableOptics) {
+  Ring fixed(RiflesEnum::SVD);
+  EXPECT_FALSE(fixed.zoom->IsTrue());
+  EXPECT_FALSE(fixed.zoom->IsDraw());
+  fixed.zoom->BeginDrag(At(400, 400));
+  fixed.zoom->MoveDrag(At(520, 400));
+  EXPECT_LE(fixed.zoom->Timeout(), 0);
+  LinePainter painter;
+  fixed.zoom->OnDrawGui(painter);
+  EXPECT_TRUE(painter.lines.empty());
+
+  Ring variable;
+  EXPECT_TRUE(variable.zoom->IsTrue());
+  EXPECT_TRUE(variable.zoom->IsDraw());
+  WeaponState::Binocularis = std::make_shared<x8_Binoclularis>();
+  GameSettings::HandMode = HandMode::Binocularis;
+  EXPECT_TRUE(variable.zoom->IsTrue());
+  WeaponState::Binocularis = std::make_shared<x7_Binocularis>();
+  EXPECT_FALSE(variable.zoom->IsTrue());
+  WeaponState::Binocularis.reset();
+}
+
+}  // namespace
+}  // namespace talvorek
