@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/animation/library.h"
@@ -137,9 +138,12 @@ void ClipPlayer::Advance(float seconds) {
   for (ClipState& s : _states) {
     if (!s.Enabled) continue;
     const double before = s.Time;
-    s.Time += dt * std::max(0.0F, s.Speed);
+    // A looping clip may run backward (a fan in a head wind); it fires no events while it does.
+    const bool backward = s.Speed < 0 && s.Clip->Looping() && s.Clip->Length > 0;
+    s.Time += dt * (backward ? s.Speed : std::max(0.0F, s.Speed));
+    if (backward && s.Time < 0) s.Time += std::ceil(-s.Time / s.Clip->Length) * s.Clip->Length;
     const size_t had = events.size();
-    s.Clip->EventsBetween(before, s.Time, s.Fresh, events);
+    if (!backward) s.Clip->EventsBetween(before, s.Time, s.Fresh, events);
     if (events.size() > had) keep.push_back(s.Clip);
     s.Fresh = false;
     if (s.FadeRate > 0) {

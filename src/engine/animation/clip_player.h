@@ -18,7 +18,7 @@ struct ClipState {
   std::string Name;
   ClipRef Clip;
   double Time = 0;       // s since the clip began (unwrapped)
-  float Speed = 1;       // clip seconds per second; 0 holds the pose
+  float Speed = 1;       // clip seconds per second; 0 holds the pose; below 0 a looping clip runs backward
   float Weight = 0;      // 0..1
   int Layer = 0;         // higher layers cover lower ones
   bool Enabled = false;  // playing

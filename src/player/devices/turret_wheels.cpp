@@ -16,6 +16,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "player/body/correctors_hide.h"
 #include "player/devices/turret_drum.h"
 
 namespace talvorek {
@@ -54,7 +55,7 @@ float RepeatPeriod(Speed tier) {
 
 template <typename T>
 void DescribeWheel(ostov::TypeBuilder<T>& type) {
-  type.Field("TextField", &T::TextField);
+  type.Field("CorrectorsHide", &T::CorrectorsHide).Field("TextField", &T::TextField);
   type.Field("MainCamera", &T::MainCamera);
   type.Method("BeginDrag", static_cast<void (T::*)()>(&T::BeginDrag));
   type.Method("EndDrag", static_cast<void (T::*)()>(&T::EndDrag));
@@ -199,7 +200,7 @@ int HorizontalCorrect::Count() const {
 }
 
 void HorizontalCorrect::WakePanel() {
-  // The fading panels wake here once they are part of the rig.
+  if (talvorek::CorrectorsHide* panels = CorrectorsHide.Get()) panels->RigthSwitchOn();
 }
 
 void HorizontalCorrect::Repeat() {
@@ -231,7 +232,7 @@ int VarticalCorrect::Count() const {
 }
 
 void VarticalCorrect::WakePanel() {
-  // The fading panels wake here once they are part of the rig.
+  if (talvorek::CorrectorsHide* panels = CorrectorsHide.Get()) panels->LeftSwitchOn();
 }
 
 void VarticalCorrect::Repeat() {

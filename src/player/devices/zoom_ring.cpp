@@ -15,6 +15,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
+#include "player/body/correctors_hide.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
@@ -51,7 +52,8 @@ std::string MagnificationText(float magnification) {
 }  // namespace
 
 OSTOV_DESCRIBE(ZoomCorrect) {
-  type.Field("firstPersonSniper", &ZoomCorrect::firstPersonSniper);
+  type.Field("CorrectorsHide", &ZoomCorrect::CorrectorsHide)
+      .Field("firstPersonSniper", &ZoomCorrect::firstPersonSniper);
   type.Field("Step", &ZoomCorrect::Step).Field("MaxOneRisk", &ZoomCorrect::MaxOneRisk);
   type.Field("MaxButText", &ZoomCorrect::MaxButText).Field("MinButText", &ZoomCorrect::MinButText);
   type.Method("IntenalLeft", &ZoomCorrect::IntenalLeft).Method("IntenalRigth", &ZoomCorrect::IntenalRigth);
@@ -246,7 +248,9 @@ FirstPersonSniper* ZoomCorrect::Rig() {
   return nullptr;
 }
 
-void ZoomCorrect::WakeRing() {}
+void ZoomCorrect::WakeRing() {
+  if (talvorek::CorrectorsHide* panels = CorrectorsHide.Get()) panels->ZoomSwitchOn();
+}
 
 void ZoomCorrect::Left() {
   if (FirstPersonSniper* rig = Rig()) rig->ZoomValue(-Step);
