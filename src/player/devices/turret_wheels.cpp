@@ -85,6 +85,7 @@ void TurretWheel::CreateAnimator() {
 void TurretWheel::Start() {
   CreateAnimator();
   _clickClip = ostov::LoadSound(kClickSound);
+  ShowCount();
   if (GameSettings::IsArcade) GetObject().SetActive(false);
 }
 
@@ -150,7 +151,8 @@ void TurretWheel::PlayClick() {
 }
 
 void TurretWheel::ShowCount() {
-  if (ostov::Label* text = TextField.Get()) text->SetText(ostov::FormatPattern(Count(), "0"));
+  _shownCount = Count();
+  if (ostov::Label* text = TextField.Get()) text->SetText(ostov::FormatPattern(_shownCount, "0"));
 }
 
 void TurretWheel::SetHandsSpeed(float value) {
@@ -159,8 +161,9 @@ void TurretWheel::SetHandsSpeed(float value) {
 
 void TurretWheel::Update() {
   const float dt = Clock().DeltaTime;
-  // The drawn drum follows the turret quickly but never jumps.
+  // The drawn drum follows the turret quickly but never jumps; the count follows turns made elsewhere.
   _drumTurn += (float(Count()) - _drumTurn) * std::min(1.0F, dt * 14);
+  if (Count() != _shownCount) ShowCount();
   if (!HoldsRifle()) return;
   if (_timeout > 0) {
     _timeout -= dt;

@@ -126,7 +126,7 @@ class DevicesPicture : public ::testing::Test {
     s.camera->FieldOfView = 55;
     s.camera->NearClip = 0.02F;
     s.station = &s.host->GetContent().Instantiate("Prefabs/OnlyMeteo2");
-    s.station->SetPosition({0.0F, 1.585F, 0.27F});
+    s.station->SetPosition({0.0F, 1.588F, 0.21F});
     s.station->SetEulerAngles({-8, 6, 0});
     return s;
   }
@@ -152,6 +152,7 @@ TEST_F(DevicesPicture, TheWeatherStationInHandReadsItsNumbers) {
 
     // The calculator: 450 m typed and computed.
     fan->ChangeDeviceState();
+    s.host->Frame(1.0F / 60);
     auto* display = s.station->GetComponentInChildren<Textbox>();
     ASSERT_NE(display, nullptr);
     for (int key : {4, 5, 0, 11}) display->UpdateText(static_cast<CalcButton::TypeCharacter>(key));
