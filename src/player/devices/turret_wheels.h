@@ -97,7 +97,8 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   float _upWait = 0;   // s
   bool _isIntit = false;
   bool _isCamaraDepending = false;
-  float _drumTurn = 0;  // turns of the drawn drum, follows the count smoothly
+  float _drumTurn = 0;  // clicks the drawn drum stands at; follows the count smoothly
+  int _shownCount = 0;  // the count the text field shows
 };
 
 // The windage wheel: a finger above the press point adds clicks, below takes them away.
