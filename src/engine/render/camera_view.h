@@ -56,6 +56,9 @@ struct CameraView {
   // (TAG_HOT for "Hot"), or TAG_NONE when the material has no such tag.
   std::string replacementShader;
   std::string replacementTag;
+  // Only materials that carry the tag are replaced; the rest draw as themselves (a thermal
+  // picture that reads the landscape from its light and bodies from their heat).
+  bool replaceTaggedOnly = false;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

@@ -41,6 +41,7 @@ CameraView Camera::MakeView() const {
   v.depthSplit = DepthSplit;
   v.replacementShader = ReplacementShader;
   v.replacementTag = ReplacementTag;
+  v.replaceTaggedOnly = ReplaceTaggedOnly;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled()) continue;
     // The component outlives the frame that uses this view; the pointer owns nothing.
@@ -163,6 +164,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("Shadows", &Camera::Shadows);
   type.Field("DepthSplit", &Camera::DepthSplit);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
+  type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);
   type.Method("ResetProjection", &Camera::ResetProjection);
 }

@@ -42,6 +42,7 @@ class Camera : public Component {
   // A replacement mode; see CameraView. Empty shader: off.
   std::string ReplacementShader;
   std::string ReplacementTag;
+  bool ReplaceTaggedOnly = false;
 
   // A projection set directly, instead of the one from the field of view (a scope's zoom).
   void SetProjection(const Mat4& projection) { _projection = projection; }

@@ -228,9 +228,12 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
 const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
   std::vector<std::string> keywords = material.Keywords();
   std::string program = material.shader;
-  if (!shadowCaster && _camera != nullptr && !_camera->replacementShader.empty()) {
+  std::string tag;
+  if (_camera != nullptr && !_camera->replacementShader.empty()) tag = material.Tag(_camera->replacementTag);
+  const bool replaced =
+      _camera != nullptr && !_camera->replacementShader.empty() && (!tag.empty() || !_camera->replaceTaggedOnly);
+  if (!shadowCaster && replaced) {
     program = _camera->replacementShader;
-    std::string tag = material.Tag(_camera->replacementTag);
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
   }

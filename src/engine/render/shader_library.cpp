@@ -4,11 +4,15 @@
 
 #include "engine/base/log.h"
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/optics_shaders.h"
 #include "engine/render/shader.h"
 
 namespace ostov {
 
-ShaderLibrary::ShaderLibrary() { AddBuiltinShaders(*this); }
+ShaderLibrary::ShaderLibrary() {
+  AddBuiltinShaders(*this);
+  AddOpticsShaders(*this);
+}
 
 ShaderLibrary::~ShaderLibrary() = default;
 

@@ -158,6 +158,7 @@ void OnAim::WriteProjection(ostov::Camera& camera, float zoom) {
   }
   matrix = WithProjectionScale(matrix, k, camera.Aspect());
   camera.SetProjection(matrix);
+  _writtenAspect = camera.Aspect();
 }
 
 void OnAim::SetMagnification() {
@@ -284,6 +285,10 @@ void OnAim::OnOfCorrectors(bool /*isSwitchOff*/) {
 }
 
 void OnAim::LateUpdate() {
+  // A set projection keeps its width: when the picture's shape changes (a turned or resized
+  // screen) the magnification is written again, or the reticle would stop being true across.
+  if (_camera && _camera->Enabled() && _camera->HasProjection() && _camera->Aspect() != _writtenAspect)
+    SetMagnification();
   if (_delayClipPlane <= 0) return;
   _delayClipPlane -= Clock().DeltaTime;
   if (_delayClipPlane <= 0 && _mainCamera) _mainCamera->NearClip = _mainCameraNearClipPlane;

@@ -120,6 +120,7 @@ class OnAim : public ostov::Component {
   std::uint32_t _oldMask = ~0U;            // the main camera's normal culling mask
   std::uint32_t _oldMaskViewPort = 0;      // its mask while aiming
   float _delayClipPlane = -1;              // seconds until the near clip is set again; -1 off
+  float _writtenAspect = 0;                // width / height the projection was last written for
 };
 
 // The weather station: no magnified camera; the rig switches its view itself.

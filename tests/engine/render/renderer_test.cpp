@@ -311,6 +311,11 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
   EXPECT_EQ(image.At(int(right.x), int(right.y)).g, 128);
   EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 0, 255}));
+  camera.replaceTaggedOnly = true;  // the untagged cube keeps its own program
+  image = Draw();
+  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
+  EXPECT_GT(image.At(int(top.x), int(top.y)).b, 200);
+  camera.replaceTaggedOnly = false;
   camera.replacementShader.clear();
   image = Draw();
   EXPECT_GT(image.At(int(left.x), int(left.y)).b, 200);  // back to its own blue

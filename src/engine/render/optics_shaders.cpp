@@ -1,0 +1,356 @@
+#include "engine/render/optics_shaders.h"
+
+#include "engine/render/shader_library.h"
+
+namespace ostov {
+
+namespace {
+
+// The reticle is worked out per pixel in the tangent plane of the camera drawing it: a point
+// whose direction makes tangents (x, y) with the camera's forward lies at 1000 (x, y) mils.
+// A mark one mil wide therefore covers 1 m at 1,000 m whatever the projection, and the centre is
+// the camera's forward. The quad that carries it only has to fill the view.
+const char* const kReticleVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+out vec3 v_offset;
+out vec2 v_uv;
+flat out vec3 v_right;
+flat out vec3 v_up;
+flat out vec3 v_forward;
+
+vec3 Unproject(vec2 ndc) {
+  vec4 p = u_inverseViewProjection * vec4(ndc, 0.5, 1.0);
+  return p.xyz / p.w;
+}
+
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  vec3 centre = Unproject(vec2(0.0));
+  v_forward = normalize(centre - u_cameraPosition.xyz);
+  vec3 right = Unproject(vec2(1.0, 0.0)) - centre;
+  v_right = normalize(right - v_forward * dot(right, v_forward));
+  v_up = cross(v_forward, v_right);
+  v_offset = world.xyz - u_cameraPosition.xyz;
+  v_uv = a_uv;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kReticleFragment = R"(
+in vec3 v_offset;
+in vec2 v_uv;
+flat in vec3 v_right;
+flat in vec3 v_up;
+flat in vec3 v_forward;
+uniform vec4 _Color;        // ink; components above 1 count in 0..255
+uniform sampler2D BaseMap;  // the picture of a RETICLE_MAP reticle
+// Sizes in mils. Zero switches a feature off.
+uniform float LineWidth;    // the crosshair
+uniform float CentreGap;    // the crosshair stops this far from the centre
+uniform float CentreDot;    // radius of a dot at the centre
+uniform float PostWidth;    // thick posts from PostStart outwards, left, right and below
+uniform float PostStart;
+uniform float PostTop;      // 1: a post above too
+uniform float LineTop;      // 1: the crosshair also runs up from the centre
+uniform float HashStep;     // marks along both lines
+uniform float HashLength;   // half length of a mark
+uniform float HashWidth;
+uniform float HashExtent;   // marks reach this far
+uniform float MajorEvery;   // every n-th mark is long (n >= 2)
+uniform float MajorLength;  // half length of a long mark
+uniform float NumberEvery;  // numbers along the lines, in mils
+uniform float NumberHeight;
+uniform float TreeStep;     // a grid of dots below the centre, in rows of this spacing
+uniform float TreeDepth;    // down to here
+uniform float TreeSpread;   // dots each side per mil down
+uniform float TreeDot;      // radius
+uniform float Chevron;      // arm length of a chevron whose tip is the centre
+uniform float ChevronRows;  // smaller chevrons below it, ChevronStep apart
+uniform float ChevronStep;
+uniform float CircleRadius; // a ring round the centre
+out vec4 o_color;
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  float h = clamp(dot(pa, ba) / max(dot(ba, ba), 1e-9), 0.0, 1.0);
+  return length(pa - ba * h);
+}
+
+// Ink of a stroke whose centre lies `d` mils away, `halfWidth` mils wide each side, for pixels
+// `px` mils across: never thinner than a pixel, fainter instead.
+float Ink(float d, float halfWidth, float px) {
+  if (halfWidth <= 0.0) return 0.0;
+  float w = max(halfWidth, 0.5 * px);
+  return clamp((w - d) / px + 0.5, 0.0, 1.0) * (halfWidth / w);
+}
+
+// A seven-segment digit in a box `h` high whose lower left corner is at the origin.
+float DigitDistance(vec2 p, int digit, float h) {
+  int masks[10] = int[10](0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F);
+  int m = masks[clamp(digit, 0, 9)];
+  float w = h * 0.5;
+  vec2 c[6] = vec2[6](vec2(0.0, h), vec2(w, h), vec2(w, h * 0.5), vec2(w, 0.0), vec2(0.0, 0.0), vec2(0.0, h * 0.5));
+  float d = 1e9;
+  if ((m & 1) != 0) d = min(d, Segment(p, c[0], c[1]));
+  if ((m & 2) != 0) d = min(d, Segment(p, c[1], c[2]));
+  if ((m & 4) != 0) d = min(d, Segment(p, c[2], c[3]));
+  if ((m & 8) != 0) d = min(d, Segment(p, c[3], c[4]));
+  if ((m & 16) != 0) d = min(d, Segment(p, c[4], c[5]));
+  if ((m & 32) != 0) d = min(d, Segment(p, c[5], c[0]));
+  if ((m & 64) != 0) d = min(d, Segment(p, c[5], c[2]));
+  return d;
+}
+
+// A whole number of one or two digits centred on `centre`.
+float NumberDistance(vec2 p, vec2 centre, int value, float h) {
+  float w = h * 0.5, gap = h * 0.3;
+  if (value < 10) return DigitDistance(p - centre + vec2(w * 0.5, h * 0.5), value, h);
+  vec2 origin = centre - vec2(w + gap * 0.5, h * 0.5);
+  return min(DigitDistance(p - origin, value / 10, h), DigitDistance(p - origin - vec2(w + gap, 0.0), value % 10, h));
+}
+
+float Reticle(vec2 p, float px) {
+  float ink = 0.0;
+  float r = length(p);
+  vec2 a = abs(p);
+  // Crosshair: left, right and below always; above when asked; with a gap at the centre.
+  if (LineWidth > 0.0) {
+    bool up = p.y > 0.0 && a.y > a.x;
+    float along = a.x > a.y ? a.x : a.y;
+    if (along >= CentreGap && (!up || LineTop > 0.5)) ink = max(ink, Ink(min(a.x, a.y), LineWidth * 0.5, px));
+  }
+  if (PostWidth > 0.0) {
+    bool horizontal = a.x >= PostStart && a.y < PostWidth;
+    bool below = p.y <= -PostStart && a.x < PostWidth;
+    bool above = PostTop > 0.5 && p.y >= PostStart && a.x < PostWidth;
+    if (horizontal) ink = max(ink, Ink(a.y, PostWidth * 0.5, px));
+    if (below || above) ink = max(ink, Ink(a.x, PostWidth * 0.5, px));
+  }
+  if (CentreDot > 0.0) ink = max(ink, clamp((CentreDot - r) / px + 0.5, 0.0, 1.0));
+  if (CircleRadius > 0.0) ink = max(ink, Ink(abs(r - CircleRadius), max(LineWidth, HashWidth) * 0.5, px));
+  if (HashStep > 0.0) {
+    // Marks across the horizontal line, then across the vertical one (below, and above with LineTop).
+    for (int axis = 0; axis < 2; ++axis) {
+      float along = axis == 0 ? p.x : p.y;
+      float across = axis == 0 ? p.y : p.x;
+      if (axis == 1 && along > 0.0 && LineTop < 0.5) continue;
+      float n = floor(along / HashStep + 0.5);
+      if (n == 0.0 || abs(n * HashStep) > HashExtent + 1e-4) continue;
+      bool major = MajorEvery >= 2.0 && mod(abs(n), MajorEvery) < 0.5;
+      float reach = major ? MajorLength : HashLength;
+      float d = abs(along - n * HashStep);
+      if (abs(across) <= reach) ink = max(ink, Ink(d, HashWidth * 0.5, px));
+    }
+  }
+  if (NumberEvery > 0.0 && NumberHeight > 0.0) {
+    float lift = max(MajorLength, HashLength) + NumberHeight * 0.9;
+    float n = floor(p.x / NumberEvery + 0.5);
+    int value = int(abs(n) * NumberEvery + 0.5);
+    if (n != 0.0 && abs(n * NumberEvery) <= HashExtent + 1e-4 && value < 100)
+      ink = max(ink, Ink(NumberDistance(p, vec2(n * NumberEvery, lift), value, NumberHeight), NumberHeight * 0.07, px));
+    float m = floor(-p.y / NumberEvery + 0.5);
+    value = int(m * NumberEvery + 0.5);
+    if (m > 0.0 && m * NumberEvery <= HashExtent + 1e-4 && value < 100)
+      ink = max(ink, Ink(NumberDistance(p, vec2(lift + NumberHeight * 0.4, -m * NumberEvery), value, NumberHeight),
+                         NumberHeight * 0.07, px));
+  }
+  if (TreeStep > 0.0) {
+    float j = floor(-p.y / TreeStep + 0.5);
+    float i = floor(p.x / TreeStep + 0.5);
+    float depth = j * TreeStep;
+    if (j >= 1.0 && depth <= TreeDepth + 1e-4 && abs(i) * TreeStep <= floor(depth * TreeSpread) * TreeStep + 1e-4 && i != 0.0)
+      ink = max(ink, clamp((TreeDot - length(p - vec2(i, -j) * TreeStep)) / px + 0.5, 0.0, 1.0));
+  }
+  if (Chevron > 0.0) {
+    float arm = Chevron;
+    for (int k = 0; k <= 3; ++k) {
+      if (float(k) > ChevronRows) break;
+      vec2 tip = vec2(0.0, -float(k) * ChevronStep);
+      float s = k == 0 ? arm : arm * 0.6;
+      vec2 q = p - tip;
+      float d = min(Segment(q, vec2(0.0), vec2(-s, -s * 1.6)), Segment(q, vec2(0.0), vec2(s, -s * 1.6)));
+      ink = max(ink, Ink(d, max(LineWidth, HashWidth) * 0.5, px));
+    }
+  }
+  return ink;
+}
+
+void main() {
+  vec3 c = _Color.rgb;
+  if (max(c.r, max(c.g, c.b)) > 1.0) c /= 255.0;
+#ifdef RETICLE_MAP
+  float ink = texture(BaseMap, v_uv).a;
+#else
+  float ahead = dot(v_offset, v_forward);
+  vec2 p = vec2(dot(v_offset, v_right), dot(v_offset, v_up)) / ahead * 1000.0;
+  vec2 f = fwidth(p);
+  float ink = Reticle(p, max(max(f.x, f.y), 1e-5));
+#endif
+  if (ink <= 0.002) discard;
+  o_color = vec4(c, ink);
+}
+)";
+
+// The replacement program of a thermal camera: every tagged material drawn as heat, grey in
+// rgb, with alpha 0 to tell the thermal pictures that the pixel already is heat.
+const char* const kThermalVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 4) in uvec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+layout(location = 6) in vec4 a_row0;
+layout(location = 7) in vec4 a_row1;
+layout(location = 8) in vec4 a_row2;
+uniform mat4 u_model;
+#ifdef SKINNED
+uniform vec4 u_bones[180];
+#endif
+out vec3 v_world;
+out vec3 v_normal;
+void main() {
+  vec4 local = vec4(a_position, 1.0);
+  vec3 normal = a_normal;
+#ifdef SKINNED
+  vec3 p = vec3(0.0);
+  vec3 n = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    float w = a_weights[i];
+    if (w <= 0.0) continue;
+    int b = int(a_bones[i]) * 3;
+    p += w * vec3(dot(u_bones[b], local), dot(u_bones[b + 1], local), dot(u_bones[b + 2], local));
+    n += w * vec3(dot(u_bones[b].xyz, normal), dot(u_bones[b + 1].xyz, normal), dot(u_bones[b + 2].xyz, normal));
+  }
+  local = vec4(p, 1.0);
+  normal = n;
+#endif
+#ifdef INSTANCED
+  vec4 world = vec4(dot(a_row0, local), dot(a_row1, local), dot(a_row2, local), 1.0);
+  vec3 worldNormal = vec3(dot(a_row0.xyz, normal), dot(a_row1.xyz, normal), dot(a_row2.xyz, normal));
+#else
+  vec4 world = u_model * local;
+  vec3 worldNormal = mat3(u_model) * normal;
+#endif
+  v_world = world.xyz;
+  v_normal = worldNormal;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kThermalFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+uniform float _ThermalPowExponent;
+uniform float _ThermalMax;
+uniform float _ThermalMin;
+uniform float _EmissiveIntensity;
+out vec4 o_color;
+void main() {
+  vec3 n = normalize(v_normal);
+  vec3 toEye = normalize(u_cameraPosition.xyz - v_world);
+  // A body is warmest where it faces the eye and cools toward its outline.
+  float facing = clamp(abs(dot(n, toEye)), 0.0, 1.0);
+  float shape = pow(facing, 1.0 / max(_ThermalPowExponent, 0.1));
+#if defined(TAG_HOT)
+  float heat = mix(_ThermalMin, _ThermalMax, shape) * 0.7 + 0.3 + _EmissiveIntensity * 0.2;
+#elif defined(TAG_COLD)
+  float heat = mix(_ThermalMin, _ThermalMax, shape) * 0.25 + 0.05;
+#else
+  float heat = 0.2 + _EmissiveIntensity * 0.6;
+#endif
+  o_color = vec4(vec3(clamp(heat, 0.0, 1.0)), 0.0);
+}
+)";
+
+// Shared by the three vision pictures: the heat (or brightness) of a pixel, the grain, the
+// round field of the eyepiece.
+const char* const kVisionCommon = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec2 u_texelSize;
+uniform float u_time;
+uniform sampler2D _NoiseTex;
+uniform float _ColorAmplification;
+out vec4 o_color;
+
+float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// What a thermal sensor reads: the replacement program's heat, or for the rest of the scene a
+// mild heat from its light, so that the landscape stays legible and bodies stand out.
+float Heat(vec2 uv) {
+  vec4 c = texture(u_source, uv);
+  if (c.a < 0.5) return c.r;
+  return 0.06 + 0.42 * Luminance(c.rgb);
+}
+
+float Grain(vec2 uv) {
+  vec2 aspect = vec2(u_texelSize.y / u_texelSize.x, 1.0);
+  vec2 shift = vec2(fract(u_time * 7.31), fract(u_time * 3.17));
+  return texture(_NoiseTex, uv * aspect * 3.0 + shift).r - 0.5;
+}
+
+float Vignette(vec2 uv) {
+  vec2 d = (uv - 0.5) * vec2(u_texelSize.y / u_texelSize.x, 1.0);
+  return 1.0 - smoothstep(0.35, 0.75, length(d));
+}
+)";
+
+const char* const kNightFragment = R"(
+uniform float _LuminanceThreshold;
+uniform float _LightTreshold;
+void main() {
+  vec3 c = texture(u_source, v_uv).rgb;
+  float lum = Luminance(c);
+  // The intensifier lifts the dark and saturates softly; lights above the threshold bloom.
+  float lifted = 1.0 - exp(-lum * max(_ColorAmplification, 0.1) / max(_LuminanceThreshold * 4.0, 0.05));
+  float bloom = 0.0;
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j) {
+      vec2 o = vec2(float(i), float(j)) * u_texelSize * 3.0;
+      bloom += max(Luminance(texture(u_source, v_uv + o).rgb) - _LightTreshold * 3.0, 0.0);
+    }
+  float l = clamp(lifted + bloom * 0.04, 0.0, 1.0);
+  l *= 0.85 + 0.45 * Grain(v_uv);
+  l *= Vignette(v_uv);
+  o_color = vec4(vec3(0.10, 1.0, 0.28) * l + vec3(0.0, 0.03, 0.0), 1.0);
+}
+)";
+
+const char* const kThermalWhiteFragment = R"(
+void main() {
+  float h = Heat(v_uv);
+  h = clamp((h - 0.32) * (1.0 + 2.0 * _ColorAmplification) + 0.32, 0.0, 1.0);
+  h += 0.05 * Grain(v_uv);
+  o_color = vec4(vec3(h) * Vignette(v_uv), 1.0);
+}
+)";
+
+const char* const kThermalPaletteFragment = R"(
+vec3 Palette(float t) {
+  // Black through violet, red and orange to pale yellow.
+  vec3 a = mix(vec3(0.02, 0.0, 0.08), vec3(0.45, 0.0, 0.55), smoothstep(0.0, 0.35, t));
+  a = mix(a, vec3(0.9, 0.2, 0.05), smoothstep(0.3, 0.6, t));
+  a = mix(a, vec3(1.0, 0.75, 0.1), smoothstep(0.55, 0.85, t));
+  return mix(a, vec3(1.0, 1.0, 0.85), smoothstep(0.85, 1.0, t));
+}
+void main() {
+  float h = Heat(v_uv);
+  h = clamp((h - 0.3) * (1.0 + 3.0 * _ColorAmplification) + 0.3, 0.0, 1.0);
+  h = clamp(h + 0.04 * Grain(v_uv), 0.0, 1.0);
+  o_color = vec4(Palette(h) * Vignette(v_uv), 1.0);
+}
+)";
+
+}  // namespace
+
+void AddOpticsShaders(ShaderLibrary& library) {
+  library.Add("optics/reticle", kReticleVertex, kReticleFragment);
+  library.Add("optics/thermal", kThermalVertex, kThermalFragment);
+  const std::string common = kVisionCommon;
+  library.AddEffect("Hidden/NightVision", common + kNightFragment);
+  library.AddEffect("Hidden/ThermalVision", common + kThermalWhiteFragment);
+  library.AddEffect("Hidden/ThermalVision2", common + kThermalPaletteFragment);
+}
+
+}  // namespace ostov
