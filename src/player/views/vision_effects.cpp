@@ -12,6 +12,10 @@ namespace talvorek {
 
 namespace {
 
+// The thermal camera mode: materials tagged "Thermal" are drawn as heat by this program.
+constexpr const char* kThermalProgram = "optics/thermal";
+constexpr const char* kThermalTag = "Thermal";
+
 // The grain of an image intensifier: fine noise, tiled over the picture.
 std::shared_ptr<ostov::TextureAsset> GrainTexture() {
   static std::weak_ptr<ostov::TextureAsset> shared;
@@ -32,12 +36,22 @@ void VisionEffect::Start() {
 
 void VisionEffect::OnEnable() {
   _unusable = false;
+  if (ReadsHeat()) SetThermalMode(true);
   Event().Raise(ShownWhenSwitchedOn());
 }
 
 void VisionEffect::OnDisable() {
   _material.reset();
+  if (ReadsHeat()) SetThermalMode(false);
   Event().Raise(false);
+}
+
+void VisionEffect::SetThermalMode(bool on) {
+  auto* camera = GetObject().GetComponent<ostov::Camera>();
+  if (camera == nullptr) return;
+  camera->ReplacementShader = on ? kThermalProgram : "";
+  camera->ReplacementTag = on ? kThermalTag : "";
+  camera->ReplaceTaggedOnly = on;
 }
 
 void VisionEffect::Update() {

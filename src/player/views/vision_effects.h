@@ -37,6 +37,8 @@ class VisionEffect : public ostov::ImageEffectComponent {
   // Writes the effect's parameters into its material.
   virtual void SetProperties(ostov::Material& material) const = 0;
   virtual const char* DefaultShader() const = 0;
+  // A thermal picture: the camera draws hot and cold bodies by their materials' tag.
+  virtual bool ReadsHeat() const { return false; }
 
   void Start() override;
   void OnEnable() override;
@@ -44,6 +46,8 @@ class VisionEffect : public ostov::ImageEffectComponent {
   void Update() override;
 
  private:
+  void SetThermalMode(bool on);
+
   std::shared_ptr<ostov::Material> _material;
   bool _unusable = false;  // the shader did not draw; the effect goes off at the next frame
 };
@@ -73,6 +77,7 @@ class HeatVision : public VisionEffect {
   VisionEvent& Event() const override { return onHeatVisionEnabled; }
   void SetProperties(ostov::Material& material) const override;
   const char* DefaultShader() const override { return "Hidden/ThermalVision2"; }
+  bool ReadsHeat() const override { return true; }
 };
 
 class ThermalVision : public VisionEffect {
@@ -89,6 +94,7 @@ class ThermalVision : public VisionEffect {
   bool ShownWhenSwitchedOn() const override;
   void SetProperties(ostov::Material& material) const override;
   const char* DefaultShader() const override { return "Hidden/ThermalVision"; }
+  bool ReadsHeat() const override { return true; }
 };
 
 // A night picture with a round lens: passes the picture on unchanged without a shader.
