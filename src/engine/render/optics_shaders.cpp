@@ -53,11 +53,13 @@ uniform float CentreDot;    // radius of a dot at the centre
 uniform float PostWidth;    // thick posts from PostStart outwards, left, right and below
 uniform float PostStart;
 uniform float PostTop;      // 1: a post above too
+uniform float PostSidesOff; // 1: the post below alone
 uniform float LineTop;      // 1: the crosshair also runs up from the centre
 uniform float HashStep;     // marks along both lines
 uniform float HashLength;   // half length of a mark
 uniform float HashWidth;
 uniform float HashExtent;   // marks reach this far
+uniform float HashBelowOff; // 1: no marks down the vertical line
 uniform float MajorEvery;   // every n-th mark is long (n >= 2)
 uniform float MajorLength;  // half length of a long mark
 uniform float NumberEvery;  // numbers along the lines, in mils
@@ -122,7 +124,7 @@ float Reticle(vec2 p, float px) {
     if (along >= CentreGap && (!up || LineTop > 0.5)) ink = max(ink, Ink(min(a.x, a.y), LineWidth * 0.5, px));
   }
   if (PostWidth > 0.0) {
-    bool horizontal = a.x >= PostStart && a.y < PostWidth;
+    bool horizontal = PostSidesOff < 0.5 && a.x >= PostStart && a.y < PostWidth;
     bool below = p.y <= -PostStart && a.x < PostWidth;
     bool above = PostTop > 0.5 && p.y >= PostStart && a.x < PostWidth;
     if (horizontal) ink = max(ink, Ink(a.y, PostWidth * 0.5, px));
@@ -136,6 +138,7 @@ float Reticle(vec2 p, float px) {
       float along = axis == 0 ? p.x : p.y;
       float across = axis == 0 ? p.y : p.x;
       if (axis == 1 && along > 0.0 && LineTop < 0.5) continue;
+      if (axis == 1 && along < 0.0 && HashBelowOff > 0.5) continue;
       float n = floor(along / HashStep + 0.5);
       if (n == 0.0 || abs(n * HashStep) > HashExtent + 1e-4) continue;
       bool major = MajorEvery >= 2.0 && mod(abs(n), MajorEvery) < 0.5;
@@ -152,7 +155,7 @@ float Reticle(vec2 p, float px) {
       ink = max(ink, Ink(NumberDistance(p, vec2(n * NumberEvery, lift), value, NumberHeight), NumberHeight * 0.07, px));
     float m = floor(-p.y / NumberEvery + 0.5);
     value = int(m * NumberEvery + 0.5);
-    if (m > 0.0 && m * NumberEvery <= HashExtent + 1e-4 && value < 100)
+    if (HashBelowOff < 0.5 && m > 0.0 && m * NumberEvery <= HashExtent + 1e-4 && value < 100)
       ink = max(ink, Ink(NumberDistance(p, vec2(lift + NumberHeight * 0.4, -m * NumberEvery), value, NumberHeight),
                          NumberHeight * 0.07, px));
   }

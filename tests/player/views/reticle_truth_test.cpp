@@ -93,8 +93,9 @@ class ReticleTruthTest : public ::testing::Test {
     if (!material.empty()) renderer->MaterialPath = material;
     if (z) quad->LocalPosition.z = *z;
     renderer->LoadFromContent();
-    ostov::Object& rig = stage.World().CreateObject("Rig");
-    View& view = rig.AddComponent<View>();
+    // The held binoculars carry their view; the rifle's is on the rig.
+    View* held = root.GetComponent<View>();
+    View& view = held != nullptr ? *held : stage.World().CreateObject("Rig").AddComponent<View>();
     stage.Step();
     view.OnOf(false, false, false, false);
     return view;
@@ -130,10 +131,13 @@ struct ScopeCase {
   const char* name;
   RiflesEnum rifle;
   std::function<std::shared_ptr<IScope>()> scope;  // the chosen scope; null for a rifle's own
-  std::string material;                            // the model's reticle, where the scope names none
+  const char* sight;                               // the held rifle's sight, with its own reticle
 };
 
 void PrintTo(const ScopeCase& c, std::ostream* out) { *out << c.name; }
+
+// The sight the T-5000 (the tunable rifles) carries.
+constexpr const char* kT5000 = "Prefabs/Sights/Tactical";
 
 class ScopeReticleTest : public ReticleTruthTest, public ::testing::WithParamInterface<ScopeCase> {};
 
@@ -148,8 +152,7 @@ TEST_P(ScopeReticleTest, IsTrueWhereItsFocalPlaneSaysSo) {
   const bool own = scope && scope->SigthReticleResource();
   std::optional<float> z;
   if (own && scope->SigthReticlePosition() >= 0) z = scope->SigthReticlePosition();
-  OnAim& view = Aim<OnAim>("Prefabs/Views/RifleOptics", "ReticleCamera/Reticle",
-                           own ? *scope->SigthReticleResource() : c.material, z);
+  OnAim& view = Aim<OnAim>(c.sight, "SkopeCamera/ReticleCamera/Reticle", own ? *scope->SigthReticleResource() : "", z);
   const auto* ink =
       stage.World().FindWithTag("SightReticle").front()->GetComponent<ostov::MeshRenderer>()->GetMaterial();
   ASSERT_NE(ink, nullptr);
@@ -176,13 +179,14 @@ TEST_P(ScopeReticleTest, IsTrueWhereItsFocalPlaneSaysSo) {
 INSTANTIATE_TEST_SUITE_P(
     Scopes, ScopeReticleTest,
     ::testing::Values(
-        ScopeCase{"DedalDHF_5_20", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDHF_5_20x56>(); }, ""},
-        ScopeCase{"DedalDHF_3_12", RiflesEnum::ORSIS308, [] { return std::make_shared<DedalDHF_3_12x56>(); }, ""},
-        ScopeCase{"DedalDH_5_20", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDH_5_20x56>(); }, ""},
-        ScopeCase{"DedalDH_3_12", RiflesEnum::ORSIS300, [] { return std::make_shared<DedalDH_3_12x56>(); }, ""},
-        ScopeCase{"DedalDH_7_28", RiflesEnum::ORSIS264, [] { return std::make_shared<DedalDH_7_28x56>(); }, ""},
-        ScopeCase{"DedalDH_7_28_2", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDH_7_28x56_2>(); }, ""},
-        ScopeCase{"Hiperion_1P69", RiflesEnum::SV98, nullptr, "Rifles/SV98/Hiperion1P69"}),
+        ScopeCase{"DedalDHF_5_20", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDHF_5_20x56>(); }, kT5000},
+        ScopeCase{"DedalDHF_3_12", RiflesEnum::ORSIS308, [] { return std::make_shared<DedalDHF_3_12x56>(); }, kT5000},
+        ScopeCase{"DedalDH_5_20", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDH_5_20x56>(); }, kT5000},
+        ScopeCase{"DedalDH_3_12", RiflesEnum::ORSIS300, [] { return std::make_shared<DedalDH_3_12x56>(); }, kT5000},
+        ScopeCase{"DedalDH_7_28", RiflesEnum::ORSIS264, [] { return std::make_shared<DedalDH_7_28x56>(); }, kT5000},
+        ScopeCase{"DedalDH_7_28_2", RiflesEnum::ORSIS338, [] { return std::make_shared<DedalDH_7_28x56_2>(); }, kT5000},
+        ScopeCase{"Hiperion_1P69", RiflesEnum::SV98, nullptr, "Prefabs/Sights/TacticalTop"},
+        ScopeCase{"PSO1", RiflesEnum::SVD, nullptr, "Prefabs/Sights/PSO1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BinocularCase {
@@ -204,8 +208,8 @@ TEST_P(BinocularReticleTest, IsTrueAtEveryMagnification) {
   WeaponState::Binocularis = c.make();
   std::optional<float> z;
   if (!c.material.empty()) z = 57;
-  OnAimBinocularis& view =
-      Aim<OnAimBinocularis>("Prefabs/Views/BinocularOptics", "ReticleCamera/ReticleBinocularis", c.material, z);
+  OnAimBinocularis& view = Aim<OnAimBinocularis>(
+      "Prefabs/OnlyBinocularis", "SkopeCameraBinocularis/ReticleCamera/ReticleBinocularis", c.material, z);
   for (const int zoom : {WeaponState::Binocularis->MinZoom(), WeaponState::Binocularis->MaxZoom()}) {
     WeaponState::Binocularis->SetCurrentIncreaseRate(float(zoom));
     ExpectTrue(Look(view, c.probe), std::to_string(zoom) + "x");
