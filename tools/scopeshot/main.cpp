@@ -1,0 +1,217 @@
+// scopeshot: draws what the player sees through a scope or the binoculars over a scene.
+//   scopeshot SCENE OUT.png [--rifle ORSIS338] [--scope DedalDH_5_20] [--binoculars x8_SpeedDetector]
+//             [--zoom z] [--at x,y,z] [--look x,y,z] [--target metres]... [--vision night|thermal|heat]
+//             [--hot] [--hour h] [--weather n] [--size WxH]
+// Without --zoom the optic is at its highest magnification; --target stands a paper target on the
+// lane (the range runs along -x from the firing line); --hot makes the targets warm bodies.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "app/game.h"
+#include "ballistics/devices/binocularis.h"
+#include "ballistics/rifles/catalogue.h"
+#include "ballistics/scopes/scopes.h"
+#include "core/weapon_state.h"
+#include "engine/content/engine.h"
+#include "engine/platform/options.h"
+#include "engine/render/components.h"
+#include "engine/render/device.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/render_target.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/shader_library.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/world/sky.h"
+#include "engine/world/world_materials.h"
+#include "player/views/on_aim_binocularis.h"
+#include "player/views/thermal_bodies.h"
+#include "player/views/vision_effects.h"
+
+namespace {
+
+using talvorek::WeaponState;
+
+bool ParseVec3(const std::string& text, ostov::Vec3& out) {
+  std::stringstream s(text);
+  char c1 = 0, c2 = 0;
+  s >> out.x >> c1 >> out.y >> c2 >> out.z;
+  return !s.fail() && c1 == ',' && c2 == ',';
+}
+
+std::shared_ptr<talvorek::IScope> MakeScope(const std::string& name) {
+  using namespace talvorek;
+  if (name == "DedalDHF_5_20") return std::make_shared<DedalDHF_5_20x56>();
+  if (name == "DedalDHF_3_12") return std::make_shared<DedalDHF_3_12x56>();
+  if (name == "DedalDH_5_20") return std::make_shared<DedalDH_5_20x56>();
+  if (name == "DedalDH_3_12") return std::make_shared<DedalDH_3_12x56>();
+  if (name == "DedalDH_7_28") return std::make_shared<DedalDH_7_28x56>();
+  if (name == "DedalDH_7_28_2") return std::make_shared<DedalDH_7_28x56_2>();
+  return nullptr;
+}
+
+// The sight each held rifle carries.
+const char* SightOf(talvorek::RiflesEnum rifle) {
+  using talvorek::RiflesEnum;
+  switch (rifle) {
+    case RiflesEnum::SVD:
+    case RiflesEnum::VSS:
+    case RiflesEnum::VSK94:
+    case RiflesEnum::SVU:
+      return "Prefabs/Sights/PSO1";
+    case RiflesEnum::SV98:
+    case RiflesEnum::SV98338:
+      return "Prefabs/Sights/TacticalTop";
+    default:
+      return "Prefabs/Sights/Tactical";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws the view through a scope or the binoculars."};
+  std::string scene, out, at = "3,1.6,0", look = "-1000,1.2,0", size = "1280x720", rifleName = "ORSIS338", scopeName,
+                          binoculars, vision;
+  float zoom = 0, hour = -1;
+  int weather = -1;
+  bool hot = false;
+  std::vector<float> targets;
+  app.add_option("SCENE", scene)->required();
+  app.add_option("OUT", out)->required();
+  app.add_option("--rifle", rifleName);
+  app.add_option("--scope", scopeName);
+  app.add_option("--binoculars", binoculars, "x7, x8_RangeDetector or x8_SpeedDetector instead of the rifle");
+  app.add_option("--zoom", zoom);
+  app.add_option("--at", at, "eye x,y,z (y above the ground)");
+  app.add_option("--look", look, "a point to look at x,y,z (y above the ground)");
+  app.add_option("--target", targets, "metres down the lane");
+  app.add_option("--vision", vision, "night, thermal or heat");
+  app.add_flag("--hot", hot);
+  app.add_option("--hour", hour);
+  app.add_option("--weather", weather);
+  app.add_option("--size", size);
+  CLI11_PARSE(app, argc, argv);
+  const auto screen = ostov::ParsePixelSize(size);
+  if (!screen) return 2;
+
+  std::string error;
+  auto context = ostov::HeadlessContext::Create(&error);
+  if (!context) {
+    std::fprintf(stderr, "scopeshot: %s\n", error.c_str());
+    return 1;
+  }
+  ostov::Device device;
+  ostov::ShaderLibrary shaders;
+  ostov::AddWorldShaders(shaders);
+  ostov::Renderer renderer(device, shaders);
+  renderer.SetQuality(ostov::QualitySettings::ForLevel(1));
+  ostov::SceneRenderer sceneRenderer(renderer);
+  talvorek::RegisterGame(ostov::TypeRegistry::Shared());
+
+  ostov::Engine engine;
+  engine.GetContent().LoadScene(scene);
+  engine.Step(1.0F / 60);
+  ostov::World& world = engine.GetWorld();
+  ostov::Content& content = engine.GetContent();
+  ostov::Camera* main = ostov::Camera::Main(world);
+  if (main == nullptr) {
+    std::fprintf(stderr, "scopeshot: the scene has no main camera\n");
+    return 1;
+  }
+  ostov::Vec3 eye, aim;
+  if (!ParseVec3(at, eye) || !ParseVec3(look, aim)) return 2;
+  eye.y += content.GroundAt(eye.x, eye.z);
+  aim.y += content.GroundAt(aim.x, aim.z);
+  ostov::Object& head = main->GetObject();
+  head.SetPosition(eye);
+  head.SetRotation(ostov::LookRotation(glm::normalize(aim - eye)));
+  main->FieldOfView = 60;
+
+  for (const float metres : targets) {
+    ostov::Object& target =
+        content.Instantiate(*content.LoadTemplate("Range/TargetBoard"),
+                            ostov::Vec3(-metres, content.GroundAt(-metres, 0), 0), ostov::QuatFromEuler({0, -90, 0}));
+    if (hot) target.AddComponent<talvorek::ThermalBody>();
+  }
+
+  talvorek::OnAim* view = nullptr;
+  ostov::Object* optic = nullptr;
+  if (!binoculars.empty()) {
+    using talvorek::BinocularisEnum;
+    const std::map<std::string, BinocularisEnum> kinds = {{"x7", BinocularisEnum::x7},
+                                                          {"x8_RangeDetector", BinocularisEnum::x8_RangeDetector},
+                                                          {"x8_SpeedDetector", BinocularisEnum::x8_SpeedDetector}};
+    if (!kinds.count(binoculars)) return 2;
+    WeaponState::CurrentBinocularisType = kinds.at(binoculars);
+    WeaponState::CurrentRifleType = talvorek::RiflesEnum::SVD;
+    if (WeaponState::CurrentBinocularisType == BinocularisEnum::x7)
+      WeaponState::Binocularis = std::make_shared<talvorek::x7_Binocularis>();
+    else if (WeaponState::CurrentBinocularisType == BinocularisEnum::x8_RangeDetector)
+      WeaponState::Binocularis = std::make_shared<talvorek::x8_Binoclularis>();
+    else
+      WeaponState::Binocularis = std::make_shared<talvorek::x8_Binocularis_Speed>();
+    optic = &content.Instantiate("Prefabs/OnlyBinocularis", &head);
+    if (WeaponState::CurrentBinocularisType != BinocularisEnum::x7) {
+      // As the rig dresses the range-finding models.
+      ostov::Object* reticle = optic->Find("SkopeCameraBinocularis/ReticleCamera/ReticleBinocularis");
+      reticle->GetComponent<ostov::MeshRenderer>()->MaterialPath = "Binocularis/8xReticle";
+      reticle->LocalPosition = {0, 0, 57};
+    }
+    WeaponState::Binocularis->SetCurrentIncreaseRate(zoom > 0 ? zoom : float(WeaponState::Binocularis->MaxZoom()));
+    view = optic->GetComponent<talvorek::OnAimBinocularis>();
+  } else {
+    const auto rifle = talvorek::ParseRiflesEnum(rifleName);
+    if (!rifle) return 2;
+    WeaponState::SetCurrentSkope(MakeScope(scopeName));
+    WeaponState::CurrentRifleType = *rifle;
+    WeaponState::Rifle = talvorek::MakeRifle(*rifle, true);
+    WeaponState::Rifle->CurrentIncreaseRate = zoom > 0 ? zoom : float(WeaponState::Rifle->MaxZoom);
+    optic = &content.Instantiate(SightOf(*rifle), &head);
+    optic->LocalPosition = {0, 0, 0};
+    if (const auto& scope = WeaponState::CurrentSkope(); scope && scope->SigthReticleResource()) {
+      ostov::Object* reticle = optic->Find("SkopeCamera/ReticleCamera/Reticle");
+      reticle->GetComponent<ostov::MeshRenderer>()->MaterialPath = *scope->SigthReticleResource();
+      if (scope->SigthReticlePosition() >= 0) reticle->LocalPosition.z = scope->SigthReticlePosition();
+    }
+    view = &world.CreateObject("Rig").AddComponent<talvorek::OnAim>();
+  }
+  engine.Step(1.0F / 60);
+  view->OnOf(false, false, false, false);
+  if (view->AimCamera() != nullptr) {
+    ostov::Object& camera = view->AimCamera()->GetObject();
+    if (vision == "night") camera.GetComponent<talvorek::Nightvision>()->SetEnabled(true);
+    if (vision == "thermal") camera.GetComponent<talvorek::ThermalVision>()->SetEnabled(true);
+    if (vision == "heat") {
+      auto* heat = camera.GetComponent<talvorek::HeatVision>();
+      if (heat == nullptr) heat = &camera.AddComponent<talvorek::HeatVision>();
+      heat->SetEnabled(true);
+    }
+  }
+  if (ostov::SkySystem* sky = ostov::SkySystem::Find(world)) {
+    if (hour >= 0) sky->SetHour(hour);
+    if (weather >= 0) sky->SetWeather(weather);
+  }
+
+  ostov::RenderTarget target(screen->Width, screen->Height);
+  float seconds = 1;
+  for (int i = 0; i < 20; ++i) {
+    engine.Step(1.0F / 30);
+    seconds += 1.0F / 30;
+    sceneRenderer.Render(world, ostov::Screen{&target, target.Width(), target.Height()}, seconds);
+  }
+  ostov::Image picture = device.ReadTarget(target);
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      ostov::Rgba8 p = picture.At(x, y);
+      p.a = 255;
+      picture.Set(x, y, p);
+    }
+  WeaponState::SetIsAiming(false);
+  return picture.SavePng(out) ? 0 : 1;
+}
