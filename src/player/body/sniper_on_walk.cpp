@@ -39,7 +39,8 @@ constexpr float kLift = 0.4F;  // m the body rises or sinks with one stance up o
 }
 
 void SniperOnWalk::Start() {
-  if (!_characterController) _characterController = GetObject().GetComponent<ostov::CharacterController>();
+  // The body's controller: on this object, else on the body below the rig.
+  if (!_characterController) _characterController = GetObject().GetComponentInChildren<ostov::CharacterController>();
   WeaponState::WalkMode = SniperState::Walk;
 }
 

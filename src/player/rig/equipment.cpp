@@ -112,8 +112,10 @@ void FirstPersonSniper::EnableDisableShadow(ostov::Object& tr) {
 ostov::Object* FirstPersonSniper::CreateRifle(const std::string& path, ostov::Object*& arms,
                                               ::talvorek::RifleSystem system) {
   ostov::Object& root = GetObject();
-  ostov::Object* cameraHolder =
-      root.ChildCount() > 0 && root.Child(0).ChildCount() > 0 ? &root.Child(0).Child(0) : nullptr;
+  // The arms ride beside the body's camera, wherever the stance puts it.
+  const ostov::Camera* eye =
+      root.ChildCount() > 0 ? root.Child(0).GetComponentInChildren<ostov::Camera>(true) : nullptr;
+  ostov::Object* cameraHolder = eye != nullptr ? eye->GetObject().Parent() : nullptr;
   if (cameraHolder == nullptr) {
     ostov::Log::Warning("{}: the rig has no camera under its body; no arms are made", root.Path());
     return nullptr;
