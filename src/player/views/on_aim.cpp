@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
+#include "player/body/sniper_simple_mose_rotator.h"
 #include "player/layers.h"
 #include "player/views/scope_projection.h"
 
@@ -173,6 +174,9 @@ void OnAim::SetMagnification() {
     _cameraDop->FieldOfView = 1;
     if (const std::optional<float> reticle = ReticleZoom()) WriteProjection(*_cameraDop, *reticle);
   }
+  // The look slows down with the power.
+  for (auto* rotator : GetWorld().FindAll<SniperSimpleMoseRotator>())
+    if (rotator->GetObject().Layer == Layers::Player) rotator->SetRotationSpeed();
 }
 
 void OnAim::SkopeObjectOnOff(std::optional<bool> enable) {
