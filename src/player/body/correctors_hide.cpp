@@ -4,12 +4,14 @@
 
 #include "engine/scene/frame_clock.h"
 #include "engine/ui/graphics.h"
+#include "player/devices/zoom_ring.h"
 
 namespace talvorek {
 
 OSTOV_DESCRIBE(CorrectorsHide) {
   using C = CorrectorsHide;
-  type.Field("ZoomText", &C::ZoomText)
+  type.Field("ZoomCorrect", &C::ZoomCorrect)
+      .Field("ZoomText", &C::ZoomText)
       .Field("LeftImage", &C::LeftImage)
       .Field("LeftRawImage", &C::LeftRawImage)
       .Field("LeftRawCameraRenderImage", &C::LeftRawCameraRenderImage)
@@ -121,8 +123,28 @@ void CorrectorsHide::Update() {
   ZoomGui(false);
 }
 
-void CorrectorsHide::ZoomGui(bool /*shown*/) {}
+void CorrectorsHide::ZoomGui(bool shown) {
+  ::talvorek::ZoomCorrect* zoom = ZoomCorrect.Get();
+  if (zoom == nullptr) return;
+  if (shown) {
+    zoom->GuiStart();
+  } else {
+    zoom->GuiStop();
+  }
+}
 
-ostov::Routine CorrectorsHide::FadeTo(float /*aValue*/, float /*aTime*/) { co_return; }
+ostov::Routine CorrectorsHide::FadeTo(float aValue, float aTime) {
+  ::talvorek::ZoomCorrect* zoom = ZoomCorrect.Get();
+  if (zoom == nullptr) co_return;
+  const float from = zoom->GuiColor().a;
+  for (float t = 0; t < 1; t += Clock().UnscaledDeltaTime / aTime) {
+    zoom = ZoomCorrect.Get();
+    if (zoom == nullptr) co_return;
+    ostov::Color color = zoom->MainColor();
+    color.a = from + std::clamp(t, 0.0F, 1.0F) * (aValue - from);
+    zoom->SetGuiColor(color);
+    co_await ostov::NextFrame();
+  }
+}
 
 }  // namespace talvorek
