@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "player/body/button_hide.h"
 #include "player/body/correctors_hide.h"
+#include "player/devices/zoom_ring.h"
 
 namespace talvorek {
 namespace {
@@ -140,6 +141,29 @@ TEST_F(TurretPanelsTest, EnableDoesNothingWhileSwitchedOff) {
   hide->Enable();
   Run(0.5F);
   EXPECT_TRUE(hide->IsLeftHidden());
+}
+
+}  // namespace
+}  // namespace talvorek
+
+namespace talvorek {
+namespace {
+
+TEST_F(FadingTest, ZoomRingVanishesAfterItsLastUseAndComesBackInFull) {
+  ostov::Object& screen = _world.CreateObject("Screen");
+  auto& zoom = _world.CreateObject("ZoomCorrect", &screen).AddComponent<ZoomCorrect>();
+  auto& hide = screen.AddComponent<CorrectorsHide>();
+  hide.ZoomCorrect = &zoom;
+  Run(kFrame);
+  hide.Enable();
+  Run(4.2F);
+  EXPECT_TRUE(hide.IsZoomHidden());
+  EXPECT_FALSE(zoom.IsDraw());
+  EXPECT_LT(zoom.GuiColor().a, 0.1F);
+  hide.ZoomSwitchOn();
+  Run(0.3F);
+  EXPECT_TRUE(zoom.IsDraw());
+  EXPECT_GT(zoom.GuiColor().a, 0.9F);
 }
 
 }  // namespace
