@@ -2,11 +2,14 @@
 
 #include "engine/scene/registry.h"
 #include "menus/about_game.h"
+#include "menus/ammo_panel.h"
 #include "menus/button_script.h"
 #include "menus/calendar_script.h"
+#include "menus/current_rifle.h"
 #include "menus/help_control.h"
 #include "menus/operation_info.h"
 #include "menus/return.h"
+#include "menus/scrool_tab.h"
 #include "menus/select_operation.h"
 #include "menus/settings.h"
 #include "menus/statistic_client.h"
@@ -30,6 +33,11 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<StatisticClient>();
   registry.Add<CalendarScript>();
   registry.Add<DayScript>();
+  registry.Add<AmmoPanel>();
+  CurrentRifle::RegisterEnums(registry);
+  registry.Add<CurrentRifle>();
+  ScroolTab::RegisterEnums(registry);
+  registry.Add<ScroolTab>();
 }
 
 }  // namespace talvorek::menus

@@ -1,0 +1,291 @@
+#include "menus/current_rifle.h"
+
+#include "ballistics/rifles/rifle.h"
+#include "core/localization/localization.h"
+#include "core/weapon_state.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/content/content.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectable.h"
+#include "menus/ammo_panel.h"
+#include "player/rig/first_person_sniper.h"
+
+namespace talvorek {
+
+namespace {
+
+void Write(const ostov::Handle<ostov::Label>& label, const std::string& text) {
+  if (auto* l = label.Get()) l->SetText(text);
+}
+
+bool IsOrsis(RiflesEnum rifle) {
+  return rifle == RiflesEnum::ORSIS300 || rifle == RiflesEnum::ORSIS308 || rifle == RiflesEnum::ORSIS338 ||
+         rifle == RiflesEnum::ORSIS264;
+}
+
+std::string Twist(double inches) { return "1-" + ostov::FormatShortest(inches) + "\""; }
+
+}  // namespace
+
+std::string CurrentRifle::GetWeaponInfoRu(RiflesEnum kind) {
+  switch (kind) {
+    case RiflesEnum::SVD:
+      return "↑ 50 метров\n← 0.5 тыс.";
+    case RiflesEnum::VSS:
+    case RiflesEnum::VSK94:
+      return "↑ 25 метров\n← 0.5 тыс.";
+    case RiflesEnum::VSSK:
+      return "↑ 0.3 тыс.\n← 0.25 тыс";
+    case RiflesEnum::SVU:
+      return "↓ 50 метров\n← 0.5 тыс.";
+    case RiflesEnum::M110SASS:
+    case RiflesEnum::AWM:
+    case RiflesEnum::M40A5:
+      return "↑ 1/4 MOA\n← 1/4 MOA";
+    case RiflesEnum::SV98:
+    case RiflesEnum::SV98338:
+    case RiflesEnum::ORSIS300:
+    case RiflesEnum::ORSIS308:
+    case RiflesEnum::ORSIS338:
+    case RiflesEnum::ORSIS264:
+      return "↑ 0.1 тыс.\n← 0.1 тыс.";
+    default:
+      return {};
+  }
+}
+
+std::string CurrentRifle::GetWeaponInfo(RiflesEnum kind) {
+  switch (kind) {
+    case RiflesEnum::SVD:
+      return "↑↓ 50 meters\n←→ 3,44 MOA";
+    case RiflesEnum::VSS:
+    case RiflesEnum::VSK94:
+      return "↑↓ 25 meters\n←→ 3,44 MOA";
+    case RiflesEnum::VSSK:
+      return "↑↓ 1 MOA\n←→ 0.87 MOA";
+    case RiflesEnum::SVU:
+      return "↑↓ 50 meters\n←→ 3,44 MOAh";
+    case RiflesEnum::M110SASS:
+    case RiflesEnum::AWM:
+    case RiflesEnum::M40A5:
+      return "↑↓ 1/4 MOA\n←→ 1/4 MOA";
+    case RiflesEnum::SV98:
+    case RiflesEnum::SV98338:
+    case RiflesEnum::ORSIS300:
+    case RiflesEnum::ORSIS308:
+    case RiflesEnum::ORSIS338:
+    case RiflesEnum::ORSIS264:
+      return "↑↓ 1/3 MOA\n←→ 1/3 MOA";
+    default:
+      return {};
+  }
+}
+
+void CurrentRifle::Start() { Reload(); }
+
+void CurrentRifle::EnableStart() {
+  if (!_buttonTap) {
+    if (ostov::Object* start = GetObject().GetScene().Find("Canvas/MainButton")) {
+      _buttonTap = start->GetComponent<ostov::Button>();
+      if (ostov::Object* mark = start->Find("Unavailable")) _unavailableSprite = mark;
+    }
+  }
+  if (auto* button = _buttonTap.Get()) button->SetInteractable(true);
+  if (auto* mark = _unavailableSprite.Get()) mark->SetActive(false);
+}
+
+void CurrentRifle::Reload() {
+  if (CurrentWindow != TypeWindow::Rifle) {
+    ReloadText();
+    return;
+  }
+  AllowBulletAndTwist(false);
+  if (WeaponState::CurrentRifleType == RiflesEnum::None) WeaponState::CurrentRifleType = RiflesEnum::VSK94;
+  const RiflesEnum kind = WeaponState::CurrentRifleType;
+  Write(Text, AmmoPanel::RifleName(kind));
+  EnableStart();
+  if (IsReloadRifleModel) {
+    ostov::Object* model = _model.Get();
+    if (model == nullptr || model->Name != RiflesEnumName(kind)) {
+      if (model != nullptr) GetWorld().Destroy(*model);
+      _model = {};
+      const auto held = FirstPersonSniper::HeldRifleFor(kind);
+      if (!held.Path.empty()) _model = CreateRifle(held.Path, kind);
+    }
+  }
+  if (IsOrsis(kind)) AllowBulletAndTwist(true);
+  ReloadText();
+}
+
+ostov::Object* CurrentRifle::CreateRifle(const std::string& path, RiflesEnum kind) {
+  ostov::Content* content = ostov::Content::For(GetWorld());
+  if (content == nullptr) return nullptr;
+  ostov::Object& model = content->Instantiate(path, RiflePosition.Get());
+  model.Name = std::string(RiflesEnumName(kind));
+  return &model;
+}
+
+void CurrentRifle::ReloadText() {
+  if (CurrentWindow != TypeWindow::Rifle) {
+    _isInit = false;
+    return;
+  }
+  const auto& texts = LocalizationManager::Instance().LocalizationCollection();
+  if (_isInit) {
+    Write(TextRifle1, texts.String54());
+    Write(TextRifle2, texts.String55());
+    Write(TextRifle3, texts.String56());
+    Write(TextRifle4, texts.String57());
+    Write(TextRifle5, texts.String58());
+    Write(TextRifle6, texts.String59());
+    Write(TextRifle7, "Патрон");
+    Write(TextRifle8, texts.String66());
+    Write(TextRifle9, "Твист(нарезы)");
+  }
+  _isInit = false;
+  rifle = FirstPersonSniper::InitRifle(WeaponState::CurrentRifleType, true);
+  if (rifle == nullptr) {
+    for (const auto* label : {&TextRifle11, &TextRifle21, &TextRifle31, &TextRifle41, &TextRifle51, &TextRifle61,
+                              &TextRifle71, &TextRifle81, &TextRifle91})
+      Write(*label, "-");
+    Write(BulletInfo, "");
+    Write(TwistInfo, "");
+    return;
+  }
+  const RiflesEnum kind = WeaponState::CurrentRifleType;
+  Write(TextRifle11, AmmoPanel::RifleName(kind));
+  Write(TextRifle21, rifle->RifleCaliberString);
+  Write(TextRifle31, rifle->RifleEffectiveRange);
+  Write(TextRifle41, ostov::FormatFixed(rifle->RifleAccuracy, 2) + " MOA");
+  Write(TextRifle51, ostov::FormatFixed(rifle->Mass, 2) + " " + texts.String62());
+  Write(TextRifle61, std::to_string(rifle->MagazineСapacity));
+  const bool russian = LocalizationManager::Instance().LanguageCode() == "ru";
+  Write(TextRifle81, russian ? GetWeaponInfoRu(kind) : GetWeaponInfo(kind));
+  UpdateBulletInfo(rifle->Bullet);
+  UpdateTwist(rifle->RifleTwistInch, rifle->RifleCaliberString);
+}
+
+void CurrentRifle::UpdateBulletInfo(const std::shared_ptr<IBullet>& bullet) {
+  if (bullet == nullptr) {
+    Write(TextRifle71, "-");
+    Write(BulletInfo, "");
+    return;
+  }
+  Write(TextRifle71, bullet->Name());
+  Write(BulletInfo,
+        "Пуля " + bullet->Name() + ". " + "Скорость " + ostov::FormatShortest(bullet->BulletSpeed()) + " м/с.");
+}
+
+void CurrentRifle::UpdateTwist(double RifleTwistInch, const std::string& RifleCaliberString) {
+  Write(TextRifle91, Twist(RifleTwistInch));
+  Write(TwistInfo, "Калибр " + RifleCaliberString + ". Шаг нарезов (твист) " + Twist(RifleTwistInch) + ".");
+}
+
+void CurrentRifle::ReloadBulletInfo() {
+  if (rifle == nullptr) return;
+  switch (WeaponState::CurrentRifleType) {
+    case RiflesEnum::ORSIS300:
+      rifle->Bullet = WeaponState::Current300WinMagBullet;
+      break;
+    case RiflesEnum::ORSIS308:
+      rifle->Bullet = WeaponState::Current308WinBullet;
+      break;
+    case RiflesEnum::ORSIS338:
+      rifle->Bullet = WeaponState::Current338LapuaMagBullet;
+      break;
+    case RiflesEnum::ORSIS264:
+      rifle->Bullet = WeaponState::Current264LapuaBullet;
+      break;
+    default:
+      break;
+  }
+  UpdateBulletInfo(rifle->Bullet);
+}
+
+void CurrentRifle::ReloadTwistInfo() {
+  if (rifle == nullptr) return;
+  const auto twist = [&](double inches) {
+    rifle->RifleTwistInch = inches;
+    rifle->RifleTvist = inches * 25.4 / 1000;
+  };
+  switch (WeaponState::CurrentRifleType) {
+    case RiflesEnum::ORSIS300:
+      twist(WeaponState::ORSIS300Twist);
+      break;
+    case RiflesEnum::ORSIS308:
+      twist(WeaponState::ORSIS308Twist);
+      break;
+    case RiflesEnum::ORSIS338:
+      twist(WeaponState::ORSIS338Twist);
+      break;
+    case RiflesEnum::ORSIS264:
+      twist(WeaponState::ORSIS264Twist);
+      break;
+    default:
+      break;
+  }
+  UpdateTwist(rifle->RifleTwistInch, rifle->RifleCaliberString);
+  ReloadBulletInfo();
+}
+
+void CurrentRifle::AllowBulletAndTwist(bool allow) {
+  if (auto* button = SellectBulletsBn.Get()) button->SetActive(allow);
+  if (auto* button = SelectTwistBn.Get()) button->SetActive(allow);
+}
+
+void CurrentRifle::SellectBulletsBnClick() {
+  if (auto* window = SellectBullets.Get()) window->SetActive(true);
+}
+
+void CurrentRifle::SelectTwistBnClick() {
+  if (auto* window = SelectTwist.Get()) window->SetActive(true);
+}
+
+void CurrentRifle::RegisterEnums(ostov::TypeRegistry& registry) {
+  registry.AddEnum<TypeWindow>(
+      {{"Binoculars", TypeWindow::Binoculars}, {"Meteo", TypeWindow::Meteo}, {"Rifle", TypeWindow::Rifle}});
+}
+
+OSTOV_DESCRIBE(CurrentRifle) {
+  using S = CurrentRifle;
+  type.Field("Text", &S::Text)
+      .Field("Image", &S::Image)
+      .Field("CurrentWindow", &S::CurrentWindow)
+      .Field("IsReloadRifleModel", &S::IsReloadRifleModel)
+      .Field("TextRifle1", &S::TextRifle1)
+      .Field("TextRifle2", &S::TextRifle2)
+      .Field("TextRifle3", &S::TextRifle3)
+      .Field("TextRifle4", &S::TextRifle4)
+      .Field("TextRifle5", &S::TextRifle5)
+      .Field("TextRifle6", &S::TextRifle6)
+      .Field("TextRifle7", &S::TextRifle7)
+      .Field("TextRifle8", &S::TextRifle8)
+      .Field("TextRifle9", &S::TextRifle9)
+      .Field("TextRifle10", &S::TextRifle10)
+      .Field("TextRifle11", &S::TextRifle11)
+      .Field("TextRifle21", &S::TextRifle21)
+      .Field("TextRifle31", &S::TextRifle31)
+      .Field("TextRifle41", &S::TextRifle41)
+      .Field("TextRifle51", &S::TextRifle51)
+      .Field("TextRifle61", &S::TextRifle61)
+      .Field("TextRifle71", &S::TextRifle71)
+      .Field("TextRifle81", &S::TextRifle81)
+      .Field("TextRifle91", &S::TextRifle91)
+      .Field("TextRifle101", &S::TextRifle101)
+      .Field("BulletInfo", &S::BulletInfo)
+      .Field("TwistInfo", &S::TwistInfo)
+      .Field("SelectTwist", &S::SelectTwist)
+      .Field("SellectBullets", &S::SellectBullets)
+      .Field("SellectBulletsBn", &S::SellectBulletsBn)
+      .Field("SelectTwistBn", &S::SelectTwistBn)
+      .Field("RiflePosition", &S::RiflePosition);
+  type.Method("Reload", &S::Reload)
+      .Method("SellectBulletsBnClick", &S::SellectBulletsBnClick)
+      .Method("SelectTwistBnClick", &S::SelectTwistBnClick);
+}
+
+}  // namespace talvorek
