@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/virtual_input.h"
 #include "menus/current_rifle.h"
+#include "menus/select_skope.h"
 
 namespace talvorek {
 
@@ -77,8 +78,6 @@ bool ToggleOn(const ostov::Handle<ostov::Toggle>& toggle) {
   const auto* t = toggle.Get();
   return t != nullptr && t->IsOn();
 }
-
-const char* FocalText(FocalPlane plane) { return plane == FocalPlane::Second ? "Вторая ФП" : "Первая ФП"; }
 
 }  // namespace
 
@@ -325,7 +324,7 @@ void AmmoPanel::UpdateScope(const Weapon* first) {
       }
       SetText(ScopeInfo, scope->Name());
       SetText(ScopeInfo2, "Сетка " + scope->ReticleName());
-      SetText(ScopeInfo3, FocalText(scope->FocalPlane()));
+      SetText(ScopeInfo3, SelectSkope::GetFocal(scope->FocalPlane()));
       SetText(ScopeHeader, scope->Name());
     } else {
       SetText(ScopeInfo, first->Text);
@@ -371,7 +370,7 @@ void AmmoPanel::SellectSkopeBnClick() {
     AllowSkopeSelectBn(false);
     return;
   }
-  if (auto* chooser = SellectSkope.Get()) chooser->SetActive(true);
+  if (auto* chooser = SellectSkope.Get()) chooser->Init(_currentWeapon->Scopes);
 }
 
 void AmmoPanel::ReloadSkopeInfo() {

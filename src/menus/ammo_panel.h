@@ -26,6 +26,7 @@ class Toggle;
 namespace talvorek {
 
 class CurrentRifle;
+class SelectSkope;
 
 // An entry of the loadout lists: a rifle with its scope entries, or one scope of a rifle.
 struct Weapon {
@@ -56,8 +57,8 @@ class AmmoPanel : public PreferenceHelper {
   ostov::Handle<ostov::Label> ScopeInfo, ScopeInfo2, ScopeInfo3, ScopeHeader;
   ostov::Handle<ostov::Slider> SliderZero;  // 1..5, hundreds of metres
   ostov::Handle<ostov::Button> ScopeBut1, ScopeBut2;
-  ostov::Handle<ostov::Object> SellectSkope;   // the scope chooser window
-  ostov::Handle<ostov::Object> SelectSkopeBn;  // the button that opens it
+  ostov::Handle<talvorek::SelectSkope> SellectSkope;  // the scope chooser
+  ostov::Handle<ostov::Object> SelectSkopeBn;         // the button that opens it
   ostov::Handle<CurrentRifle> CurrentRiflePanel;
 
   // What the coming mode lets the player fit; the selection screens set them before they open

@@ -9,8 +9,10 @@
 #include "menus/help_control.h"
 #include "menus/operation_info.h"
 #include "menus/return.h"
+#include "menus/scope_info.h"
 #include "menus/scrool_tab.h"
 #include "menus/select_operation.h"
+#include "menus/select_skope.h"
 #include "menus/settings.h"
 #include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
@@ -38,6 +40,9 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<CurrentRifle>();
   ScroolTab::RegisterEnums(registry);
   registry.Add<ScroolTab>();
+  registry.Add<SelectSkope>();
+  registry.Add<SkopeForSelect>();
+  registry.Add<ScopeInfo>();
 }
 
 }  // namespace talvorek::menus
