@@ -20,6 +20,8 @@ struct Description {
   Board Statistic;  // None: no board
 };
 
+// The silhouette matches open their own boards: the board modes of the daily matches are the
+// "Match" ones, which the leaderboard reads as the daily boards, and the monthly ones the others.
 constexpr std::array<Description, 19> kDescriptions = {{
     {Op::RandomNetworkFlagCapure, "Сетевая игра. Захват флагов. Уничтожение соперников на базовых точках.",
      Board::Game},
@@ -28,13 +30,13 @@ constexpr std::array<Description, 19> kDescriptions = {{
     {Op::Tournament, "Ежедневный матч-соревнование по стрельбе в открытом тире по мишенями на очки.",
      Board::SnipingMatch},
     {Op::SilhouetteLong, "Ежедневный матч-соревнование по силуэтной стрельбе на дистанции до 500 метров.",
-     Board::SilhouetteLong},
-    {Op::SilhouetteShort, "Ежедневный матч-соревнование по силуэтной стрельбе на дистанции до 200 метров.",
-     Board::SilhouetteShort},
-    {Op::SilhouetteLongMonth, "Ежемесячный турнир по силуэтной стрельбе на дистанции до 500 метров.",
      Board::SilhouetteLongMatch},
-    {Op::SilhouetteShortMonth, "Ежемесячный турнир по силуэтной стрельбе на дистанции до 200 метров.",
+    {Op::SilhouetteShort, "Ежедневный матч-соревнование по силуэтной стрельбе на дистанции до 200 метров.",
      Board::SilhouetteShortMatch},
+    {Op::SilhouetteLongMonth, "Ежемесячный турнир по силуэтной стрельбе на дистанции до 500 метров.",
+     Board::SilhouetteLong},
+    {Op::SilhouetteShortMonth, "Ежемесячный турнир по силуэтной стрельбе на дистанции до 200 метров.",
+     Board::SilhouetteShort},
     {Op::FClassTrening,
      "Подготовка к соревнованиям по Ф-классу. Тренажер по стрельбе на дальности 700, 800 или 900 метров.", Board::None},
     {Op::FClassOpen, "Еженедельный турнир по Ф-классу. Стрельба на дальности 700, 800 и 900 метров.",

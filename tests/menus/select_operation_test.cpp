@@ -23,6 +23,7 @@
 #include "menus/register.h"
 #include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
+#include "sport/messages/tournament_type.h"
 #include "sport/participation_limit.h"
 #include "sport/sport_shoting.h"
 #include "sport/tournament_state.h"
@@ -251,6 +252,28 @@ TEST_F(SelectOperationTest, TheRatingPromptComesOnTheFifthReturn) {
   VoiteCounter::IsVerifyVoiteAfterGame = true;
   Screen();
   EXPECT_EQ(VoiteCounter().VoiteCounterLoad(), counted) << "no more counting once rated";
+}
+
+// Each silhouette match opens its own board: the daily match the daily one, the monthly the monthly.
+TEST_F(SelectOperationTest, SilhouetteMatchesOpenTheirOwnBoards) {
+  auto& screen = Screen();
+  auto& panel = engine.GetWorld().CreateObject("Panel");
+  panel.SetActive(false);
+  auto& info = panel.AddComponent<OperationInfo>();
+  info.SelectScrip = ostov::Handle<SelectOperationScript>(&screen);
+  const std::vector<std::pair<Op, TournamentType>> cases = {
+      {Op::SilhouetteLong, TournamentType::SilhouetteLong},
+      {Op::SilhouetteShort, TournamentType::SilhouetteShort},
+      {Op::SilhouetteLongMonth, TournamentType::SilhouetteLongMonth},
+      {Op::SilhouetteShortMonth, TournamentType::SilhouetteShortMonth}};
+  for (const auto& [op, kind] : cases) {
+    screen.clickType = op;
+    panel.SetActive(true);
+    const auto board = StatisticClient::BoardOf(StatisticClient::ShowStatistic);
+    ASSERT_TRUE(board.has_value()) << static_cast<int>(op);
+    EXPECT_EQ(board->Kind, kind) << static_cast<int>(op);
+    panel.SetActive(false);
+  }
 }
 
 }  // namespace talvorek
