@@ -42,9 +42,10 @@ void WriteWav(const std::filesystem::path& file, const ostov::AudioClip& clip) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  // An option where the folder should be is a call for help, not a folder to write into.
+  if (argc < 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: listen OUT_DIR [SOUND...]\n");
-    return 2;
+    return argc < 2 ? 2 : 0;
   }
   ostov::Resources& resources = ostov::Resources::Shared();
   resources.SetRoot(ostov::Engine::ContentRoot());
