@@ -58,11 +58,6 @@ constexpr std::array<Offer, 11> kOffers = {{
 
 bool Allowed(uint16_t flag) { return (static_cast<uint16_t>(GameSettings::AllowingRifles) & flag) != 0; }
 
-bool IsOrsis(RiflesEnum rifle) {
-  return rifle == RiflesEnum::ORSIS300 || rifle == RiflesEnum::ORSIS308 || rifle == RiflesEnum::ORSIS338 ||
-         rifle == RiflesEnum::ORSIS264;
-}
-
 void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) {
   if (auto* l = label.Get()) l->SetText(text);
 }

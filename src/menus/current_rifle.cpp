@@ -22,68 +22,50 @@ void Write(const ostov::Handle<ostov::Label>& label, const std::string& text) {
   if (auto* l = label.Get()) l->SetText(text);
 }
 
-bool IsOrsis(RiflesEnum rifle) {
-  return rifle == RiflesEnum::ORSIS300 || rifle == RiflesEnum::ORSIS308 || rifle == RiflesEnum::ORSIS338 ||
-         rifle == RiflesEnum::ORSIS264;
-}
-
 std::string Twist(double inches) { return "1-" + ostov::FormatShortest(inches) + "\""; }
 
 }  // namespace
 
-std::string CurrentRifle::GetWeaponInfoRu(RiflesEnum kind) {
+namespace {
+
+// The turret's step of each rifle, in the card's Russian and English forms.
+struct ClickNote {
+  const char* Russian;
+  const char* English;
+};
+
+ClickNote ClickNoteOf(RiflesEnum kind) {
   switch (kind) {
     case RiflesEnum::SVD:
-      return "↑ 50 метров\n← 0.5 тыс.";
+      return {"↑ 50 метров\n← 0.5 тыс.", "↑↓ 50 meters\n←→ 3,44 MOA"};
     case RiflesEnum::VSS:
     case RiflesEnum::VSK94:
-      return "↑ 25 метров\n← 0.5 тыс.";
+      return {"↑ 25 метров\n← 0.5 тыс.", "↑↓ 25 meters\n←→ 3,44 MOA"};
     case RiflesEnum::VSSK:
-      return "↑ 0.3 тыс.\n← 0.25 тыс";
+      return {"↑ 0.3 тыс.\n← 0.25 тыс", "↑↓ 1 MOA\n←→ 0.87 MOA"};
     case RiflesEnum::SVU:
-      return "↓ 50 метров\n← 0.5 тыс.";
+      return {"↓ 50 метров\n← 0.5 тыс.", "↑↓ 50 meters\n←→ 3,44 MOAh"};
     case RiflesEnum::M110SASS:
     case RiflesEnum::AWM:
     case RiflesEnum::M40A5:
-      return "↑ 1/4 MOA\n← 1/4 MOA";
+      return {"↑ 1/4 MOA\n← 1/4 MOA", "↑↓ 1/4 MOA\n←→ 1/4 MOA"};
     case RiflesEnum::SV98:
     case RiflesEnum::SV98338:
     case RiflesEnum::ORSIS300:
     case RiflesEnum::ORSIS308:
     case RiflesEnum::ORSIS338:
     case RiflesEnum::ORSIS264:
-      return "↑ 0.1 тыс.\n← 0.1 тыс.";
+      return {"↑ 0.1 тыс.\n← 0.1 тыс.", "↑↓ 1/3 MOA\n←→ 1/3 MOA"};
     default:
-      return {};
+      return {"", ""};
   }
 }
 
-std::string CurrentRifle::GetWeaponInfo(RiflesEnum kind) {
-  switch (kind) {
-    case RiflesEnum::SVD:
-      return "↑↓ 50 meters\n←→ 3,44 MOA";
-    case RiflesEnum::VSS:
-    case RiflesEnum::VSK94:
-      return "↑↓ 25 meters\n←→ 3,44 MOA";
-    case RiflesEnum::VSSK:
-      return "↑↓ 1 MOA\n←→ 0.87 MOA";
-    case RiflesEnum::SVU:
-      return "↑↓ 50 meters\n←→ 3,44 MOAh";
-    case RiflesEnum::M110SASS:
-    case RiflesEnum::AWM:
-    case RiflesEnum::M40A5:
-      return "↑↓ 1/4 MOA\n←→ 1/4 MOA";
-    case RiflesEnum::SV98:
-    case RiflesEnum::SV98338:
-    case RiflesEnum::ORSIS300:
-    case RiflesEnum::ORSIS308:
-    case RiflesEnum::ORSIS338:
-    case RiflesEnum::ORSIS264:
-      return "↑↓ 1/3 MOA\n←→ 1/3 MOA";
-    default:
-      return {};
-  }
-}
+}  // namespace
+
+std::string CurrentRifle::GetWeaponInfoRu(RiflesEnum kind) { return ClickNoteOf(kind).Russian; }
+
+std::string CurrentRifle::GetWeaponInfo(RiflesEnum kind) { return ClickNoteOf(kind).English; }
 
 void CurrentRifle::Start() { Reload(); }
 

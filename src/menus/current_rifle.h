@@ -1,6 +1,6 @@
 #pragma once
 // The card beside the loadout list: the current rifle in 3D, its name and a table of its
-// specifications, with lines about the bullet and the barrel twist. The same card in its
+// figures, with lines about the bullet and the barrel twist. The same card in its
 // binocular and weather-station forms names the current device.
 
 #include <memory>

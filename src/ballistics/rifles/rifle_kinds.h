@@ -32,6 +32,12 @@ enum class RifleSystem : int32_t { SVD = 0, VSK94 = 1, VSS = 2, SVU = 3, SV98 = 
 // The hand of the barrel's twist.
 enum class DerivationDirection : int32_t { Rigth = 0, Left = 1 };
 
+// The four tunable rifles, whose scope, bullet and twist the player chooses.
+constexpr bool IsOrsis(RiflesEnum kind) {
+  return kind == RiflesEnum::ORSIS300 || kind == RiflesEnum::ORSIS308 || kind == RiflesEnum::ORSIS338 ||
+         kind == RiflesEnum::ORSIS264;
+}
+
 // The kind's name as stored and typed ("SVD", "ORSIS338"); empty for a value outside the enum.
 std::string_view RiflesEnumName(RiflesEnum kind);
 // The kind named so, without regard to case.

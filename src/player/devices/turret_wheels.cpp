@@ -192,6 +192,17 @@ void TurretWheel::OnDrawGui(ostov::Painter& painter) {
 
 // Windage.
 
+void TurretWheel::Repeat() {
+  const IConcreteRifle* rifle = Rifle();
+  const std::optional<int> click = rifle != nullptr && _direction != 0 ? NextClick(*rifle) : std::nullopt;
+  if (!click) {
+    SetHandsSpeed(0);
+    return;
+  }
+  WakePanel();
+  Turn(*click);
+}
+
 float HorizontalCorrect::Axis(ostov::Vec2 position) const {
   // Screen y runs down; a finger above the press point is the positive direction.
   return -position.y;
@@ -206,22 +217,17 @@ void HorizontalCorrect::WakePanel() {
   if (talvorek::CorrectorsHide* panels = CorrectorsHide.Get()) panels->RigthSwitchOn();
 }
 
-void HorizontalCorrect::Repeat() {
-  IConcreteRifle* rifle = Rifle();
-  if (rifle == nullptr || _direction == 0) {
-    SetHandsSpeed(0);
-    return;
-  }
+std::optional<int> HorizontalCorrect::NextClick(const IConcreteRifle& rifle) const {
   const int step = _direction > 0 ? 1 : -1;
-  const int target = rifle->HorizontalClickCount + step;
-  if (target < -rifle->MaxHorizontalClick || target > rifle->MaxHorizontalClick) {
-    SetHandsSpeed(0);
-    return;
-  }
-  WakePanel();
+  const int target = rifle.HorizontalClickCount + step;
+  if (target < -rifle.MaxHorizontalClick || target > rifle.MaxHorizontalClick) return std::nullopt;
+  return step;
+}
+
+void HorizontalCorrect::Turn(int click) {
   PlayClick();
-  SetHandsSpeed(float(-step));
-  rifle->HorizontalClick(step);
+  SetHandsSpeed(float(-click));
+  if (IConcreteRifle* rifle = Rifle()) rifle->HorizontalClick(click);
   ShowCount();
 }
 
@@ -238,24 +244,12 @@ void VarticalCorrect::WakePanel() {
   if (talvorek::CorrectorsHide* panels = CorrectorsHide.Get()) panels->LeftSwitchOn();
 }
 
-void VarticalCorrect::Repeat() {
-  IConcreteRifle* rifle = Rifle();
-  if (rifle == nullptr || _direction == 0) {
-    SetHandsSpeed(0);
-    return;
-  }
+std::optional<int> VarticalCorrect::NextClick(const IConcreteRifle& rifle) const {
   // The limits are tested where the turret will really go: some scopes count the other way.
   const int click = _direction > 0 ? inc : -inc;
-  const int target = rifle->VerticalClickCount + rifle->VerticalClickTurn(click);
-  if (target < rifle->MinVerticalClick || target > rifle->MaxVerticalClick) {
-    SetHandsSpeed(0);
-    return;
-  }
-  WakePanel();
-  if (_direction > 0)
-    Left();
-  else
-    Rigth();
+  const int target = rifle.VerticalClickCount + rifle.VerticalClickTurn(click);
+  if (target < rifle.MinVerticalClick || target > rifle.MaxVerticalClick) return std::nullopt;
+  return click;
 }
 
 void VarticalCorrect::Turn(int click) {

@@ -6,6 +6,7 @@
 // turret and shows the new count. The wheels also wake their faded panels.
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -76,7 +77,12 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   // The wheel's axis: pointer x for elevation, y for windage (screen px, y down).
   virtual float Axis(ostov::Vec2 position) const = 0;
   // One repeat: a click in the held direction, or none at a limit.
-  virtual void Repeat() = 0;
+  void Repeat();
+  // The click a repeat would turn in the held direction, or none where the turret would pass
+  // its limit.
+  virtual std::optional<int> NextClick(const IConcreteRifle& rifle) const = 0;
+  // Turns the turret by `click` and shows it.
+  virtual void Turn(int click) = 0;
   virtual void WakePanel() = 0;
   virtual const char* PoseParameter() const = 0;   // the hands' turning pose
   virtual const char* SpeedParameter() const = 0;  // the hands' turning direction
@@ -108,7 +114,8 @@ class HorizontalCorrect : public TurretWheel {
 
  protected:
   float Axis(ostov::Vec2 position) const override;
-  void Repeat() override;
+  std::optional<int> NextClick(const IConcreteRifle& rifle) const override;
+  void Turn(int click) override;
   void WakePanel() override;
   const char* PoseParameter() const override { return "IsHorizontalCorrect"; }
   const char* SpeedParameter() const override { return "HorizontalWheelSpeed"; }
@@ -129,7 +136,8 @@ class VarticalCorrect : public TurretWheel {
 
  protected:
   float Axis(ostov::Vec2 position) const override;
-  void Repeat() override;
+  std::optional<int> NextClick(const IConcreteRifle& rifle) const override;
+  void Turn(int click) override;
   void WakePanel() override;
   const char* PoseParameter() const override { return "IsVerticalCorrect"; }
   const char* SpeedParameter() const override { return "VerticalWheelSpeed"; }
@@ -137,7 +145,6 @@ class VarticalCorrect : public TurretWheel {
   int Count() const override;
 
  private:
-  void Turn(int click);
 };
 
 // The cameras that belong to the wheel panels.

@@ -49,10 +49,7 @@ std::uint32_t AimingMask() {
 }
 
 // The tunable rifles carry the scope the player chose; the others have their own optic.
-bool TakesChosenScope(RiflesEnum rifle) {
-  return rifle == RiflesEnum::ORSIS300 || rifle == RiflesEnum::ORSIS308 || rifle == RiflesEnum::ORSIS338 ||
-         rifle == RiflesEnum::ORSIS264;
-}
+bool TakesChosenScope(RiflesEnum rifle) { return IsOrsis(rifle); }
 
 }  // namespace
 
