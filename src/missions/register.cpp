@@ -6,6 +6,7 @@
 #include "missions/maps.h"
 #include "missions/points.h"
 #include "missions/scene_logic.h"
+#include "missions/soldiers/register.h"
 #include "missions/training_manager.h"
 
 namespace talvorek::missions {
@@ -19,6 +20,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<SceneLoadPrefabs>();
   registry.Add<TrainingManager>();
   registry.Add<TrainingTarget>();
+  RegisterSoldiers(registry);
   // A scene without a distributor of its own still fills the rifle's magazines.
   SceneFreeDistribution::Distribute = &Maps::Distribute;
 }

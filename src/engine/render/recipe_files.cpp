@@ -165,6 +165,13 @@ ModelRecipe ModelFromData(const DataNode& file) {
     } else if (anySway) {
       mesh.colors.assign(mesh.VertexCount(), Vec4(1, 1, 1, 0));  // keeps still in the wind
     }
+    if (const DataNode* bone = piece.Find("bone")) {
+      // A piece of a skinned model moves with one bone, in whose frame it is written.
+      const int index = bone->Int();
+      if (index < 0 || index > 255) throw ContentError(*bone, "a bone is numbered 0 to 255");
+      mesh.boneIndices.assign(mesh.VertexCount(), {std::uint8_t(index), 0, 0, 0});
+      mesh.boneWeights.assign(mesh.VertexCount(), Vec4(1, 0, 0, 0));
+    }
     const int part = piece["part"].Int(int(parts.size()));
     if (part < 0 || part > int(parts.size())) throw ContentError(piece["part"], "no such earlier part");
     if (part == int(parts.size())) {

@@ -12,6 +12,7 @@
 //       material: materials/wood       # the part's material, unless the renderer names one
 //       part: 0                        # joins an earlier part instead of starting its own
 //       sway: 0.8                      # how freely its vertices move in the wind, 0..1
+//       bone: 3                        # a skinned model's piece, written in that bone's frame
 //
 // A material names its shader, keywords, state, properties and textures:
 //

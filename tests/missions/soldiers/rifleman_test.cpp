@@ -1,0 +1,200 @@
+// The campaign rifleman in a small field: he walks his route, finds a player in the open, shoots
+// him through the real tracer, is stopped by cover, falls as a ragdoll and comes back.
+
+#include <gtest/gtest.h>
+
+#include "core/weapon_state.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+#include "field_stage.h"
+#include "missions/level.h"
+#include "missions/soldiers/soldier2_animation_script.h"
+#include "player/hits/player_death_collider.h"
+
+namespace talvorek {
+namespace {
+
+using Soldier = Soldier2AnimationScript;
+
+struct Rifleman {
+  testing::FieldStage field;
+  ostov::Object* player = nullptr;
+  ostov::Object* body = nullptr;
+  Soldier* soldier = nullptr;
+
+  // A soldier at `at` facing +z, and the player `range` metres ahead of him.
+  explicit Rifleman(float range = 40, ostov::Vec3 at = {0, 0, 0}) {
+    Level::Clear();
+    WeaponState::WalkMode = SniperState::Walk;
+    player = &field.Player(at + ostov::Vec3(0, 0, range));
+    body = &field.Figure("Prefabs/Soldiers/Soldier", at);
+    soldier = body->GetComponent<Soldier>();
+  }
+  PlayerDeathCollider& HitBox() const { return *player->GetComponent<PlayerDeathCollider>(); }
+  ostov::Rigidbody& Part(const char* path) const { return *body->Find(path)->GetComponent<ostov::Rigidbody>(); }
+};
+
+TEST(Rifleman, TheTemplateWalksByNavigationAndWatchesUntoldAndHoldsItsRagdoll) {
+  Rifleman r(500);
+  r.field.Run(0.1);
+  EXPECT_EQ(r.soldier->RunMode, Soldier::RunType::Navigation);
+  EXPECT_TRUE(r.soldier->IsPlayerDetected);
+  EXPECT_EQ(r.soldier->LayDetectFire, 50);  // half the crouching range, whatever was set
+  EXPECT_TRUE(r.Part("Hips/Spine/Head").IsKinematic());
+  EXPECT_FALSE(r.Part("Hips/Spine/Head").UseGravity());
+  EXPECT_FALSE(r.soldier->Fire());
+}
+
+TEST(Rifleman, WalksHisRouteAtWalkingSpeedFromWhereHeStands) {
+  Rifleman r(500, {30, 0, 30});
+  r.soldier->IsPlayerDetected = false;
+  r.soldier->IsRandomNextPoint = false;
+  r.soldier->Navigation = &r.field.Route("Route", {{30, 0, 30}, {30, 0, 42}});
+  r.soldier->NavigationPauseDelayMin = r.soldier->NavigationPauseDelayMax = 0.5F;
+  r.soldier->SetIsMove(true);
+  r.soldier->SetAware(true);
+  float nearest = 1000;
+  float fastest = 0;
+  float walking = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    r.field.Run(1.0 / 60);
+    nearest = std::min(nearest, glm::distance(r.body->Position(), ostov::Vec3(30, 0, 42)));
+    const float speed = Level::TargetsOtherInfo[r.body->InstanceId()].Speed;
+    fastest = std::max(fastest, speed);
+    if (speed > 3) walking = speed;
+  }
+  EXPECT_LT(nearest, 0.5F);
+  EXPECT_NEAR(walking, 5.04F, 0.8F);
+  EXPECT_LT(fastest, 7);  // never measured from the origin, nor over a frame of no time
+}
+
+TEST(Rifleman, ShootsAPlayerStandingInTheOpenDead) {
+  Rifleman r(40);
+  bool fired = false;
+  for (int i = 0; i < 60 * 6 && !r.HitBox().IsDead(); ++i) {
+    r.field.Run(1.0 / 60);
+    fired = fired || (r.soldier->CurrentRounds() < 30 && r.soldier->Fire());
+  }
+  EXPECT_TRUE(fired);
+  EXPECT_TRUE(r.HitBox().IsDead());
+}
+
+TEST(Rifleman, CoverBetweenThemKeepsHimFromFiring) {
+  Rifleman r(40);
+  r.field.Wall({0, 1.5F, 20}, {6, 3, 0.4F});
+  r.field.Run(6);
+  EXPECT_FALSE(r.soldier->Fire());
+  EXPECT_FALSE(r.HitBox().IsDead());
+}
+
+TEST(Rifleman, ALyingPlayerOutsideHisRangeIsStillSeenInHisViewCone) {
+  Rifleman r(60);
+  WeaponState::WalkMode = SniperState::Lay;
+  r.field.Run(1.5);
+  EXPECT_TRUE(r.soldier->Fire());
+  // Behind his back he is not.
+  Rifleman behind(60);
+  WeaponState::WalkMode = SniperState::Lay;
+  behind.body->SetRotation(ostov::QuatFromEuler({0, 180, 0}));
+  behind.field.Run(1.5);
+  EXPECT_FALSE(behind.soldier->Fire());
+  WeaponState::WalkMode = SniperState::Walk;
+}
+
+TEST(Rifleman, FallsAsARagdollCountsOneKillAndComesBackForGood) {
+  Rifleman r(500);
+  auto& listener = r.field.World().CreateObject("Driver").AddComponent<testing::DeathCounter>();
+  r.soldier->StopAmimatorSusb = {ostov::Handle<IEnemyDead>(&listener)};
+  r.soldier->IsAutoDestroyAfterKill = true;
+  r.field.Run(0.2);
+  const ostov::Vec3 head = r.body->Find("Hips/Spine/Head")->Position() + ostov::Vec3(0, 0.15F, 0);
+  ASSERT_TRUE(r.field.Shoot(head + ostov::Vec3(0, 0, 30), head));
+  EXPECT_TRUE(r.soldier->StopAnimation());
+  EXPECT_EQ(listener.Deaths, 1);
+  EXPECT_TRUE(Level::TargetsInfo.at(r.body->InstanceId())->IsDead);
+  EXPECT_EQ(Level::TargetsInfo.at(r.body->InstanceId())->Name, "Head");
+  EXPECT_FALSE(r.Part("Hips").IsKinematic());
+  r.field.Run(2);
+  EXPECT_LT(r.body->Find("Hips")->Position().y, 0.5F);  // he fell
+  r.field.Shoot(head + ostov::Vec3(0, 0, 30), r.body->Find("Hips")->Position());
+  EXPECT_EQ(listener.Deaths, 1);
+
+  r.soldier->SetInitPosition();
+  r.field.Run(0.1);
+  EXPECT_FALSE(r.soldier->StopAnimation());
+  EXPECT_TRUE(r.Part("Hips").IsKinematic());
+  EXPECT_NEAR(glm::distance(r.body->Position(), r.soldier->initPosition), 0, 0.3F);
+  ASSERT_NE(r.body->GetComponent<ostov::Rigidbody>(), nullptr);
+  EXPECT_EQ(r.body->GetComponent<ostov::Rigidbody>()->Mass(), 60);
+  // The removal that his death started does not take the living man away.
+  r.field.Run(12);
+  ASSERT_NE(r.field.World().Find("Soldier"), nullptr);
+  ASSERT_TRUE(r.field.Shoot(head + ostov::Vec3(0, 0, 30), r.body->Find("Hips/Spine")->Position()));
+  EXPECT_EQ(listener.Deaths, 2);
+  r.field.Run(11);
+  EXPECT_EQ(r.field.World().Find("Soldier"), nullptr);
+}
+
+TEST(Rifleman, RoutePointsComeInTheirOrder) {
+  struct Case {
+    bool reverse;
+    std::vector<int> order;
+  };
+  for (const Case& c : {Case{true, {0, 1, 2, 3, 2, 1, 0, 1}}, Case{false, {0, 1, 2, 3, 0, 1}}}) {
+    Rifleman r(500);
+    r.soldier->IsRandomNextPoint = false;
+    r.soldier->IsRevervse = c.reverse;
+    r.soldier->IsPlayerDetected = false;
+    r.soldier->Navigation = &r.field.Route("Route", {{0, 0, 0}, {5, 0, 0}, {5, 0, 5}, {0, 0, 5}});
+    r.field.Run(0.05);
+    std::vector<int> order;
+    for (size_t i = 0; i < c.order.size(); ++i) {
+      order.push_back(r.soldier->destPoint);
+      r.soldier->GoToNextPoint();
+    }
+    EXPECT_EQ(order, c.order) << "back and forth " << c.reverse;
+  }
+}
+
+TEST(Rifleman, BurstsAndTheMissThatNarrowsNearTheTarget) {
+  Rifleman r(50);
+  r.soldier->MinCountShot = r.soldier->MaxCountShot = 5;
+  r.soldier->SoldierDifficultMin = 2;
+  r.soldier->SoldierDifficult = 4;
+  r.soldier->IsDetectByVisual = false;
+  r.field.Run(0.1);
+  r.soldier->SetFire(true);
+  EXPECT_EQ(r.soldier->ShootShotRounds(), 5);
+  int shots = 0;
+  int last = r.soldier->CurrentRounds();
+  for (int i = 0; i < 60 * 30 && shots < 20; ++i) {
+    r.field.Run(1.0 / 60);
+    if (r.soldier->CurrentRounds() < last) shots += last - r.soldier->CurrentRounds();
+    last = r.soldier->CurrentRounds();
+    EXPECT_LE(r.soldier->ShootShotRounds(), 5);
+  }
+  ASSERT_EQ(shots, 20);
+  EXPECT_NEAR(r.soldier->SoldierDifficultMin, 1, 1e-3);
+  EXPECT_NEAR(r.soldier->SoldierDifficult, 3, 1e-3);
+}
+
+TEST(Rifleman, AfterAProneStopHisTracerStillLeavesTheMuzzle) {
+  Rifleman r(30);
+  r.soldier->IsProneAfterRun = true;
+  r.soldier->NavigationStopBeforeTarget = r.field.Camera();
+  r.soldier->NavigationStopBeforeTargetDistance = 100;
+  r.soldier->SetIsMove(true);
+  r.field.Run(0.1);
+  ostov::Object* tracer = r.body->Find("Hips/Spine/Rifle/Muzzle/bullet_trace");
+  ASSERT_NE(tracer, nullptr);
+  const ostov::Vec3 muzzle = tracer->LocalPosition;
+  r.soldier->VerifyForStopNavigation();
+  EXPECT_FALSE(r.soldier->IsMove());
+  r.field.Run(11);
+  EXPECT_EQ(tracer->LocalPosition, muzzle);
+  EXPECT_NEAR(glm::distance(tracer->Position(), r.body->Find("Hips/Spine/Rifle")->Position()), 0.62F, 0.1F);
+}
+
+}  // namespace
+}  // namespace talvorek
