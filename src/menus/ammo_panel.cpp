@@ -19,6 +19,7 @@
 #include "engine/ui/virtual_input.h"
 #include "menus/current_rifle.h"
 #include "menus/select_skope.h"
+#include "menus/weapon_panel.h"
 
 namespace talvorek {
 
@@ -110,36 +111,7 @@ std::string AmmoPanel::GetRifleTexture(RiflesEnum rifle) {
 std::string AmmoPanel::GetBinocularisTexture(BinocularisEnum) { return "Textures/Binoculars"; }
 std::string AmmoPanel::GetMeteoTexture(MeteoEnum) { return "Textures/Meteo"; }
 
-std::string AmmoPanel::RifleName(RiflesEnum rifle) {
-  switch (rifle) {
-    case RiflesEnum::VSK94:
-      return "ВСК-94";
-    case RiflesEnum::VSS:
-      return "ВСС (Винторез)";
-    case RiflesEnum::SVD:
-      return "СВД";
-    case RiflesEnum::VSSK:
-      return "ВССК (Выхлоп)";
-    case RiflesEnum::SVU:
-      return "СВУ (ОЦ-03)";
-    case RiflesEnum::SV98:
-      return "СВ-98";
-    case RiflesEnum::SV98338:
-      return "СВ-98-338";
-    case RiflesEnum::M110SASS:
-      return "М110 SASS";
-    case RiflesEnum::ORSIS300:
-      return "ORSIS T-5000 .300 Win Mag";
-    case RiflesEnum::ORSIS308:
-      return "ORSIS T-5000 .308 Win";
-    case RiflesEnum::ORSIS338:
-      return "ORSIS T-5000 .338 Lapua Mag";
-    case RiflesEnum::ORSIS264:
-      return "ORSIS T-5000 6.5×47 Lapua";
-    default:
-      return "-";
-  }
-}
+std::string AmmoPanel::RifleName(RiflesEnum rifle) { return WeaponPanelScript::GetName(rifle); }
 
 uint16_t AmmoPanel::RifleTypeConvert(RiflesEnum rifle) {
   for (const Offer& offer : kOffers)

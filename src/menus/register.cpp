@@ -5,17 +5,23 @@
 #include "menus/ammo_panel.h"
 #include "menus/button_script.h"
 #include "menus/calendar_script.h"
+#include "menus/camera_script.h"
 #include "menus/current_rifle.h"
+#include "menus/gold_purschase.h"
 #include "menus/help_control.h"
+#include "menus/help_info.h"
+#include "menus/help_pages.h"
 #include "menus/operation_info.h"
 #include "menus/return.h"
 #include "menus/scope_info.h"
 #include "menus/scrool_tab.h"
+#include "menus/select_map.h"
 #include "menus/select_operation.h"
 #include "menus/select_skope.h"
 #include "menus/settings.h"
 #include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
+#include "menus/weapon_panel.h"
 #include "menus/wiki.h"
 
 namespace talvorek::menus {
@@ -43,6 +49,24 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<SelectSkope>();
   registry.Add<SkopeForSelect>();
   registry.Add<ScopeInfo>();
+  WeaponPanelScript::RegisterEnums(registry);
+  registry.Add<WeaponPanelScript>();
+  registry.Add<GoldPurschase>();
+  registry.Add<Device>();
+  HelpInfo::RegisterEnums(registry);
+  registry.Add<HelpInfo>();
+  SelectGameHelp::RegisterEnums(registry);
+  registry.Add<SelectGameHelp>();
+  BaseNextBack::RegisterEnums(registry);
+  registry.Add<BaseNextBack>();
+  registry.Add<BackButton>();
+  registry.Add<NextButton>();
+  Help::RegisterEnums(registry);
+  registry.Add<Help>();
+  SelectMap::RegisterEnums(registry);
+  registry.Add<SelectMap>();
+  registry.Add<CameraScript>();
+  registry.Add<CachedSorvel>();
 }
 
 }  // namespace talvorek::menus

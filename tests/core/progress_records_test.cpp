@@ -133,6 +133,30 @@ TEST_F(ProgressRecordsTest, PrizeShopItems) {
   EXPECT_FALSE(items.Load("Barrel"));
 }
 
+TEST_F(ProgressRecordsTest, APurchasePaysAndStoresTheItemInOneCommit) {
+  struct Case {
+    const char* what;
+    int balance;
+    bool owned;
+    int price;
+    bool bought;
+    int balanceAfter;
+  };
+  for (const Case& c :
+       {Case{"affordable", 2400, false, 2000, true, 400}, Case{"exact", 250, false, 250, true, 0},
+        Case{"short of money", 1999, false, 2000, false, 1999}, Case{"owned already", 5000, true, 2000, false, 5000},
+        Case{"a negative price", 100, false, -50, false, 100}}) {
+    Store().DeleteAll();
+    Store().SetInt("TournamentExp", c.balance);
+    if (c.owned) Store().SetInt("devicededal5x20DH", 1);
+    Store().Flush();
+    EXPECT_EQ(GoldDevicePrefs().Buy("dedal5x20DH", c.price), c.bought) << c.what;
+    EXPECT_EQ(GoldPrefs().Load(), c.balanceAfter) << c.what;
+    EXPECT_EQ(GoldDevicePrefs().Load("dedal5x20DH"), c.bought || c.owned) << c.what;
+    EXPECT_FALSE(Store().HasPendingWrites()) << c.what << ": both writes are committed before it returns";
+  }
+}
+
 TEST_F(ProgressRecordsTest, ExperienceGoesToTheRifleUnderResearch) {
   GlobalVariables::SaveGlobalVariableInt("currentresearchweapon", 1);  // the SVD
   GlobalVariables::SaveGlobalVariableInt("SVDexperienceforresearchweapon", 100);

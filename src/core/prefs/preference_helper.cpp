@@ -12,6 +12,8 @@ void PreferenceHelper::PrepareMatrix(int screenWidth, int screenHeight) {
 
 OSTOV_DESCRIBE(PreferenceHelper) {
   type.Field("native_width", &PreferenceHelper::native_width).Field("native_height", &PreferenceHelper::native_height);
+  // Lets a button store a named value, such as the rifle the player starts to research.
+  type.Method("SaveGlobalVariableInt", &PreferenceHelper::SaveGlobalVariableInt);
 }
 
 }  // namespace talvorek

@@ -99,4 +99,22 @@ void GoldDevicePrefs::Set(const std::string& name) {
   record::Guarded([&] { Store().SetInt(Prefix + name, 1); });
 }
 
+bool GoldDevicePrefs::Buy(const std::string& name, int price) {
+  const int balance = GoldPrefs().Load();
+  if (price < 0 || Load(name) || balance < price) return false;
+  try {
+    Store().SetInt(GoldPrefs::Key, balance - price);
+    try {
+      Store().SetInt(Prefix + name, 1);
+    } catch (...) {
+      Store().SetInt(GoldPrefs::Key, balance);  // the money back: no payment without the item
+      throw;
+    }
+    Store().Flush();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace talvorek

@@ -55,6 +55,10 @@ class GoldDevicePrefs {
   static constexpr const char* Prefix = "device";
   bool Load(const std::string& name) const;
   void Set(const std::string& name);
+  // Pays `price` of the prize money for the item and stores it as owned, both in one commit,
+  // so that neither can be kept without the other. False, and nothing changed, when the item is
+  // owned already, the money does not reach or the store fails.
+  bool Buy(const std::string& name, int price);
 };
 
 // Cartridges by calibre, as the magazine filling hands them out.

@@ -1,0 +1,127 @@
+#include "menus/weapon_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/window_fixture.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/ui/graphics.h"
+#include "menus/register.h"
+
+namespace talvorek {
+
+namespace {
+
+class WeaponPanelTest : public testing::WindowTest {
+ protected:
+  WeaponPanelTest() {
+    static const bool registered = [] {
+      menus::Register(ostov::TypeRegistry::Shared());
+      return true;
+    }();
+    (void)registered;
+    ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
+  }
+  ~WeaponPanelTest() override { ostov::Preferences::Install(nullptr); }
+
+  // A panel with the children the table gives it.
+  WeaponPanelScript& Panel(RiflesEnum rifle, RiflesEnum previous, int cost) {
+    auto& world = engine.GetWorld();
+    auto& object = world.CreateObject(std::string(RiflesEnumName(rifle)));
+    object.AddComponent<ostov::UiRect>();
+    auto& picture = world.CreateObject("WeaponPanel2", &object);
+    picture.AddComponent<ostov::UiRect>();
+    picture.AddComponent<ostov::UiImage>();
+    for (const char* name : {"CanvasTextWeapon", "CanvasTextExp"}) {
+      auto& label = world.CreateObject(name, &picture);
+      label.AddComponent<ostov::UiRect>();
+      label.AddComponent<ostov::Label>();
+    }
+    auto& button = world.CreateObject("WeaponBotton", &object);
+    button.AddComponent<ostov::UiRect>();
+    auto& caption = world.CreateObject("Label", &button);
+    caption.AddComponent<ostov::UiRect>();
+    caption.AddComponent<ostov::Label>();
+    auto& panel = object.AddComponent<WeaponPanelScript>();
+    panel._rifle = rifle;
+    panel._previosRifle = previous;
+    panel._experienceForResearch = cost;
+    Frame();
+    return panel;
+  }
+  static ostov::Color Tint(WeaponPanelScript& p) {
+    return p.GetObject().Find("WeaponPanel2")->GetComponent<ostov::UiImage>()->Color;
+  }
+  static std::string Progress(WeaponPanelScript& p) {
+    return p.GetObject().Find("WeaponPanel2/CanvasTextExp")->GetComponent<ostov::Label>()->Text();
+  }
+  static bool CanResearch(WeaponPanelScript& p) { return p.GetObject().Find("WeaponBotton")->ActiveSelf(); }
+  static void Store(const std::string& key, int value) { ostov::Preferences::Shared().SetInt(key, value); }
+};
+
+}  // namespace
+
+TEST(WeaponPanelNames, OnePlaceNamesEveryRifleAndDevice) {
+  EXPECT_EQ(WeaponPanelScript::GetName(RiflesEnum::VSS), "ВСС (Винторез)");
+  EXPECT_EQ(WeaponPanelScript::GetName(RiflesEnum::ORSIS264), "ORSIS T-5000 .264L");
+  EXPECT_EQ(WeaponPanelScript::GetName(RiflesEnum::None), "");
+  EXPECT_EQ(WeaponPanelScript::GetBinocularsName(BinocularisEnum::x8_SpeedDetector), "БИ8-Д-С");
+  EXPECT_EQ(WeaponPanelScript::GetMeteoName(MeteoEnum::ZeroMeteo), "Шквал-В");
+  EXPECT_EQ(WeaponPanelScript::GetBinocularsInfo(BinocularisEnum::x7),
+            WeaponPanelScript::GetBinocularsInfo(BinocularisEnum::x8_RangeDetector));
+  EXPECT_EQ(WeaponPanelScript::GetMeteoInfo(MeteoEnum::None), "");
+}
+
+TEST(WeaponPanelNames, ProgressReadsAsAPercentOnceStarted) {
+  EXPECT_EQ(WeaponPanelScript::ProgressText(1500, 4000), "37%");
+  EXPECT_EQ(WeaponPanelScript::ProgressText(0, 4000), "4000(0%)");
+  EXPECT_EQ(WeaponPanelScript::ProgressText(1500, 0), "0(0%)");
+  EXPECT_EQ(WeaponPanelScript::ProgressText(2000000000, 2000000000), "100%") << "no overflow on large stores";
+}
+
+TEST_F(WeaponPanelTest, PanelsShowTheChainOfResearch) {
+  auto& first = Panel(RiflesEnum::VSK94, RiflesEnum::None, 0);
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("VSK94"), 1) << "the first rifle researches itself";
+  first.Reload();
+  EXPECT_TRUE(first.IsResearched());
+  EXPECT_EQ(first.Header(), "ВСК-94(исследовано)");
+  EXPECT_EQ(Tint(first), (ostov::Color{1, 1, 1, 1}));
+
+  auto& next = Panel(RiflesEnum::VSS, RiflesEnum::VSK94, 1000);
+  EXPECT_EQ(Tint(next), (ostov::Color{1, 0, 0, 1}));
+  EXPECT_EQ(Progress(next), "1000(0%)");
+  EXPECT_TRUE(CanResearch(next)) << "its previous rifle is researched";
+  EXPECT_EQ(next.GetObject().Find("WeaponBotton/Label")->GetComponent<ostov::Label>()->Text(), "Исследовать");
+
+  auto& later = Panel(RiflesEnum::SVD, RiflesEnum::VSS, 4000);
+  EXPECT_FALSE(CanResearch(later));
+
+  Store("SVDexperienceforresearchweapon", 1500);
+  Store("currentresearchweapon", static_cast<int>(RiflesEnum::SVD));
+  later.RelodAllPanels();
+  EXPECT_EQ(Progress(later), "37%");
+  EXPECT_EQ(Tint(later), (ostov::Color{1, 0.92156863F, 0.015686275F, 1}));
+  EXPECT_FALSE(CanResearch(later));
+}
+
+TEST_F(WeaponPanelTest, OneInformationWindowAtATimeAndNoneLeftBlockedByTheScreen) {
+  auto& first = Panel(RiflesEnum::VSS, RiflesEnum::VSK94, 1000);
+  auto& second = Panel(RiflesEnum::SVD, RiflesEnum::VSS, 2000);
+  first.ClickInfo();
+  second.ClickInfo();
+  Frame();
+  EXPECT_TRUE(WeaponPanelScript::IsShowWindowsForInfo());
+  EXPECT_TRUE(Visible("ВСС (Винторез)(не исследовано)"));
+  EXPECT_FALSE(Visible("СВД(не исследовано)")) << "a second tap opens no second window";
+
+  // The player leaves with the window open: the next visit of the table is not blocked.
+  engine.GetWorld().DestroyNow(first.GetObject());
+  EXPECT_FALSE(WeaponPanelScript::IsShowWindowsForInfo());
+  second.ClickInfo();
+  EXPECT_TRUE(Visible("СВД(не исследовано)"));
+}
+
+}  // namespace talvorek
