@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = fs::path(TALVOREK_SOURCE_DIR) / "tests" / "engine" / "ui";
 
 class ScreensTest : public ::testing::Test {
  protected:
