@@ -22,6 +22,7 @@
 #include "player/register.h"
 #include "sport/leaderboards.h"
 #include "sport/network_verify.h"
+#include "sport/register.h"
 
 namespace talvorek {
 
@@ -40,6 +41,7 @@ void RegisterGame(ostov::TypeRegistry& registry) {
   core::Register(registry);
   player::Register(registry);
   missions::Register(registry);
+  sport::Register(registry);
   menus::Register(registry);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "menus/statistic_client.h"
-#include "sport/leaderboards.h"
+#include "sport/sniper_game_base_client.h"
 
 namespace talvorek {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "menus/calendar_script.h"
-#include "sport/leaderboards.h"
+#include "sport/sniper_game_base_client.h"
 
 namespace talvorek {
 

@@ -18,6 +18,8 @@ std::string Leaderboards::NameOf(TournamentType type) {
       return "silhouette_short_month";
     case TournamentType::FCalssOpenMatch700:
       return "fclass_700";
+    case TournamentType::FCalssOpenMatch800:
+      return "fclass_800";
     case TournamentType::FCalssOpenMatch900:
       return "fclass_900";
     case TournamentType::Benchrest500:

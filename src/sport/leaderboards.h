@@ -20,11 +20,4 @@ struct Leaderboards {
   static std::string Id(const std::string& name);
 };
 
-class SniperGameBaseClient {
- public:
-  static std::string GetLeaderBoardId(TournamentType type) { return Leaderboards::Id(Leaderboards::NameOf(type)); }
-  static std::string GetFullRating() { return Leaderboards::Id("champion"); }
-  static std::string GetHelmet() { return Leaderboards::Id("extreme_champion"); }
-};
-
 }  // namespace talvorek

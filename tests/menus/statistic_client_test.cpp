@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "menus/calendar_script.h"
-#include "sport/leaderboards.h"
+#include "sport/sniper_game_base_client.h"
 
 namespace talvorek {
 

@@ -1,0 +1,140 @@
+#pragma once
+// The targets of the practice range and the target match: pop-up figures that rise, stand, move
+// or run, and fall when hit; the trigger zones in front of the firing positions that own them and
+// raise them when the player walks in; and the scoring parts (rings, gongs, silhouettes) that
+// tell the running mode of a hit.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/registry.h"
+
+namespace talvorek {
+
+class CollisionDetectorScript;
+class SportShoting;
+class ITargetReciever;
+
+class TargetManager : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(TargetManager)
+
+  // The kinds of figure, as flags: a zone allows a set of them.
+  enum TargetType : int {
+    None = 0,
+    GrowthFigure = 1,
+    CoverGrowthFigure = 2,
+    MachineGunnerFigure = 4,
+    HideGrowthFigure = 8,
+    Points = 16,
+    Gong = 16,
+    MoveFigure = 32,
+    RunFigure = 64,
+  };
+
+  static constexpr float RiseTime = 1;        // s to swing upright
+  static constexpr float FallTime = 0.4F;     // s to fall flat
+  static constexpr float AutoRiseDelay = 25;  // s after a hit
+  static constexpr float HideUpTime = 10;     // s a hiding figure stays up, and down
+  static constexpr float TurnDistance = 2;    // m from a turning point
+
+  TargetType FigureTargetType = GrowthFigure;
+  ostov::Vec3 BeginPosition{0, 0, 0};  // turning points of a moving or running figure, world
+  ostov::Vec3 EndPosition{0, 0, 0};
+  bool IsAutoResaractionAfterHit = false;
+  float speed = 1.4F;  // m/s; running goes at twice this
+  ostov::Handle<::talvorek::SportShoting> SportShoting;
+  int Point = 0;  // points a hit adds, when above 0
+
+  // Only the kinds in `allowed` take part: the others lie still and disabled.
+  void AllowedTargets(int allowed, ::talvorek::SportShoting* sportShoting);
+  void Drop(bool isOnlyDrop);
+  void Reseraction(bool isOnlyReseraction);
+  void SetRandomResration();
+  bool IsTargetHit() const;
+  bool IsUp() const { return _up; }
+  // The collision detector's word that the body was struck.
+  void Hit(const std::string& name);
+
+ protected:
+  void Awake() override;
+  void FixedUpdate() override;
+
+ private:
+  ostov::Object* Body() const;
+  void SetHittable(bool hittable);
+
+  ostov::Handle<CollisionDetectorScript> _targColDet;
+  ostov::Quat _targLocQuat{1, 0, 0, 0};  // the body's upright pose
+  ostov::Quat _flatQuat{1, 0, 0, 0};     // lying on its back
+  ostov::Vec3 _targLocPos{0, 0, 0};
+  ostov::Vec3 RunDirectionVectorForv{0, -1, 0}, RunDirectionVectorBack{0, -1, 0}, RunDirectionVector{0, -1, 0};
+  bool _towardEnd = true;  // the back-and-forth phase
+  float _deltaResaraction = 0;
+  float rotationProgress = -1;  // 0..1 while rising
+  float _fallProgress = -1;     // 0..1 while falling
+  float _deltaForDrop = 0;
+  bool _isMove = false;
+  bool _isRun = false;
+  bool _up = false;
+};
+
+class TargetShot;
+
+class TargetActivator : public ostov::Component, public ostov::PhysicsListener {
+ public:
+  OSTOV_COMPONENT(TargetActivator)
+
+  bool Enable = true;
+  std::vector<ostov::Handle<ostov::Object>> TriggeredObj;  // the objects the zone reacts to
+  std::vector<ostov::Handle<TargetManager>> Targets;
+  std::vector<ostov::Handle<ostov::Object>> TimelineSignalObj;
+  bool IsEnableExit = false;  // drop the figures when a listed object leaves
+  bool IsSignal = false;      // send "TimelineSignal" on entry
+  bool IsFindFPSController = false;
+  std::vector<ostov::Handle<TargetShot>> PointsTargets;  // scoring parts, live only when points are allowed
+  ostov::Handle<TargetShot> PointsTarget;                // its parent is shown only when points are allowed
+  bool IsRemoveObjectAfterSignal = false;
+
+  void DropTargets();
+  void AllowedTargets(int allowed, SportShoting* sportShoting);
+  void OnTriggerEnter(ostov::Collider& other) override;
+  void OnTriggerExit(ostov::Collider& other) override;
+  void Entered(ostov::Object& other);
+  void Left(ostov::Object& other);
+  // A listed object is inside.
+  bool Occupied() const { return !_inside.empty(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  bool Listed(const ostov::Object& other) const;
+  void Raise();
+
+  std::vector<int> _inside;  // instance ids of the listed objects inside
+};
+
+class TargetShot : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(TargetShot)
+
+  ostov::Handle<::talvorek::SportShoting> SportShoting;
+  ostov::Handle<ostov::Component> Tournament;  // the target match, when it runs the scene
+  int Point = 0;
+  bool IsSilluet = false;
+  int Number = 0;
+
+  void Hit(const std::string& name);
+  // Whether this part reports hits now.
+  void SetLive(bool live);
+
+ private:
+  bool _live = true;
+};
+
+}  // namespace talvorek
