@@ -16,6 +16,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
 #include "missions/mission_interfaces.h"
+#include "missions/soldiers/soldier_body.h"
 
 namespace ostov {
 class AudioSource;
@@ -226,7 +227,7 @@ class Soldier2AnimationScript : public ostov::Component, public IEnemySoldier, p
   bool _isRotateToTarget = false;
   float _delayForDestroy = 0;  // s to removal while IsAutoDestroyAfterKill
   ostov::Vec3 _navLastPosition{0.0F};
-  float _speedTime = 0;  // s since _navLastPosition was taken
+  soldiers::SpeedGauge _speed;  // the walk by navigation, which moves with the physics steps
   ostov::Vec3 _movedir{0.0F};
   float _movespeed = 0;
   bool _isFirstNavGetPoint = true;

@@ -155,11 +155,8 @@ float Soldier2AnimationScript::GetFloat(const char* name) const {
 void Soldier2AnimationScript::AnimatorOn() {
   if (ostov::Animator* a = _animator.Get(); a != nullptr && !a->Enabled()) a->SetEnabled(true);
 }
-float Soldier2AnimationScript::Random(float low, float high) { return ostov::Random::Shared().Range(low, high); }
-int Soldier2AnimationScript::RandomInt(int low, int highExclusive) {
-  if (highExclusive <= low) return low;
-  return ostov::Random::Shared().Range(low, highExclusive);
-}
+float Soldier2AnimationScript::Random(float low, float high) { return soldiers::Random(low, high); }
+int Soldier2AnimationScript::RandomInt(int low, int highExclusive) { return soldiers::RandomInt(low, highExclusive); }
 float Soldier2AnimationScript::Now() const { return static_cast<float>(Clock().Time); }
 
 // --- Properties -------------------------------------------------------------------------------
@@ -602,23 +599,8 @@ void Soldier2AnimationScript::SetAutoDestroy(bool val) {
   IsAutoDestroyAfterKill = val;
 }
 
-void Soldier2AnimationScript::DestroySoldier() {
-  if (ActiveAndEnabled())
-    GetWorld().Destroy(GetObject());
-  else
-    GetWorld().DestroyNow(GetObject());
-}
+void Soldier2AnimationScript::DestroySoldier() { soldiers::RemoveFigure(*this); }
 
-void Soldier2AnimationScript::DestroySoldierDelay(float delay) {
-  if (!ActiveAndEnabled()) {
-    GetWorld().DestroyNow(GetObject());
-    return;
-  }
-  auto later = [](Soldier2AnimationScript* self, float seconds) -> ostov::Routine {
-    co_await ostov::Seconds(seconds);
-    self->GetWorld().Destroy(self->GetObject());
-  };
-  StartRoutine(later(this, delay));
-}
+void Soldier2AnimationScript::DestroySoldierDelay(float delay) { soldiers::RemoveFigureAfter(*this, delay); }
 
 }  // namespace talvorek

@@ -15,8 +15,6 @@ namespace talvorek {
 
 namespace {
 
-constexpr float kSpeedWindow = 0.1F;  // s over which a walk by navigation is timed
-
 std::vector<ostov::Vec3> ChildPositions(ostov::Object& parent) {
   std::vector<ostov::Vec3> points;
   for (int i = 0; i < parent.ChildCount(); ++i) points.push_back(parent.Child(i).Position());
@@ -321,7 +319,7 @@ void Soldier2AnimationScript::OnAnimatorMove() {
   if (_stopAnimation || !(walks || crawls)) {
     Level::SetSpeed(self.InstanceId(), 0);
     _navLastPosition = self.Position();
-    _speedTime = 0;
+    _speed.Reset(self.Position());
     return;
   }
   if (RunMode == RunType::RunToVectorAlgoritm) {
@@ -334,18 +332,11 @@ void Soldier2AnimationScript::OnAnimatorMove() {
     if (_navigationFinished || !NavigationAllowed() || agent->IsStopped()) {
       Level::SetSpeed(self.InstanceId(), 0);
       _navLastPosition = self.Position();
-      _speedTime = 0;
+      _speed.Reset(self.Position());
       return;
     }
-    // The agent moves with the physics steps, which need not fall one to a frame: the speed is
-    // measured over a tenth of a second, from the figure's own last place.
-    _speedTime += dt;
-    if (_speedTime >= kSpeedWindow) {
-      if (std::optional<float> kmh = soldiers::SpeedKmH(glm::distance(_navLastPosition, self.Position()), _speedTime))
-        Level::SetSpeed(self.InstanceId(), *kmh);
-      _navLastPosition = self.Position();
-      _speedTime = 0;
-    }
+    if (std::optional<float> kmh = _speed.Measure(self.Position(), dt)) Level::SetSpeed(self.InstanceId(), *kmh);
+    _navLastPosition = self.Position();
     return;
   }
   if (RunMode == RunType::RunAndFireToTarget) {

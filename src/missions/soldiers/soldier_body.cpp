@@ -4,11 +4,13 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "player/body/mini_map.h"
 #include "player/shot/gun_shot.h"
@@ -104,6 +106,50 @@ ostov::Vec3 Horizontal(const ostov::Vec3& from, const ostov::Vec3& to) {
 void FaceAlong(ostov::Object& figure, const ostov::Vec3& direction) {
   if (glm::length(direction) < 0.00001F) return;
   figure.SetRotation(ostov::LookRotation(direction));
+}
+
+void SpeedGauge::Reset(const ostov::Vec3& at) {
+  _last = at;
+  _time = 0;
+  _set = true;
+}
+
+std::optional<float> SpeedGauge::Measure(const ostov::Vec3& at, float dt) {
+  if (!_set) {
+    Reset(at);
+    return std::nullopt;
+  }
+  _time += dt;
+  if (_time < 0.1F) return std::nullopt;
+  const std::optional<float> kmh = SpeedKmH(glm::distance(_last, at), _time);
+  Reset(at);
+  return kmh;
+}
+
+float Random(float low, float high) { return ostov::Random::Shared().Range(low, high); }
+
+int RandomInt(int low, int highExclusive) {
+  if (highExclusive <= low) return low;
+  return ostov::Random::Shared().Range(low, highExclusive);
+}
+
+void RemoveFigure(ostov::Component& behaviour) {
+  if (behaviour.ActiveAndEnabled())
+    behaviour.GetWorld().Destroy(behaviour.GetObject());
+  else
+    behaviour.GetWorld().DestroyNow(behaviour.GetObject());
+}
+
+void RemoveFigureAfter(ostov::Component& behaviour, float seconds) {
+  if (!behaviour.ActiveAndEnabled()) {
+    behaviour.GetWorld().DestroyNow(behaviour.GetObject());
+    return;
+  }
+  auto later = [](ostov::Handle<ostov::Object> figure, float wait) -> ostov::Routine {
+    co_await ostov::Seconds(wait);
+    if (ostov::Object* o = figure.Get()) o->GetWorld().Destroy(*o);
+  };
+  behaviour.StartRoutine(later(ostov::Handle<ostov::Object>(&behaviour.GetObject()), seconds));
 }
 
 }  // namespace talvorek::soldiers

@@ -10,6 +10,7 @@
 
 namespace ostov {
 class AudioSource;
+class Component;
 class Object;
 class World;
 }  // namespace ostov
@@ -62,6 +63,31 @@ ostov::Vec3 Horizontal(const ostov::Vec3& from, const ostov::Vec3& to);
 
 // Turns the figure about the vertical axis to face a horizontal direction; nothing for a zero one.
 void FaceAlong(ostov::Object& figure, const ostov::Vec3& direction);
+
+// A figure's ground speed, timed over a tenth of a second at least: whatever moves it (the
+// navigation with the physics steps, its own code with the frames), a frame of no time or a
+// frame between two steps measures nothing, and the first measure starts where the figure stood.
+class SpeedGauge {
+ public:
+  void Reset(const ostov::Vec3& at);
+  // km/h once a tenth of a second has passed since the last measure.
+  std::optional<float> Measure(const ostov::Vec3& at, float dt);
+
+ private:
+  ostov::Vec3 _last{0.0F};
+  float _time = 0;
+  bool _set = false;
+};
+
+// The shared random source, drawn as the missions draw: reals from a closed range, whole numbers
+// from `low` to below `highExclusive` (`low` when the range is empty).
+float Random(float low, float high);
+int RandomInt(int low, int highExclusive);
+
+// Removes the figure of a behaviour: at the end of the frame while the behaviour runs, else at once;
+// or after `seconds` of game time.
+void RemoveFigure(ostov::Component& behaviour);
+void RemoveFigureAfter(ostov::Component& behaviour, float seconds);
 
 }  // namespace soldiers
 }  // namespace talvorek

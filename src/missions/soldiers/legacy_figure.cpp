@@ -1,0 +1,103 @@
+#include "missions/soldiers/legacy_figure.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "missions/level.h"
+#include "player/hits/hit_info.h"
+
+namespace talvorek {
+
+OSTOV_DESCRIBE(LegacyFigure) {
+  type.Resource("ShotClip", &LegacyFigure::ShotClip, "sound")
+      .Field("GunTransform", &LegacyFigure::GunTransform)
+      .Field("SoldierDifficult", &LegacyFigure::SoldierDifficult)
+      .Field("IsPlayerDetected", &LegacyFigure::IsPlayerDetected)
+      .Field("CroachDetectFire", &LegacyFigure::CroachDetectFire)
+      .Property("StopAnimation", &LegacyFigure::StopAnimation, &LegacyFigure::SetStopAnimation);
+  type.Method("Pause", &LegacyFigure::Pause)
+      .Method("StopAnimator", &LegacyFigure::StopAnimator)
+      .Method("Resurrection", &LegacyFigure::Resurrection);
+}
+
+void LegacyFigure::PrepareBody() {
+  ostov::Object& self = GetObject();
+  soldiers::HoldRagdoll(self, true);
+  _muzzle = soldiers::FindMuzzle(self);
+  if (_muzzle.Tracer.Get() == nullptr)
+    ostov::Log::Warning("{} has no muzzle with a tracer and cannot fire", self.Path());
+  _targetTransform = ostov::Handle<ostov::Object>(soldiers::MainCameraObject(GetWorld()));
+  _carrentAudio = ostov::Handle<ostov::AudioSource>(self.GetComponent<ostov::AudioSource>());
+  _clips = ostov::Handle<ostov::ClipPlayer>(self.GetComponent<ostov::ClipPlayer>());
+}
+
+void LegacyFigure::PlayClip(const std::string& clip) {
+  if (ostov::ClipPlayer* clips = _clips.Get()) clips->Play(clip);
+}
+
+void LegacyFigure::CrossFade(const std::string& clip, float seconds) {
+  if (ostov::ClipPlayer* clips = _clips.Get()) clips->CrossFade(clip, seconds);
+}
+
+bool LegacyFigure::Playing(const std::string& clip) const {
+  const ostov::ClipPlayer* clips = _clips.Get();
+  return clips != nullptr && clips->IsPlaying(clip);
+}
+
+void LegacyFigure::FaceTowards(const ostov::Vec3& point) {
+  ostov::Object& self = GetObject();
+  soldiers::FaceAlong(self, soldiers::Horizontal(self.Position(), point));
+}
+
+ostov::Vec3 LegacyFigure::CameraPosition() const {
+  const ostov::Object* camera = _targetTransform.Get();
+  return camera != nullptr ? camera->Position() : GetObject().Position();
+}
+
+bool LegacyFigure::InStanceRange(float walk, float crouch) const {
+  if (!HasCamera()) return false;
+  return soldiers::InStanceRange(glm::distance(GetObject().Position(), CameraPosition()), walk, crouch, std::nullopt);
+}
+
+void LegacyFigure::FireRound(const ostov::Vec3& point, float drop) {
+  soldiers::PlayShot(_carrentAudio.Get(), ShotClip);
+  const float r = Random(-SoldierDifficult, SoldierDifficult);
+  soldiers::FireTracer(_muzzle, point - ostov::Vec3(0, drop, 0) + ostov::Vec3(r));
+}
+
+void LegacyFigure::StopAnimator(const HitInfo& hit) {
+  if (_stopAnimation) return;
+  Die(hit);
+  _delayForDestroy = 10;
+}
+
+void LegacyFigure::Die(const HitInfo& hit) {
+  soldiers::HoldRagdoll(GetObject(), false);
+  _stopAnimation = true;
+  const ostov::Object* struck = hit.RaycastHit.Transform.Get();
+  Level::SetDead(GetObject(), struck != nullptr ? struck->Name : std::string(), _targetTransform.Get());
+}
+
+void LegacyFigure::Resurrection() {
+  soldiers::ReviveBody(GetObject());
+  _stopAnimation = false;
+  // The removal that his death started must not take him away alive.
+  _delayForDestroy = 0;
+}
+
+float LegacyFigure::Random(float low, float high) { return soldiers::Random(low, high); }
+
+int LegacyFigure::RandomInt(int low, int highExclusive) { return soldiers::RandomInt(low, highExclusive); }
+
+float LegacyFigure::Now() const { return static_cast<float>(Clock().Time); }
+
+bool LegacyFigure::RunsOut(float& timer, float dt) {
+  if (timer <= 0) return false;
+  timer -= dt;
+  return timer <= 0;
+}
+
+}  // namespace talvorek

@@ -1,0 +1,81 @@
+#pragma once
+// What the older riflemen of the campaign scenes share, whatever they do between shots: they play
+// named clips, face the player's camera, fire tracer rounds at a point near it, engage a player
+// who comes within the range of his stance, fall as ragdolls and register the kill, pause when the
+// battle stops and come back when a scene revives them. Scenes set them up; no script does.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/registry.h"
+#include "missions/mission_interfaces.h"
+#include "missions/soldiers/soldier_body.h"
+
+namespace ostov {
+class AudioSource;
+class ClipPlayer;
+class Object;
+}  // namespace ostov
+
+namespace talvorek {
+
+struct HitInfo;
+
+class LegacyFigure : public ostov::Component, public IEnemySoldier {
+ public:
+  OSTOV_COMPONENT(LegacyFigure)
+
+  std::string ShotClip;                       // sound of one round
+  ostov::Handle<ostov::Object> GunTransform;  // the rifle, for the scene's own use
+  float SoldierDifficult = 0;                 // m of scatter on each coordinate of the aim point
+  bool IsPlayerDetected = false;              // engages a player within the range of his stance
+  float WalkDetectFire = 600;                 // m while the player stands or walks
+  float CroachDetectFire = 500;               // m while he crouches; a lying player is never found
+
+  bool StopAnimation() const override { return _stopAnimation; }
+  void SetStopAnimation(bool value) { _stopAnimation = value; }
+  // "Pause": the battle stops (true) or goes on (false).
+  void Pause(bool pause) { _stopAnimation = pause; }
+  // "StopAnimator": a bullet hit him.
+  virtual void StopAnimator(const HitInfo& hit);
+  void Resurrection();
+
+ protected:
+  LegacyFigure() = default;
+  // The body held by the animation, the muzzle, the camera as target, the audio and the clips.
+  void PrepareBody();
+  bool Stopped() const { return _stopAnimation; }
+  void PlayClip(const std::string& clip);
+  void CrossFade(const std::string& clip, float seconds = 0.3F);
+  bool Playing(const std::string& clip) const;
+  // Turns about the vertical axis to face a point.
+  void FaceTowards(const ostov::Vec3& point);
+  ostov::Vec3 CameraPosition() const;
+  bool HasCamera() const { return _targetTransform.Get() != nullptr; }
+  // Within the range of the player's stance (standing or walking, crouching; never lying).
+  bool InStanceRange(float walk, float crouch) const;
+  // A round toward `point` lowered by `drop` metres, scattered by up to SoldierDifficult metres
+  // (one draw, the same on each coordinate): the sound, the tracer and the flash.
+  void FireRound(const ostov::Vec3& point, float drop = 0.3F);
+  // The hit's ragdoll, stop and kill registration, without any countdown.
+  void Die(const HitInfo& hit);
+  float Random(float low, float high);
+  int RandomInt(int low, int highExclusive);
+  float Now() const;
+  // Counts a timer down by dt; true in the step it runs out.
+  static bool RunsOut(float& timer, float dt);
+
+  ostov::Handle<ostov::Object> _targetTransform;
+  soldiers::Muzzle _muzzle;
+  ostov::Handle<ostov::AudioSource> _carrentAudio;
+  ostov::Handle<ostov::ClipPlayer> _clips;
+  float _delayForDestroy = 0;  // s to removal, where a figure removes its dead
+
+ private:
+  bool _stopAnimation = false;
+};
+
+}  // namespace talvorek

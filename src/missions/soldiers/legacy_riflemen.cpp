@@ -1,0 +1,360 @@
+#include "missions/soldiers/legacy_riflemen.h"
+
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace talvorek {
+
+namespace {
+
+// A post drawn from the candidates becomes the figure's place under its parent.
+template <typename Figure>
+void TakeRandomPost(Figure& figure, const std::vector<ostov::Vec3>& posts, int draw) {
+  if (posts.empty()) return;
+  figure.GetObject().LocalPosition = posts[static_cast<size_t>(draw)];
+}
+
+bool NearWatchedSpot(const ostov::Vec3& camera, const std::vector<ostov::Vec3>& spots, float range) {
+  for (const ostov::Vec3& spot : spots)
+    if (glm::distance(spot, camera) <= range) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- The plain rifleman ----------------------------------------------------------------------
+
+OSTOV_DESCRIBE(SoldierShotAnimation) {
+  type.Extends<LegacyFigure>()
+      .Field("WalkDetectFire", &SoldierShotAnimation::WalkDetectFire)
+      .Field("IsAutoDestroyAfterKill", &SoldierShotAnimation::IsAutoDestroyAfterKill)
+      .Field("IsHideReload", &SoldierShotAnimation::IsHideReload)
+      .Property("IsDefenderShot", &SoldierShotAnimation::IsDefenderShot, &SoldierShotAnimation::SetIsDefenderShot)
+      .Property("Fire", &SoldierShotAnimation::Fire, &SoldierShotAnimation::SetFire)
+      .Property("Aim", &SoldierShotAnimation::Aim, &SoldierShotAnimation::SetAim);
+  type.Method("SendFire", &SoldierShotAnimation::SendFire)
+      .Method("UpdateDirection", &SoldierShotAnimation::UpdateDirection)
+      .Method("StartShot", &SoldierShotAnimation::StartShot);
+}
+
+void SoldierShotAnimation::SceneStart() {
+  PrepareBody();
+  PlayClip("Idle");
+}
+
+void SoldierShotAnimation::SetFire(bool value) {
+  _fire = value;
+  if (Stopped()) return;
+  if (value) {
+    _isOneFire = true;
+    StartShot();
+    UpdateDirection();
+    _currentRounds = 30;
+    _aimDelay = 0;
+  } else {
+    PlayClip("Idle");
+  }
+}
+
+void SoldierShotAnimation::SetAim(bool value) {
+  _aim = value;
+  if (!value || Stopped()) return;
+  _isOneAim = true;
+  CrossFade(IsDefenderShot() ? "CrouchAim" : "StandingAim");
+  _aimDelay = static_cast<float>(RandomInt(10, 15));
+}
+
+void SoldierShotAnimation::SendFire(bool isFire) {
+  if (!Stopped()) SetFire(isFire);
+}
+
+void SoldierShotAnimation::UpdateDirection() { FaceTowards(CameraPosition()); }
+
+void SoldierShotAnimation::StartShot() {
+  BeginBurst("StandingFire", IsDefenderShot() ? RandomInt(6, 9) : RandomInt(3, 6));
+}
+
+void SoldierShotAnimation::BeginBurst(const std::string& clip, int rounds) {
+  shootDelay = 1.0F / fireRate;
+  lastShootTime = Now() + shootDelay;
+  CrossFade(clip);
+  _shootShotRounds = rounds;
+  UpdateDirection();
+}
+
+void SoldierShotAnimation::FrameStep() {
+  if (Stopped()) return;
+  const float dt = Clock().DeltaTime;
+  if (_fire) {
+    FiringCycle(dt);
+  } else if (IsPlayerDetected) {
+    DetectByDistance();
+  } else if (RunsOut(_aimDelay, dt) && !_fire) {
+    CrossFade(_isOneAim || _isOneFire ? "StandingAim" : "Idle");
+  }
+}
+
+void SoldierShotAnimation::FiringCycle(float dt) {
+  if (_currentRounds <= 0) {
+    if (ReloadWithClip()) CrossFade("StandingReloadM4");
+    _reloadTime = ReloadSeconds();
+    _shotTimeStanding = 0;
+    _currentRounds = RoundsAfterReload();
+    _shootShotRounds = 0;
+  } else if (_reloadTime > 0) {
+    _reloadTime -= dt;
+  } else if (_shotTimeStandingMiidle > 0) {
+    if (RunsOut(_shotTimeStandingMiidle, dt)) AfterHold();
+  } else if (_shootShotRounds <= 0) {
+    if (_shotTimeStanding > 0)
+      _shotTimeStanding -= dt;
+    else
+      StartShot();
+  } else if (Now() > lastShootTime) {
+    --_currentRounds;
+    --_shootShotRounds;
+    lastShootTime = Now() + shootDelay;
+    FireRound(RoundTarget());
+    if (_shootShotRounds == 0) EndOfBurst();
+  }
+}
+
+void SoldierShotAnimation::EndOfBurst() {
+  CrossFade("StandingAim");
+  _shotTimeStandingMiidle = 0.2F;
+}
+
+void SoldierShotAnimation::AfterHold() {
+  const bool first = RandomInt(1, 3) == 1;
+  if (IsDefenderShot()) {
+    CrossFade(first ? "Crouch" : "CrouchAim");
+    _shotTimeStanding = Random(3, 5);
+  } else {
+    CrossFade(first ? "Standing" : "StandingAim");
+    _shotTimeStanding = Random(1, 2);
+  }
+}
+
+void SoldierShotAnimation::DetectByDistance() {
+  if (InStanceRange(WalkDetectFire, CroachDetectFire)) SetFire(true);
+}
+
+bool SoldierShotAnimation::RemoveWhenDue(float dt) {
+  if (!IsAutoDestroyAfterKill || !RunsOut(_delayForDestroy, dt)) return false;
+  GetWorld().Destroy(GetObject());
+  return true;
+}
+
+// --- In a firefight ---------------------------------------------------------------------------
+
+OSTOV_DESCRIBE(ShotingStandingScript) {
+  type.Extends<SoldierShotAnimation>()
+      .Field("CurrentShotTarget", &ShotingStandingScript::CurrentShotTarget)
+      .Field("ReturnFireToBeginTargetDelay", &ShotingStandingScript::ReturnFireToBeginTargetDelay);
+  type.Method("UpdateShotTargetAfterSniperBoom", &ShotingStandingScript::UpdateShotTargetAfterSniperBoom);
+}
+
+void ShotingStandingScript::SceneStart() {
+  IsSingleShot = RandomInt(0, 2) == 1;
+  IsReturnFireToBeginTarget = RandomInt(0, 2) == 1;
+  _biginingShotTarget = CurrentShotTarget;
+  PrepareBody();
+  PlayClip(_aimAnimationName);
+  SendFire(true);
+}
+
+void ShotingStandingScript::UpdateDirection() { FaceTowards(CurrentShotTarget); }
+
+void ShotingStandingScript::StartShot() {
+  fireRate = IsSingleShot ? 105.0F : 40.0F;
+  SoldierShotAnimation::StartShot();
+}
+
+void ShotingStandingScript::UpdateShotTargetAfterSniperBoom() {
+  CurrentShotTarget = CameraPosition();
+  _returnFireToBegin = ReturnFireToBeginTargetDelay;
+}
+
+void ShotingStandingScript::FrameStep() {
+  const float dt = Clock().DeltaTime;
+  if (RemoveWhenDue(dt) || Stopped()) return;
+  FightStep(dt);
+}
+
+void ShotingStandingScript::FightStep(float dt) {
+  if (_fire) FiringCycle(dt);
+  if (IsReturnFireToBeginTarget && RunsOut(_returnFireToBegin, dt)) CurrentShotTarget = _biginingShotTarget;
+}
+
+void ShotingStandingScript::EndOfBurst() {
+  CrossFade(_aimAnimationName);
+  _shotTimeStandingMiidle = 0.2F;
+}
+
+void ShotingStandingScript::AfterHold() {
+  if (IsDefenderShot()) {
+    CrossFade("CrouchAim");
+    _shotTimeStanding = Random(3, 5);
+  } else {
+    CrossFade(_aimAnimationName);
+    _shotTimeStanding = Random(1, 2);
+  }
+}
+
+OSTOV_DESCRIBE(ShotingCroachSoldier) { type.Extends<ShotingStandingScript>(); }
+
+void ShotingCroachSoldier::StartShot() {
+  BeginBurst("CrouchFire", IsDefenderShot() ? RandomInt(6, 9) : RandomInt(3, 6));
+}
+
+// --- Waiting at a post ------------------------------------------------------------------------
+
+OSTOV_DESCRIBE(WaitingCroachSoldier) {
+  type.Extends<ShotingCroachSoldier>()
+      .Field("RandomCroachEnemyPositions", &WaitingCroachSoldier::RandomCroachEnemyPositions)
+      .Field("DetectPositions", &WaitingCroachSoldier::DetectPositions)
+      .Field("RangeDetect", &WaitingCroachSoldier::RangeDetect);
+  type.Method("StartDirection", &WaitingCroachSoldier::StartDirection)
+      .Method("SetRandomCroachSoldierPosition", &WaitingCroachSoldier::SetRandomCroachSoldierPosition);
+}
+
+void WaitingCroachSoldier::SceneStart() {
+  ShotingCroachSoldier::SceneStart();
+  SetRandomCroachSoldierPosition();
+  StartDirection();
+  IsReturnFireToBeginTarget = false;
+  _isInit = false;
+}
+
+void WaitingCroachSoldier::UpdateDirection() {
+  CurrentShotTarget = CameraPosition();
+  FaceTowards(CameraPosition());
+}
+
+void WaitingCroachSoldier::SendFire(bool isFire) {
+  if (Stopped() || _isInit) return;
+  SetFire(isFire);
+}
+
+void WaitingCroachSoldier::StartDirection() {
+  if (!DetectPositions.empty()) FaceTowards(DetectPositions.front());
+}
+
+void WaitingCroachSoldier::SetRandomCroachSoldierPosition() {
+  TakeRandomPost(*this, RandomCroachEnemyPositions, RandomInt(0, static_cast<int>(RandomCroachEnemyPositions.size())));
+}
+
+void WaitingCroachSoldier::FrameStep() {
+  if (Stopped()) return;
+  ShotingCroachSoldier::FrameStep();
+  if (!_fire && IsPlayerDetected) DetectByDistance();
+  if (!_fire && HasCamera() && NearWatchedSpot(CameraPosition(), DetectPositions, RangeDetect)) SetFire(true);
+}
+
+OSTOV_DESCRIBE(WaitingStandingSoldier) {
+  type.Extends<SoldierShotAnimation>()
+      .Field("RandomEnemyPositions", &WaitingStandingSoldier::RandomEnemyPositions)
+      .Field("DetectPositions", &WaitingStandingSoldier::DetectPositions)
+      .Field("RangeDetect", &WaitingStandingSoldier::RangeDetect);
+  type.Method("SetRandomPosition", &WaitingStandingSoldier::SetRandomPosition);
+}
+
+void WaitingStandingSoldier::SceneStart() {
+  SoldierShotAnimation::SceneStart();
+  SetRandomPosition();
+}
+
+void WaitingStandingSoldier::SetRandomPosition() {
+  TakeRandomPost(*this, RandomEnemyPositions, RandomInt(0, static_cast<int>(RandomEnemyPositions.size())));
+}
+
+void WaitingStandingSoldier::FrameStep() {
+  if (Stopped()) return;
+  SoldierShotAnimation::FrameStep();
+  if (!_fire && HasCamera() && NearWatchedSpot(CameraPosition(), DetectPositions, RangeDetect)) SetFire(true);
+}
+
+// --- Snipers ----------------------------------------------------------------------------------
+
+OSTOV_DESCRIBE(SniperAnimation) {
+  type.Extends<SoldierShotAnimation>()
+      .Field("WalkDetectFireIncrement", &SniperAnimation::WalkDetectFireIncrement)
+      .Field("CroacDetectFireIncrement", &SniperAnimation::CroacDetectFireIncrement);
+  type.Method("UpdateShotTargetAfterSniperBoom", &SniperAnimation::UpdateShotTargetAfterSniperBoom);
+}
+
+void SniperAnimation::SceneStart() {
+  fireRate = 100;
+  PrepareBody();
+  PlayClip("SniperAim");
+}
+
+void SniperAnimation::SetFire(bool value) {
+  _fire = value;
+  if (Stopped()) return;
+  if (value) {
+    StartShot();
+    UpdateDirection();
+    _currentRounds = 30;
+    _aimDelay = 0;
+  } else {
+    PlayClip("SniperAim");
+  }
+}
+
+void SniperAnimation::StartShot() { BeginBurst("SniperAimFire", ShotRounds); }
+
+void SniperAnimation::UpdateShotTargetAfterSniperBoom() {
+  WalkDetectFire += WalkDetectFireIncrement;
+  CroachDetectFire += CroacDetectFireIncrement;
+}
+
+void SniperAnimation::FrameStep() {
+  const float dt = Clock().DeltaTime;
+  if (RemoveWhenDue(dt) || Stopped()) return;
+  if (_fire)
+    FiringCycle(dt);
+  else if (IsPlayerDetected)
+    DetectByDistance();
+}
+
+void SniperAnimation::EndOfBurst() { _shotTimeStandingMiidle = 1.2F; }
+
+void SniperAnimation::AfterHold() {
+  CrossFade("SniperAim");
+  _shotTimeStanding = Random(5, 6);
+}
+
+OSTOV_DESCRIBE(SniperRandomPosition) {
+  type.Extends<SniperAnimation>()
+      .Field("RandomEnemyPositions", &SniperRandomPosition::RandomEnemyPositions)
+      .Field("DetectPositions", &SniperRandomPosition::DetectPositions)
+      .Field("RangeDetect", &SniperRandomPosition::RangeDetect);
+  type.Method("StartDirection", &SniperRandomPosition::StartDirection)
+      .Method("SetRandomPosition", &SniperRandomPosition::SetRandomPosition);
+}
+
+void SniperRandomPosition::SceneStart() {
+  SniperAnimation::SceneStart();
+  SetRandomPosition();
+  ShotRounds = 10;
+  fireRate = 10;
+  StartDirection();
+}
+
+void SniperRandomPosition::StartDirection() {
+  if (!DetectPositions.empty()) FaceTowards(DetectPositions.front());
+}
+
+void SniperRandomPosition::SetRandomPosition() {
+  TakeRandomPost(*this, RandomEnemyPositions, RandomInt(0, static_cast<int>(RandomEnemyPositions.size())));
+}
+
+void SniperRandomPosition::FrameStep() {
+  if (Stopped()) return;
+  SniperAnimation::FrameStep();
+  if (!_fire && HasCamera() && NearWatchedSpot(CameraPosition(), DetectPositions, RangeDetect)) SetFire(true);
+}
+
+}  // namespace talvorek
