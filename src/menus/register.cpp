@@ -11,8 +11,10 @@
 #include "menus/help_control.h"
 #include "menus/help_info.h"
 #include "menus/help_pages.h"
+#include "menus/menu_widgets.h"
 #include "menus/operation_info.h"
 #include "menus/return.h"
+#include "menus/scene_behaviours.h"
 #include "menus/scope_info.h"
 #include "menus/scrool_tab.h"
 #include "menus/select_map.h"
@@ -67,6 +69,21 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<SelectMap>();
   registry.Add<CameraScript>();
   registry.Add<CachedSorvel>();
+  registry.Add<ToogleHide>();
+  registry.Add<ToggleHideSourceImgIsOn>();
+  registry.Add<TooltipView>();
+  registry.Add<TooltipTrigger>();
+  registry.Add<InfoTextScript>();
+  ChangeTextHeader::RegisterEnums(registry);
+  registry.Add<ChangeTextHeader>();
+  registry.Add<SwitchOnOff>();
+  registry.Add<WeatherInfoScript>();
+  registry.Add<OtherActivity>();
+  registry.Add<ReticleScaler>();
+  registry.Add<AspectCameraScript>();
+  registry.Add<CameraZoom>();
+  registry.Add<Destroy>();
+  registry.Add<WindowChange>();
 }
 
 }  // namespace talvorek::menus

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/messages/message.h"
+#include "core/weapon_state.h"
+#include "core/window_fixture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "menus/button_script.h"
+#include "menus/camera_script.h"
+#include "menus/help_info.h"
+#include "menus/menu_widgets.h"
+#include "menus/register.h"
+#include "menus/scene_behaviours.h"
+#include "menus/select_map.h"
+
+namespace talvorek {
+
+namespace {
+
+class MenuBehavioursTest : public testing::WindowTest {
+ protected:
+  MenuBehavioursTest() {
+    static const bool registered = [] {
+      menus::Register(ostov::TypeRegistry::Shared());
+      return true;
+    }();
+    (void)registered;
+  }
+  ~MenuBehavioursTest() override { WeaponState::CurrentRifleType = _rifle; }
+
+  template <typename T>
+  T& Make(const std::string& name, ostov::Object* parent = nullptr) {
+    auto& object = engine.GetWorld().CreateObject(name, parent);
+    object.AddComponent<ostov::UiRect>();
+    return object.AddComponent<T>();
+  }
+  ostov::Label& LabelUnder(ostov::Object& parent, const std::string& name) { return Make<ostov::Label>(name, &parent); }
+  int Windows() { return static_cast<int>(scene.FindAll<Message>().size()); }
+
+  RiflesEnum _rifle = WeaponState::CurrentRifleType;
+};
+
+}  // namespace
+
+TEST(MenuCamera, LetterboxKeepsTheReferenceShape) {
+  const auto wide = CameraScript::Letterbox(16.0F / 9.0F);
+  EXPECT_NEAR(wide.width, 0.93746, 1e-4);
+  EXPECT_NEAR(wide.x, 0.03127, 1e-4);
+  EXPECT_FLOAT_EQ(wide.height, 1);
+  const auto square = CameraScript::Letterbox(4.0F / 3.0F);
+  EXPECT_NEAR(square.height, 0.80003, 1e-4);
+  EXPECT_NEAR(square.y, 0.09998, 1e-4);
+  EXPECT_FLOAT_EQ(square.width, 1);
+  const auto exact = CameraScript::Letterbox(CameraScript::ReferenceAspect);
+  EXPECT_FLOAT_EQ(exact.width, 1);
+  EXPECT_FLOAT_EQ(exact.height, 1);
+}
+
+TEST(MenuCamera, CornerCameraFollowsTheScreenShape) {
+  const auto wide = AspectCameraScript::CornerRect(16.0F / 9.0F);
+  EXPECT_NEAR(wide.x, 0.82, 1e-5);
+  EXPECT_NEAR(wide.y, 0.64, 1e-5);
+  EXPECT_NEAR(wide.z, 0.36, 1e-5);
+  EXPECT_NEAR(wide.w, 0.36, 1e-5);
+  const auto square = AspectCameraScript::CornerRect(4.0F / 3.0F);
+  EXPECT_NEAR(square.x, 0.64, 1e-5);
+  EXPECT_NEAR(square.y, 0.625, 1e-5);
+  EXPECT_NEAR(square.z, 0.36, 1e-5);
+  EXPECT_NEAR(square.w, 0.75, 1e-5);
+}
+
+TEST(MenuBehaviours, ActivitiesHandOutCartridgesByRifle) {
+  const std::pair<RiflesEnum, int> table[] = {{RiflesEnum::None, 0},  {RiflesEnum::SVD, 40},
+                                              {RiflesEnum::VSS, 100}, {RiflesEnum::VSSK, 20},
+                                              {RiflesEnum::SV98, 30}, {RiflesEnum::ORSIS264, 30}};
+  for (const auto& [rifle, count] : table)
+    EXPECT_EQ(OtherActivity::CartridgesFor(static_cast<int>(rifle)), count) << RiflesEnumName(rifle);
+  EXPECT_EQ(OtherActivity::CartridgesFor(15), 0);
+}
+
+TEST_F(MenuBehavioursTest, AHelpButtonOpensOneWindowUntilItIsClosed) {
+  EXPECT_EQ(HelpInfo::TextOf(HelpInfo::InfoType::FClassMatch800, ""),
+            HelpInfo::TextOf(HelpInfo::InfoType::FClassMatch700, ""));
+  EXPECT_EQ(HelpInfo::TextOf(HelpInfo::InfoType::FClassMatch900, ""),
+            HelpInfo::TextOf(HelpInfo::InfoType::FClassMatch700, ""));
+  EXPECT_EQ(HelpInfo::TextOf(HelpInfo::InfoType::InfoMessage, "свой текст"), "свой текст");
+  EXPECT_EQ(HelpInfo::TextOf(static_cast<HelpInfo::InfoType>(40), "x"), "");
+
+  auto& help = Make<HelpInfo>("Info");
+  help.Info = HelpInfo::InfoType::PracticeShoting;
+  Frame();
+  help.Click();
+  help.Click();
+  Frame();
+  EXPECT_EQ(Windows(), 1);
+  EXPECT_TRUE(Visible("Стрельбы в открытом тире."));
+  scene.FindAll<Message>().front()->ClickOk();
+  Frame();
+  EXPECT_EQ(Windows(), 0);
+  help.Click();
+  Frame();
+  EXPECT_EQ(Windows(), 1) << "after OK the button opens its window again";
+}
+
+TEST_F(MenuBehavioursTest, AModeTileFoldsOutItsDescription) {
+  auto& tile = Make<SelectGameHelp>("Tile");
+  auto& panel = engine.GetWorld().CreateObject("Panel", &tile.GetObject());
+  panel.AddComponent<ostov::UiRect>();
+  auto& label = LabelUnder(panel, "Help");
+  label.SetText("из сцены");
+  tile.Type = SelectGameHelp::SelType::Tir;
+  tile.Panel = ostov::Handle<ostov::Object>(&panel);
+  tile.Help = ostov::Handle<ostov::Label>(&label);
+  Frame();
+  EXPECT_EQ(label.Text(), "") << "the practice range has no description of its own";
+  EXPECT_FALSE(panel.ActiveSelf());
+  tile.Click();
+  EXPECT_TRUE(panel.ActiveSelf());
+  tile.Click();
+  EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST_F(MenuBehavioursTest, MapTilesChooseOneMapAndGatherAgainOnTheNextVisit) {
+  auto visit = [&] {
+    auto& start = Make<ButtonScript>("MainButton");
+    start.GetObject().AddComponent<ostov::Button>();
+    auto& unavailable = Make<ostov::UiImage>("Unavailable", &start.GetObject());
+    std::vector<SelectMap*> tiles;
+    for (auto type : {LevelType::LevelRock, LevelType::LevelForest}) {
+      auto& holder = engine.GetWorld().CreateObject("Holder");
+      holder.AddComponent<ostov::UiRect>();
+      LabelUnder(holder, "Title");
+      auto& tile = Make<SelectMap>("Tile", &holder);
+      tile.LevelType = type;
+      tile.SceneName = type == LevelType::LevelRock ? "Rock" : "Forest";
+      auto& description = engine.GetWorld().CreateObject("Description", &holder);
+      tile.DescriptionObject = ostov::Handle<ostov::Object>(&description);
+      tiles.push_back(&tile);
+    }
+    Frame();
+    return std::make_tuple(tiles, &start, &unavailable);
+  };
+
+  WeaponState::CurrentRifleType = RiflesEnum::None;
+  auto [tiles, start, unavailable] = visit();
+  EXPECT_EQ(tiles[0]->GetObject().Parent()->Find("Title")->GetComponent<ostov::Label>()->Text(), "Бой в горах");
+  tiles[0]->Click();
+  EXPECT_EQ(SelectMap::LoadedScene, "Rock");
+  EXPECT_FALSE(start->GetObject().GetComponent<ostov::Button>()->Interactable()) << "no rifle chosen";
+  EXPECT_TRUE(unavailable->GetObject().ActiveSelf());
+
+  WeaponState::CurrentRifleType = RiflesEnum::SVD;
+  tiles[1]->Click();
+  EXPECT_TRUE(start->GetObject().GetComponent<ostov::Button>()->Interactable());
+  EXPECT_FALSE(tiles[0]->IsEnabledMap);
+  EXPECT_FALSE(tiles[0]->DescriptionObject.Get()->ActiveSelf());
+  tiles[1]->Click();
+  EXPECT_EQ(SelectMap::LoadedScene, "");
+  EXPECT_FALSE(start->GetObject().GetComponent<ostov::Button>()->Interactable());
+
+  // Leave the screen and come back: the new tiles let go of each other as the first ones did.
+  for (auto* tile : tiles) engine.GetWorld().DestroyNow(*tile->GetObject().Parent());
+  engine.GetWorld().DestroyNow(start->GetObject());
+  auto [again, start2, unavailable2] = visit();
+  again[0]->Click();
+  again[1]->Click();
+  EXPECT_FALSE(again[0]->IsEnabledMap);
+  EXPECT_TRUE(again[1]->IsEnabledMap);
+  EXPECT_TRUE(start2->GetObject().GetComponent<ostov::Button>()->Interactable());
+  (void)unavailable2;
+}
+
+TEST_F(MenuBehavioursTest, ABlankedTextStaysInvisibleForTwiceItsDuration) {
+  auto& label = Make<ostov::Label>("Info");
+  auto& info = label.GetObject().AddComponent<InfoTextScript>();
+  Frame();
+  info.ColorStart();
+  for (int i = 0; i < 95; ++i) {
+    label.Color.a = 1;
+    Frame(0.1F);
+    ASSERT_FLOAT_EQ(label.Color.a, 0) << "at " << (i + 1) * 0.1 << " s";
+  }
+  for (int i = 0; i < 10; ++i) Frame(0.1F);
+  label.Color.a = 1;
+  Frame(0.1F);
+  EXPECT_FLOAT_EQ(label.Color.a, 1) << "after 10 s the label is its own again";
+}
+
+}  // namespace talvorek
