@@ -1,8 +1,12 @@
 #include "playtest/runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
+
+#include <glm/glm.hpp>
 
 #include <fmt/format.h>
 
@@ -10,9 +14,12 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/physics/colliders.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/ui_system.h"
 #include "playtest/marksman.h"
@@ -93,9 +100,50 @@ bool Runner::SceneReady(const std::string& name) const {
   return world.FindWithTag("LoadingScreen").empty();
 }
 
+std::optional<ostov::Vec2> Runner::OnScreen(const std::string& name) const {
+  // A part of a model in the world that answers a tap (the weather station's keys): where the
+  // main camera shows it, found by turning the ray through a screen point onto the part.
+  ostov::World& world = _host.GetWorld();
+  ostov::Object* part = world.Find(name);
+  const ostov::Camera* camera = ostov::Camera::Main(world);
+  if (part == nullptr || camera == nullptr || part->GetComponentInChildren<ostov::Collider>() == nullptr)
+    return std::nullopt;
+  const ostov::Vec2 screen = _host.Ui().ScreenSize();
+  const ostov::Object& eye = camera->GetObject();
+  const ostov::Vec3 want =
+      glm::normalize(part->GetComponentInChildren<ostov::Collider>()->GetObject().Position() - eye.Position());
+  if (glm::dot(want, eye.Forward()) <= 0) return std::nullopt;
+  auto miss = [&](ostov::Vec2 p) {
+    const ostov::Vec3 d = camera->ScreenPointDirection(p, screen) - want;
+    return ostov::Vec2(glm::dot(d, eye.Right()), glm::dot(d, eye.Up()));
+  };
+  ostov::Vec2 p = screen * 0.5F;
+  for (int i = 0; i < 20; ++i) {
+    const ostov::Vec2 m = miss(p);
+    if (glm::length(m) < 1e-5F) break;
+    // How the miss answers a pixel each way, then the step that cancels it.
+    const ostov::Vec2 mx = miss(p + ostov::Vec2(1, 0)) - m, my = miss(p + ostov::Vec2(0, 1)) - m;
+    const float det = mx.x * my.y - my.x * mx.y;
+    if (std::abs(det) < 1e-12F) return std::nullopt;
+    p -= ostov::Vec2((m.x * my.y - my.x * m.y) / det, (mx.x * m.y - m.x * mx.y) / det);
+  }
+  if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return std::nullopt;
+  return p;
+}
+
 bool Runner::Tap(const Command& c) {
   ostov::UiInspector inspector(_host.Ui());
   const std::string& name = c.Args[0];
+  if (!inspector.Find(name)) {
+    if (const std::optional<ostov::Vec2> p = OnScreen(name)) {
+      InputQueue& q = InputQueue::Shared();
+      q.PushPointer(InputEventType::PointerMove, 0, p->x, p->y, false);
+      q.PushPointer(InputEventType::PointerDown, 0, p->x, p->y, true);
+      if (!Frame()) return Fail(c, _frameProblem);
+      q.PushPointer(InputEventType::PointerUp, 0, p->x, p->y, false);
+      return Frame() || Fail(c, _frameProblem);
+    }
+  }
   // A widget may still be fading in or sliding into place: give it a moment to appear.
   std::optional<ostov::TappableWidget> w;
   for (double t = 0; t < 5; t += kFrame) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/base/math.h"
 #include "playtest/script.h"
 
 namespace ostov {
@@ -32,7 +34,9 @@ class Runner {
   bool WaitFor(const Command& c, const std::function<bool()>& done, const std::string& what);
   bool HasText(const std::string& part) const;
   bool SceneReady(const std::string& name) const;
+  // Taps a widget by its name or label, or else a part of a model in view by its name.
   bool Tap(const Command& c);
+  std::optional<ostov::Vec2> OnScreen(const std::string& name) const;
   bool Hold(const Command& c);
   std::string Dump() const;
 

@@ -54,10 +54,11 @@ class RigBodyControls {
   void ToggleGibridCheck(bool on);
   void ToggleRotateTouchTypeCheck(bool on);
   void SetSettingsForRotateTouchPad();
+  // The panel under the settings toggle: the hybrid toggle, the pointer-following toggle, the slider.
+  ostov::Object* SettingsPanel() const;
 
  private:
   void ButtonModeNClick(SniperState stance);
-  ostov::Object* SettingsPanel() const;
   std::array<ostov::Handle<ostov::Toggle>, 3> _modeToggles;
   bool _modeTogglesFound = false;
 };

@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kArmsTemplate = "Prefabs/Rifle";
 constexpr const char* kBinocleTemplate = "Prefabs/OnlyBinocularis";
 constexpr const char* kMeteoTemplate = "Prefabs/OnlyMeteo2";
+constexpr const char* kBinocleReticle8x = "materials/Binocularis/8xReticle";
 
 // The arms model: the arms rig's first child, with the animator.
 ostov::Object* ArmsModel(ostov::Object* arms) {
@@ -261,8 +262,14 @@ void FirstPersonSniper::StartAwake(bool weapon, bool binocle, bool meteostation)
         else
           model = std::make_shared<x8_Binoclularis>();
         if (_binocle) {
-          if (ostov::Object* reticle = rig::FindByName(*_binocle, "ReticleBinocularis"))
+          if (ostov::Object* reticle = rig::FindByName(*_binocle, "ReticleBinocularis")) {
+            // The range-finding models' picture, whose quad keeps one mil of it one mil of view.
+            if (auto* mesh = reticle->GetComponent<ostov::MeshRenderer>()) {
+              mesh->MaterialPath = kBinocleReticle8x;
+              mesh->LoadFromContent();
+            }
             reticle->LocalPosition = {0, 0, 57};
+          }
         }
         break;
       case BinocularisEnum::x7:

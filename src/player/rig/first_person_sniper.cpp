@@ -57,6 +57,11 @@ void FirstPersonSniper::Start() {
   SetUpPanels();
 }
 
+void FirstPersonSniper::LateUpdate() {
+  if (auto* mine = dynamic_cast<RigWeaponScene*>(WeaponScene::Current.get()); mine != nullptr && mine->BelongsTo(*this))
+    mine->NoteSight();
+}
+
 void FirstPersonSniper::SetUpLook() {
   ostov::Object& root = GetObject();
   if (root.ChildCount() == 0) return;
@@ -83,7 +88,7 @@ void FirstPersonSniper::SetUpLook() {
   _body.SettingsToggle = SettingsToggle;
   _body.StancePictures = {_textSniper1, _textSniper2, _textSniper3};
   if (_rightTouchPad) _body.LookPadRangeY = _rightTouchPad->MovementRangeY;
-  _body.SetSettingsForRotateTouchPad();
+  SetSettingsForRotateTouchPad();
 }
 
 void FirstPersonSniper::SetUpPanels() {
@@ -234,7 +239,12 @@ OSTOV_DESCRIBE(FirstPersonSniper) {
       .Method("ButtonModeClick", &FirstPersonSniper::ButtonModeClick)
       .Method("ButtonMode1Click", &FirstPersonSniper::ButtonMode1Click)
       .Method("ButtonMode2Click", &FirstPersonSniper::ButtonMode2Click)
-      .Method("ButtonMode3Click", &FirstPersonSniper::ButtonMode3Click);
+      .Method("ButtonMode3Click", &FirstPersonSniper::ButtonMode3Click)
+      .Method("ButtonSettings", &FirstPersonSniper::ButtonSettings)
+      .Method("SliderSpeedJoyChange", &FirstPersonSniper::SliderSpeedJoyChange)
+      .Method("ToggleGibridCheck", &FirstPersonSniper::ToggleGibridCheck)
+      .Method("ToggleRotateTouchTypeCheck", &FirstPersonSniper::ToggleRotateTouchTypeCheck)
+      .Method("SetSettingsForRotateTouchPad", &FirstPersonSniper::SetSettingsForRotateTouchPad);
 
   // What timelines and scenario signals call.
   type.Method("GameExit", &FirstPersonSniper::GameExit)

@@ -262,6 +262,14 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   void SetWalkModeClick(SniperState walkModeToChange);
   void ModeUpd();
 
+  // --- Look-settings panel ---
+
+  void ButtonSettings();
+  void SliderSpeedJoyChange();
+  void ToggleGibridCheck();
+  void ToggleRotateTouchTypeCheck();
+  void SetSettingsForRotateTouchPad();
+
   // --- State a test or a helper may read ---
 
   bool IsMessageOpen() const { return _isMessage; }
@@ -272,6 +280,7 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

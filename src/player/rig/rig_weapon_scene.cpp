@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/components.h"
+#include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "player/body/sniper_simple_mose_rotator.h"
@@ -67,11 +68,34 @@ bool RigWeaponScene::SetThermalEffect(std::string_view cameraTag, bool enabled) 
 
 void RigWeaponScene::AnnounceThermalVision(bool enabled) { ThermalVision::RiseThermalVisionEnabled(enabled); }
 
+namespace {
+
+ostov::Camera* AimingCamera(const FirstPersonSniper& rig) {
+  ostov::Camera* camera = ShotInit::RifleCamera.Get();
+  return camera != nullptr ? camera : ostov::Camera::Main(rig.GetWorld());
+}
+
+}  // namespace
+
+void RigWeaponScene::NoteSight() {
+  if (!_rig) return;
+  ostov::Camera* camera = AimingCamera(*_rig);
+  _sightCamera = camera;
+  if (camera == nullptr) return;
+  _sightPosition = camera->GetObject().Position();
+  _sightForward = camera->GetObject().Forward();
+  _sightFrame = _rig->GetWorld().Clock().FrameCount;
+}
+
 bool RigWeaponScene::RifleCamera(ostov::Vec3& position, ostov::Vec3& forward) {
   if (!_rig) return false;
-  const ostov::Camera* camera = ShotInit::RifleCamera.Get();
-  if (camera == nullptr) camera = ostov::Camera::Main(_rig->GetWorld());
+  const ostov::Camera* camera = AimingCamera(*_rig);
   if (camera == nullptr) return false;
+  if (_sightCamera.Get() == camera && _rig->GetWorld().Clock().FrameCount - _sightFrame <= 1) {
+    position = _sightPosition;
+    forward = _sightForward;
+    return true;
+  }
   position = camera->GetObject().Position();
   forward = camera->GetObject().Forward();
   return true;

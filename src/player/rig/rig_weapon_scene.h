@@ -4,7 +4,10 @@
 // camera, the held barrel and the recoil. The rig installs one at its start and takes it away
 // when it goes.
 
+#include <cstdint>
+
 #include "ballistics/rifles/weapon_scene.h"
+#include "engine/render/components.h"
 #include "engine/scene/handle.h"
 
 namespace talvorek {
@@ -26,9 +29,17 @@ class RigWeaponScene final : public IWeaponScene {
 
   // Whether this is the one that `rig` installed.
   bool BelongsTo(const FirstPersonSniper& rig) const;
+  // Notes where the aiming camera looks in the picture about to be drawn. A shot fired in the
+  // next frame leaves along that line: the shot clip may already have kicked the rifle by the
+  // time its event fires, but the player aimed at what he saw.
+  void NoteSight();
 
  private:
   ostov::Handle<FirstPersonSniper> _rig;
+  ostov::Handle<ostov::Camera> _sightCamera;
+  ostov::Vec3 _sightPosition{0, 0, 0};
+  ostov::Vec3 _sightForward{0, 0, 1};
+  int64_t _sightFrame = -2;
 };
 
 }  // namespace talvorek

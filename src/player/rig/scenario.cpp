@@ -25,6 +25,7 @@
 #include "player/body/mini_map.h"
 #include "player/body/sniper_first_person_character.h"
 #include "player/body/sniper_simple_mose_rotator.h"
+#include "player/devices/scene_wind.h"
 #include "player/hits/player_death_collider.h"
 #include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
@@ -167,7 +168,12 @@ void FirstPersonSniper::ChangeRifelToORSIS338() {
   ChangeRifle(static_cast<int>(RiflesEnum::ORSIS338));
 }
 
-void FirstPersonSniper::EnableDisableGunShot(bool enable) { (void)enable; }
+void FirstPersonSniper::EnableDisableGunShot(bool enable) {
+  GunShot* flash = _gunShot.Get();
+  if (flash == nullptr) return;
+  ostov::Object& effects = flash->GetObject();
+  for (int i = 0; i < effects.ChildCount(); ++i) effects.Child(i).SetActive(enable);
+}
 
 void FirstPersonSniper::ChangeTimeHour(int hour) {
   if (auto* sky = GetWorld().FindFirst<ostov::SkySystem>()) sky->SetHour(static_cast<float>(hour));
@@ -192,6 +198,17 @@ void FirstPersonSniper::ChangeSpeedWind(int speed) { ChangeSpeedWind(speed, osto
 void FirstPersonSniper::ChangeSpeedWind(int speed, const ostov::Vec3& vector) {
   const ostov::Vec3 direction = NormalisedOrZero(vector);
   if (WeaponState::Environment) WeaponState::Environment->SetSpeedWindVector(direction * static_cast<float>(speed));
+  ostov::SkySystem* sky = ostov::SkySystem::Find(GetWorld());
+  WindInit* wind = sky != nullptr ? sky->GetObject().GetComponentInChildren<WindInit>(true) : nullptr;
+  if (wind == nullptr) return;
+  _isChangeSpeedWind = true;
+  wind->SetWind(speed);
+  wind->WindVector = WeaponState::Environment ? WeaponState::Environment->SpeedWindVector() : ostov::Vec3(0);
+  // Turned from world forward onto the new wind; without a direction it blows along world forward.
+  const bool along = glm::length(wind->WindVector) > 1e-5F;
+  wind->GetObject().SetRotation(along ? ostov::FromToRotation(ostov::Vec3(0, 0, 1), glm::normalize(wind->WindVector))
+                                      : ostov::Quat(1, 0, 0, 0));
+  wind->UpdateWind();
 }
 
 void FirstPersonSniper::DisableMarkerSet() {

@@ -11,6 +11,7 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "missions/level.h"
 #include "player/shot/bullet_audio.h"
 #include "player/shot/bullet_camera.h"
 #include "player/shot/shot_hits.h"
@@ -250,8 +251,12 @@ void ShotInit::DecideSlowMotion(ShotHistory& shot, const BulletSegementPath& poi
   }
   if (view != nullptr) {
     const ostov::Object& eye = view->GetObject();
-    auto sight =
-        physics.Raycast(eye.Position(), glm::normalize(eye.Forward()), kSlowMotionSightReach, kSlowMotionLayers);
+    // Through the scope the crosshair is where it was when the rifle went off: the shot clip's
+    // kick has thrown the scope off the target by now.
+    const ostov::Vec3 ahead = WeaponState::IsAiming() && glm::length(Level::LastShotDirection) > 1e-5F
+                                  ? Level::LastShotDirection
+                                  : eye.Forward();
+    auto sight = physics.Raycast(eye.Position(), glm::normalize(ahead), kSlowMotionSightReach, kSlowMotionLayers);
     ostov::Object* target = sight ? SlowMotionTarget(*sight) : nullptr;
     const bool excluded = target != nullptr && std::any_of(camera->Excluded.begin(), camera->Excluded.end(),
                                                            [&](const auto& e) { return e.Get() == target; });

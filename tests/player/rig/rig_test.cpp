@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -25,8 +27,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "missions/level.h"
+#include "player/devices/scene_wind.h"
+#include "player/hits/decal_script.h"
+#include "player/layers.h"
 #include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
+#include "rig_fixture.h"
 
 namespace talvorek {
 namespace {
@@ -40,61 +46,17 @@ class TextCatcher : public ostov::Component, public IShowText {
 };
 OSTOV_DESCRIBE(TextCatcher) {}
 
-void ResetKit() {
-  WeaponState::Rifle.reset();
-  WeaponState::Binocularis.reset();
-  WeaponState::Meteostation.reset();
-  WeaponState::Environment.reset();
-  WeaponState::Ammunition = std::make_shared<BaseAmmo>();
-  WeaponState::CurrentRifleType = RiflesEnum::None;
-  WeaponState::CurrentBinocularisType = BinocularisEnum::None;
-  WeaponState::CurrentMeteoType = MeteoEnum::None;
-  WeaponState::RifleState = RifleState::Ready;
-  WeaponState::IsGlushitel = false;
-  WeaponState::SetIsAiming(false);
-  GameSettings::HandMode = HandMode::Rifle;
-  GameSettings::IsShortPanelEnabled = false;
-  GameSettings::IsArcade = false;
-  SceneHelper::LastSceneName.clear();
-  Level::IsExitFromBattle = false;
-}
-
-class RigTest : public StoreTest {
+class RigTest : public RigFixture {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
+    RigFixture::SetUp();
     static const bool registered = [] {
-      RegisterGame(ostov::TypeRegistry::Shared());
       ostov::TypeRegistry::Shared().Add<TextCatcher>();
       return true;
     }();
     (void)registered;
-    ResetKit();
-    auto backend = std::make_unique<testing::FakeSceneBackend>();
-    _backend = backend.get();
-    SceneBackend::Install(std::move(backend));
-    World().CreateScene("Range");
-    World().CreateObject("SceneHelper").AddComponent<SceneHelper>();
-  }
-  void TearDown() override {
-    ResetKit();
-    SceneBackend::Install(nullptr);
-    StoreTest::TearDown();
-  }
-
-  ostov::World& World() { return _engine.GetWorld(); }
-  void Step(int frames = 3) {
-    for (int i = 0; i < frames; ++i) _engine.Step(1.0F / 60.0F);
-  }
-  FirstPersonSniper& Rig() {
-    ostov::Object& rig = _engine.GetContent().Instantiate("Prefabs/FPSPrefabs/PlayerAlternate");
-    Step();
-    return *rig.GetComponent<FirstPersonSniper>();
   }
   int OpenWindows() { return static_cast<int>(World().FindAll<WindowTexts>().size()); }
-
-  ostov::Engine _engine;
-  testing::FakeSceneBackend* _backend = nullptr;
 };
 
 TEST_F(RigTest, APlayerWithNothingChosenGetsTheStandardKitAndTheChoicesAreKept) {
@@ -260,6 +222,60 @@ TEST_F(RigTest, AFreezeAndReleaseGiveBackTheBinocularsThatWereInHand) {
   EXPECT_TRUE(rig.HeldBinocle()->ActiveInHierarchy());
   EXPECT_FALSE(rig.HeldRifle()->ActiveInHierarchy());
   EXPECT_EQ(GameSettings::HandMode, HandMode::Binocularis);
+}
+
+TEST_F(RigTest, AMissionsWindReachesTheSceneWindAndTheShotsWeather) {
+  _engine.GetContent().Instantiate("Prefabs/FPSPrefabs/SkyAndWeather");
+  FirstPersonSniper& rig = Rig();
+  auto* wind = World().FindFirst<WindInit>();
+  ASSERT_NE(wind, nullptr) << "the sky brings the scene wind";
+  EXPECT_FALSE(rig.IsChangeSpeedWind());
+  rig.ChangeSpeedWind(6, {-2, 0, 0});
+  EXPECT_TRUE(rig.IsChangeSpeedWind());
+  EXPECT_EQ(wind->Wind(), 6);
+  const ostov::Vec3 expected(-6, 0, 0);
+  EXPECT_LT(glm::length(WeaponState::Environment->SpeedWindVector() - expected), 1e-4F);
+  EXPECT_LT(glm::length(wind->WindVector - expected), 1e-4F);
+  EXPECT_FLOAT_EQ(static_cast<float>(WeaponState::Environment->SpeedWind()), 6);
+}
+
+TEST_F(RigTest, BulletHolesOutliveAFreezeOfThePlayer) {
+  _engine.GetContent().Instantiate("Prefabs/FPSPrefabs/SkyAndWeather");
+  FirstPersonSniper& rig = Rig();
+  auto* holder = World().FindFirst<DecalScript>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->GetObject().Layer, Layers::Player);
+  rig.Freeze(false, false);
+  Step();
+  EXPECT_TRUE(holder->GetObject().ActiveInHierarchy());
+  ostov::Object* body = World().FindWithTag("Player").empty() ? nullptr : World().FindWithTag("Player").front();
+  ASSERT_NE(body, nullptr) << "the body carries the tag the hit box and the recoil look for";
+  EXPECT_EQ(body->Name, "FPSController");
+  EXPECT_EQ(body->Layer, Layers::Player);
+}
+
+TEST_F(RigTest, TheLookSettingsPanelOpensWithTheOptionsAndChangesThem) {
+  GameSettings::SpeedJoy = 2;
+  FirstPersonSniper& rig = Rig();
+  ostov::Toggle* settings = rig.SettingsToggle.Get();
+  ASSERT_NE(settings, nullptr);
+  settings->SetIsOn(true);
+  ostov::Object* panel = World().Find("LookSettings");
+  ASSERT_NE(panel, nullptr) << "shown by the toggle";
+  auto* slider = panel->Child(2).GetComponent<ostov::Slider>();
+  auto* hybrid = panel->Child(0).GetComponent<ostov::Toggle>();
+  auto* follow = panel->Child(1).GetComponent<ostov::Toggle>();
+  ASSERT_TRUE(slider && hybrid && follow);
+  EXPECT_FLOAT_EQ(slider->Value(), 2);
+  slider->SetValue(0.2F);
+  EXPECT_FLOAT_EQ(GameSettings::SpeedJoy, 0) << "a small value snaps to the middle";
+  slider->SetValue(-4);
+  EXPECT_FLOAT_EQ(GameSettings::SpeedJoy, -4);
+  hybrid->SetIsOn(true);
+  EXPECT_TRUE(GameSettings::IsGibridRotateJoysticControlStyle);
+  EXPECT_FALSE(follow->Interactable());
+  settings->SetIsOn(false);
+  EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST(RigNames, AStrictNameIsTwentyCharactersWithoutZeroWidthSpaces) {

@@ -1,0 +1,236 @@
+// Shots fired through the rig the game builds. Every rifle a player can hold lands its shot,
+// dialled from its own drop table, on the aim point, and a cross wind moves it as the wind table
+// says; the bullet camera follows a shot to a target and gives the screen back.
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "ballistics/rifles/rifle.h"
+#include "ballistics/solver/environment.h"
+#include "core/prefs/settings_records.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/components.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+#include "player/body/sniper_simple_mose_rotator.h"
+#include "player/hits/hit_info.h"
+#include "player/shot/shot_init.h"
+#include "rig_fixture.h"
+
+namespace talvorek {
+namespace {
+
+// A board that notes where the bullet met it.
+class BoardNote : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(BoardNote)
+  std::optional<ostov::Vec3> Hit;
+  void TargetDestroy(const HitInfo& hit) { Hit = ostov::Vec3(hit.RaycastHit.Ray.Point); }
+};
+OSTOV_DESCRIBE(BoardNote) { type.Method("TargetDestroy", &BoardNote::TargetDestroy); }
+
+struct HeldRifle {
+  RiflesEnum Kind;
+  int Range;  // m, one it is made for
+};
+
+// Where the shot landed against where the reticle was, in metres across the line of sight.
+struct Landing {
+  double Up = 0, Right = 0;
+};
+
+class RigShotTest : public RigFixture {
+ protected:
+  void SetUp() override {
+    RigFixture::SetUp();
+    static const bool registered = [] {
+      ostov::TypeRegistry::Shared().Add<BoardNote>();
+      return true;
+    }();
+    (void)registered;
+  }
+
+  IConcreteRifle& Rifle() { return *WeaponState::Rifle; }
+
+  // Turns a turret one click at a time until `reached` says so; the ORSIS turrets run backwards.
+  template <typename Reached>
+  void Turn(bool vertical, int towards, Reached reached) {
+    int sign = towards >= 0 ? 1 : -1;
+    for (int i = 0; i < 400 && !reached(); ++i) {
+      const int before = vertical ? Rifle().VerticalClickCount : Rifle().HorizontalClickCount;
+      vertical ? Rifle().VerticalClick(sign) : Rifle().HorizontalClick(sign);
+      const int after = vertical ? Rifle().VerticalClickCount : Rifle().HorizontalClickCount;
+      if (after == before) sign = -sign;
+    }
+    ASSERT_TRUE(reached()) << (vertical ? "elevation" : "windage");
+  }
+
+  // What the table says to dial at this range: the drum's mark of the range on a drum sight,
+  // else the clicks.
+  void DialFromTable(int range) {
+    const BulletSegementPath& row = Rifle().DropDownTable.at(static_cast<size_t>(range - 1));
+    if (Rifle().IsMapedVerticalCorrection) {
+      Turn(true, 1, [&] {
+        const auto mark = Rifle().VerticalCorrectionMap.find(Rifle().VerticalClickCountReal);
+        return mark != Rifle().VerticalCorrectionMap.end() && mark->second == row.VClick;
+      });
+    } else {
+      Turn(true, row.VClick, [&] { return Rifle().VerticalClickCountReal == row.VClick; });
+    }
+    // The table gives the drift, right positive; the turret is turned against it.
+    Turn(false, -row.HClick, [&] { return Rifle().HorizontalClickCountReal == -row.HClick; });
+  }
+
+  // A rig with this rifle, two rounds in its magazine, looking through the scope.
+  FirstPersonSniper& Aimed(RiflesEnum kind) {
+    WeaponState::CurrentRifleType = kind;
+    WeaponState::Environment = std::make_shared<BaseEnvironment>();
+    ostov::Object& ground = World().CreateObject("Ground");
+    ground.SetPosition({0, -0.5F, 0});
+    ground.AddComponent<ostov::BoxCollider>().SetSize({4000, 1, 4000});
+    FirstPersonSniper& rig = Rig();
+    EXPECT_EQ(rig.CurrentRifle(), kind);
+    auto& pack = WeaponState::Ammunition->Ammo()[1];
+    for (int i = 0; i < 2; ++i) pack.push(Rifle().Bullet);
+    WeaponState::Ammunition->SetCurrentPack(1);
+    WeaponState::RifleState = RifleState::Ready;
+    // Lying down, as one shoots far: the view trembles least.
+    rig.SetWalkModeClick(SniperState::Lay);
+    Step(60);
+    rig.ButtonSkopeClick();
+    for (int i = 0; i < 240 && !WeaponState::IsAiming(); ++i) Step(1);
+    EXPECT_TRUE(WeaponState::IsAiming());
+    return rig;
+  }
+
+  // One aimed shot at a board `range` metres down the reticle's line.
+  Landing Fire(int range) {
+    ostov::Object* eye = ShotInit::RifleCamera ? &ShotInit::RifleCamera->GetObject() : nullptr;
+    if (eye == nullptr) {
+      ADD_FAILURE() << "no scope camera";
+      return {};
+    }
+    const ostov::Vec3 forward = glm::normalize(eye->Forward());
+    ostov::Object& board = World().CreateObject("Board");
+    board.Layer = 24;
+    board.SetPosition(eye->Position() + forward * float(range));
+    board.SetRotation(ostov::LookRotation(forward));
+    board.AddComponent<ostov::BoxCollider>().SetSize({12, 12, 0.2F});
+    BoardNote& note = board.AddComponent<BoardNote>();
+    Step(2);
+
+    const int shots = Level::ShotCount;
+    ShotInit& button = *World().FindFirst<FirstPersonSniper>()->FireInit();
+    button.ClickDown();
+    Step(1);
+    button.ClickUp();
+    for (int i = 0; i < 60 && Level::ShotCount == shots; ++i) Step(1);
+    EXPECT_EQ(Level::ShotCount, shots + 1) << "one shot";
+    const ostov::Vec3 from = eye->Position();  // where the eye was when the rifle went off
+    for (int i = 0; i < 60 * 8 && !note.Hit; ++i) Step(1);
+    World().DestroyNow(board);
+    if (!note.Hit) {
+      ADD_FAILURE() << "the bullet missed a 12 m board";
+      return {};
+    }
+    // The reticle's line at the moment of the shot, met with the board's face.
+    const ostov::Vec3 line = glm::normalize(Level::LastShotDirection);
+    const ostov::Vec3 aim = from + line * (float(range) / glm::dot(line, forward));
+    const ostov::Vec3 right = glm::normalize(glm::cross(ostov::Vec3(0, 1, 0), forward));
+    const ostov::Vec3 up = glm::cross(forward, right);
+    const ostov::Vec3 off = *note.Hit - aim;
+    WeaponState::RifleState = RifleState::Ready;
+    Step(300);  // the bolt is worked
+    return {glm::dot(off, up), glm::dot(off, right)};
+  }
+};
+
+TEST_F(RigShotTest, TheBulletCameraFollowsAShotToATargetAndGivesTheScreenBack) {
+  GameSettings::IsShowFlyBullet = true;
+  GameSettingsPrefs().Save();  // the rig reads its options from the record
+  FirstPersonSniper& rig = Aimed(RiflesEnum::SV98);
+  ostov::Object& eye = ShotInit::RifleCamera->GetObject();
+  // A target of the kind the camera follows: its root on layer 31, its plate on layer 25.
+  ostov::Object& root = World().CreateObject("Stand");
+  root.Layer = 31;
+  root.SetPosition(eye.Position() + glm::normalize(eye.Forward()) * 300.0F);
+  root.SetRotation(ostov::LookRotation(eye.Forward()));
+  ostov::Object& plate = World().CreateObject("Plate");
+  plate.SetParent(&root, false);
+  plate.Layer = 25;
+  plate.AddComponent<ostov::BoxCollider>().SetSize({3, 3, 0.1F});
+  plate.AddComponent<ostov::Rigidbody>().SetIsKinematic(true);
+  BoardNote& note = plate.AddComponent<BoardNote>();
+  Step(2);
+
+  ostov::Object* hud = World().Find("HUD");
+  ostov::Object* bulletCamera = World().Find("BulletCamera", true);
+  auto* fireCanvas = World().Find("FireCanvas")->GetComponent<ostov::UiCanvas>();
+  ASSERT_TRUE(hud && bulletCamera && fireCanvas);
+  rig.FireInit()->ClickDown();
+  Step(1);
+  rig.FireInit()->ClickUp();
+  bool followed = false, hidden = false;
+  float slowest = 1;
+  for (int i = 0; i < 60 * 60 && !note.Hit; ++i) {
+    Step(1);
+    followed = followed || bulletCamera->ActiveSelf();
+    hidden = hidden || (!hud->ActiveSelf() && !fireCanvas->Enabled());
+    slowest = std::min(slowest, World().Clock().TimeScale);
+  }
+  ASSERT_TRUE(note.Hit) << "the hit arrives after the camera lets go";
+  EXPECT_TRUE(followed);
+  EXPECT_TRUE(hidden) << "the HUD and the fire button go while the camera flies";
+  EXPECT_FLOAT_EQ(slowest, 0.001F);
+  EXPECT_FALSE(bulletCamera->ActiveSelf());
+  EXPECT_FLOAT_EQ(World().Clock().TimeScale, 1);
+  EXPECT_TRUE(hud->ActiveSelf());
+  EXPECT_TRUE(fireCanvas->Enabled()) << "the fire button's canvas comes back";
+  EXPECT_TRUE(WeaponState::IsAiming());
+}
+
+class HeldRifleShotTest : public RigShotTest, public ::testing::WithParamInterface<HeldRifle> {};
+
+TEST_P(HeldRifleShotTest, LandsOnTheAimPointAndDriftsWithTheWindAsItsTablesSay) {
+  const HeldRifle c = GetParam();
+  Aimed(c.Kind);
+  ASSERT_TRUE(WeaponState::Rifle);
+  DialFromTable(c.Range);
+
+  // Half the group either way from the bore's dispersion, half a click from the table's rounding.
+  const double moa = (Rifle().RifleAccuracy + WeaponState::Ammunition->AddRifleAccuracy()) * M_PI / 10800;
+  const double up = moa * c.Range + Rifle().VerticalClickPrice * 0.001 * c.Range;
+  const double across = moa * c.Range + Rifle().HorizontalClickPrice * 0.001 * c.Range;
+  const Landing still = Fire(c.Range);
+  EXPECT_LE(std::abs(still.Up), up) << "elevation in still air at " << c.Range << " m";
+  EXPECT_LE(std::abs(still.Right), across) << "windage in still air at " << c.Range << " m";
+
+  // 5 m/s from the left, straight across the line.
+  WeaponState::Environment->SetSpeedWindVector({5, 0, 0});
+  WeaponState::Environment->SetSpeedWind(5);
+  const Landing windy = Fire(c.Range);
+  const double table = std::abs(Rifle().DropDownTableWind.at(static_cast<size_t>(c.Range - 1)).HorizontalOffset);
+  EXPECT_GT(windy.Right - still.Right, 0) << "the wind carries the bullet downwind";
+  EXPECT_NEAR(windy.Right - still.Right, table, across) << "drift in 5 m/s at " << c.Range << " m";
+  EXPECT_NEAR(windy.Up, still.Up, up);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHeldRifle, HeldRifleShotTest,
+                         ::testing::Values(HeldRifle{RiflesEnum::SVD, 500}, HeldRifle{RiflesEnum::VSS, 200},
+                                           HeldRifle{RiflesEnum::VSK94, 200}, HeldRifle{RiflesEnum::VSSK, 300},
+                                           HeldRifle{RiflesEnum::SVU, 400}, HeldRifle{RiflesEnum::SV98, 700},
+                                           HeldRifle{RiflesEnum::M110SASS, 600}, HeldRifle{RiflesEnum::SV98338, 1000},
+                                           HeldRifle{RiflesEnum::AWM, 1000}, HeldRifle{RiflesEnum::M40A5, 800},
+                                           HeldRifle{RiflesEnum::ORSIS300, 900}, HeldRifle{RiflesEnum::ORSIS308, 800},
+                                           HeldRifle{RiflesEnum::ORSIS338, 1000}, HeldRifle{RiflesEnum::ORSIS264, 900}),
+                         [](const auto& info) { return std::string(RiflesEnumName(info.param.Kind)); });
+
+}  // namespace
+}  // namespace talvorek
