@@ -278,10 +278,12 @@ void FirstPersonSniper::ActionAfterAimEnd() {
       ScopeStubCanvas(false);
       break;
     case Mode::Binocularis: {
+      if (!WeaponState::IsAiming() && AimBinocularis) AimBinocularis->OnOf(false, true, true, false);
       const auto kind = WeaponState::CurrentBinocularisType;
       if (WeaponState::IsAiming() &&
           (kind == BinocularisEnum::x8_RangeDetector || kind == BinocularisEnum::x8_SpeedDetector))
         ShowFireButtons(true);
+      if (AimBinocularis) AimBinocularis->UpdateTextState();
       ScopeStubCanvas(true);
       break;
     }
