@@ -1,22 +1,20 @@
 #include "menus/ammo_panel.h"
 
 #include <array>
+#include <optional>
 
 #include "ballistics/scopes/scopes.h"
 #include "core/game_settings.h"
 #include "core/localization/localization.h"
-#include "core/messages/sniper_windwos_message.h"
 #include "core/prefs/progress_records.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
-#include "engine/platform/input.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/virtual_input.h"
 #include "menus/current_rifle.h"
 #include "menus/select_skope.h"
 #include "menus/weapon_panel.h"
@@ -26,7 +24,6 @@ namespace talvorek {
 namespace {
 
 constexpr float kReloadDelay = 0.5F;  // s
-constexpr int kMessageTextSize = 24;
 
 Weapon FixedSight(const char* text) { return {.Text = text}; }
 
@@ -163,19 +160,11 @@ void AmmoPanel::Start() {
 }
 
 void AmmoPanel::Update() {
-  if (!IsAmo && ostov::VirtualInput::Shared().ButtonDown("Escape")) MessageWindow();
   if (_delayReload <= 0) return;
   _delayReload -= Clock().DeltaTime;
   if (_delayReload > 0) return;
   Reload();
   SetCurrent();
-}
-
-void AmmoPanel::MessageWindow() {
-  const auto& texts = LocalizationManager::Instance().LocalizationCollection();
-  SniperWindwosMessage::ShowYesCancel(
-      texts.String3(), texts.String2(), [] { ostov::InputQueue::Shared().Push({.Type = ostov::InputEventType::Quit}); },
-      [] {}, SniperWindwosMessage::InSceneOf(*this), "Messages/Message", kMessageTextSize);
 }
 
 std::vector<Weapon> AmmoPanel::AddScopesForOrsis() const {
@@ -195,6 +184,10 @@ std::vector<Weapon> AmmoPanel::AddScopesForOrsis() const {
 }
 
 void AmmoPanel::Reload() {
+  // The entry on show outlives a rebuild (a device dropped on its slot rebuilds the list), with
+  // its own scope objects and their zero.
+  std::optional<Weapon> shown;
+  if (_currentWeapon != nullptr) shown = std::move(Weapons[static_cast<std::size_t>(_currentWeaponIndex)]);
   _currentWeapon = nullptr;
   _currentScope = nullptr;
   Weapons.clear();
@@ -227,6 +220,17 @@ void AmmoPanel::Reload() {
     else
       entry.Scopes = Sv98Scopes();
     Weapons.push_back(std::move(entry));
+  }
+  if (!shown) return;
+  for (std::size_t i = 0; i < Weapons.size(); ++i) {
+    if (Weapons[i].Rifle != shown->Rifle) continue;
+    Weapons[i] = std::move(*shown);
+    _currentWeaponIndex = static_cast<int>(i);
+    _currentWeapon = &Weapons[i];
+    const auto& scopes = _currentWeapon->Scopes;
+    if (_currentScopeIndex >= 0 && _currentScopeIndex < static_cast<int>(scopes.size()))
+      _currentScope = &scopes[static_cast<std::size_t>(_currentScopeIndex)];
+    break;
   }
 }
 

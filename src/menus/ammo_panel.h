@@ -49,7 +49,7 @@ class AmmoPanel : public PreferenceHelper {
   OSTOV_COMPONENT(AmmoPanel)
 
   std::vector<Weapon> Weapons;  // the offered rifles in display order
-  bool IsAmo = false;           // a passive copy: builds nothing, ignores the back key
+  bool IsAmo = false;           // a passive copy: builds nothing
   ostov::Handle<ostov::Label> SelectedRifleText;
   ostov::Handle<ostov::Object> SelectedRifle;
   ostov::Handle<ostov::Object> Scope;
@@ -118,7 +118,6 @@ class AmmoPanel : public PreferenceHelper {
   void AllowSkopeSelectBn(bool allow);
   void RedrawGlishitel();
   void RedrawNight();
-  void MessageWindow();
   void Choose(int index, bool isSetCurrent);
 
   static inline bool _isInit = false;

@@ -1,7 +1,10 @@
 #include "menus/current_rifle.h"
 
+#include <map>
+
 #include "ballistics/rifles/rifle.h"
 #include "core/localization/localization.h"
+#include "core/prefs/progress_records.h"
 #include "core/weapon_state.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -12,6 +15,10 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
 #include "menus/ammo_panel.h"
+#include "menus/gold_purschase.h"
+#include "menus/select_bullets.h"
+#include "menus/select_twist.h"
+#include "menus/weapon_panel.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
@@ -22,7 +29,7 @@ void Write(const ostov::Handle<ostov::Label>& label, const std::string& text) {
   if (auto* l = label.Get()) l->SetText(text);
 }
 
-std::string Twist(double inches) { return "1-" + ostov::FormatShortest(inches) + "\""; }
+std::string TwistText(double inches) { return "1-" + ostov::FormatShortest(inches) + "\""; }
 
 }  // namespace
 
@@ -71,7 +78,7 @@ void CurrentRifle::Start() { Reload(); }
 
 void CurrentRifle::EnableStart() {
   if (!_buttonTap) {
-    if (ostov::Object* start = GetObject().GetScene().Find("Canvas/MainButton")) {
+    if (ostov::Object* start = GetObject().GetScene().Find("MainButton")) {
       _buttonTap = start->GetComponent<ostov::Button>();
       if (ostov::Object* mark = start->Find("Unavailable")) _unavailableSprite = mark;
     }
@@ -80,16 +87,36 @@ void CurrentRifle::EnableStart() {
   if (auto* mark = _unavailableSprite.Get()) mark->SetActive(false);
 }
 
+void CurrentRifle::ShowItem(const std::string& picture, const std::string& name) {
+  if (ostov::Object* image = Image.Get()) {
+    if (auto* graphic = image->GetComponent<ostov::UiImage>()) {
+      graphic->Picture = picture;
+      graphic->Color = {1, 1, 1, 1};
+    }
+  }
+  Write(Text, name);
+}
+
 void CurrentRifle::Reload() {
-  if (CurrentWindow != TypeWindow::Rifle) {
+  if (CurrentWindow == TypeWindow::Binoculars) {
+    const BinocularisEnum kind = WeaponState::CurrentBinocularisType;
+    if (kind != BinocularisEnum::None)
+      ShowItem(AmmoPanel::GetBinocularisTexture(kind), WeaponPanelScript::GetBinocularsName(kind));
+    ReloadText();
+    return;
+  }
+  if (CurrentWindow == TypeWindow::Meteo) {
+    const MeteoEnum kind = WeaponState::CurrentMeteoType;
+    if (kind != MeteoEnum::None) ShowItem(AmmoPanel::GetMeteoTexture(kind), WeaponPanelScript::GetMeteoName(kind));
     ReloadText();
     return;
   }
   AllowBulletAndTwist(false);
   if (WeaponState::CurrentRifleType == RiflesEnum::None) WeaponState::CurrentRifleType = RiflesEnum::VSK94;
   const RiflesEnum kind = WeaponState::CurrentRifleType;
-  Write(Text, AmmoPanel::RifleName(kind));
+  ShowItem(AmmoPanel::GetRifleTexture(kind), AmmoPanel::RifleName(kind));
   EnableStart();
+  AllowBulletAndTwist(false);
   if (IsReloadRifleModel) {
     ostov::Object* model = _model.Get();
     if (model == nullptr || model->Name != RiflesEnumName(kind)) {
@@ -112,7 +139,17 @@ ostov::Object* CurrentRifle::CreateRifle(const std::string& path, RiflesEnum kin
 }
 
 void CurrentRifle::ReloadText() {
-  if (CurrentWindow != TypeWindow::Rifle) {
+  const auto& names = LocalizationManager::Instance().LocalizationCollection();
+  const auto orDash = [](const std::string& name) { return name.empty() ? std::string("-") : name; };
+  if (CurrentWindow == TypeWindow::Binoculars) {
+    Write(TextRifle9, names.String52());
+    Write(TextRifle91, orDash(WeaponPanelScript::GetBinocularsName(WeaponState::CurrentBinocularisType)));
+    _isInit = false;
+    return;
+  }
+  if (CurrentWindow == TypeWindow::Meteo) {
+    Write(TextRifle10, names.String53());
+    Write(TextRifle101, orDash(WeaponPanelScript::GetMeteoName(WeaponState::CurrentMeteoType)));
     _isInit = false;
     return;
   }
@@ -158,13 +195,15 @@ void CurrentRifle::UpdateBulletInfo(const std::shared_ptr<IBullet>& bullet) {
     return;
   }
   Write(TextRifle71, bullet->Name());
-  Write(BulletInfo,
-        "Пуля " + bullet->Name() + ". " + "Скорость " + ostov::FormatShortest(bullet->BulletSpeed()) + " м/с.");
+  const std::string speed = ostov::FormatShortest(bullet->BulletSpeed());
+  const std::string sg = SellectBullets::GetSG(*bullet, true);
+  Write(BulletInfo, "Пуля " + bullet->Name() + ". " +
+                        (sg.empty() ? "Скорость " + speed : "Скорость " + speed + " м/с. ФГС " + sg + ". "));
 }
 
 void CurrentRifle::UpdateTwist(double RifleTwistInch, const std::string& RifleCaliberString) {
-  Write(TextRifle91, Twist(RifleTwistInch));
-  Write(TwistInfo, "Калибр " + RifleCaliberString + ". Шаг нарезов (твист) " + Twist(RifleTwistInch) + ".");
+  Write(TextRifle91, TwistText(RifleTwistInch));
+  Write(TwistInfo, "Калибр " + RifleCaliberString + ". Шаг нарезов (твист) " + TwistText(RifleTwistInch) + ".");
 }
 
 void CurrentRifle::ReloadBulletInfo() {
@@ -216,15 +255,69 @@ void CurrentRifle::ReloadTwistInfo() {
 
 void CurrentRifle::AllowBulletAndTwist(bool allow) {
   if (auto* button = SellectBulletsBn.Get()) button->SetActive(allow);
-  if (auto* button = SelectTwistBn.Get()) button->SetActive(allow);
+  auto* twistButton = SelectTwistBn.Get();
+  if (!allow) {
+    if (twistButton != nullptr) twistButton->SetActive(false);
+    return;
+  }
+  auto* picker = SelectTwist.Get();
+  if (picker != nullptr) picker->ConcreteTwists.reset();
+  const RiflesEnum kind = WeaponState::CurrentRifleType;
+  const bool fullList = kind == RiflesEnum::ORSIS300 || kind == RiflesEnum::ORSIS308 || kind == RiflesEnum::ORSIS338;
+  std::vector<double> owned = GetAllowSelectTwistContcrete();
+  if (twistButton != nullptr) twistButton->SetActive(fullList || !owned.empty());
+  if (picker != nullptr && !owned.empty()) picker->ConcreteTwists = std::move(owned);
+}
+
+std::vector<double> CurrentRifle::GetAllowSelectTwistContcrete() {
+  switch (WeaponState::CurrentRifleType) {
+    case RiflesEnum::ORSIS300:
+      return IsGoldORSIS300Twist();
+    case RiflesEnum::ORSIS308:
+      return IsGoldORSIS308Twist();
+    case RiflesEnum::ORSIS264:
+      return IsGoldORSIS65Twist();
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// The twists of the barrels of `catalogue` (item name to twist) that the player owns, in
+// inches per turn; read once into `list`.
+const std::vector<double>& OwnedTwists(std::optional<std::vector<double>>& list,
+                                       const std::map<std::string, double>& catalogue) {
+  if (list) return *list;
+  list.emplace();
+  const GoldDevicePrefs owned;
+  try {
+    for (const auto& [name, twist] : catalogue)
+      if (owned.Load(name)) list->push_back(twist);
+  } catch (const std::exception&) {
+    // What could not be read counts as not owned; what was read stays.
+  }
+  return *list;
+}
+
+}  // namespace
+
+const std::vector<double>& CurrentRifle::IsGoldORSIS300Twist() {
+  return OwnedTwists(_300TwistList, GoldPurschaseNames::DevicesTwotOrsis300());
+}
+const std::vector<double>& CurrentRifle::IsGoldORSIS308Twist() {
+  return OwnedTwists(_308TwistList, GoldPurschaseNames::DevicesTwotOrsis308());
+}
+const std::vector<double>& CurrentRifle::IsGoldORSIS65Twist() {
+  return OwnedTwists(_65TwistList, GoldPurschaseNames::DevicesTwotOrsis65());
 }
 
 void CurrentRifle::SellectBulletsBnClick() {
-  if (auto* window = SellectBullets.Get()) window->SetActive(true);
+  if (auto* picker = SellectBullets.Get()) picker->Init(WeaponState::BulletType);
 }
 
 void CurrentRifle::SelectTwistBnClick() {
-  if (auto* window = SelectTwist.Get()) window->SetActive(true);
+  if (auto* picker = SelectTwist.Get()) picker->Init();
 }
 
 void CurrentRifle::RegisterEnums(ostov::TypeRegistry& registry) {
@@ -266,6 +359,8 @@ OSTOV_DESCRIBE(CurrentRifle) {
       .Field("SelectTwistBn", &S::SelectTwistBn)
       .Field("RiflePosition", &S::RiflePosition);
   type.Method("Reload", &S::Reload)
+      .Method("ReloadBulletInfo", &S::ReloadBulletInfo)
+      .Method("ReloadTwistInfo", &S::ReloadTwistInfo)
       .Method("SellectBulletsBnClick", &S::SellectBulletsBnClick)
       .Method("SelectTwistBnClick", &S::SelectTwistBnClick);
 }

@@ -4,7 +4,9 @@
 // binocular and weather-station forms names the current device.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ballistics/bullets/bullet.h"
 #include "ballistics/rifles/rifle_kinds.h"
@@ -21,6 +23,8 @@ class Object;
 namespace talvorek {
 
 class IConcreteRifle;
+class SelectTwist;
+class SellectBullets;
 
 class CurrentRifle : public PreferenceHelper {
  public:
@@ -38,7 +42,8 @@ class CurrentRifle : public PreferenceHelper {
       TextRifle71, TextRifle81, TextRifle91, TextRifle101;
   std::shared_ptr<IConcreteRifle> rifle;  // parameters only, rebuilt at every refresh
   ostov::Handle<ostov::Label> BulletInfo, TwistInfo;
-  ostov::Handle<ostov::Object> SelectTwist, SellectBullets;
+  ostov::Handle<talvorek::SelectTwist> SelectTwist;
+  ostov::Handle<talvorek::SellectBullets> SellectBullets;
   ostov::Handle<ostov::Object> SellectBulletsBn, SelectTwistBn;
   ostov::Handle<ostov::Object> RiflePosition;  // the 3D model is placed under it
 
@@ -56,17 +61,27 @@ class CurrentRifle : public PreferenceHelper {
   static std::string GetWeaponInfoRu(RiflesEnum rifle);
   static std::string GetWeaponInfo(RiflesEnum rifle);
 
+  // The twists of the prize-shop barrels owned for the current rifle (in per turn); empty when
+  // none is owned or the rifle takes no bought barrel.
+  std::vector<double> GetAllowSelectTwistContcrete();
+  const std::vector<double>& IsGoldORSIS300Twist();
+  const std::vector<double>& IsGoldORSIS308Twist();
+  const std::vector<double>& IsGoldORSIS65Twist();
+
  protected:
   void Start() override;
 
  private:
   ostov::Object* CreateRifle(const std::string& path, RiflesEnum kind);
+  void ShowItem(const std::string& picture, const std::string& name);
   void EnableStart();
 
   bool _isInit = true;  // the headers are not written yet
   ostov::Handle<ostov::Button> _buttonTap;
   ostov::Handle<ostov::Object> _unavailableSprite;
   ostov::Handle<ostov::Object> _model;
+  // The owned barrels' twists by rifle, read once per card.
+  std::optional<std::vector<double>> _300TwistList, _308TwistList, _65TwistList;
 };
 
 }  // namespace talvorek

@@ -11,15 +11,20 @@
 #include "menus/help_control.h"
 #include "menus/help_info.h"
 #include "menus/help_pages.h"
+#include "menus/lenta_select.h"
 #include "menus/menu_widgets.h"
 #include "menus/operation_info.h"
+#include "menus/pan_move.h"
+#include "menus/preview_frame.h"
 #include "menus/return.h"
 #include "menus/scene_behaviours.h"
 #include "menus/scope_info.h"
 #include "menus/scrool_tab.h"
+#include "menus/select_bullets.h"
 #include "menus/select_map.h"
 #include "menus/select_operation.h"
 #include "menus/select_skope.h"
+#include "menus/select_twist.h"
 #include "menus/settings.h"
 #include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
@@ -84,6 +89,14 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<CameraZoom>();
   registry.Add<Destroy>();
   registry.Add<WindowChange>();
+  registry.Add<SellectBullets>();
+  registry.Add<BulletForSelect>();
+  registry.Add<SelectTwist>();
+  registry.Add<Twist>();
+  registry.Add<LentaSelect>();
+  PanMove::RegisterEnums(registry);
+  registry.Add<PanMove>();
+  registry.Add<PreviewFrame>();
 }
 
 }  // namespace talvorek::menus

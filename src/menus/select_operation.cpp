@@ -309,7 +309,7 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
       break;
     }
     case Act::OilFactoryNetwork:
-      ClearKit();
+      // Reached from the loadout: the kit the player has just chosen is kept.
       GameSettings::ScenarioPrefabs = "Prefabs\\Scenarios\\Kelmor0Scene1Network";
       GameSettings::KelmorName = "Kelmor0";
       SceneHelper::LoadLevel("Kelmor0Network", false);
