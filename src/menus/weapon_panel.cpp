@@ -158,10 +158,12 @@ void WeaponPanelScript::Reload() {
   if (_isResearched) return;
 
   // The first rifle of the chain is the player's from the start.
-  if (_rifle == RiflesEnum::VSK94)
+  if (_rifle == RiflesEnum::VSK94) {
     SaveGlobalVariableInt(key, 1);
-  else if (picture != nullptr)
-    picture->Color = kLocked;
+    Reload();  // shown as the player's own at once, not from the next visit
+    return;
+  }
+  if (picture != nullptr) picture->Color = kLocked;
 
   if (progress != nullptr) {
     progress->GetObject().SetActive(true);
