@@ -11,6 +11,41 @@
 
 namespace talvorek {
 
+BurstCycle::Due BurstCycle::Step(float dt, float now) {
+  if (Rounds <= 0) return Due::Reload;
+  if (Reload > 0) {
+    Reload -= dt;
+    return Due::Nothing;
+  }
+  if (Hold > 0) {
+    Hold -= dt;
+    return Hold <= 0 ? Due::HoldOver : Due::Nothing;
+  }
+  if (Burst <= 0) {
+    if (Pause <= 0) return Due::Burst;
+    Pause -= dt;
+    return Due::Nothing;
+  }
+  if (!(now > NextShot)) return Due::Nothing;
+  --Rounds;
+  --Burst;
+  NextShot = now + Delay;
+  return Due::Round;
+}
+
+void BurstCycle::Begin(int rounds, float rate, float now) {
+  Delay = 1.0F / rate;
+  NextShot = now + Delay;
+  Burst = rounds;
+}
+
+void BurstCycle::StartReload(float seconds, int rounds) {
+  Reload = seconds;
+  Pause = 0;
+  Rounds = rounds;
+  Burst = 0;
+}
+
 OSTOV_DESCRIBE(LegacyFigure) {
   type.Resource("ShotClip", &LegacyFigure::ShotClip, "sound")
       .Field("GunTransform", &LegacyFigure::GunTransform)

@@ -24,6 +24,29 @@ namespace talvorek {
 
 struct HitInfo;
 
+// The firing cycle that every older rifleman runs once engaged: a magazine, a reload, bursts of
+// rounds a fixed time apart by the scene clock, a hold after each burst and a pause before the
+// next. Each figure says what its poses are at each turn of it.
+struct BurstCycle {
+  enum class Due { Nothing, Reload, HoldOver, Burst, Round };
+
+  int Rounds = 0;      // in the magazine
+  int Burst = 0;       // left in the burst
+  float Reload = 0;    // s left of the reload
+  float Hold = 0;      // s left of the hold after a burst
+  float Pause = 0;     // s left of the pause before the next burst
+  float Delay = 0;     // s between rounds
+  float NextShot = 0;  // scene-clock time after which the next round may go
+
+  // What this frame brings, its countdowns moved on: a reload to start (the magazine is empty),
+  // the end of the hold, a burst to start, or a round to fire (counted already).
+  Due Step(float dt, float now);
+  // A burst of `rounds` at `rate` rounds a second, the first 1 / rate from now.
+  void Begin(int rounds, float rate, float now);
+  void StartReload(float seconds, int rounds);
+  bool InBurst() const { return Rounds > 0 && Reload <= 0 && Hold <= 0 && Burst > 0; }
+};
+
 class LegacyFigure : public ostov::Component, public IEnemySoldier {
  public:
   OSTOV_COMPONENT(LegacyFigure)

@@ -50,7 +50,7 @@ void SoldierShotAnimation::SetFire(bool value) {
     _isOneFire = true;
     StartShot();
     UpdateDirection();
-    _currentRounds = 30;
+    _cycle.Rounds = 30;
     _aimDelay = 0;
   } else {
     PlayClip("Idle");
@@ -76,10 +76,8 @@ void SoldierShotAnimation::StartShot() {
 }
 
 void SoldierShotAnimation::BeginBurst(const std::string& clip, int rounds) {
-  shootDelay = 1.0F / fireRate;
-  lastShootTime = Now() + shootDelay;
+  _cycle.Begin(rounds, fireRate, Now());
   CrossFade(clip);
-  _shootShotRounds = rounds;
   UpdateDirection();
 }
 
@@ -96,43 +94,39 @@ void SoldierShotAnimation::FrameStep() {
 }
 
 void SoldierShotAnimation::FiringCycle(float dt) {
-  if (_currentRounds <= 0) {
-    if (ReloadWithClip()) CrossFade("StandingReloadM4");
-    _reloadTime = ReloadSeconds();
-    _shotTimeStanding = 0;
-    _currentRounds = RoundsAfterReload();
-    _shootShotRounds = 0;
-  } else if (_reloadTime > 0) {
-    _reloadTime -= dt;
-  } else if (_shotTimeStandingMiidle > 0) {
-    if (RunsOut(_shotTimeStandingMiidle, dt)) AfterHold();
-  } else if (_shootShotRounds <= 0) {
-    if (_shotTimeStanding > 0)
-      _shotTimeStanding -= dt;
-    else
+  switch (_cycle.Step(dt, Now())) {
+    case BurstCycle::Due::Reload:
+      if (ReloadWithClip()) CrossFade("StandingReloadM4");
+      _cycle.StartReload(ReloadSeconds(), RoundsAfterReload());
+      break;
+    case BurstCycle::Due::HoldOver:
+      AfterHold();
+      break;
+    case BurstCycle::Due::Burst:
       StartShot();
-  } else if (Now() > lastShootTime) {
-    --_currentRounds;
-    --_shootShotRounds;
-    lastShootTime = Now() + shootDelay;
-    FireRound(RoundTarget());
-    if (_shootShotRounds == 0) EndOfBurst();
+      break;
+    case BurstCycle::Due::Round:
+      FireRound(RoundTarget());
+      if (_cycle.Burst == 0) EndOfBurst();
+      break;
+    case BurstCycle::Due::Nothing:
+      break;
   }
 }
 
 void SoldierShotAnimation::EndOfBurst() {
   CrossFade("StandingAim");
-  _shotTimeStandingMiidle = 0.2F;
+  _cycle.Hold = 0.2F;
 }
 
 void SoldierShotAnimation::AfterHold() {
   const bool first = RandomInt(1, 3) == 1;
   if (IsDefenderShot()) {
     CrossFade(first ? "Crouch" : "CrouchAim");
-    _shotTimeStanding = Random(3, 5);
+    _cycle.Pause = Random(3, 5);
   } else {
     CrossFade(first ? "Standing" : "StandingAim");
-    _shotTimeStanding = Random(1, 2);
+    _cycle.Pause = Random(1, 2);
   }
 }
 
@@ -189,16 +183,16 @@ void ShotingStandingScript::FightStep(float dt) {
 
 void ShotingStandingScript::EndOfBurst() {
   CrossFade(_aimAnimationName);
-  _shotTimeStandingMiidle = 0.2F;
+  _cycle.Hold = 0.2F;
 }
 
 void ShotingStandingScript::AfterHold() {
   if (IsDefenderShot()) {
     CrossFade("CrouchAim");
-    _shotTimeStanding = Random(3, 5);
+    _cycle.Pause = Random(3, 5);
   } else {
     CrossFade(_aimAnimationName);
-    _shotTimeStanding = Random(1, 2);
+    _cycle.Pause = Random(1, 2);
   }
 }
 
@@ -296,7 +290,7 @@ void SniperAnimation::SetFire(bool value) {
   if (value) {
     StartShot();
     UpdateDirection();
-    _currentRounds = 30;
+    _cycle.Rounds = 30;
     _aimDelay = 0;
   } else {
     PlayClip("SniperAim");
@@ -319,11 +313,11 @@ void SniperAnimation::FrameStep() {
     DetectByDistance();
 }
 
-void SniperAnimation::EndOfBurst() { _shotTimeStandingMiidle = 1.2F; }
+void SniperAnimation::EndOfBurst() { _cycle.Hold = 1.2F; }
 
 void SniperAnimation::AfterHold() {
   CrossFade("SniperAim");
-  _shotTimeStanding = Random(5, 6);
+  _cycle.Pause = Random(5, 6);
 }
 
 OSTOV_DESCRIBE(SniperRandomPosition) {

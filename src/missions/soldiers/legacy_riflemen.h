@@ -19,10 +19,7 @@ class SoldierShotAnimation : public LegacyFigure {
   bool IsAutoDestroyAfterKill = false;  // removed 10 s after death (by the variants that remove)
   bool IsHideReload = false;            // reloads without the reload clip (by the variants that say so)
 
-  // Shots a second, the time between shots and the scene-clock time of the next.
-  float fireRate = 10;
-  float shootDelay = 0;
-  float lastShootTime = 0;
+  float fireRate = 10;  // rounds a second in a burst
 
   virtual bool IsDefenderShot() const { return _isDefenderShot; }
   virtual void SetIsDefenderShot(bool value) { _isDefenderShot = value; }
@@ -34,8 +31,8 @@ class SoldierShotAnimation : public LegacyFigure {
   virtual void SendFire(bool isFire);
   virtual void StartShot();
 
-  int CurrentRounds() const { return _currentRounds; }
-  int ShootShotRounds() const { return _shootShotRounds; }
+  int CurrentRounds() const { return _cycle.Rounds; }
+  int ShootShotRounds() const { return _cycle.Burst; }
 
  protected:
   void Start() override { SceneStart(); }
@@ -63,11 +60,7 @@ class SoldierShotAnimation : public LegacyFigure {
   bool _fire = false;
   bool _aim = false;
   bool _isDefenderShot = false;
-  float _shotTimeStanding = 0;        // s of pause between bursts
-  float _shotTimeStandingMiidle = 0;  // s of hold after a burst
-  int _currentRounds = 0;
-  int _shootShotRounds = 0;
-  float _reloadTime = 0;
+  BurstCycle _cycle;
   float _aimDelay = 0;
   bool _isOneAim = false;
   bool _isOneFire = false;

@@ -74,7 +74,7 @@ void WalkSoldierAnimation::SetFire(bool value) {
     } else {
       StartShot();
       UpdateDirection();
-      _currentRounds = 30;
+      _cycle.Rounds = 30;
     }
     return;
   }
@@ -98,10 +98,8 @@ void WalkSoldierAnimation::SendFire(bool isFire) {
 }
 
 void WalkSoldierAnimation::StartShot() {
-  shootDelay = 1.0F / fireRate;
-  lastShootTime = Now() + shootDelay;
+  _cycle.Begin(RandomInt(6, 9), fireRate, Now());
   CrossFade("CrouchFire");
-  _shootShotRounds = RandomInt(6, 9);
   UpdateDirection();
 }
 
@@ -144,7 +142,7 @@ void WalkSoldierAnimation::UpdateRunToShotDirection() {
     _moveUpdateDelay = 0;
     StartShot();
     UpdateDirection();
-    _currentRounds = 30;
+    _cycle.Rounds = 30;
     return;
   }
   _movedir = soldiers::Horizontal(self.Position(), ShotPoint);
@@ -209,33 +207,27 @@ void WalkSoldierAnimation::Update() {
 void WalkSoldierAnimation::FireInPlace(float dt) {
   // He kneels to fire: the binoculars read him as standing.
   Level::SetSpeed(GetObject(), 0);
-  if (_currentRounds <= 0) {
-    CrossFade("StandingReloadM4");
-    _reloadTime = 1.5F;
-    _currentRounds = 30;
-    _shootShotRounds = 0;
-    _shotTimeStanding = 0;
-  } else if (_reloadTime > 0) {
-    _reloadTime -= dt;
-  } else if (_shotTimeStandingMiidle > 0) {
-    if (RunsOut(_shotTimeStandingMiidle, dt)) {
+  switch (_cycle.Step(dt, Now())) {
+    case BurstCycle::Due::Reload:
+      CrossFade("StandingReloadM4");
+      _cycle.StartReload(1.5F, 30);
+      break;
+    case BurstCycle::Due::HoldOver:
       CrossFade(RandomInt(1, 3) == 1 ? "Crouch" : "CrouchAim");
-      _shotTimeStanding = Random(3, 5);
-    }
-  } else if (_shootShotRounds <= 0) {
-    if (_shotTimeStanding > 0)
-      _shotTimeStanding -= dt;
-    else
+      _cycle.Pause = Random(3, 5);
+      break;
+    case BurstCycle::Due::Burst:
       StartShot();
-  } else if (Now() > lastShootTime) {
-    --_currentRounds;
-    --_shootShotRounds;
-    lastShootTime = Now() + shootDelay;
-    FireRound(CameraPosition());
-    if (_shootShotRounds == 0) {
-      CrossFade("CrouchAim");
-      _shotTimeStandingMiidle = 0.2F;
-    }
+      break;
+    case BurstCycle::Due::Round:
+      FireRound(CameraPosition());
+      if (_cycle.Burst == 0) {
+        CrossFade("CrouchAim");
+        _cycle.Hold = 0.2F;
+      }
+      break;
+    case BurstCycle::Due::Nothing:
+      break;
   }
 }
 

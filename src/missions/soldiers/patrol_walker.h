@@ -25,9 +25,7 @@ class WalkSoldierAnimation : public LegacyFigure {
   bool IsRunToShot = false;                              // engaging makes him run to ShotPoint first
   ostov::Vec3 ShotPoint{0.0F};                           // the firing point
 
-  float fireRate = 10;  // shots a second
-  float shootDelay = 0;
-  float lastShootTime = 0;
+  float fireRate = 10;  // rounds a second in a burst
 
   bool Fire() const { return _fire; }
   void SetFire(bool value);
@@ -40,7 +38,7 @@ class WalkSoldierAnimation : public LegacyFigure {
   void UpdateMoveDirection();
   void UpdateRunToShotDirection();
   bool IsPanic() const { return _isPanic; }
-  int CurrentRounds() const { return _currentRounds; }
+  int CurrentRounds() const { return _cycle.Rounds; }
 
  protected:
   void Start() override;
@@ -58,11 +56,7 @@ class WalkSoldierAnimation : public LegacyFigure {
   bool _isOneAim = false;
   bool _isPanic = false;
   bool _isRunToShotPoint = false;
-  float _reloadTime = 0;
-  int _currentRounds = 0;
-  int _shootShotRounds = 0;
-  float _shotTimeStanding = 0;
-  float _shotTimeStandingMiidle = 0;
+  BurstCycle _cycle;
   float _moveUpdateDelay = 0.4F;  // s to the next direction update
   ostov::Vec3 _movedir{0.0F};
   ostov::Handle<ostov::Object> _curretWalkPoint;

@@ -85,7 +85,7 @@ void RunningShooter::SetFire(bool value) {
   if (RunMode == RunType::RunAndFireToTarget || (RunMode == RunType::HereAndThere && IsPlayerDetected)) {
     StartShot();
     UpdateDirection();
-    _currentRounds = 30;
+    _cycle.Rounds = 30;
   }
 }
 
@@ -102,8 +102,6 @@ void RunningShooter::ToRun() {
 void RunningShooter::StartShot() {
   _isHide = false;
   _isReload = false;
-  shootDelay = 1.0F / fireRate;
-  lastShootTime = Now() + shootDelay;
   if (_isSniper && !_isStand)
     CrossFade("SniperAimFire2");
   else if (!StopRun)
@@ -111,7 +109,7 @@ void RunningShooter::StartShot() {
   else
     CrossFade(IsStandingShot ? "StandingFire" : "CrouchFire");
   if (_isSniper) _isTranslationCommit = _isStand;
-  _shootShotRounds = RandomInt(6, 9);
+  _cycle.Begin(RandomInt(6, 9), fireRate, Now());
   UpdateDirection();
 }
 
@@ -208,46 +206,37 @@ void RunningShooter::Update() {
 void RunningShooter::Engaged(float dt) {
   ostov::Object& self = GetObject();
   if (glm::distance(self.Position(), FinalRunPosition) < 3) StopRun = true;
-  if (_currentRounds <= 0) {
-    if (!StopRun && (!_isSniper || _isStand)) {
-      CrossFade("StandingReloadM4");
-      _isReload = true;
-    }
-    _currentRounds = 30;
-    _shootShotRounds = 0;
-    _reloadTime = 1.5F;
-    _shotTimeStanding = 0;
-    return;
-  }
-  if (_reloadTime > 0) {
-    _reloadTime -= dt;
-    return;
-  }
-  if (_shotTimeStandingMiidle > 0) {
-    if (RunsOut(_shotTimeStandingMiidle, dt)) AfterHold();
-    return;
-  }
-  if (_shootShotRounds <= 0) {
-    if (_shotTimeStanding > 0)
-      _shotTimeStanding -= dt;
-    else
+  const bool inBurst = _cycle.InBurst();
+  switch (_cycle.Step(dt, Now())) {
+    case BurstCycle::Due::Reload:
+      if (!StopRun && (!_isSniper || _isStand)) {
+        CrossFade("StandingReloadM4");
+        _isReload = true;
+      }
+      _cycle.StartReload(1.5F, 30);
+      return;
+    case BurstCycle::Due::HoldOver:
+      AfterHold();
+      return;
+    case BurstCycle::Due::Burst:
       StartShot();
-    return;
+      return;
+    case BurstCycle::Due::Round:
+      if (IsDirectionToFictionTarget)
+        FireRound(ShotPoint, 0);
+      else
+        FireRound(CameraPosition());
+      break;
+    case BurstCycle::Due::Nothing:
+      break;
   }
-  if (Now() > lastShootTime) {
-    --_currentRounds;
-    --_shootShotRounds;
-    lastShootTime = Now() + shootDelay;
-    if (IsDirectionToFictionTarget)
-      FireRound(ShotPoint, 0);
-    else
-      FireRound(CameraPosition());
-  }
+  if (!inBurst) return;
+  // He fires on the move.
   if (!StopRun && RunsOut(_moveUpdateDelay, dt)) {
     _moveUpdateDelay = 0.4F;
     UpdateMoveDirection();
   }
-  if (_shootShotRounds <= 0) EndOfBurst();
+  if (_cycle.Burst <= 0) EndOfBurst();
 }
 
 void RunningShooter::EndOfBurst() {
@@ -258,7 +247,7 @@ void RunningShooter::EndOfBurst() {
     CrossFade(IsStandingShot ? "StandingAim" : StopRun ? "CrouchAim" : "RunAim");
     if (_isSniper) _isTranslationCommit = true;
   }
-  _shotTimeStandingMiidle = 0.2F;
+  _cycle.Hold = 0.2F;
 }
 
 void RunningShooter::AfterHold() {
@@ -273,7 +262,7 @@ void RunningShooter::AfterHold() {
     PlayRun();
     if (_isSniper) _isTranslationCommit = true;
   }
-  _shotTimeStanding = Random(3, 5);
+  _cycle.Pause = Random(3, 5);
 }
 
 }  // namespace talvorek

@@ -30,9 +30,7 @@ class RunningShooter : public LegacyFigure {
   float MoveUpdateMagnitude = 2;            // m at which a route point counts as reached
   bool IsDirectionToFictionTarget = false;  // rounds go to ShotPoint; he faces the final place
 
-  float fireRate = 10;  // shots a second
-  float shootDelay = 0;
-  float lastShootTime = 0;
+  float fireRate = 10;  // rounds a second in a burst
 
   bool Fire() const { return _fire; }
   void SetFire(bool value);
@@ -73,11 +71,7 @@ class RunningShooter : public LegacyFigure {
   float _currentRunPause = 0;
   float _moveUpdateDelay = 0;
   ostov::Vec3 _movedir{0.0F};
-  int _currentRounds = 0;
-  int _shootShotRounds = 0;
-  float _reloadTime = 0;
-  float _shotTimeStanding = 0;
-  float _shotTimeStandingMiidle = 0;
+  BurstCycle _cycle;
   bool _isStand = true;              // the sniper is upright, else lying
   bool _isTranslationCommit = true;  // the sniper may move
   float _standLayDelay = 0;          // s to the sniper's next change of stance
