@@ -12,6 +12,7 @@
 #include "menus/button_script.h"
 #include "menus/camera_script.h"
 #include "menus/help_info.h"
+#include "menus/help_pages.h"
 #include "menus/menu_widgets.h"
 #include "menus/register.h"
 #include "menus/scene_behaviours.h"
@@ -188,6 +189,41 @@ TEST_F(MenuBehavioursTest, ABlankedTextStaysInvisibleForTwiceItsDuration) {
   label.Color.a = 1;
   Frame(0.1F);
   EXPECT_FLOAT_EQ(label.Color.a, 1) << "after 10 s the label is its own again";
+}
+
+TEST(MenuBehaviours, PageButtonsLeadToTheirPages) {
+  using B = BaseNextBack::BackNextType;
+  EXPECT_EQ(BaseNextBack::SceneOf(B::Wiki1), "Wiki1Ru");
+  EXPECT_EQ(BaseNextBack::SceneOf(B::Help), "Help");
+  EXPECT_EQ(BaseNextBack::SceneOf(B::Control4), "Control4");
+  EXPECT_EQ(BaseNextBack::SceneOf(static_cast<B>(7)), "") << "an unknown page leads nowhere";
+}
+
+TEST_F(MenuBehavioursTest, AnUnusedToggleDimsAndOnlyAnOnToggleComesBack) {
+  auto make = [&](bool on) {
+    auto& toggle = Make<ostov::Toggle>(on ? "On" : "Off");
+    auto& box = toggle.GetObject().AddComponent<ostov::UiImage>();
+    auto& mark = Make<ostov::UiImage>("Mark", &toggle.GetObject());
+    toggle.TargetGraphic = ostov::Handle<ostov::UiImage>(&box);
+    toggle.Checkmark = ostov::Handle<ostov::Graphic>(&mark);
+    toggle.SetIsOnWithoutNotify(on);
+    auto& hide = toggle.GetObject().AddComponent<ToogleHide>();
+    return std::make_tuple(&hide, &box, &mark);
+  };
+  auto [onHide, onBox, onMark] = make(true);
+  auto [offHide, offBox, offMark] = make(false);
+  for (int i = 0; i < 250; ++i) Frame(0.02F);  // 3 s unused, then the 1 s dimming
+  EXPECT_TRUE(onHide->IsHidden());
+  EXPECT_NEAR(onMark->Color.a, 0.5, 1e-3) << "an on toggle dims its mark";
+  EXPECT_NEAR(offBox->Color.a, 0.5, 1e-3) << "an off toggle dims its box";
+
+  onHide->ImgSwitchOn();
+  offHide->ImgSwitchOn();
+  for (int i = 0; i < 10; ++i) Frame(0.02F);
+  EXPECT_NEAR(onMark->Color.a, 1, 1e-3);
+  EXPECT_NEAR(offBox->Color.a, 0.5, 1e-3) << "woken off, it stays dim";
+  (void)onBox;
+  (void)offMark;
 }
 
 }  // namespace talvorek
