@@ -48,6 +48,13 @@ ostov::Object& FieldStage::Player(const ostov::Vec3& position) {
   return box;
 }
 
+ostov::Object& FieldStage::Rig(const ostov::Vec3& position) {
+  ostov::Object& rig = _engine.GetContent().Instantiate("Prefabs/FPSPrefabs/PlayerAlternate");
+  rig.SetPosition(position);
+  rig.SetRotation(ostov::QuatFromEuler({0, 180, 0}));
+  return rig;
+}
+
 ostov::Object& FieldStage::Wall(const ostov::Vec3& centre, const ostov::Vec3& size) {
   ostov::Object& wall = World().CreateObject("Wall");
   wall.Layer = 29;

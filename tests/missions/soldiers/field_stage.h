@@ -32,6 +32,8 @@ class FieldStage {
   ostov::Object& Figure(const std::string& path, const ostov::Vec3& position);
   // The player standing at `position` (his feet): the main camera at 1.6 m and his hit box.
   ostov::Object& Player(const ostov::Vec3& position);
+  // The player's whole rig (body, eyes, hit box, screen) standing at `position`, facing -z.
+  ostov::Object& Rig(const ostov::Vec3& position);
   // Cover: a box on layer 29.
   ostov::Object& Wall(const ostov::Vec3& centre, const ostov::Vec3& size);
   // Points under one parent, as a scene writes a route.

@@ -80,6 +80,18 @@ TEST(Rifleman, ShootsAPlayerStandingInTheOpenDead) {
   EXPECT_TRUE(r.HitBox().IsDead());
 }
 
+TEST(Rifleman, ShootsThePlayersOwnRigThroughItsBody) {
+  Level::Clear();
+  WeaponState::WalkMode = SniperState::Walk;
+  testing::FieldStage field;
+  ostov::Object& rig = field.Rig({0, 0, 40});
+  field.Figure("Prefabs/Soldiers/Soldier", {0, 0, 0});
+  auto* hitBox = rig.GetComponentInChildren<PlayerDeathCollider>();
+  ASSERT_NE(hitBox, nullptr);
+  for (int i = 0; i < 60 * 8 && !hitBox->IsDead(); ++i) field.Run(1.0 / 60);
+  EXPECT_TRUE(hitBox->IsDead());
+}
+
 TEST(Rifleman, CoverBetweenThemKeepsHimFromFiring) {
   Rifleman r(40);
   r.field.Wall({0, 1.5F, 20}, {6, 3, 0.4F});
