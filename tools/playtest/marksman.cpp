@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "ballistics/devices/binocularis.h"
 #include "ballistics/rifles/rifle.h"
 #include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
@@ -44,10 +45,34 @@ double Wrap(double a) {
   return a;
 }
 
-// Where a shot at the object should land: the middle of its first collider's object.
+// The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
+constexpr double kSwipeBands[] = {36, 78, 240};
+
+// The magnification of the optic at the eye.
+double CurrentMagnification() {
+  if (GameSettings::HandMode == HandMode::Binocularis && WeaponState::Binocularis)
+    return WeaponState::Binocularis->CurrentIncreaseRate();
+  return WeaponState::Rifle ? WeaponState::Rifle->CurrentIncreaseRate : 1;
+}
+
+// Where a shot at the object should land: the middle of the first of its colliders that bullets
+// meet (layers 24, 25, 29 and 30), else of its first collider.
 Vec3 AimPoint(const ostov::Object& target) {
-  if (auto* collider = target.GetComponentInChildren<ostov::Collider>()) return collider->GetObject().Position();
-  return target.Position();
+  const ostov::Collider* aim = nullptr;
+  for (const ostov::Collider* c : target.GetComponentsInChildren<ostov::Collider>()) {
+    const int layer = c->GetObject().Layer;
+    const bool struck = layer == 24 || layer == 25 || layer == 29 || layer == 30;
+    if (c->IsTrigger()) continue;
+    if (struck) {
+      aim = c;
+      break;
+    }
+    if (aim == nullptr) aim = c;
+  }
+  if (aim == nullptr) return target.Position();
+  Vec3 min, max;
+  aim->Bounds(min, max);
+  return (min + max) * 0.5F;
 }
 
 }  // namespace
@@ -108,9 +133,12 @@ bool Marksman::ConfirmWindow() {
 
 ostov::Object* Marksman::Eye() const {
   ostov::World& world = _host.GetWorld();
-  if (WeaponState::IsAiming())
-    for (const char* name : {"pCam", "bCam"})
-      if (ostov::Object* eye = world.Find(name); eye != nullptr && eye->ActiveInHierarchy()) return eye;
+  // Through an optic the eye is its aim camera, found by the optic's tag.
+  if (WeaponState::IsAiming()) {
+    const char* tag = GameSettings::HandMode == HandMode::Binocularis ? "bCam" : "pCam";
+    for (ostov::Object* eye : world.FindWithTag(tag))
+      if (eye->ActiveInHierarchy()) return eye;
+  }
   for (ostov::Object* eye : world.FindWithTag("MainCamera"))
     if (eye->ActiveInHierarchy()) return eye;
   return nullptr;
@@ -126,42 +154,81 @@ Vec2 Marksman::PadCentre(const std::string& pad, bool left) const {
 }
 
 bool Marksman::Look(const Vec3& point, double tolerance) {
+  const bool held = AimAt(point, tolerance);
+  if (!held) ReleaseLook();
+  return held;
+}
+
+bool Marksman::AimAt(const Vec3& point, double tolerance) {
   auto& q = ostov::InputQueue::Shared();
-  // Pixels of drag per radian of turn, learnt from how the view answers each drag.
-  double gainX = 400, gainY = -400;
-  int settled = 0;
-  for (int step = 0; step < 80; ++step) {
+  // While aiming the view turns faster the farther a swipe travels, so swipes of each size have
+  // their gain (pixels of swipe per radian of turn), learnt from how the view answered them.
+  // Each optic and power has gains of its own, kept between looks.
+  const int key = WeaponState::IsAiming() ? 1 + static_cast<int>(GameSettings::HandMode) * 1000 +
+                                                static_cast<int>(std::lround(CurrentMagnification() * 10))
+                                          : 0;
+  auto& bands = _swipeGains[key];
+  if (bands.empty()) bands.assign(std::size(kSwipeBands), {400, -400});
+  for (int step = 0; step < 120; ++step) {
     if (WindowOpen()) return false;
     ostov::Object* eye = Eye();
     if (eye == nullptr) return false;
     const Vec3 want = point - eye->Position();
     const double ex = Wrap(Yaw(want) - Yaw(eye->Forward()));
     const double ey = Pitch(want) - Pitch(eye->Forward());
-    if (std::abs(ex) < tolerance && std::abs(ey) < tolerance) {
-      if (++settled >= 2) return true;
-      if (!Frames(0.2)) return false;
-      continue;
+    // The view has settled after the last swipe; the breath moves it slowly, so the moment it is
+    // on the mark is the moment to fire.
+    if (std::abs(ex) < tolerance && std::abs(ey) < tolerance) return true;
+    // The smallest swipe whose band reaches the turn wanted; the largest band is clamped.
+    size_t band = 0;
+    double dx = 0, dy = 0;
+    for (; band < bands.size(); ++band) {
+      dx = std::round(ex * bands[band].x);
+      dy = std::round(ey * bands[band].y);
+      if (std::hypot(dx, dy) <= kSwipeBands[band]) break;
     }
-    settled = 0;
-    const double dx = std::clamp(ex * gainX, -240.0, 240.0);
-    const double dy = std::clamp(ey * gainY, -240.0, 240.0);
+    if (band == bands.size()) {
+      band = bands.size() - 1;
+      const double scale = kSwipeBands[band] / std::hypot(dx, dy);
+      dx = std::round(dx * scale);
+      dy = std::round(dy * scale);
+    }
+    // A swipe moves whole pixels: less than one turns nothing.
+    const auto atLeastOne = [&](double& d, double error, double gain) {
+      if (std::abs(d) < 1 && std::abs(error) >= tolerance) d = (error > 0) == (gain > 0) ? 1 : -1;
+    };
+    atLeastOne(dx, ex, bands[0].x);
+    atLeastOne(dy, ey, bands[0].y);
+    // Each swipe is a fresh press, so that its speed-up counts from there; the finger lifts and
+    // comes down again within one frame and then rests on the pad, which steadies the aim.
     const Vec2 c = PadCentre("LookPad", false);
+    if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
     q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
+    _lookHeld = true;
     for (int i = 1; i <= 4; ++i) {
-      q.PushPointer(InputEventType::PointerMove, kLookFinger, c.x + static_cast<float>(dx * i / 4),
-                    c.y + static_cast<float>(dy * i / 4), true);
+      _lookAt = {c.x + static_cast<float>(std::round(dx * i / 4)), c.y + static_cast<float>(std::round(dy * i / 4))};
+      q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
       if (!_frame()) return false;
     }
-    q.PushPointer(InputEventType::PointerUp, kLookFinger, c.x + static_cast<float>(dx), c.y + static_cast<float>(dy));
     if (!Frames(0.4)) return false;
-    // How far the view went for the drag: the gains for the next one.
+    // How far the view went for the swipe: the band's gains for the next one.
     const Vec3 now = Eye() != nullptr ? Eye()->Forward() : eye->Forward();
-    const double mx = Wrap(Yaw(want) - Yaw(now));
-    const double my = Pitch(want) - Pitch(now);
-    if (std::abs(dx) > 2 && std::abs(ex - mx) > 1e-6) gainX = std::clamp(dx / (ex - mx), -2e6, 2e6);
-    if (std::abs(dy) > 2 && std::abs(ey - my) > 1e-6) gainY = std::clamp(dy / (ey - my), -2e6, 2e6);
+    const double tx = ex - Wrap(Yaw(want) - Yaw(now));
+    const double ty = ey - (Pitch(want) - Pitch(now));
+    const auto learn = [](float& gain, double swipe, double turned) {
+      if (std::abs(swipe) < 2 || std::abs(turned) < 1e-7 || (swipe / turned > 0) != (gain > 0)) return;
+      gain = static_cast<float>(std::clamp(swipe / turned, -1e7, 1e7));
+    };
+    learn(bands[band].x, dx, tx);
+    learn(bands[band].y, dy, ty);
   }
   return false;
+}
+
+void Marksman::ReleaseLook() {
+  if (!_lookHeld) return;
+  ostov::InputQueue::Shared().PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
+  _lookHeld = false;
 }
 
 bool Marksman::Walk(const Vec3& point, double radius) {
@@ -175,6 +242,7 @@ bool Marksman::Walk(const Vec3& point, double radius) {
     to.y = 0;
     if (glm::length(to) < radius) return true;
     if (!Look(body->Position() + to + Vec3{0, 0.8F, 0}, 0.08)) return false;
+    ReleaseLook();
     q.PushPointer(InputEventType::PointerDown, kMoveFinger, c.x, c.y, true);
     for (int i = 0; i < 60; ++i, t += kFrame) {
       q.PushPointer(InputEventType::PointerMove, kMoveFinger, c.x, c.y - 90, true);
@@ -198,19 +266,24 @@ bool Marksman::Dial(bool vertical, int clicks) {
   if (!w || w->Hidden) return false;
   auto& q = ostov::InputQueue::Shared();
   const Vec2 c = w->TapPoint();
-  float push = clicks > count() ? -60.0F : 60.0F;  // up or right first; the answer tells
+  // The elevation drum turns with a sideways drag, the windage drum with an upward or downward
+  // one: left or up to add clicks, as the wheels' rule has it; should the count go the other
+  // way, the next press turns the other way.
+  float sign = clicks > count() ? -1.0F : 1.0F;
   for (int attempt = 0; attempt < 4 && count() != clicks; ++attempt) {
     const int before = count();
     q.PushPointer(InputEventType::PointerDown, kWheelFinger, c.x, c.y, true);
     for (double t = 0; t < 20 && count() != clicks; t += kFrame) {
-      const Vec2 at = vertical ? Vec2{c.x, c.y + push} : Vec2{c.x - push, c.y};
+      // Far from the press point the drum repeats fast; near the count, a click at a time.
+      const float push = sign * (std::abs(count() - clicks) > 4 ? 100.0F : 50.0F);
+      const Vec2 at = vertical ? Vec2{c.x + push, c.y} : Vec2{c.x, c.y + push};
       q.PushPointer(InputEventType::PointerMove, kWheelFinger, at.x, at.y, true);
       if (!_frame()) return false;
       if (std::abs(count() - clicks) > std::abs(before - clicks)) break;  // the wrong way
     }
     q.PushPointer(InputEventType::PointerUp, kWheelFinger, c.x, c.y);
     if (!Frames(0.2)) return false;
-    if (std::abs(count() - clicks) >= std::abs(before - clicks)) push = -push;
+    if (std::abs(count() - clicks) >= std::abs(before - clicks)) sign = -sign;
   }
   return count() == clicks;
 }
@@ -260,17 +333,24 @@ std::string Marksman::Fire(const ostov::Object& target) {
   const double range = glm::length(line);
   const size_t row = static_cast<size_t>(std::max(1.0, std::round(range))) - 1;
   int elevation = row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].VClick : 0;
-  int windage = 0;
+  // The tables give the drift to the right, the spin's in the drop table and a 5 m/s cross wind's
+  // in the wind table; the windage turret is dialled against it.
+  double drift = row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].HClick : 0;
   if (row < rifle->DropDownTableWind.size() && WeaponState::Environment) {
-    // The wind table is for 5 m/s straight across; scale it by the wind across this line.
     const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
     const double across = glm::dot(WeaponState::Environment->SpeedWindVector(), right);
-    windage = static_cast<int>(std::lround(rifle->DropDownTableWind[row].HClick * across / 5));
+    drift += rifle->DropDownTableWind[row].HClick * across / 5;
   }
+  int windage = -static_cast<int>(std::lround(drift));
   if (!Dial(true, elevation)) return fmt::format("could not dial {} clicks of elevation", elevation);
   if (!Dial(false, windage)) return fmt::format("could not dial {} clicks of windage", windage);
   if (!Aiming(true)) return "could not aim";
-  if (!Look(point, std::max(0.0002, 0.1 / range))) return "could not hold the aim on " + name;
+  if (!Look(point, std::max(0.00005, 0.08 / range))) return "could not hold the aim on " + name;
+  // The finger on the look pad holds the aim while another presses the fire button.
+  struct LiftLook {
+    Marksman& m;
+    ~LiftLook() { m.ReleaseLook(); }
+  } lift{*this};
   const int shots = Level::ShotCount;
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
@@ -304,6 +384,7 @@ std::string Marksman::Play() {
         for (auto* t : world.FindAll<TrainingTarget>())
           if (const Vec3 p = AimPoint(t->GetObject()); glm::length(p) > farthest) farthest = glm::length(p), far = p;
         if (farthest > 0) Look(far, 0.002);
+        ReleaseLook();
         return Frames(1.5) ? "" : _failure;
       }
       case A::Meteo:

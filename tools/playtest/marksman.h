@@ -5,8 +5,10 @@
 // It never moves the player, sets a click or deals a hit itself.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -39,8 +41,11 @@ class Marksman {
   bool WindowOpen() const;
   // Confirms an open window; true when there was one.
   bool ConfirmWindow();
-  // Turns the view (through the look pad) until it points at `point` within `tolerance` rad.
+  // Turns the view (through the look pad) until it points at `point` within `tolerance` rad, and
+  // leaves the finger resting on the pad, which holds the aim still, until ReleaseLook.
   bool Look(const ostov::Vec3& point, double tolerance);
+  bool AimAt(const ostov::Vec3& point, double tolerance);
+  void ReleaseLook();
   // Walks (through the move pad) until the body stands within `radius` m of `point`.
   bool Walk(const ostov::Vec3& point, double radius);
   // Turns a turret wheel until the rifle's elevation or windage count reads `clicks`.
@@ -56,6 +61,10 @@ class Marksman {
   ostov::Host& _host;
   std::function<bool()> _frame;
   std::string _failure = "a frame of the game failed (see above)";
+  // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
+  std::map<int, std::vector<ostov::Vec2>> _swipeGains;
+  bool _lookHeld = false;  // a finger rests on the look pad
+  ostov::Vec2 _lookAt{0, 0};
 };
 
 }  // namespace talvorek::playtest

@@ -25,6 +25,7 @@ OSTOV_DESCRIBE(CorrectorsHide) {
   type.Method("LeftSwitchOn", &C::LeftSwitchOn)
       .Method("RigthSwitchOn", &C::RigthSwitchOn)
       .Method("ZoomSwitchOn", &C::ZoomSwitchOn)
+      .Method("ZoomSwitchOff", &C::ZoomSwitchOff)
       .Method("Enable", &C::Enable);
 }
 
@@ -69,6 +70,13 @@ void CorrectorsHide::ZoomSwitchOn() {
     FadeAlpha(ZoomText.Get(), 1, WakeSeconds);
   }
   _delayHideZoom = IdleSeconds;
+}
+
+void CorrectorsHide::ZoomSwitchOff() {
+  _delayHideZoom = 0;
+  _delayZoomTransparet = 0;
+  _isHideZoom = true;
+  ZoomGui(false);
 }
 
 void CorrectorsHide::Enable() {

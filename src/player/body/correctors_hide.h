@@ -39,6 +39,8 @@ class CorrectorsHide : public ostov::Component {
   void LeftSwitchOn();
   void RigthSwitchOn();
   void ZoomSwitchOn();
+  // Hides the zoom ring at once, with nothing pending; the next ZoomSwitchOn brings it back.
+  void ZoomSwitchOff();
   // Shows all three panels and starts their countdowns; only while this component is enabled.
   void Enable();
 

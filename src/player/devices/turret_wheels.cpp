@@ -90,7 +90,8 @@ void TurretWheel::Start() {
 }
 
 uint32_t TurretWheel::PointerMask() const {
-  return ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag | ostov::PointerKind::EndDrag;
+  return ostov::PointerKind::Down | ostov::PointerKind::Up | ostov::PointerKind::BeginDrag | ostov::PointerKind::Drag |
+         ostov::PointerKind::EndDrag;
 }
 
 void TurretWheel::BeginDrag(const ostov::PointerEvent& data) {
@@ -183,10 +184,13 @@ void TurretWheel::Update() {
 void TurretWheel::OnDrawGui(ostov::Painter& painter) {
   const auto* rect = GetObject().GetComponent<ostov::UiRect>();
   if (rect == nullptr) return;
+  // The drum fades and hides with its count, which the correction panels fade.
+  const ostov::Label* count = TextField.Get();
+  if (count != nullptr && !count->Enabled()) return;
   DrumLook look;
   look.vertical = Vertical();
   look.turn = _drumTurn;
-  look.alpha = ostov::GroupAlpha(GetObject());
+  look.alpha = ostov::GroupAlpha(GetObject()) * (count != nullptr ? count->Color.a : 1.0F);
   DrawTurretDrum(painter, rect->ScreenRect(), look);
 }
 

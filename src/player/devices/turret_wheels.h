@@ -63,10 +63,13 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   int Direction() const { return _direction; }
 
   // PointerHandler
+  // The press itself begins the turn, so the panel wakes under the finger before it moves.
   uint32_t PointerMask() const override;
-  void OnBeginDrag(const ostov::PointerEvent& e) override { BeginDrag(e); }
+  void OnPointerDown(const ostov::PointerEvent& e) override { BeginDrag(e); }
+  void OnBeginDrag(const ostov::PointerEvent& e) override { MoveDrag(e); }
   void OnDrag(const ostov::PointerEvent& e) override { MoveDrag(e); }
   void OnEndDrag(const ostov::PointerEvent& e) override { EndDrag(e); }
+  void OnPointerUp(const ostov::PointerEvent& e) override { EndDrag(e); }
   // ImmediateDrawer: the knurled drum with its scale.
   void OnDrawGui(ostov::Painter& painter) override;
 

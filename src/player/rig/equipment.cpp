@@ -22,6 +22,7 @@
 #include "player/body/mini_map.h"
 #include "player/body/sniper_first_person_character.h"
 #include "player/body/sniper_touch_pad.h"
+#include "player/devices/turret_wheels.h"
 #include "player/hits/single_player_get_shotting.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/rig/rig_objects.h"
@@ -336,6 +337,8 @@ void FirstPersonSniper::WireArms() {
   if (_fireInit) _fireInit->Reinit();
   for (SniperTouchPad* pad : {_leftTouchPad.Get(), _rightTouchPad.Get()})
     if (pad != nullptr) pad->CreateAnimator();
+  for (auto* wheel : GetWorld().FindAll<VarticalCorrect>(true)) wheel->CreateAnimator();
+  for (auto* wheel : GetWorld().FindAll<HorizontalCorrect>(true)) wheel->CreateAnimator();
   if (CorrectorsHide) CorrectorsHide->Enable();
 }
 

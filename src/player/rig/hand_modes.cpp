@@ -66,7 +66,10 @@ void FirstPersonSniper::RifleDown(bool force) {
   const Mode old = GameSettings::HandMode;
   GameSettings::HandMode = Mode::Rifle;
   UpdatePerson(old);
-  if (CorrectorsHide) CorrectorsHide->ZoomSwitchOn();
+  if (CorrectorsHide) {
+    CorrectorsHide->ZoomSwitchOff();
+    CorrectorsHide->ZoomSwitchOn();
+  }
   UpadateButtonsAfterChangeRifle();
 }
 
@@ -76,7 +79,10 @@ void FirstPersonSniper::BinocleDown() {
   const Mode old = GameSettings::HandMode;
   GameSettings::HandMode = Mode::Binocularis;
   UpdatePerson(old);
-  if (CorrectorsHide) CorrectorsHide->ZoomSwitchOn();
+  if (CorrectorsHide) {
+    CorrectorsHide->ZoomSwitchOff();
+    CorrectorsHide->ZoomSwitchOn();
+  }
   UpadateButtonsAfterChangeBinocularis();
 }
 
@@ -90,6 +96,7 @@ void FirstPersonSniper::MeteoDown() {
   const Mode old = GameSettings::HandMode;
   GameSettings::HandMode = Mode::Meteo;
   UpdatePerson(old);
+  if (CorrectorsHide) CorrectorsHide->ZoomSwitchOff();
   UpadateButtonsAfterChangeMeteo();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
+#include "player/body/correctors_hide.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/layers.h"
 #include "player/views/scope_projection.h"
@@ -283,6 +284,13 @@ void OnAim::OnOfCorrectors(bool /*isSwitchOff*/) {
   }
   if (LeftRamkaComponent) LeftRamkaComponent->SetActive(show);
   if (RigthRamkaComponent) RigthRamkaComponent->SetActive(show);
+  // The turret wheels come back into sight for a while as the scope comes up, so that a player
+  // finds them where they faded.
+  if (show && WeaponState::IsAiming())
+    for (CorrectorsHide* panels : GetWorld().FindAll<CorrectorsHide>()) {
+      panels->LeftSwitchOn();
+      panels->RigthSwitchOn();
+    }
 }
 
 void OnAim::LateUpdate() {
