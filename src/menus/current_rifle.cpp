@@ -74,7 +74,12 @@ std::string CurrentRifle::GetWeaponInfoRu(RiflesEnum kind) { return ClickNoteOf(
 
 std::string CurrentRifle::GetWeaponInfo(RiflesEnum kind) { return ClickNoteOf(kind).English; }
 
-void CurrentRifle::Start() { Reload(); }
+void CurrentRifle::Start() {
+  // The rifles are not yet restricted to the mode's: the start button waits for the loadout's choice.
+  _isHoldingStart = true;
+  Reload();
+  _isHoldingStart = false;
+}
 
 void CurrentRifle::EnableStart() {
   if (!_buttonTap) {
@@ -83,6 +88,7 @@ void CurrentRifle::EnableStart() {
       if (ostov::Object* mark = start->Find("Unavailable")) _unavailableSprite = mark;
     }
   }
+  if (_isHoldingStart) return;
   if (auto* button = _buttonTap.Get()) button->SetInteractable(true);
   if (auto* mark = _unavailableSprite.Get()) mark->SetActive(false);
 }

@@ -76,7 +76,8 @@ class CurrentRifle : public PreferenceHelper {
   void ShowItem(const std::string& picture, const std::string& name);
   void EnableStart();
 
-  bool _isInit = true;  // the headers are not written yet
+  bool _isInit = true;           // the headers are not written yet
+  bool _isHoldingStart = false;  // the refresh at scene start leaves the start button off
   ostov::Handle<ostov::Button> _buttonTap;
   ostov::Handle<ostov::Object> _unavailableSprite;
   ostov::Handle<ostov::Object> _model;

@@ -97,7 +97,7 @@ void PanMove::EndDrag(const ostov::PointerEvent&) {
       if (HasBinoculars() && IsValid()) {
         WeaponState::CurrentBinocularisType = CurrentWeapon->Binocularis;
         refresh(CurrentRifleScript);
-      } else if (IsValid2()) {
+      } else if (CurrentWeapon->Meteo != MeteoEnum::None && IsValid2()) {  // binoculars would empty it
         WeaponState::CurrentMeteoType = CurrentWeapon->Meteo;
         refresh(CurrentRifleScript2);
       }

@@ -11,6 +11,10 @@
 #include "core/weapon_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/widget.h"
+#include "menus/current_rifle.h"
+#include "menus/pan_move.h"
 #include "menus/player_ammunition_prefs.h"
 
 namespace talvorek {
@@ -243,6 +247,78 @@ TEST_F(PlayerAmmunitionPrefsTest, AMissingRecordIsCreatedFromTheKit) {
   WeaponState::CurrentRifleType = RiflesEnum::VSS;
   PlayerAmmunitionPrefs().Load();
   EXPECT_TRUE(Stored().starts_with("VSS;"));
+}
+
+TEST_F(AmmoPanelTest, ARebuiltListKeepsTheRifleAndScopeOnShow) {
+  auto& panel = Panel(128 | 256);
+  panel.SetCurrent();
+  panel.ScopeUP();
+  const auto scope = WeaponState::CurrentSkope();
+  panel.Reload();
+  ASSERT_NE(panel.CurrentWeapon(), nullptr) << "a device dropped on its slot rebuilds the list";
+  EXPECT_EQ(panel.CurrentWeapon()->Rifle, WeaponState::CurrentRifleType);
+  ASSERT_NE(panel.CurrentScope(), nullptr);
+  EXPECT_EQ(panel.CurrentScope()->Scope, scope) << "the scope on show, with its zero, is the one mounted";
+  panel.ScopeUP();
+  EXPECT_NE(WeaponState::CurrentSkope(), scope) << "the arrows go on from there";
+}
+
+TEST_F(AmmoPanelTest, APieceDroppedOnItsSlotIsEquippedAndEveryDropIsStored) {
+  auto& panel = Panel(256 | 128);
+  const auto piece = [&](const char* name, ostov::Vec2 at) -> PanMove& {
+    auto& object = _world.CreateObject(name);
+    object.AddComponent<ostov::UiRect>().Position = at;
+    auto& move = object.AddComponent<PanMove>();
+    move.FixedLocalPosition = {175, 141};
+    move.FixedLocalPosition2 = {605, 141};
+    move.AmmoPanel = ostov::Handle<AmmoPanel>(&panel);
+    return move;
+  };
+  auto& binoculars = piece("x7", {40, 360});
+  binoculars.IsAmmo = true;
+  binoculars.Binocularis = BinocularisEnum::x7;
+  auto& rifle = piece("Rifle", {0, 0});
+  rifle.FixedLocalPosition = {400, 0};
+  _world.Step(0.02F);  // each takes its resting place and its item
+  rifle.CurrentWeapon = Weapon{.Rifle = RiflesEnum::ORSIS300};
+  const auto drop = [](PanMove& move, ostov::Vec2 at) {
+    move.CachedTransform->Position = at;
+    move.EndDrag({});
+  };
+
+  WeaponState::CurrentBinocularisType = BinocularisEnum::x8_SpeedDetector;
+  WeaponState::CurrentMeteoType = MeteoEnum::SimpleMeteo;
+  drop(binoculars, {175 + 75, 141});
+  EXPECT_EQ(WeaponState::CurrentBinocularisType, BinocularisEnum::x8_SpeedDetector) << "75 aside is off the slot";
+  EXPECT_EQ(binoculars.CachedTransform->Position, ostov::Vec2(40, 360)) << "back to its place";
+  EXPECT_NE(Stored().find(";x8_SpeedDetector;"), std::string::npos) << "stored all the same";
+  drop(binoculars, {605, 141});
+  EXPECT_EQ(WeaponState::CurrentMeteoType, MeteoEnum::SimpleMeteo) << "binoculars leave the station's slot alone";
+  drop(binoculars, {175 + 65, 141 - 65});
+  EXPECT_EQ(WeaponState::CurrentBinocularisType, BinocularisEnum::x7);
+  EXPECT_NE(Stored().find(";x7;"), std::string::npos);
+
+  WeaponState::CurrentRifleType = RiflesEnum::ORSIS308;
+  drop(rifle, {400 + 165, 0});
+  EXPECT_NE(WeaponState::CurrentRifleType, RiflesEnum::ORSIS300);
+  drop(rifle, {400 - 150, 60});
+  EXPECT_EQ(WeaponState::CurrentRifleType, RiflesEnum::ORSIS300) << "a rifle's slot is wider";
+}
+
+TEST_F(AmmoPanelTest, TheStartButtonWaitsForTheModesRifles) {
+  auto& start = _world.CreateObject("MainButton").AddComponent<ostov::Button>();
+  start.SetInteractable(false);
+  auto& canvas = _world.CreateObject("Canvas");
+  auto& card = canvas.AddComponent<CurrentRifle>();
+  card.IsReloadRifleModel = false;
+  auto& panel = canvas.AddComponent<AmmoPanel>();
+  panel.CurrentRiflePanel = ostov::Handle<CurrentRifle>(&card);
+  GameSettings::AllowingRifles = static_cast<AllowingRifles>(1920);
+  _world.Step(0.1F);
+  EXPECT_FALSE(start.Interactable()) << "the card's first refresh comes before the list is restricted";
+  for (int i = 0; i < 30; ++i) _world.Step(0.02F);
+  EXPECT_TRUE(start.Interactable());
+  EXPECT_TRUE(IsOrsis(WeaponState::CurrentRifleType));
 }
 
 }  // namespace talvorek

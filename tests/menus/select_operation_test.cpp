@@ -176,6 +176,17 @@ TEST_F(SelectOperationTest, TheLoadoutScreenFinishesThePendingLaunch) {
   EXPECT_EQ(WeaponState::CurrentMeteoType, MeteoEnum::MeteoWithBallisticCalc);
 }
 
+TEST_F(SelectOperationTest, TheNetworkMapKeepsTheKitChosenInTheLoadout) {
+  auto& screen = Screen();
+  WeaponState::IsNight = true;
+  GameSettings::ClickDirection = static_cast<int>(Act::OilFactoryNetwork);
+  screen.ClickAfterSelectAmmo();
+  Frame();
+  EXPECT_EQ(Loads(), std::vector<std::string>{"load async Kelmor0Network"});
+  EXPECT_TRUE(WeaponState::IsNight) << "the night sight just fitted goes with the player";
+  WeaponState::IsNight = false;
+}
+
 TEST_F(SelectOperationTest, ARefusedEntryShowsWhyAndLoadsNothing) {
   ParticipationLimit{LimitPeriod::Week, "Benchrest700_Week", "Benchrest700_YearWeek"}.Store(Day(2026, 3, 10));
   auto& screen = Screen();
