@@ -386,11 +386,8 @@ void FirstPersonSniper::RefreshAfterChangeRifle() {
   if (GameSettings::IsArcade) {
     if (LeftRamkaComponent) {
       LeftRamkaComponent->SetActive(false);
-      if (ostov::Object* parent = LeftRamkaComponent->Parent()) {
-        if (ostov::Object* ver = parent->Find("CorrectorVer")) ver->SetActive(false);
-        if (ostov::Object* hor = parent->Find("CorrectorHor")) hor->SetActive(false);
-      }
     }
+    ShowTurretWheels(false);
     if (RigthRamkaComponent) RigthRamkaComponent->SetActive(false);
     if (DropTableImageComponent) DropTableImageComponent->GetObject().SetActive(false);
   }

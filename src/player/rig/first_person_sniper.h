@@ -294,6 +294,7 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   void SetArmsBool(const char* parameter, bool value);
   bool ArmsBool(const char* parameter) const;
   void ShowFireButtons(bool show);
+  void ShowTurretWheels(bool show);
   void SetAimColour(bool aiming);
   // The view that shows a zoom change: the scope's or the binoculars'.
   OnAim* ZoomView(bool isRifle) const;

@@ -45,6 +45,14 @@ void FirstPersonSniper::ShowFireButtons(bool show) {
   if (FireComponentDouble) FireComponentDouble->SetActive(show && GameSettings::IsEnbaleDoubleFireButton);
 }
 
+void FirstPersonSniper::ShowTurretWheels(bool show) {
+  // The wheels turn the rifle's turrets: they go with the rifle, and never come in arcade mode.
+  ostov::Object* hud = CorrectorsHide ? &CorrectorsHide->GetObject() : nullptr;
+  if (hud == nullptr) return;
+  for (const char* name : {"CorrectorVer", "CorrectorHor"})
+    if (ostov::Object* wheel = hud->Find(name)) wheel->SetActive(show && !GameSettings::IsArcade);
+}
+
 void FirstPersonSniper::SetAimColour(bool aiming) {
   if (SkopeImageComponent) SkopeImageComponent->Color = aiming ? kAimingColour : ostov::Color::White();
 }
@@ -182,6 +190,7 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
       ScopeStubCanvas(false);
       if (AimBinocularis) AimBinocularis->UpdateTextState();
       ShowFireButtons(false);
+      ShowTurretWheels(false);
       if (!ArmsBool("IsShowBinocle")) show(false, true, false);
       if (AimBinocularis) {
         if (WeaponState::Binocularis && WeaponState::Binocularis->IsZoomedScope()) AimBinocularis->SetMagnification();
@@ -191,6 +200,7 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
     case Mode::Rifle:
       ScopeStubCanvas(false);
       ShowFireButtons(true);
+      ShowTurretWheels(true);
       if (!ArmsBool("IsShow")) show(true, false, false);
       if (Aim) {
         Aim->OnOfCorrectors(false);
@@ -204,6 +214,7 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
       ScopeStubCanvas(false);
       if (!ArmsBool("IsShowMeteo")) show(false, false, true);
       ShowFireButtons(false);
+      ShowTurretWheels(false);
       break;
   }
 }
