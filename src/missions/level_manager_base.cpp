@@ -3,35 +3,11 @@
 #include "core/weapon_state.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/graphics.h"
 #include "missions/activate_time_line.h"
 #include "missions/scene_logic.h"
-#include "player/body/sniper_touch_pad.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
-
-FirstPersonSniper* LevelManagerBase::Sniper(bool withTouchPad) {
-  if (!_firstPersonSniper) {
-    for (ostov::Object* o : GetWorld().FindWithTag("Sniper", true))
-      if (auto* rig = o->GetComponent<FirstPersonSniper>()) {
-        _firstPersonSniper = rig;
-        break;
-      }
-    if (withTouchPad)
-      for (ostov::Object* pad : GetWorld().FindWithTag("MoveTachPad", true)) {
-        _sniperTouchPad = pad->GetComponent<SniperTouchPad>();
-        _sniperTouchPadImage = pad->GetComponent<ostov::UiImage>();
-        break;
-      }
-  }
-  return _firstPersonSniper.Get();
-}
-
-void LevelManagerBase::SetTouchPad(bool enable) {
-  if (ostov::UiImage* image = _sniperTouchPadImage.Get()) image->RaycastTarget = enable;
-  if (SniperTouchPad* pad = _sniperTouchPad.Get()) pad->SetEnabled(enable);
-}
 
 void LevelManagerBase::DisableMoveAndFireSetToLaw() {
   if (FirstPersonSniper* rig = Sniper()) {

@@ -7,16 +7,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "missions/mission_interfaces.h"
-
-namespace ostov {
-class UiImage;
-}
+#include "missions/player_controls.h"
 
 namespace talvorek {
 
 class SceneLogic;
-class FirstPersonSniper;
-class SniperTouchPad;
 
 class LevelManagerBase : public ostov::Component, public IShotFailAction {
  public:
@@ -39,13 +34,10 @@ class LevelManagerBase : public ostov::Component, public IShotFailAction {
 
  protected:
   // The rig on the object tagged "Sniper", with the move pad and its image; found on first use.
-  FirstPersonSniper* Sniper(bool withTouchPad = true);
-  // The move pad and its image take touches, or not.
-  void SetTouchPad(bool enable);
+  FirstPersonSniper* Sniper(bool withTouchPad = true) { return _controls.Find(GetWorld(), withTouchPad); }
+  void SetTouchPad(bool enable) { _controls.SetTouchPad(enable); }
 
-  ostov::Handle<FirstPersonSniper> _firstPersonSniper;
-  ostov::Handle<SniperTouchPad> _sniperTouchPad;
-  ostov::Handle<ostov::UiImage> _sniperTouchPadImage;
+  PlayerControls _controls;  // the rig, the move pad and its image
 };
 
 }  // namespace talvorek

@@ -3,11 +3,13 @@
 #include "engine/scene/registry.h"
 #include "missions/activate_time_line.h"
 #include "missions/level_manager_base.h"
+#include "missions/levels/register.h"
 #include "missions/maps.h"
 #include "missions/points.h"
 #include "missions/scene_logic.h"
 #include "missions/soldiers/register.h"
 #include "missions/training_manager.h"
+#include "missions/world/register.h"
 
 namespace talvorek::missions {
 
@@ -21,6 +23,8 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<TrainingManager>();
   registry.Add<TrainingTarget>();
   RegisterSoldiers(registry);
+  RegisterLevels(registry);
+  RegisterWorldBehaviours(registry);
   // A scene without a distributor of its own still fills the rifle's magazines.
   SceneFreeDistribution::Distribute = &Maps::Distribute;
 }

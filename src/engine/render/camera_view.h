@@ -59,6 +59,8 @@ struct CameraView {
   // Only materials that carry the tag are replaced; the rest draw as themselves (a thermal
   // picture that reads the landscape from its light and bodies from their heat).
   bool replaceTaggedOnly = false;
+  // Haze on or off for this camera alone; none: the scene's own setting.
+  std::optional<bool> fog;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

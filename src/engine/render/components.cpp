@@ -42,6 +42,7 @@ CameraView Camera::MakeView() const {
   v.replacementShader = ReplacementShader;
   v.replacementTag = ReplacementTag;
   v.replaceTaggedOnly = ReplaceTaggedOnly;
+  v.fog = Fog;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled()) continue;
     // The component outlives the frame that uses this view; the pointer owns nothing.

@@ -43,6 +43,7 @@ class Camera : public Component {
   std::string ReplacementShader;
   std::string ReplacementTag;
   bool ReplaceTaggedOnly = false;
+  std::optional<bool> Fog;  // haze for this camera alone; none: the scene's setting
 
   // A projection set directly, instead of the one from the field of view (a scope's zoom).
   void SetProjection(const Mat4& projection) { _projection = projection; }

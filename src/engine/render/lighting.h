@@ -37,6 +37,7 @@ struct Environment {
   float fogHeightFalloff = 0.0012F;           // per metre: thinner air higher up; 0 even
   float fogBaseHeight = 0;                    // metres
   float fogMaxOpacity = 1;                    // 0..1
+  bool fog = true;                            // the scene's haze is on; a camera may say otherwise
 
   Color skyZenith = Color::Hex(0x3F6FB5);
   Color skyHorizon = Color::Hex(0xA9C2DE);

@@ -193,6 +193,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     pass.mask = camera.cullingMask;
     pass.frustum = Frustum(pass.viewProjection);
     pass.shadows = _shadowActive;
+    pass.fog = camera.fog.value_or(scene.environment.fog);
     if (i > 0) _device.Clear(std::nullopt, true);
     DrawSlice(scene, camera, pass, i == 0 && camera.clear == ClearMode::Sky);
   }
@@ -212,7 +213,7 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   f.sunColor = Vec4(Linear(scene.sun.color, scene.sun.intensity), 1);
   f.ambientSky = Vec4(Linear(env.ambientSky, env.ambientIntensity), 1);
   f.ambientGround = Vec4(Linear(env.ambientGround, env.ambientIntensity), 1);
-  f.fogColor = Vec4(Linear(env.fogColor), env.fogDensity);
+  f.fogColor = Vec4(Linear(env.fogColor), pass.fog ? env.fogDensity : 0.0F);
   f.hazeColor = Vec4(Linear(env.hazeSunColor), std::max(env.hazeSunPower, 1.0F));
   f.fogShape = Vec4(env.fogHeightFalloff, env.fogBaseHeight, std::clamp(env.fogMaxOpacity, 0.0F, 1.0F), env.exposure);
   f.wind = Vec4(scene.wind.x, scene.wind.y, scene.seconds, _quality.richLighting ? 1.0F : 0.0F);

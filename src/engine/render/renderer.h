@@ -77,6 +77,7 @@ class Renderer {
     Frustum frustum{Mat4(1)};
     bool shadows = false;
     bool casterPass = false;
+    bool fog = true;  // the haze is drawn
   };
   struct DrawEntry {
     const RenderItem* item = nullptr;

@@ -25,6 +25,7 @@ void RegisterWorld(TypeRegistry& registry) {
   registry.Add<WindSource>();
   registry.Add<Cloth>();
   registry.Add<Signboard>();
+  UseDrawnMeshesForColliders();
 }
 
 }  // namespace ostov

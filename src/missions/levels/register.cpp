@@ -1,0 +1,25 @@
+#include "missions/levels/register.h"
+
+#include "engine/scene/registry.h"
+#include "missions/levels/level1_2_base.h"
+#include "missions/levels/mission_orders.h"
+#include "missions/levels/scene_scripts.h"
+
+namespace talvorek::missions {
+
+void RegisterLevels(ostov::TypeRegistry& registry) {
+  registry.AddEnum<CurrentFraction>({{"BarsSands", CurrentFraction::BarsSands},
+                                     {"FaithHope", CurrentFraction::FaithHope},
+                                     {"ArmedForces", CurrentFraction::ArmedForces},
+                                     {"LiberationArmy", CurrentFraction::LiberationArmy}});
+  registry.Add<Level1_2Base>();
+  registry.Add<MissionOrders>();
+  registry.Add<KillByRange>();
+  registry.Add<CommonTimeline>();
+  registry.Add<RotateToTargetObject>();
+  registry.Add<BarrierManager>();
+  registry.Add<DistributeCartridge>();
+  registry.Add<KeyButton>();
+}
+
+}  // namespace talvorek::missions

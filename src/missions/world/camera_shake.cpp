@@ -1,0 +1,50 @@
+#include "missions/world/camera_shake.h"
+
+#include <algorithm>
+
+#include "engine/assets/noise.h"
+#include "engine/base/random.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace talvorek {
+
+Noise::Noise(float speed) : speed(speed) {
+  ostov::Random& random = ostov::Random::Shared();
+  const float x = random.Range(0.0F, 1.0F);
+  seed = {x, random.Range(0.0F, 1.0F)};
+}
+
+float Noise::Update(float dt) {
+  seed += ostov::Vec2{1, 1} * (speed * dt);
+  // The engine's gradient noise reaches a little past ±1; its 0..1 form is clamped.
+  const float unit = std::clamp(0.5F * (ostov::GradientNoise(seed, 1) + 1), 0.0F, 1.0F);
+  return 2 * unit - 1;
+}
+
+void CameraShake::Start() {
+  _initPos = GetObject().Position();
+  _bigX = Noise(bigSpeed);
+  _bigY = Noise(bigSpeed);
+  _smallX = Noise(smallSpeed);
+  _smallY = Noise(smallSpeed);
+}
+
+void CameraShake::Update() {
+  const float dt = GetWorld().Clock().DeltaTime;
+  const float bigX = _bigX.Update(dt);
+  const float smallX = _smallX.Update(dt);
+  const float bigY = _bigY.Update(dt);
+  const float smallY = _smallY.Update(dt);
+  GetObject().SetPosition(
+      _initPos + ostov::Vec3{bigX * bigRadius + smallX * smallRadius, bigY * bigRadius + smallY * smallRadius, 0});
+}
+
+OSTOV_DESCRIBE(CameraShake) {
+  type.Field("bigRadius", &CameraShake::bigRadius)
+      .Field("bigSpeed", &CameraShake::bigSpeed)
+      .Field("smallRadius", &CameraShake::smallRadius)
+      .Field("smallSpeed", &CameraShake::smallSpeed);
+}
+
+}  // namespace talvorek

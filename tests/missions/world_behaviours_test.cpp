@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+
+#include "core/game_settings.h"
+#include "engine/assets/mesh_recipes.h"
+#include "engine/content/content.h"
+#include "engine/content/engine.h"
+#include "engine/render/components.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/virtual_input.h"
+#include "engine/world/register.h"
+#include "engine/world/sky.h"
+#include "engine/world/terrain.h"
+#include "missions/register.h"
+#include "missions/world/camera_shake.h"
+#include "missions/world/paint_terrain.h"
+#include "missions/world/render_switches.h"
+
+namespace talvorek {
+namespace {
+
+TEST(CameraShake, DriftsWithinBothBandsAndStandsStillWithoutTimeOrRadius) {
+  ostov::World world;
+  world.CreateScene("Test");
+  ostov::Object& wide = world.CreateObject("Wide");
+  wide.SetPosition({10, 20, 30});
+  wide.AddComponent<CameraShake>();
+  ostov::Object& still = world.CreateObject("Still");
+  auto& flat = still.AddComponent<CameraShake>();
+  flat.bigRadius = flat.smallRadius = 0;
+  double farthest = 0;
+  for (int i = 0; i < 3000; ++i) {
+    world.Step(1.0F / 30);
+    const ostov::Vec3 d = wide.Position() - ostov::Vec3{10, 20, 30};
+    ASSERT_EQ(d.z, 0) << "the depth stays";
+    ASSERT_LE(std::abs(d.x), 3.5F);
+    ASSERT_LE(std::abs(d.y), 3.5F);
+    farthest = std::max(farthest, static_cast<double>(glm::length(d)));
+    ASSERT_EQ(still.Position(), ostov::Vec3(0));
+  }
+  EXPECT_GT(farthest, 1.0) << "it wanders, not just trembles";
+  const ostov::Vec3 before = wide.Position();
+  world.Step(0);
+  EXPECT_EQ(wide.Position(), before) << "a paused game does not shake";
+}
+
+TEST(PaintTerrain, HillsFollowTheEaseCurveAndRiseOnlyInsideTheirCircle) {
+  // The profile is the curve's y at its parameter, not at x = t.
+  for (auto [t, share] : {std::pair{0.0F, 0.0F}, {0.25F, 0.175F}, {0.5F, 0.50375F}, {1.0F, 1.0F}})
+    EXPECT_NEAR(PaintTerrain::BezierCurve(t, {0, 0}, {0.52F, 0.06F}, {0.42F, 0.95F}, {1, 1}).y, share, 2e-3) << t;
+
+  ostov::World world;
+
+  world.CreateScene("Test");
+  auto& hills = world.CreateObject("Hills").AddComponent<ostov::Terrain>();
+  auto& smoothed = world.CreateObject("Smoothed").AddComponent<ostov::Terrain>();
+  hills.Samples = smoothed.Samples = 33;
+  hills.Size = smoothed.Size = 64;
+  hills.MountainHeight = hills.HillHeight = smoothed.MountainHeight = smoothed.HillHeight = 0;
+  auto& paint = world.CreateObject("Paint").AddComponent<PaintTerrain>();
+  paint.terrain = &smoothed;  // the smoothing works there, so the hill stays as it was raised
+  paint.terrainData = &hills;
+  paint.hillAmount = 0;
+  world.Step(0.02F);
+  paint.CreateHill(10, 12, 0.5F, 1);
+  const auto block = hills.GetHeights(9, 11, 2, 2);
+  EXPECT_FLOAT_EQ(block[3], 0.5F) << "the centre cell of a 2 x 2 block";
+  EXPECT_EQ(block[0] + block[1] + block[2], 0);
+  paint.CreateHill(20, 20, 1, 4);
+  const auto wide = hills.GetHeights(16, 16, 8, 8);
+  EXPECT_FLOAT_EQ(wide[4 * 8 + 4], 1);
+  EXPECT_EQ(wide[0], 0) << "a corner outside the circle is laid flat";
+  EXPECT_NEAR(wide[4 * 8 + 6], 0.50375F, 1e-4) << "half way to the rim";
+}
+
+float Highest(const ostov::Terrain& ground) {
+  const int r = ground.Resolution();
+  const auto heights = ground.GetHeights(0, 0, r, r);
+  return *std::max_element(heights.begin(), heights.end());
+}
+
+TEST(PaintTerrain, TheHillsSceneRaisesItsHillsAndTheKeysFlattenAndRaiseThemAgain) {
+  static const bool registered = [] {
+    ostov::RegisterWorld(ostov::TypeRegistry::Shared());
+    missions::Register(ostov::TypeRegistry::Shared());
+    return true;
+  }();
+  (void)registered;
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("talvorek-hills-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  fs::copy_file(ostov::Engine::ContentRoot().parent_path() / "tests/missions/scenes/Hills.yaml",
+                root / "scenes" / "Hills.yaml", fs::copy_options::overwrite_existing);
+  {
+    ostov::Engine engine(root);
+    engine.GetContent().LoadScene("Hills");
+    engine.Step(0.02F);
+    auto* ground = engine.GetWorld().FindFirst<ostov::Terrain>();
+    ASSERT_NE(ground, nullptr);
+    const float raised = Highest(*ground);
+    EXPECT_GT(raised, 0.0002F);
+    EXPECT_LT(raised, 0.002F) << "smoothing only ever lowers a hill";
+    auto& keys = ostov::VirtualInput::Shared();
+    keys.KeyEvent("F", true);
+    engine.Step(0.02F);
+    keys.KeyEvent("F", false);
+    engine.Step(0.02F);
+    EXPECT_EQ(Highest(*ground), 0);
+    keys.KeyEvent("E", true);
+    engine.Step(0.02F);
+    keys.KeyEvent("E", false);
+    EXPECT_GT(Highest(*ground), 0.0002F);
+  }
+  fs::remove_all(root);
+}
+
+std::shared_ptr<ostov::MeshAsset> Cube() { return std::make_shared<ostov::MeshAsset>(ostov::BoxMesh({1, 1, 1})); }
+
+TEST(CombineScript, MergesTheMeshesBelowIntoOneAMaterialWithShadowsOnlyWhenTheOptionsAllowThem) {
+  for (bool shadowsOn : {false, true}) {
+    GameSettings::IsShadow = shadowsOn;
+    ostov::World world;
+    ostov::Scene& scene = world.CreateScene("Works");
+    auto stone = std::make_shared<ostov::Material>();
+    auto steel = std::make_shared<ostov::Material>();
+    ostov::Object* root = nullptr;
+    std::vector<ostov::MeshRenderer*> sources;
+    {
+      ostov::World::Batch batch(world);
+      root = &scene.CreateObject("Block");
+      root->SetPosition({100, 0, 0});
+      root->AddComponent<CombineScript>();
+      for (int i = 0; i < 4; ++i) {
+        ostov::Object& piece = world.CreateObject("Piece", root);
+        piece.LocalPosition = {static_cast<float>(i) * 2, 0, 0};
+        auto& renderer = piece.AddComponent<ostov::MeshRenderer>();
+        renderer.Geometry = Cube();
+        renderer.Materials = {i < 3 ? stone : steel};
+        sources.push_back(&renderer);
+      }
+    }
+    world.Step(0.02F);
+    std::vector<ostov::MeshRenderer*> merged;
+    for (int i = 0; i < root->ChildCount(); ++i)
+      if (root->Child(i).Name == CombineScript::CombinedName)
+        merged.push_back(root->Child(i).GetComponent<ostov::MeshRenderer>());
+    ASSERT_EQ(merged.size(), 2U);
+    EXPECT_EQ(merged[0]->Materials.front(), stone) << "in the order the materials were met";
+    EXPECT_EQ(merged[0]->Geometry->Data().VertexCount(), 3 * Cube()->Data().VertexCount());
+    const ostov::Bounds b = merged[0]->Geometry->Data().ComputeBounds();
+    EXPECT_FLOAT_EQ(b.max.x, 4.5F) << "in the merging object's own space";
+    for (auto* source : sources) EXPECT_FALSE(source->Enabled());
+    EXPECT_EQ(merged[1]->CastShadows, shadowsOn);
+    EXPECT_EQ(merged[1]->ReceiveShadows, shadowsOn);
+  }
+  GameSettings::IsShadow = false;
+}
+
+TEST(FonarNigthActivate, StreetLightsComeOnFiveSecondsInWhenTheHourIsAtNight) {
+  for (auto [hour, lit] : {std::pair{8, true}, {9, false}, {19, false}, {20, true}, {2, true}}) {
+    ostov::World world;
+    world.CreateScene("Test");
+    auto& sky = world.CreateObject("Sky").AddComponent<ostov::SkySystem>();
+    sky.Hour = static_cast<float>(hour);
+    ostov::Object& lamp = world.CreateObject("Lamp");
+    auto& light = lamp.AddComponent<ostov::Light>();
+    lamp.SetActive(false);
+    auto& lights = world.CreateObject("Lights").AddComponent<FonarNigthActivate>();
+    lights.Lights = {&light};
+    for (int i = 0; i < 240; ++i) world.Step(0.02F);
+    EXPECT_FALSE(lamp.ActiveSelf()) << hour << ": not before 5 s";
+    for (int i = 0; i < 20; ++i) world.Step(0.02F);
+    EXPECT_EQ(lamp.ActiveSelf(), lit) << hour;
+    EXPECT_FALSE(lights.Enabled()) << "it decides once";
+  }
+}
+
+TEST(FogLayer, ItsCameraAloneDrawsHazeAsItSays) {
+  ostov::World world;
+  world.CreateScene("Test");
+  ostov::Object& eye = world.CreateObject("Eye");
+  auto& camera = eye.AddComponent<ostov::Camera>();
+  auto& other = world.CreateObject("Other").AddComponent<ostov::Camera>();
+  auto& fog = eye.AddComponent<FogLayer>();
+  world.Step(0.02F);
+  EXPECT_EQ(camera.MakeView().fog, std::optional<bool>(true));
+  EXPECT_FALSE(other.MakeView().fog.has_value()) << "the others draw the scene's own haze";
+  fog.SetEnabled(false);
+  EXPECT_FALSE(camera.MakeView().fog.has_value());
+}
+
+}  // namespace
+}  // namespace talvorek
