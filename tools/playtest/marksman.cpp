@@ -21,6 +21,7 @@
 #include "missions/activate_time_line.h"
 #include "missions/level.h"
 #include "missions/player_body.h"
+#include "missions/soldiers/soldier2_animation_script.h"
 #include "missions/training_manager.h"
 
 namespace talvorek::playtest {
@@ -58,6 +59,9 @@ double CurrentMagnification() {
 // Where a shot at the object should land: the middle of the first of its colliders that bullets
 // meet (layers 24, 25, 29 and 30), else of its first collider.
 Vec3 AimPoint(const ostov::Object& target) {
+  // A soldier is shot in the chest.
+  if (const ostov::Object* chest = target.Find("Hips/Spine"))
+    if (chest->GetComponent<ostov::Collider>() != nullptr) return chest->Position();
   const ostov::Collider* aim = nullptr;
   for (const ostov::Collider* c : target.GetComponentsInChildren<ostov::Collider>()) {
     const int layer = c->GetObject().Layer;
@@ -364,6 +368,39 @@ std::string Marksman::Fire(const ostov::Object& target) {
   return {};
 }
 
+bool Marksman::LieDown() {
+  // The stance button steps through the stances; a sniper shoots lying, out of the enemy's sight.
+  for (int press = 0; press < 3 && WeaponState::WalkMode != SniperState::Lay; ++press) {
+    if (WeaponState::IsAiming() && !Aiming(false)) return false;
+    if (!Tap("PlayerMode") || !Frames(0.8)) return false;
+  }
+  return WeaponState::WalkMode == SniperState::Lay;
+}
+
+ostov::Object* Marksman::NextEnemy() {
+  ostov::Object* eye = Eye();
+  if (eye == nullptr) return nullptr;
+  // The nearest enemy who stands still; a walker is waited for until he stops at a point of his
+  // route, or for 15 s at most.
+  ostov::Object* still = nullptr;
+  ostov::Object* nearest = nullptr;
+  double stillRange = 1e9, nearestRange = 1e9;
+  for (auto* soldier : _host.GetWorld().FindAll<Soldier2AnimationScript>()) {
+    if (soldier->StopAnimation() || soldier->IsNPCEnemy) continue;
+    ostov::Object& body = soldier->GetObject();
+    const double range = glm::length(AimPoint(body) - eye->Position());
+    if (range < nearestRange) nearestRange = range, nearest = &body;
+    if (soldier->MoveSpeed() <= 0.01F && range < stillRange) stillRange = range, still = &body;
+  }
+  if (nearest == nullptr || still != nullptr || _walkerWait > 15) {
+    _walkerWait = 0;
+    return still != nullptr ? still : nearest;
+  }
+  _walkerWait += 0.5;
+  Frames(0.5);
+  return nullptr;
+}
+
 std::string Marksman::Shoot(const std::string& object) {
   ostov::Object* target = _host.GetWorld().Find(object);
   if (target == nullptr) return "no object " + object;
@@ -403,6 +440,10 @@ std::string Marksman::Play() {
   }
   for (auto* target : world.FindAll<TrainingTarget>())
     if (target->Armed) return Fire(target->GetObject());
+  if (ostov::Object* enemy = NextEnemy()) {
+    if (!LieDown()) return "could not lie down";
+    return Fire(*enemy);
+  }
   if (ostov::Object* body = Body())
     for (auto* zone : world.FindAll<ActivateTimeLine>())
       if (zone->Enable && std::any_of(zone->TriggeredObj.begin(), zone->TriggeredObj.end(),

@@ -32,6 +32,9 @@ class Marksman {
   std::string Autoplay(double seconds, const std::string& text);
 
  private:
+  bool LieDown();
+  // The enemy soldier to shoot next, or none while the nearest still walks.
+  ostov::Object* NextEnemy();
   // One step of play; empty when it went on, else the failure.
   std::string Play();
   bool Frames(double seconds);
@@ -61,6 +64,7 @@ class Marksman {
   ostov::Host& _host;
   std::function<bool()> _frame;
   std::string _failure = "a frame of the game failed (see above)";
+  double _walkerWait = 0;  // s spent waiting for a walker to stop
   // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
   bool _lookHeld = false;  // a finger rests on the look pad

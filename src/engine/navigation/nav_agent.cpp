@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/world_service.h"
 #include "engine/scene/object.h"
@@ -241,6 +242,25 @@ std::optional<Vec3> NavMeshAgent::SamplePosition(World& world, const Vec3& point
   return s->Mesh()->NearestPoint(point, maxDistance);
 }
 
-void RegisterNavigation(TypeRegistry& registry) { registry.Add<NavMeshAgent>(); }
+void NavMeshBake::Update() {
+  if (_done) return;
+  _done = true;
+  NavBakeSettings settings;
+  settings.AgentRadius = AgentRadius;
+  if (!NavigationScene::Of(GetWorld()).Bake(settings, Layers, std::pair{AreaMin, AreaMax}))
+    Log::Warning("{}: nothing walkable to bake", GetObject().Path());
+}
+
+OSTOV_DESCRIBE(NavMeshBake) {
+  type.Field("AreaMin", &NavMeshBake::AreaMin)
+      .Field("AreaMax", &NavMeshBake::AreaMax)
+      .Field("Layers", &NavMeshBake::Layers)
+      .Field("AgentRadius", &NavMeshBake::AgentRadius);
+}
+
+void RegisterNavigation(TypeRegistry& registry) {
+  registry.Add<NavMeshAgent>();
+  registry.Add<NavMeshBake>();
+}
 
 }  // namespace ostov

@@ -105,6 +105,25 @@ class NavMeshAgent : public Component {
   std::optional<Vec3> _destination;
 };
 
+// Bakes the walkable ground of its scene once, at its first frame (after the first physics step
+// has put every collider where its object stands), from the still colliders on `Layers` within
+// the box from `AreaMin` to `AreaMax`.
+class NavMeshBake : public Component {
+ public:
+  OSTOV_COMPONENT(NavMeshBake)
+  Vec3 AreaMin{-100, -50, -100};  // world metres
+  Vec3 AreaMax{100, 100, 100};
+  LayerMask Layers = kAllLayers;
+  float AgentRadius = 0.4F;  // metres kept from walls
+  bool Baked() const { return _done; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool _done = false;
+};
+
 void RegisterNavigation(TypeRegistry& registry);
 
 }  // namespace ostov

@@ -2,8 +2,10 @@
 
 #include "engine/scene/registry.h"
 #include "missions/levels/level1_2_base.h"
+#include "missions/levels/level1_manager.h"
 #include "missions/levels/mission_orders.h"
 #include "missions/levels/scene_scripts.h"
+#include "missions/levels/shot_triggers.h"
 
 namespace talvorek::missions {
 
@@ -14,6 +16,9 @@ void RegisterLevels(ostov::TypeRegistry& registry) {
                                      {"LiberationArmy", CurrentFraction::LiberationArmy}});
   registry.Add<Level1_2Base>();
   registry.Add<MissionOrders>();
+  registry.Add<Level1Manager>();
+  registry.Add<ShotActionTregger>();
+  registry.Add<ShotFailTrigger>();
   registry.Add<KillByRange>();
   registry.Add<CommonTimeline>();
   registry.Add<RotateToTargetObject>();
