@@ -97,6 +97,16 @@ void TargetManager::SetRandomResration() {
     _deltaResaraction = static_cast<float>(ostov::Random::Shared().Range(1, 4));
 }
 
+ostov::Vec3 TargetManager::Velocity() const {
+  if (!IsStanding()) return {0, 0, 0};
+  if (_isRun) return RunDirectionVector * speed * 2.0F;
+  if (_isMove) {
+    const ostov::Vec3 d = (_towardEnd ? EndPosition : BeginPosition) - GetObject().Position();
+    return glm::length(d) > 1e-4F ? glm::normalize(d) * speed : ostov::Vec3{0, 0, 0};
+  }
+  return {0, 0, 0};
+}
+
 void TargetManager::Hit(const std::string& /*name*/) {
   _isMove = _isRun = false;
   _up = false;

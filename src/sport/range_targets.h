@@ -57,6 +57,10 @@ class TargetManager : public ostov::Component {
   void SetRandomResration();
   bool IsTargetHit() const;
   bool IsUp() const { return _up; }
+  // Up and done swinging upright.
+  bool IsStanding() const { return _up && (rotationProgress < 0 || rotationProgress >= 1); }
+  // How the figure moves now, m/s, world axes.
+  ostov::Vec3 Velocity() const;
   // The collision detector's word that the body was struck.
   void Hit(const std::string& name);
 
@@ -132,6 +136,7 @@ class TargetShot : public ostov::Component {
   void Hit(const std::string& name);
   // Whether this part reports hits now.
   void SetLive(bool live);
+  bool Live() const { return _live; }
 
  private:
   bool _live = true;

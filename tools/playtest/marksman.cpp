@@ -81,6 +81,8 @@ Vec3 AimPoint(const ostov::Object& target) {
 
 }  // namespace
 
+ostov::Vec3 Marksman::AimPointOf(const ostov::Object& target) { return AimPoint(target); }
+
 Marksman::Marksman(ostov::Host& host, std::function<bool()> frame) : _host(host), _frame(std::move(frame)) {}
 
 bool Marksman::Frames(double seconds) {
@@ -331,7 +333,7 @@ std::string Marksman::Fire(const ostov::Object& target) {
   const auto& rifle = WeaponState::Rifle;
   ostov::Object* eye = Eye();
   if (!rifle || eye == nullptr) return "no rifle in hand";
-  const Vec3 point = AimPoint(target);
+  const Vec3 point = _aimAt.value_or(AimPoint(target));
   const std::string name = target.Name;  // the target may go while the bullet flies
   const Vec3 line = point - eye->Position();
   const double range = glm::length(line);
@@ -346,15 +348,42 @@ std::string Marksman::Fire(const ostov::Object& target) {
     drift += rifle->DropDownTableWind[row].HClick * across / 5;
   }
   int windage = -static_cast<int>(std::lround(drift));
-  if (!Dial(true, elevation)) return fmt::format("could not dial {} clicks of elevation", elevation);
-  if (!Dial(false, windage)) return fmt::format("could not dial {} clicks of windage", windage);
+  // What the turrets cannot take is held over or off in the reticle, as a shooter would.
+  const bool drum = rifle->IsMapedVerticalCorrection && !rifle->VerticalCorrectionMap.empty();
+  auto clicksAt = [&](int count) {
+    const auto it = rifle->VerticalCorrectionMap.find(count);
+    return drum ? (it != rifle->VerticalCorrectionMap.end() ? it->second : 0.0) : double(count);
+  };
+  int wanted = elevation;
+  if (drum) {
+    // A range drum: the mark nearest the table's elevation.
+    wanted = 0;
+    for (const auto& [m, clicks] : rifle->VerticalCorrectionMap)
+      if (std::abs(clicks - elevation) < std::abs(clicksAt(wanted) - elevation)) wanted = m;
+  }
+  if (!Dial(true, wanted) && !_holdOver) return fmt::format("could not dial {} clicks of elevation", wanted);
+  if (!Dial(false, windage) && !_holdOver) return fmt::format("could not dial {} clicks of windage", windage);
+  Vec3 aim = point;
+  aim.y += static_cast<float>(range * (elevation - clicksAt(rifle->VerticalClickCount)) * rifle->VerticalClickPrice /
+                              1000);
+  const Vec3 across = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
+  aim += across * static_cast<float>(range * (windage - rifle->HorizontalClickCountReal) *
+                                     rifle->HorizontalClickPrice / 1000);
+  // The magnified view turns slowly: face the target roughly before raising the optic.
+  if (!WeaponState::IsAiming()) {
+    const bool turned = Look(aim, 0.03);
+    ReleaseLook();
+    if (!turned) return "could not turn to " + name;
+  }
   if (!Aiming(true)) return "could not aim";
-  if (!Look(point, std::max(0.00005, 0.08 / range))) return "could not hold the aim on " + name;
+  if (!Look(aim, std::max(0.00005, 0.08 / range))) return "could not hold the aim on " + name;
   // The finger on the look pad holds the aim while another presses the fire button.
   struct LiftLook {
     Marksman& m;
     ~LiftLook() { m.ReleaseLook(); }
   } lift{*this};
+  for (double t = 0; _fireWhen && !_fireWhen(); t += kFrame)
+    if (t > 30 || !_frame()) return "the moving target did not come";
   const int shots = Level::ShotCount;
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
@@ -409,6 +438,7 @@ std::string Marksman::Shoot(const std::string& object) {
 
 std::string Marksman::Play() {
   if (ConfirmWindow()) return {};
+  if (std::optional<std::string> range = PlayRange()) return *range;
   ostov::World& world = _host.GetWorld();
   if (auto* lesson = world.FindFirst<TrainingManager>()) {
     using A = TrainingManager::Awaiting;

@@ -17,6 +17,10 @@ class Host;
 class Object;
 }  // namespace ostov
 
+namespace talvorek {
+class TargetManager;
+}
+
 namespace talvorek::playtest {
 
 class Marksman {
@@ -37,6 +41,9 @@ class Marksman {
   ostov::Object* NextEnemy();
   // One step of play; empty when it went on, else the failure.
   std::string Play();
+  // One step on the practice range; none when no exercise is running.
+  std::optional<std::string> PlayRange();
+  std::string FireMoving(TargetManager& figure);
   bool Frames(double seconds);
   bool Tap(const std::string& widget);
   bool Visible(const std::string& widget) const;
@@ -58,6 +65,8 @@ class Marksman {
   std::string Fire(const ostov::Object& target);
 
   ostov::Object* Eye() const;
+  // Where a shot at the object should land: the middle of its first collider's object.
+  static ostov::Vec3 AimPointOf(const ostov::Object& target);
   ostov::Object* Body() const;
   ostov::Vec2 PadCentre(const std::string& pad, bool left) const;
 
@@ -69,6 +78,11 @@ class Marksman {
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
   bool _lookHeld = false;  // a finger rests on the look pad
   ostov::Vec2 _lookAt{0, 0};
+  // For a moving target: the point of its path to aim at, and when to press the trigger there.
+  std::optional<ostov::Vec3> _aimAt;
+  std::function<bool()> _fireWhen;
+  // A turret that will not turn is held over instead (the range's quick exercises).
+  bool _holdOver = false;
 };
 
 }  // namespace talvorek::playtest
