@@ -433,6 +433,7 @@ ostov::Object* Marksman::NextEnemy() {
 std::string Marksman::Shoot(const std::string& object) {
   ostov::Object* target = _host.GetWorld().Find(object);
   if (target == nullptr) return "no object " + object;
+  _holdOver = OnRange();
   return Fire(*target);
 }
 

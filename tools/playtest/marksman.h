@@ -44,6 +44,7 @@ class Marksman {
   // One step on the practice range; none when no exercise is running.
   std::optional<std::string> PlayRange();
   std::string FireMoving(TargetManager& figure);
+  bool OnRange() const;
   bool Frames(double seconds);
   bool Tap(const std::string& widget);
   bool Visible(const std::string& widget) const;

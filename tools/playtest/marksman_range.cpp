@@ -27,7 +27,8 @@ std::string Marksman::FireMoving(TargetManager& figure) {
   ostov::Vec3 mid = (figure.BeginPosition + figure.EndPosition) * 0.5F;
   mid.y = AimPointOf(figure.GetObject()).y;
   const size_t row = static_cast<size_t>(std::max(1.0F, std::round(glm::distance(mid, eye->Position())))) - 1;
-  const double flight = row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].HorizontalDeflection / 100 / (5 / 3.6) : 0;
+  const double flight =
+      row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].HorizontalDeflection / 100 / (5 / 3.6) : 0;
   const ostov::Handle<TargetManager> held(&figure);
   _aimAt = mid;
   _fireWhen = [held, mid, flight] {
@@ -45,6 +46,8 @@ std::string Marksman::FireMoving(TargetManager& figure) {
   _fireWhen = nullptr;
   return result;
 }
+
+bool Marksman::OnRange() const { return _host.GetWorld().FindFirst<SportShoting>() != nullptr; }
 
 std::optional<std::string> Marksman::PlayRange() {
   ostov::World& world = _host.GetWorld();
@@ -81,9 +84,8 @@ std::optional<std::string> Marksman::PlayRange() {
       float nearest = 1e9F;
       for (TargetActivator* zone : range->Zones()) {
         if (zone == nullptr || !zone->Enable || zone->Occupied()) continue;
-        const bool waiting = std::any_of(zone->Targets.begin(), zone->Targets.end(), [](const auto& t) {
-          return t && t->Enabled() && !t->IsTargetHit();
-        });
+        const bool waiting = std::any_of(zone->Targets.begin(), zone->Targets.end(),
+                                         [](const auto& t) { return t && t->Enabled() && !t->IsTargetHit(); });
         const float d = glm::distance(zone->GetObject().Position(), body->Position());
         if (waiting && d < nearest) nearest = d, next = zone;
       }
