@@ -13,13 +13,12 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "menus/current_rifle.h"
+#include "menus/picker_rows.h"
 #include "missions/maps.h"
 
 namespace talvorek {
 
 namespace {
-
-constexpr float kScrollDelay = 0.2F;  // s, so that the rows are laid out first
 
 template <typename B>
 std::shared_ptr<IBullet> New() {
@@ -228,26 +227,14 @@ void SellectBullets::Init(BulletType bulletType) {
     WriteRow(row, kPicture + 3, "Скорость: " + ostov::FormatShortest(bullet->BulletSpeed()) + "м/с");
     if (ostov::Object* picture = RowPart(row, kPicture))
       if (auto* image = picture->GetComponent<ostov::UiImage>()) image->Picture = bullet->ImageResource();
-    if (toggle != nullptr) {
-      const ostov::Handle<BulletForSelect> self(&offer);
-      toggle->OnValueChanged.AddListener(offer, [self](bool on) {
-        if (on && self) self->Select();
-      });
-    }
+    if (toggle != nullptr) SelectWhenOn(*toggle, offer);
     _bullets.emplace_back(&row);
   }
   if (ostov::Object* window = GetObject().Parent()) window->SetActive(true);
-  _scrollDelay = selectedComponent ? kScrollDelay : 0;
+  _scroll.Arm(static_cast<bool>(selectedComponent));
 }
 
-void SellectBullets::Update() {
-  if (_scrollDelay <= 0) return;
-  _scrollDelay -= Clock().DeltaTime;
-  if (_scrollDelay > 0) return;
-  auto* scroll = ContentScrol.Get();
-  if (const ostov::Object* row = selectedComponent.Get(); scroll != nullptr && row != nullptr)
-    scroll->ScrollIntoView(*row);
-}
+void SellectBullets::Update() { _scroll.Tick(Clock().DeltaTime, ContentScrol.Get(), selectedComponent.Get()); }
 
 void SellectBullets::Close() {
   if (ostov::Object* window = GetObject().Parent()) window->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
+#include "menus/picker_rows.h"
 
 namespace ostov {
 class Label;
@@ -63,7 +64,7 @@ class SellectBullets : public ostov::Component {
  private:
   std::vector<ostov::Handle<ostov::Object>> _bullets;
   bool _isWatchingSlider = false;  // slider moves count once the line was first written
-  float _scrollDelay = 0;          // s until the chosen row is scrolled into view; 0: none pending
+  ScrollToChosen _scroll;
 };
 
 // A row of the bullet picker: the bullet it offers and the rifle it was offered for.

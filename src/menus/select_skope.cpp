@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "menus/picker_rows.h"
 
 namespace talvorek {
 
@@ -41,10 +42,7 @@ void SelectSkope::Init(const std::vector<Weapon>& weapons) {
     if (auto* toggle = row.GetComponent<ostov::Toggle>()) {
       toggle->SetGroup(ToggleGroup);
       if (entry.ScopeType == current) toggle->SetIsOnWithoutNotify(true);
-      const ostov::Handle<SkopeForSelect> self(&offer);
-      toggle->OnValueChanged.AddListener(offer, [self](bool on) {
-        if (on && self) self->Select();
-      });
+      SelectWhenOn(*toggle, offer);
     }
     const auto& scope = entry.Scope;
     WriteLabel(row, kFirstLabel, scope != nullptr ? scope->Name() : entry.Text);

@@ -13,13 +13,12 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "menus/current_rifle.h"
+#include "menus/picker_rows.h"
 #include "menus/select_bullets.h"
 
 namespace talvorek {
 
 namespace {
-
-constexpr float kScrollDelay = 0.2F;  // s, so that the rows are laid out first
 
 double* TwistOf(RiflesEnum rifle) {
   switch (rifle) {
@@ -97,26 +96,16 @@ void SelectTwist::Init() {
         selectedComponent = &row;
       }
       toggle->SetGroup(ToggleGroup);
-      const ostov::Handle<Twist> self(&offer);
-      toggle->OnValueChanged.AddListener(offer, [self](bool on) {
-        if (on && self) self->Select();
-      });
+      SelectWhenOn(*toggle, offer);
     }
     if (auto* label = FirstLabel(row)) label->SetText("Твист: 1:" + ostov::FormatShortest(value) + "\"");
     _twists.emplace_back(&row);
   }
   if (ostov::Object* window = GetObject().Parent()) window->SetActive(true);
-  _scrollDelay = selectedComponent ? kScrollDelay : 0;
+  _scroll.Arm(static_cast<bool>(selectedComponent));
 }
 
-void SelectTwist::Update() {
-  if (_scrollDelay <= 0) return;
-  _scrollDelay -= Clock().DeltaTime;
-  if (_scrollDelay > 0) return;
-  auto* scroll = ContentScrol.Get();
-  if (const ostov::Object* row = selectedComponent.Get(); scroll != nullptr && row != nullptr)
-    scroll->ScrollIntoView(*row);
-}
+void SelectTwist::Update() { _scroll.Tick(Clock().DeltaTime, ContentScrol.Get(), selectedComponent.Get()); }
 
 void SelectTwist::UpdateSGInfo() {
   double twist = 0;

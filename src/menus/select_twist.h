@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
+#include "menus/picker_rows.h"
 
 namespace ostov {
 class Label;
@@ -50,7 +51,7 @@ class SelectTwist : public ostov::Component {
 
  private:
   std::vector<ostov::Handle<ostov::Object>> _twists;
-  float _scrollDelay = 0;  // s until the current row is scrolled into view; 0: none pending
+  ScrollToChosen _scroll;
 };
 
 // A row of the twist picker.
