@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -40,6 +41,8 @@ bool Runner::Run(const Script& script) {
     }
     if (!Execute(c)) return false;
   }
+  if (!_laterShots.empty() && !script.Commands.empty())
+    return Fail(script.Commands.back(), "the play ended before the screenshot " + _laterShots.front().File);
   return true;
 }
 
@@ -59,6 +62,17 @@ std::string Runner::Dump() const {
 
 bool Runner::Frame() {
   _host.Frame(kFrame);
+  for (auto shot = _laterShots.begin(); shot != _laterShots.end();) {
+    if (--shot->Frames > 0) {
+      ++shot;
+      continue;
+    }
+    if (!_host.Screenshot(shot->File)) {
+      _frameProblem = "the screenshot " + shot->File + " could not be written";
+      return false;
+    }
+    shot = _laterShots.erase(shot);
+  }
   if (ostov::Log::ErrorCount() > _errorsSeen) {
     _errorsSeen = ostov::Log::ErrorCount();
     _frameProblem = "an error was logged (see above)";
@@ -252,7 +266,14 @@ bool Runner::Execute(const Command& c) {
     const std::string failure = marksman.Autoplay(seconds, a.size() > 1 ? a[1] : "");
     return failure.empty() || Fail(c, failure);
   }
-  if (c.Name == "screenshot") return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");
+  if (c.Name == "screenshot") {
+    if (a.size() == 1) return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");
+    double seconds = 0;
+    if (!ostov::ParseDouble(a[1], seconds) || seconds <= 0)
+      return Fail(c, "a screenshot ahead takes a file and a time in seconds");
+    _laterShots.push_back({a[0], std::max(1, static_cast<int>(seconds / kFrame + 0.5))});
+    return true;
+  }
   return Fail(c, "unknown command");
 }
 

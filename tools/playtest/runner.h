@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "playtest/script.h"
@@ -45,6 +46,13 @@ class Runner {
   std::string _frameProblem;  // why the last frame failed
   int _errorsSeen = 0;
   bool _started = false;
+  // Screenshots asked for a while ahead (`screenshot FILE SECONDS`), taken as the frames come
+  // while later commands run: what a command such as `shoot` shows on its way.
+  struct LaterShot {
+    std::string File;
+    int Frames = 0;
+  };
+  std::vector<LaterShot> _laterShots;
 };
 
 }  // namespace talvorek::playtest

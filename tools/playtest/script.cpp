@@ -19,7 +19,7 @@ const std::map<std::string, Arity>& Commands() {
       {"hold", {4, 4}},        {"type", {1, 1}},           {"key", {1, 1}},
       {"wait", {1, 1}},        {"wait-scene", {1, 1}},     {"wait-text", {1, 1}},
       {"expect-text", {1, 1}}, {"expect-no-text", {1, 1}}, {"dump", {0, 0}},
-      {"screenshot", {1, 1}},  {"shoot", {1, 1}},          {"autoplay", {1, 2}},
+      {"screenshot", {1, 2}},  {"shoot", {1, 1}},          {"autoplay", {1, 2}},
   };
   return kCommands;
 }

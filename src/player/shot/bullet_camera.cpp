@@ -75,7 +75,9 @@ void BulletCamera::Collect() {
     if (auto* camera = object->GetComponent<ostov::Camera>(); camera != nullptr && camera->Enabled())
       _cameras.emplace_back(camera);
   };
-  for (const char* tag : {"WheelHorizontalPanel", "WheelVerticalPanel"})
+  // The optics' reticle and eyepiece cameras draw over every other camera: they go as well.
+  for (const char* tag :
+       {"WheelHorizontalPanel", "WheelVerticalPanel", "pCamDop", "bCamDop", "pCamViewPort", "bCamViewPort"})
     for (ostov::Object* object : GetWorld().FindWithTag(tag)) take(object);
   take(GetWorld().Find("AimCamera"));
   if (ostov::Camera* main = ostov::Camera::Main(GetWorld())) _cameras.emplace_back(main);

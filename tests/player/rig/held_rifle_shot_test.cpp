@@ -177,17 +177,21 @@ TEST_F(RigShotTest, TheBulletCameraFollowsAShotToATargetAndGivesTheScreenBack) {
   rig.FireInit()->ClickDown();
   Step(1);
   rig.FireInit()->ClickUp();
-  bool followed = false, hidden = false;
+  ostov::Object* reticle = World().FindWithTag("pCamDop").front();
+  bool followed = false, hidden = false, reticleGone = false;
   float slowest = 1;
   for (int i = 0; i < 60 * 60 && !note.Hit; ++i) {
     Step(1);
     followed = followed || bulletCamera->ActiveSelf();
     hidden = hidden || (!hud->ActiveSelf() && !fireCanvas->Enabled());
+    reticleGone = reticleGone || (bulletCamera->ActiveSelf() && !reticle->GetComponent<ostov::Camera>()->Enabled());
     slowest = std::min(slowest, World().Clock().TimeScale);
   }
   ASSERT_TRUE(note.Hit) << "the hit arrives after the camera lets go";
   EXPECT_TRUE(followed);
   EXPECT_TRUE(hidden) << "the HUD and the fire button go while the camera flies";
+  EXPECT_TRUE(reticleGone) << "and so does the scope's reticle";
+  EXPECT_TRUE(reticle->GetComponent<ostov::Camera>()->Enabled());
   EXPECT_FLOAT_EQ(slowest, 0.001F);
   EXPECT_FALSE(bulletCamera->ActiveSelf());
   EXPECT_FLOAT_EQ(World().Clock().TimeScale, 1);
