@@ -2,8 +2,9 @@
 //   bench                every benchmark
 //   bench solver         solver.shot_ms: the median time of one aimed ORSIS338 shot, all its points
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
-//                        (median frame with drawing, at 1280x720 headless, read back), NAME.draw_calls; and
-//                        peak_rss_mb of the whole run
+//                        (median frame with drawing, at 1280x720 headless, read back), NAME.scope_frame_ms
+//                        (the same through the scope at its highest magnification, where the scene has
+//                        the player's rig), NAME.draw_calls; and peak_rss_mb of the whole run
 
 #include <algorithm>
 #include <chrono>
@@ -20,9 +21,12 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/render/components.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "player/views/on_aim.h"
 
 #include <sys/resource.h>
 
@@ -88,18 +92,34 @@ bool Scene(const std::string& name) {
     host->GetWorld().Step(kFrame);
     logic.push_back(Seconds(start) * 1000);
   }
-  std::vector<double> frames;
-  for (int i = 0; i < 60; ++i) {
-    // Headless, a frame is drawn when it is captured; the read-back is counted with it.
-    const auto start = std::chrono::steady_clock::now();
-    host->Frame(kFrame);
-    host->Capture();
-    frames.push_back(Seconds(start) * 1000);
-  }
+  // Headless, a frame is drawn when it is captured; the read-back is counted with it.
+  auto drawn = [&] {
+    std::vector<double> frames;
+    for (int i = 0; i < 60; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      host->Frame(kFrame);
+      host->Capture();
+      frames.push_back(Seconds(start) * 1000);
+    }
+    return MedianMs(frames);
+  };
+  const double frame = drawn();
+  const int drawCalls = host->GetRenderer().Stats().drawCalls;
   std::printf("%s.load_s %s\n", name.c_str(), ostov::FormatFixed(load, 2).c_str());
   std::printf("%s.logic_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(logic), 2).c_str());
-  std::printf("%s.frame_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(frames), 1).c_str());
-  std::printf("%s.draw_calls %d\n", name.c_str(), host->GetRenderer().Stats().drawCalls);
+  std::printf("%s.frame_ms %s\n", name.c_str(), ostov::FormatFixed(frame, 1).c_str());
+  // Through the scope, as the aim button shows it, at the rifle's highest power.
+  ostov::Camera* eye = ostov::Camera::Main(host->GetWorld());
+  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
+  if (aim != nullptr && WeaponState::Rifle != nullptr) {
+    WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
+    aim->OnOf(false, false, false, false);
+    aim->SetMagnification();
+    for (int i = 0; i < 10; ++i) host->Frame(kFrame);
+    std::printf("%s.scope_frame_ms %s\n", name.c_str(), ostov::FormatFixed(drawn(), 1).c_str());
+    aim->OnOf(false, false, false, false);
+  }
+  std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
   return true;
 }
 

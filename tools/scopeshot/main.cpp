@@ -4,45 +4,33 @@
 //             [--hot] [--hour h] [--weather n] [--size WxH]
 // Without --zoom the optic is at its highest magnification; --target stands a paper target on the
 // lane (the range runs along -x from the firing line); --hot makes the targets warm bodies.
+// Prints "<scene>.scope_frame_ms", the median of the last frames, which are also the ones an
+// instruction count under callgrind --instr-atstart=no measures.
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <sstream>
 
-#include "app/game.h"
 #include "ballistics/devices/binocularis.h"
 #include "ballistics/rifles/catalogue.h"
 #include "ballistics/scopes/scopes.h"
 #include "core/weapon_state.h"
-#include "engine/content/engine.h"
+#include "engine/base/format.h"
 #include "engine/platform/options.h"
 #include "engine/render/components.h"
-#include "engine/render/device.h"
-#include "engine/render/headless_context.h"
-#include "engine/render/render_target.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
-#include "engine/scene/registry.h"
 #include "engine/world/sky.h"
-#include "engine/world/world_materials.h"
 #include "player/views/on_aim_binocularis.h"
 #include "player/views/thermal_bodies.h"
 #include "player/views/vision_effects.h"
+#include "shot/stage.h"
 
 namespace {
 
 using talvorek::WeaponState;
-
-bool ParseVec3(const std::string& text, ostov::Vec3& out) {
-  std::stringstream s(text);
-  char c1 = 0, c2 = 0;
-  s >> out.x >> c1 >> out.y >> c2 >> out.z;
-  return !s.fail() && c1 == ',' && c2 == ',';
-}
 
 std::shared_ptr<talvorek::IScope> MakeScope(const std::string& name) {
   using namespace talvorek;
@@ -100,32 +88,17 @@ int main(int argc, char** argv) {
   const auto screen = ostov::ParsePixelSize(size);
   if (!screen) return 2;
 
-  std::string error;
-  auto context = ostov::HeadlessContext::Create(&error);
-  if (!context) {
-    std::fprintf(stderr, "scopeshot: %s\n", error.c_str());
-    return 1;
-  }
-  ostov::Device device;
-  ostov::ShaderLibrary shaders;
-  ostov::AddWorldShaders(shaders);
-  ostov::Renderer renderer(device, shaders);
-  renderer.SetQuality(ostov::QualitySettings::ForLevel(1));
-  ostov::SceneRenderer sceneRenderer(renderer);
-  talvorek::RegisterGame(ostov::TypeRegistry::Shared());
-
-  ostov::Engine engine;
-  engine.GetContent().LoadScene(scene);
-  engine.Step(1.0F / 60);
-  ostov::World& world = engine.GetWorld();
-  ostov::Content& content = engine.GetContent();
+  auto stage = shot::Stage::Create("scopeshot", screen->Width, screen->Height, 1);
+  if (!stage || !stage->Load(scene)) return 1;
+  ostov::World& world = stage->GetWorld();
+  ostov::Content& content = stage->GetContent();
   ostov::Camera* main = ostov::Camera::Main(world);
   if (main == nullptr) {
     std::fprintf(stderr, "scopeshot: the scene has no main camera\n");
     return 1;
   }
   ostov::Vec3 eye, aim;
-  if (!ParseVec3(at, eye) || !ParseVec3(look, aim)) return 2;
+  if (!shot::ParseVec3(at, eye) || !shot::ParseVec3(look, aim)) return 2;
   eye.y += content.GroundAt(eye.x, eye.z);
   aim.y += content.GroundAt(aim.x, aim.z);
   ostov::Object& head = main->GetObject();
@@ -181,7 +154,7 @@ int main(int argc, char** argv) {
     }
     view = &world.CreateObject("Rig").AddComponent<talvorek::OnAim>();
   }
-  engine.Step(1.0F / 60);
+  (void)stage->DrawFrames(1, 1.0F / 60);
   view->OnOf(false, false, false, false);
   if (view->AimCamera() != nullptr) {
     ostov::Object& camera = view->AimCamera()->GetObject();
@@ -198,20 +171,11 @@ int main(int argc, char** argv) {
     if (weather >= 0) sky->SetWeather(weather);
   }
 
-  ostov::RenderTarget target(screen->Width, screen->Height);
-  float seconds = 1;
-  for (int i = 0; i < 20; ++i) {
-    engine.Step(1.0F / 30);
-    seconds += 1.0F / 30;
-    sceneRenderer.Render(world, ostov::Screen{&target, target.Width(), target.Height()}, seconds);
-  }
-  ostov::Image picture = device.ReadTarget(target);
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) {
-      ostov::Rgba8 p = picture.At(x, y);
-      p.a = 255;
-      picture.Set(x, y, p);
-    }
+  (void)stage->DrawFrames(2, 1.0F / 30);
+  std::vector<double> times = stage->DrawFrames(18, 1.0F / 30, true);
+  std::sort(times.begin(), times.end());
+  std::printf("%s.scope_frame_ms %s\n", scene.c_str(), ostov::FormatFixed(times[times.size() / 2], 1).c_str());
+  const ostov::Image picture = stage->Picture();
   WeaponState::SetIsAiming(false);
   return picture.SavePng(out) ? 0 : 1;
 }

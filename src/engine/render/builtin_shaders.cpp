@@ -41,23 +41,46 @@ vec3 FogColorToward(vec3 direction) {
   return mix(u_fogColor.rgb, u_hazeColor.rgb, pow(s, u_hazeColor.w));
 }
 
-// Exponential height fog integrated along the ray from the camera.
-float FogAmount(vec3 world) {
+// The air between the eye and `world`: `add` is the light it scatters in, `keep` the share of
+// the surface's own light that comes through, per channel. Exponential height fog integrated
+// along the ray; blue is scattered most, so distant land turns blue before it turns pale. It
+// changes slowly over a surface, so meshes work it out at their corners.
+void Haze(vec3 world, out vec3 add, out vec3 keep) {
   vec3 d = world - u_cameraPosition.xyz;
+  float distance = length(d);
   float k = u_fogShape.x;
   float dy = d.y;
   float spread = abs(k * dy) > 1e-4 ? (1.0 - exp(-k * dy)) / (k * dy) : 1.0;
-  float optical = u_fogColor.w * length(d) * exp(-k * (u_cameraPosition.y - u_fogShape.y)) * spread;
-  return min(1.0 - exp(-optical), u_fogShape.z);
+  float optical = u_fogColor.w * distance * exp(-k * (u_cameraPosition.y - u_fogShape.y)) * spread;
+  keep = max(exp(-optical * vec3(0.8, 0.95, 1.2)), vec3(1.0 - u_fogShape.z));
+  add = FogColorToward(d / max(distance, 1e-4)) * (1.0 - keep);
 }
 
-vec3 ApplyFog(vec3 color, vec3 world) {
-  vec3 direction = normalize(world - u_cameraPosition.xyz);
-  return mix(color, FogColorToward(direction), FogAmount(world));
+#ifdef FRAGMENT_STAGE
+uniform sampler2DShadow u_shadowMap;
+
+// How much sunlight reaches a surface at `world` with normal `n`, 0..1: one tap of the map,
+// or four with the richer lighting.
+float SunShadow(vec3 world, vec3 n) {
+  if (u_shadowParams.w < 0.5) return 1.0;
+  vec3 c = (u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0)).xyz;
+  if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  c.z -= u_shadowParams.z;
+  float lit;
+  if (u_wind.w > 0.5) {
+    float t = 0.5 * u_shadowParams.x;
+    lit = 0.25 * (texture(u_shadowMap, c + vec3(-t, -t, 0.0)) + texture(u_shadowMap, c + vec3(t, -t, 0.0)) +
+                  texture(u_shadowMap, c + vec3(-t, t, 0.0)) + texture(u_shadowMap, c + vec3(t, t, 0.0)));
+  } else {
+    lit = texture(u_shadowMap, c);
+  }
+  return mix(1.0, lit, u_sunDirection.w);
 }
+#endif
 )";
 
-// Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND).
+// Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
+// pictures that turn to the eye (BILLBOARD).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -78,6 +101,8 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_hazeAdd;
+out vec3 v_hazeKeep;
 
 void main() {
   vec4 local = vec4(a_position, 1.0);
@@ -98,7 +123,19 @@ void main() {
   local = vec4(p, 1.0);
   normal = n;
 #endif
-#ifdef INSTANCED
+#if defined(INSTANCED) && defined(BILLBOARD)
+  // An upright picture in the x-y plane, turned about its foot to face the eye; its normal
+  // keeps its lean toward the eye.
+  vec3 origin = vec3(a_row0.w, a_row1.w, a_row2.w);
+  vec3 toEye = u_cameraPosition.xyz - origin;
+  toEye.y = 0.0;
+  toEye = dot(toEye, toEye) > 1e-6 ? normalize(toEye) : vec3(0.0, 0.0, -1.0);
+  vec3 across = vec3(-toEye.z, 0.0, toEye.x);
+  float wide = length(vec3(a_row0.x, a_row1.x, a_row2.x));
+  float tall = length(vec3(a_row0.y, a_row1.y, a_row2.y));
+  vec4 world = vec4(origin + across * (local.x * wide) + vec3(0.0, local.y * tall, 0.0), 1.0);
+  vec3 worldNormal = toEye * length(normal.xz) + vec3(0.0, normal.y, 0.0);
+#elif defined(INSTANCED)
   vec4 world = vec4(dot(a_row0, local), dot(a_row1, local), dot(a_row2, local), 1.0);
   vec3 worldNormal = vec3(dot(a_row0.xyz, normal), dot(a_row1.xyz, normal), dot(a_row2.xyz, normal));
 #else
@@ -119,6 +156,9 @@ void main() {
   v_world = world.xyz;
   v_normal = worldNormal;
   v_uv = a_uv;
+#ifndef SHADOW_CASTER
+  Haze(world.xyz, v_hazeAdd, v_hazeKeep);
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -128,6 +168,8 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_hazeAdd;
+in vec3 v_hazeKeep;
 uniform vec4 BaseColor;      // display colour
 uniform sampler2D BaseMap;
 uniform float Smoothness;    // 0 matte .. 1 glossy
@@ -135,26 +177,7 @@ uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
-uniform sampler2DShadow u_shadowMap;
 out vec4 o_color;
-
-float SunShadow(vec3 n) {
-  if (u_shadowParams.w < 0.5) return 1.0;
-  vec3 c = (u_shadowMatrix * vec4(v_world + n * u_shadowParams.y, 1.0)).xyz;
-  if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-  c.z -= u_shadowParams.z;
-  float lit;
-  if (u_wind.w > 0.5) {
-    float t = u_shadowParams.x;
-    lit = 0.25 * (texture(u_shadowMap, c + vec3(-0.5 * t, -0.5 * t, 0.0)) +
-                  texture(u_shadowMap, c + vec3(0.5 * t, -0.5 * t, 0.0)) +
-                  texture(u_shadowMap, c + vec3(-0.5 * t, 0.5 * t, 0.0)) +
-                  texture(u_shadowMap, c + vec3(0.5 * t, 0.5 * t, 0.0)));
-  } else {
-    lit = texture(u_shadowMap, c);
-  }
-  return mix(1.0, lit, u_sunDirection.w);
-}
 
 void main() {
   vec4 base = BaseColor * texture(BaseMap, v_uv) * v_color;
@@ -166,14 +189,21 @@ void main() {
 #else
   vec3 albedo = ToLinear(base.rgb);
   vec3 n = normalize(v_normal);
+#if defined(BILLBOARD)
+  // Always turned to the eye, whichever face that is.
+#elif defined(FOLIAGE)
+  // Both faces of a leaf are lit from above.
+  if (!gl_FrontFacing) n.xz = -n.xz;
+#else
   if (!gl_FrontFacing) n = -n;
+#endif
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);
 #ifdef FOLIAGE
   // Leaves let light through: the dark side is not black.
   ndl = ndl * 0.6 + 0.4;
 #endif
-  float shadow = ndl > 0.0 ? SunShadow(n) : 1.0;
+  float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
   for (int i = 0; i < u_pointLightCount; ++i) {
@@ -192,7 +222,7 @@ void main() {
     color += u_sunColor.rgb * spec * 0.04 * shadow * step(0.0, ndl);
   }
   color += ToLinear(Emission.rgb) * Emission.a;
-  color = ApplyFog(color, v_world);
+  color = color * v_hazeKeep + v_hazeAdd;
   o_color = vec4(ToneCurve(color), base.a);
 #endif
 }
@@ -204,6 +234,8 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_hazeAdd;
+in vec3 v_hazeKeep;
 uniform vec4 BaseColor;
 uniform sampler2D BaseMap;
 uniform float AlphaCutoff;
@@ -214,8 +246,9 @@ void main() {
   if (base.a < AlphaCutoff) discard;
 #endif
 #ifdef FOG
-  vec3 direction = normalize(v_world - u_cameraPosition.xyz);
-  base.rgb = mix(base.rgb, ToneCurve(FogColorToward(direction)), FogAmount(v_world));
+  // The colour is as shown: it fades toward the haze as shown.
+  vec3 amount = 1.0 - v_hazeKeep;
+  base.rgb = base.rgb * v_hazeKeep + ToneCurve(v_hazeAdd / max(amount, vec3(1e-4))) * amount;
 #endif
   o_color = base;
 }

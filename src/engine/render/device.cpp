@@ -177,7 +177,7 @@ void Device::ApplyState(const RenderState& s, bool all) {
   }
 }
 
-void Device::Clear(const std::optional<Color>& color, bool depth) {
+void Device::Clear(const std::optional<Color>& color, bool depth, bool keepStencil) {
   GLbitfield mask = 0;
   if (color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -187,7 +187,11 @@ void Device::Clear(const std::optional<Color>& color, bool depth) {
   if (depth) {
     glDepthMask(GL_TRUE);
     glClearDepthf(1.0F);
-    mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    mask |= GL_DEPTH_BUFFER_BIT;
+    if (!keepStencil) {
+      glStencilMask(0xFF);
+      mask |= GL_STENCIL_BUFFER_BIT;
+    }
   }
   if (mask == 0) return;
   // The viewport does not limit a clear; the scissor does.

@@ -79,7 +79,8 @@ class Device {
   void InvalidateState();
 
   // Clears the viewport (within the scissor) to a colour and/or depth 1.
-  void Clear(const std::optional<Color>& color, bool depth = true);
+  // `depth` clears depth and, unless `keepStencil`, the stencil too.
+  void Clear(const std::optional<Color>& color, bool depth = true, bool keepStencil = false);
 
   void Draw(const VertexArray& vertices, Primitive primitive, int first, int count, int instances = 1);
   void DrawIndexed(const VertexArray& vertices, Primitive primitive, int count, IndexType type,

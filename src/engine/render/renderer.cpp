@@ -183,6 +183,9 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   } else {
     slices = {{near, far}};
   }
+  GLint stencilBits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+  const bool stencilSky = slices.size() > 1 && stencilBits > 0;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     Pass pass;
     pass.view = camera.View();
@@ -194,8 +197,17 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     pass.frustum = Frustum(pass.viewProjection);
     pass.shadows = _shadowActive;
     pass.fog = camera.fog.value_or(scene.environment.fog);
-    if (i > 0) _device.Clear(std::nullopt, true);
-    DrawSlice(scene, camera, pass, i == 0 && camera.clear == ClearMode::Sky);
+    if (i > 0) _device.Clear(std::nullopt, true, true);
+    // The sky is shaded once, where no slice drew: with one slice after its solid things; with
+    // two, after the near slice's, where the far slice left the stencil clear.
+    SkyStep sky = SkyStep::None;
+    if (camera.clear == ClearMode::Sky) {
+      if (!stencilSky)
+        sky = i == 0 ? SkyStep::Draw : SkyStep::None;
+      else
+        sky = i == 0 ? SkyStep::Mark : SkyStep::DrawUnmarked;
+    }
+    DrawSlice(scene, camera, pass, sky);
   }
 
   if (effects) ApplyEffects(camera, screen, viewport, scene.seconds);
@@ -386,7 +398,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
   (void)pass;
 }
 
-void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, bool drawSky) {
+void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky) {
   (void)camera;
   UploadFrame(scene, pass);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -414,23 +426,37 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     return a.distance > b.distance;
   });
   const std::size_t solid = std::size_t(split - _entries.begin());
+  if (sky == SkyStep::Mark) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xFF);
+  }
   DrawEntries(scene, pass, std::span(_entries.data(), solid), false);
 
-  if (drawSky) {
-    const Material& sky = scene.sky != nullptr ? *scene.sky : *_skyMaterial;
-    if (const Shader* shader = _shaders.Get(sky.shader, sky.Keywords())) {
+  if (sky == SkyStep::Draw || sky == SkyStep::DrawUnmarked) {
+    if (sky == SkyStep::DrawUnmarked) {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_EQUAL, 0, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      glStencilMask(0);
+    }
+    const Material& skyMaterial = scene.sky != nullptr ? *scene.sky : *_skyMaterial;
+    if (const Shader* shader = _shaders.Get(skyMaterial.shader, skyMaterial.Keywords())) {
       _device.SetState(
           {.blend = BlendMode::Opaque, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None});
       shader->Use();
       _white->Bind(0);
-      ApplyDefaults(*shader, sky);
-      sky.Apply(*shader, 1);
+      ApplyDefaults(*shader, skyMaterial);
+      skyMaterial.Apply(*shader, 1);
       _device.DrawFullScreen();
     }
+    if (sky == SkyStep::DrawUnmarked) glDisable(GL_STENCIL_TEST);
   }
 
   DrawEntries(scene, pass, std::span(_entries.data() + solid, _entries.size() - solid), false);
   DrawLines(scene, pass);
+  if (sky == SkyStep::Mark) glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::DrawLines(const RenderScene& scene, const Pass& pass) {

@@ -96,7 +96,10 @@ class Renderer {
 
   void RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen);
   bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification);
-  void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, bool drawSky);
+  // What a slice does about the sky: nothing, draw it where nothing was drawn, mark in the
+  // stencil what it covers, or draw it where neither it nor a marking slice drew.
+  enum class SkyStep { None, Draw, Mark, DrawUnmarked };
+  void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky);
   void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
   void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass);
   void DrawLines(const RenderScene& scene, const Pass& pass);

@@ -19,11 +19,11 @@ namespace {
 constexpr float kPi = 3.14159265F;
 
 const std::array<WeatherLook, kWeatherPresetCount> kPresets = {{
-    {0.12F, 0.00F, 1.00F, 0.00009F, 0, 0},      // Clear
-    {0.34F, 0.05F, 0.95F, 0.00011F, 0, 0},      // Cloudy1
-    {0.52F, 0.15F, 0.80F, 0.00014F, 0, 0},      // Cloudy2
-    {0.72F, 0.35F, 0.55F, 0.00030F, 0, 0},      // Cloudy3
-    {0.92F, 0.50F, 0.32F, 0.00040F, 0, 0},      // Cloudy4
+    {0.12F, 0.00F, 1.00F, 0.00006F, 0, 0},      // Clear
+    {0.34F, 0.05F, 0.95F, 0.00007F, 0, 0},      // Cloudy1
+    {0.52F, 0.15F, 0.80F, 0.00010F, 0, 0},      // Cloudy2
+    {0.72F, 0.35F, 0.55F, 0.00020F, 0, 0},      // Cloudy3
+    {0.92F, 0.50F, 0.32F, 0.00030F, 0, 0},      // Cloudy4
     {0.60F, 0.20F, 0.45F, 0.00300F, 0, 0},      // Foggy
     {0.86F, 0.55F, 0.32F, 0.00090F, 0.35F, 0},  // LightRain
     {1.00F, 0.75F, 0.20F, 0.00180F, 1.00F, 0},  // HeavyRain
@@ -194,7 +194,7 @@ void SkySystem::Illuminate(RenderScene& scene) {
 
   // Haze: bluish away from the sun, warm toward it, grey in cloud, near black at night.
   Color fog = Mix(Mix(Color::Hex(0x0B111C), Color::Hex(0xB8C7D8), day), Color::Hex(0xC08A6A), dusk * 0.6F);
-  fog = Mix(fog, Mix(Color::Hex(0x10141A), Color::Hex(0x9EA4AA), day), w.cloudCover * 0.75F);
+  fog = Mix(fog, Mix(Color::Hex(0x10141A), Color::Hex(0x9EA4AA), day), w.cloudCover * 0.5F);
   env.fogColor = fog;
   env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF2A060), low), day * (1 - w.cloudCover * 0.8F));
   env.hazeSunPower = 5;

@@ -70,26 +70,9 @@ Vec4 Rgb(unsigned hex, float alpha = 1) {
   return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255, alpha};
 }
 
-// Adds the back of every triangle as a triangle of its own, its normal mirrored across the
-// vertical, so that both faces of a picture are lit as the front (foliage seen from behind).
-void AddBackFaces(MeshData& mesh) {
-  const std::size_t vertices = mesh.positions.size();
-  const std::size_t indices = mesh.indices.size();
-  for (std::size_t i = 0; i < vertices; ++i) {
-    mesh.positions.push_back(mesh.positions[i]);
-    const Vec3 n = mesh.normals[i];
-    mesh.normals.push_back(Vec3(-n.x, n.y, -n.z));
-    mesh.uvs.push_back(mesh.uvs[i]);
-    mesh.colors.push_back(mesh.colors[i]);
-  }
-  for (std::size_t i = 0; i < indices; i += 3) {
-    const auto o = std::uint32_t(vertices);
-    mesh.indices.insert(mesh.indices.end(), {mesh.indices[i] + o, mesh.indices[i + 2] + o, mesh.indices[i + 1] + o});
-  }
-}
-
 // `count` upright pictures crossed round the vertical, `halfWidth` and `height` metres, lit from
-// above on both faces; the top is free in the wind by `sway`, the foot rigid.
+// above on both faces (the foliage shader mirrors the normal for the back); the top is free in
+// the wind by `sway`, the foot rigid.
 MeshData CrossedPictures(int count, float halfWidth, float height, float sway, float lean) {
   MeshData mesh;
   for (int k = 0; k < count; ++k) {
@@ -107,7 +90,6 @@ MeshData CrossedPictures(int count, float halfWidth, float height, float sway, f
     }
     mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
   }
-  AddBackFaces(mesh);
   return mesh;
 }
 
@@ -121,7 +103,7 @@ std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway
   m->SetFloat("Sway", sway);
   m->SetFloat("Smoothness", 0);
   m->queue = kQueueAlphaTest;
-  m->state.cull = CullMode::Back;
+  m->state.cull = CullMode::None;
   m->SetTexture("BaseMap",
                 std::make_shared<TextureAsset>(std::move(picture), TextureOptions{.filter = TextureFilter::Mipmapped}));
   return m;
@@ -263,8 +245,10 @@ PlantArt PineImpostorArt() {
         picture.SetFloat(x, y, c);
       }
     }
-    MeshData quads = CrossedPictures(2, 0.5F, 1, 0.8F, 0.45F);
+    // One picture that turns to the eye: far off, crossed ones show nothing more.
+    MeshData quads = CrossedPictures(1, 0.5F, 1, 0.8F, 0.45F);
     auto m = PictureFoliage(std::move(picture), 0.5F, 0.035F);
+    m->SetKeyword("BILLBOARD", true);
     return PlantArt{std::make_shared<MeshAsset>(std::move(quads)), m};
   }();
   return art;

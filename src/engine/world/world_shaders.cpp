@@ -10,12 +10,20 @@ const char* const kTerrainVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
+uniform sampler2D Paint;   // r road, g kept ground, b and a noise over hundreds of metres
+uniform vec4 TerrainArea;  // corner x, z, size (m)
 out vec3 v_world;
 out vec3 v_normal;
+out vec4 v_paint;
+out vec3 v_hazeAdd;
+out vec3 v_hazeKeep;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = mat3(u_model) * a_normal;
+  // One paint texel a height sample: read at the corners, it is the same as read between them.
+  v_paint = textureLod(Paint, (world.xz - TerrainArea.xy) / TerrainArea.z, 0.0);
+  Haze(world.xyz, v_hazeAdd, v_hazeKeep);
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -23,20 +31,12 @@ void main() {
 const char* const kTerrainFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
-uniform sampler2D Paint;    // r road, g kept ground, b and a noise over hundreds of metres
+in vec3 v_hazeAdd;
+in vec3 v_hazeKeep;
+in vec4 v_paint;
 uniform sampler2D Detail;   // four tiling noises
-uniform vec4 TerrainArea;   // corner x, z, size (m)
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
-uniform sampler2DShadow u_shadowMap;
 out vec4 o_color;
-
-float SunShadow(vec3 n) {
-  if (u_shadowParams.w < 0.5) return 1.0;
-  vec3 c = (u_shadowMatrix * vec4(v_world + n * u_shadowParams.y, 1.0)).xyz;
-  if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-  c.z -= u_shadowParams.z;
-  return mix(1.0, texture(u_shadowMap, c), u_sunDirection.w);
-}
 
 // Ground seen at a grazing angle through a scope: the footprint's long side is cut down to a
 // few times its short side, so detail stays sharp without the cost of anisotropic filtering.
@@ -54,12 +54,19 @@ vec4 Sharp(sampler2D map, vec2 uv) {
 void main() {
   vec3 n = normalize(v_normal);
   vec2 xz = v_world.xz;
-  vec4 paint = texture(Paint, (xz - TerrainArea.xy) / TerrainArea.z);
+  vec4 paint = v_paint;
   float broad = paint.b;
   float mid = paint.a;
-  vec4 near = Sharp(Detail, xz * (1.0 / 4.3));
-  float fine = near.b * 0.7 + near.r * 0.3;
-  float blade = Sharp(Detail, xz * (1.0 / 0.71)).a;
+  // The fine noises filter to their mean a little way off (at the distance they look from
+  // through the optic): past that they are not fetched.
+  float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
+  float fine = 0.5;
+  float blade = 0.5;
+  if (apparent < 400.0) {
+    vec4 near = texture(Detail, xz * (1.0 / 4.3));
+    fine = mix(near.b * 0.7 + near.r * 0.3, 0.5, smoothstep(200.0, 400.0, apparent));
+    if (apparent < 30.0) blade = mix(Sharp(Detail, xz * (1.0 / 0.71)).a, 0.5, smoothstep(15.0, 30.0, apparent));
+  }
   float slope = 1.0 - n.y;
 
   vec3 lush = vec3(0.17, 0.24, 0.09);
@@ -79,14 +86,14 @@ void main() {
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Bare rock where it is steep, scree and thin grass high up.
-  vec3 rock = mix(vec3(0.36, 0.35, 0.33), vec3(0.52, 0.50, 0.47), mid) * (0.8 + 0.35 * fine);
-  float high = smoothstep(300.0, 800.0, v_world.y + (broad - 0.5) * 300.0);
-  float rocky = smoothstep(0.14, 0.34, slope + (mid - 0.5) * 0.2 + high * 0.3);
+  vec3 rock = mix(vec3(0.30, 0.29, 0.27), vec3(0.45, 0.43, 0.40), mid) * (0.8 + 0.35 * fine);
+  float high = smoothstep(450.0, 1000.0, v_world.y + (broad - 0.5) * 300.0);
+  float rocky = smoothstep(0.2, 0.42, slope + (mid - 0.5) * 0.2 + high * 0.3);
   albedo = mix(albedo, rock, rocky);
   vec3 dirt = mix(vec3(0.45, 0.39, 0.29), vec3(0.56, 0.50, 0.39), fine);
   albedo = mix(albedo, dirt, paint.r);
   // Snow: the peaks always; all the land in winter, but for steep rock.
-  float line = mix(780.0, -200.0, Season.x) + (broad - 0.5) * 260.0 + (mid - 0.5) * 120.0;
+  float line = mix(880.0, -200.0, Season.x) + (broad - 0.5) * 260.0 + (mid - 0.5) * 120.0;
   float snow = smoothstep(line, line + 90.0, v_world.y) * (1.0 - smoothstep(0.55, 0.8, slope + (fine - 0.5) * 0.2));
   snow = max(snow, Season.x * 0.92 * (1.0 - smoothstep(0.35, 0.6, slope)) * (0.8 + 0.2 * mid));
   albedo = mix(albedo, vec3(0.88, 0.90, 0.95) * (0.95 + 0.08 * fine), clamp(snow, 0.0, 1.0));
@@ -95,7 +102,7 @@ void main() {
   vec3 a = ToLinear(albedo);
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);
-  float shadow = ndl > 0.0 ? SunShadow(n) : 1.0;
+  float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
   vec3 color = a * light;
@@ -104,7 +111,7 @@ void main() {
     float spec = pow(max(dot(n, normalize(l + v)), 0.0), 60.0) * Season.z;
     color += u_sunColor.rgb * spec * 0.08 * shadow;
   }
-  color = ApplyFog(color, v_world);
+  color = color * v_hazeKeep + v_hazeAdd;
   o_color = vec4(ToneCurve(color), 1.0);
 }
 )";

@@ -330,6 +330,26 @@ TEST_F(RendererTest, LinesAndTheSkyAreDrawn) {
   EXPECT_GT(image.At(32, 1).b, image.At(32, 1).r);  // above: the sky's blue
 }
 
+TEST_F(RendererTest, TheSkyFillsOnlyWhatNeitherDepthSliceCovered) {
+  // A far wall beyond the split on the left, a near one on the right, sky between them.
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({-300, 0, 1000}, {400, 400, 1})});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 1, 0)), .world = At({3, 0, 10}, {4, 4, 1})});
+  camera.clear = ClearMode::Sky;
+  camera.fieldOfView = 60;
+  scene.environment.skyZenith = scene.environment.skyHorizon = Color(0, 0, 1);
+  scene.environment.fogColor = Color(0, 0, 1);
+  const Image image = Draw();
+  const Rgba8 far = image.At(8, 32), near = image.At(56, 32), sky = image.At(32, 4);
+  EXPECT_GT(far.r, 200);
+  EXPECT_LT(far.b, 60);
+  EXPECT_GT(near.g, 200);
+  EXPECT_LT(near.b, 60);
+  EXPECT_GT(sky.b, 150);
+  EXPECT_LT(sky.r, 60);
+}
+
 TEST_F(RendererTest, AMaterialWhoseShaderFailsIsSkippedWithOneError) {
   shaders->Add("test/broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
   scene.items.push_back(
