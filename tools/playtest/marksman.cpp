@@ -409,24 +409,33 @@ bool Marksman::LieDown() {
 ostov::Object* Marksman::NextEnemy() {
   ostov::Object* eye = Eye();
   if (eye == nullptr) return nullptr;
-  // The nearest enemy who stands still; a walker is waited for until he stops at a point of his
-  // route, or for 15 s at most.
+  std::vector<ostov::Handle<ostov::Object>> living;
+  std::vector<Vec3> before;
+  for (auto* soldier : _host.GetWorld().FindAll<Soldier2AnimationScript>())
+    if (!soldier->StopAnimation() && !soldier->IsNPCEnemy) {
+      living.emplace_back(&soldier->GetObject());
+      before.push_back(soldier->GetObject().Position());
+    }
+  if (living.empty()) return nullptr;
+  // Who stands still is seen over a moment: the nearest of them; a walker is waited for until he
+  // stops at a point of his route, or for 20 s at most.
+  if (!Frames(0.3)) return nullptr;
   ostov::Object* still = nullptr;
   ostov::Object* nearest = nullptr;
   double stillRange = 1e9, nearestRange = 1e9;
-  for (auto* soldier : _host.GetWorld().FindAll<Soldier2AnimationScript>()) {
-    if (soldier->StopAnimation() || soldier->IsNPCEnemy) continue;
-    ostov::Object& body = soldier->GetObject();
-    const double range = glm::length(AimPoint(body) - eye->Position());
-    if (range < nearestRange) nearestRange = range, nearest = &body;
-    if (soldier->MoveSpeed() <= 0.01F && range < stillRange) stillRange = range, still = &body;
+  for (size_t i = 0; i < living.size(); ++i) {
+    ostov::Object* body = living[i].Get();
+    auto* soldier = body != nullptr ? body->GetComponent<Soldier2AnimationScript>() : nullptr;
+    if (soldier == nullptr || soldier->StopAnimation()) continue;
+    const double range = glm::length(AimPoint(*body) - eye->Position());
+    if (range < nearestRange) nearestRange = range, nearest = body;
+    if (glm::length(body->Position() - before[i]) < 0.03F && range < stillRange) stillRange = range, still = body;
   }
-  if (nearest == nullptr || still != nullptr || _walkerWait > 15) {
+  if (still != nullptr || _walkerWait > 20) {
     _walkerWait = 0;
     return still != nullptr ? still : nearest;
   }
-  _walkerWait += 0.5;
-  Frames(0.5);
+  _walkerWait += 0.3;
   return nullptr;
 }
 

@@ -27,7 +27,7 @@ void MissionOrders::Failed(const std::string& caption, const std::string& text) 
   SetTask("");
   const ostov::Handle<::talvorek::SceneLogic> logic = SceneLogic;
   SniperWindwosMessage::Window window;
-  window.Resource = "Messages/MessageBig";
+  window.Resource = "Messages/Message";
   window.Caption = caption;
   window.Content = text;
   window.OkText = RetryText;
