@@ -15,7 +15,9 @@
 namespace talvorek {
 
 void NetworkName::Start() {
-  if (Name.empty() && MainSceneSettings::IsPlatformAuthenticationSuccessful) Name = MainSceneSettings::PlayerName;
+  // The menu knows the account's name whenever the player is signed in, also when the service
+  // had signed him in before the menu asked.
+  if (Name.empty()) Name = MainSceneSettings::PlayerName;
   ostov::InputField* field = GameName ? GameName->GetComponent<ostov::InputField>() : nullptr;
   if (Name.empty()) {
     try {

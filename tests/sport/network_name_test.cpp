@@ -26,7 +26,9 @@ struct Panel {
     ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
     if (!stored.empty()) ostov::Preferences::Shared().SetString(NetworkName::StoreKey, stored);
     NetworkName::Name.clear();
-    MainSceneSettings::IsPlatformAuthenticationSuccessful = !signedIn.empty();
+    // Signed in before the menu asked, as the device's own service is: the menu shows the
+    // name without counting a sign-in of its own.
+    MainSceneSettings::IsPlatformAuthenticationSuccessful = false;
     MainSceneSettings::PlayerName = signedIn;
     ostov::Scene& scene = world.CreateScene("Match");
     ostov::World::Batch batch(world);

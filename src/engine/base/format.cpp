@@ -101,7 +101,8 @@ bool ParseDouble(const std::string& text, double& out) {
   if (first == std::string::npos) return false;
   t = t.substr(first, last - first + 1);
   const char* begin = t.data();
-  if (*begin == '+') ++begin;
+  // One sign at most: a plus is skipped here, and what follows it must not bring a second.
+  if (*begin == '+' && ++begin != t.data() + t.size() && *begin == '-') return false;
   double v = 0;
   auto res = std::from_chars(begin, t.data() + t.size(), v);
   if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
@@ -122,7 +123,7 @@ bool ParseInt(const std::string& text, int& out) {
   if (first == std::string::npos) return false;
   const char* begin = text.data() + first;
   const char* end = text.data() + last + 1;
-  if (*begin == '+') ++begin;
+  if (*begin == '+' && ++begin != end && *begin == '-') return false;
   int v = 0;
   auto res = std::from_chars(begin, end, v);
   if (res.ec != std::errc() || res.ptr != end) return false;

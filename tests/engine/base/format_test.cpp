@@ -45,10 +45,12 @@ TEST(Format, ParsesPointOrComma) {
   EXPECT_DOUBLE_EQ(d, -3.5);
   EXPECT_FALSE(ParseDouble("1.2x", d));
   EXPECT_FALSE(ParseDouble("", d));
+  EXPECT_FALSE(ParseDouble("+-1.5", d));
   int i = 0;
   EXPECT_TRUE(ParseInt("+42", i));
   EXPECT_EQ(i, 42);
   EXPECT_FALSE(ParseInt("99999999999", i));
+  EXPECT_FALSE(ParseInt("+-5", i));
   bool b = false;
   EXPECT_TRUE(ParseBool("tRuE", b));
   EXPECT_TRUE(b);
