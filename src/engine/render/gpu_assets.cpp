@@ -9,7 +9,10 @@ MeshAsset::MeshAsset(MeshData data) : _data(std::move(data)), _bounds(_data.Comp
 MeshAsset::~MeshAsset() = default;
 
 const Mesh& MeshAsset::Gpu() const {
-  if (_gpu == nullptr) _gpu = std::make_unique<Mesh>(_data);
+  if (_gpu == nullptr) {
+    _gpu = std::make_unique<Mesh>(_data);
+    if (!keepData) _data = MeshData{};
+  }
   return *_gpu;
 }
 

@@ -22,12 +22,15 @@ class MeshAsset {
   const MeshData& Data() const { return _data; }
   // Per part, the path of the material a model file gave it, or empty.
   std::vector<std::string> partMaterials;
+  // False drops the CPU copy once it is uploaded, for art that nothing reads back (the
+  // ground's chunks); Data() is empty after that.
+  bool keepData = true;
   const Bounds& LocalBounds() const { return _bounds; }
   // Needs a current context; made on first use.
   const Mesh& Gpu() const;
 
  private:
-  MeshData _data;
+  mutable MeshData _data;
   Bounds _bounds;
   mutable std::unique_ptr<Mesh> _gpu;
 };

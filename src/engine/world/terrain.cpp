@@ -237,6 +237,7 @@ void Terrain::BuildChunks() {
           mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
         }
         auto asset = std::make_shared<MeshAsset>(std::move(mesh));
+        asset->keepData = false;  // the collider and decals read the height map, not these
         if (level == 0) chunk.bounds = asset->LocalBounds();
         chunk.levels.push_back(std::move(asset));
         if (stride >= x1 - x0) break;

@@ -57,15 +57,6 @@ std::shared_ptr<TextureAsset> CloudTexture() {
   return texture;
 }
 
-// The outline of a spruce at height v (0 foot .. 1 tip) as a share of its half width: tiers
-// of drooping branches, narrowing to the top.
-float SpruceWidth(float v, float jitter) {
-  if (v < 0.08F || v > 1) return 0;
-  const float cone = (1 - v) * 0.95F + 0.05F;
-  const float tier = std::fmod(v * 9 + jitter, 1.0F);
-  return cone * (0.62F + 0.38F * tier);
-}
-
 Vec4 Rgb(unsigned hex, float alpha = 1) {
   return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255, alpha};
 }
@@ -107,6 +98,29 @@ std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway
   m->SetTexture("BaseMap",
                 std::make_shared<TextureAsset>(std::move(picture), TextureOptions{.filter = TextureFilter::Mipmapped}));
   return m;
+}
+
+// The tiers of a spruce, foot to tip, as shares of its height (base and top) and of its
+// height again for the reach of the branches; the mesh and its far picture share them.
+struct SpruceTier {
+  float base;
+  float top;
+  float reach;
+};
+
+std::vector<SpruceTier> SpruceTiers() {
+  std::vector<SpruceTier> tiers;
+  Random random(23);
+  const int count = 11;
+  for (int t = 0; t < count; ++t) {
+    const float f = float(t) / float(count - 1);
+    const float base = 0.1F + 0.8F * std::pow(f, 0.92F);
+    const float top = base + 0.2F - 0.08F * f;
+    // Wide, heavy tiers low down, narrowing to a thin spire; not quite regular.
+    const float reach = (0.2F * std::pow(1 - f, 1.1F) + 0.025F) * (0.88F + 0.24F * random.Value());
+    tiers.push_back({base, std::min(top, 1.0F), reach});
+  }
+  return tiers;
 }
 
 }  // namespace
@@ -160,53 +174,69 @@ PlantArt PineArt() {
   static PlantArt art = [] {
     MeshData tree;
     // The trunk: rigid at the foot, sways with the crown above.
-    MeshData trunk = CylinderMesh(0.022F, 0.5F, 6);
-
-    trunk.colors.assign(trunk.positions.size(), Rgb(0x4A3526, 0));
+    MeshData trunk = CylinderMesh(0.016F, 0.6F, 6);
+    trunk.colors.assign(trunk.positions.size(), Rgb(0x3E2C20, 0));
     for (std::size_t i = 0; i < trunk.positions.size(); ++i) trunk.colors[i].a = trunk.positions[i].y * 0.3F;
     tree.Append(trunk);
-    // Tiers of drooping branches: each a ragged cone, its tips free in the wind.
-    const int tiers = 7;
-    const int spokes = 6;
+    // Each tier: branches from the stem that rise a little, then droop to their tips; the
+    // ring of tips is ragged and the notches between them pulled in and up.
+    const int branches = 6;
+    const int ring = branches * 2;
     Random random(17);
-    for (int t = 0; t < tiers; ++t) {
-      const float base = 0.12F + 0.86F * float(t) / float(tiers);
-      const float top = base + 0.16F + 0.02F * float(t) / float(tiers);
-      const float radius = SpruceWidth(base + 0.001F, 0) * 0.3F + 0.02F;
-      const float droop = 0.05F + 0.03F * radius / 0.3F;
-      const auto tip = std::uint32_t(tree.positions.size());
-      const float shade = 0.75F + 0.25F * float(t) / float(tiers);
-      tree.positions.emplace_back(0, std::min(top, 1.0F), 0);
-      tree.normals.emplace_back(0, 1, 0);
-      tree.colors.push_back(Rgb(0x2C4A22) * Vec4(shade, shade, shade, 1) * Vec4(1, 1, 1, 0) +
-                            Vec4(0, 0, 0, base * 0.7F));
+    const auto tiers = SpruceTiers();
+    for (std::size_t t = 0; t < tiers.size(); ++t) {
+      const SpruceTier& tier = tiers[t];
+      const float f = float(t) / float(tiers.size());
+      const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
       const float turn = random.Value() * kTau;
-      const int ring = spokes * 2;
+      const float droop = 0.03F + 0.25F * tier.reach;
+      const Vec4 needles = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f);
+      const auto apex = std::uint32_t(tree.positions.size());
+      tree.positions.emplace_back(0, tier.top, 0);
+      tree.normals.emplace_back(0, 1, 0);
+      tree.colors.push_back(Vec4(Vec3(needles) * 1.1F, tier.top * 0.7F));
+      // The shoulder: half way out, just below the apex.
       for (int k = 0; k < ring; ++k) {
         const float a = turn + kTau * float(k) / float(ring);
-        const float r = radius * (k % 2 == 0 ? 1.0F : 0.62F) * (0.85F + 0.3F * random.Value());
-        const float y = base - (k % 2 == 0 ? droop : droop * 0.4F);
+        const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F);
+        const float y = tier.top - (tier.top - tier.base) * 0.45F;
         tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
-        tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.9F, std::sin(a))));
-        const float tone = shade * (k % 2 == 0 ? 0.85F : 1.0F) * (0.9F + 0.2F * random.Value());
-        Vec4 c = Rgb(0x30552A) * tone;
-        c.a = std::min(1.0F, base * 0.6F + 0.45F);
+        tree.normals.push_back(glm::normalize(Vec3(std::cos(a) * 0.6F, 1, std::sin(a) * 0.6F)));
+        Vec4 c = needles * (0.9F + 0.2F * random.Value());
+        c.a = sway * 0.8F;
         tree.colors.push_back(c);
       }
+      // The tips, drooping; notches between them shorter and higher.
       for (int k = 0; k < ring; ++k) {
-        const auto a = tip + 1 + std::uint32_t(k);
-        const auto b = tip + 1 + std::uint32_t((k + 1) % ring);
-        tree.indices.insert(tree.indices.end(), {tip, b, a});
+        const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
+        const bool tip = k % 2 == 0;
+        const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
+        const float y = tier.base - (tip ? droop : droop * 0.2F);
+        tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
+        tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.7F, std::sin(a))));
+        // New growth at the tips is lighter.
+        Vec4 c = (tip ? glm::mix(needles, Rgb(0x30522F), 0.45F) : needles) * (0.85F + 0.25F * random.Value());
+        c.a = sway;
+        tree.colors.push_back(c);
       }
-      // The underside, darker, so that the tier has body from below.
-      const auto under = std::uint32_t(tree.positions.size());
-      tree.positions.emplace_back(0, base - droop * 0.2F, 0);
-      tree.normals.emplace_back(0, -1, 0);
-      tree.colors.push_back(Vec4(0.13F, 0.22F, 0.11F, base * 0.7F));
+      const auto shoulder = apex + 1;
+      const auto tips = apex + 1 + std::uint32_t(ring);
       for (int k = 0; k < ring; ++k) {
-        const auto a = tip + 1 + std::uint32_t(k);
-        const auto b = tip + 1 + std::uint32_t((k + 1) % ring);
-        tree.indices.insert(tree.indices.end(), {under, a, b});
+        const auto k0 = std::uint32_t(k);
+        const auto k1 = std::uint32_t((k + 1) % ring);
+        tree.indices.insert(tree.indices.end(), {apex, shoulder + k1, shoulder + k0});
+        tree.indices.insert(tree.indices.end(), {shoulder + k0, shoulder + k1, tips + k0});
+        tree.indices.insert(tree.indices.end(), {shoulder + k1, tips + k1, tips + k0});
+      }
+      // The underside, dark, so that the tier has body from below.
+      const auto under = std::uint32_t(tree.positions.size());
+      tree.positions.emplace_back(0, tier.base + (tier.top - tier.base) * 0.2F, 0);
+      tree.normals.emplace_back(0, -1, 0);
+      tree.colors.push_back(Vec4(Vec3(needles) * 0.45F, tier.base * 0.7F));
+      for (int k = 0; k < ring; ++k) {
+        const auto k0 = std::uint32_t(k);
+        const auto k1 = std::uint32_t((k + 1) % ring);
+        tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
       }
     }
     tree.uvs.assign(tree.positions.size(), Vec2(0.5F));
@@ -223,24 +253,37 @@ PlantArt PineArt() {
 
 PlantArt PineImpostorArt() {
   static PlantArt art = [] {
+    // The mesh's tiers seen from the side: each a drooping skirt, ragged at its edge.
     const int w = 64;
     const int h = 128;
-    Image picture(w, h, Rgba8{44, 72, 38, 0});
+    Image picture(w, h, Rgba8{30, 52, 32, 0});
     FractalNoise rough{.octaves = 3, .seed = 5};
+    const auto tiers = SpruceTiers();
     for (int y = 0; y < h; ++y) {
       const float v = 1 - (float(y) + 0.5F) / float(h);
       for (int x = 0; x < w; ++x) {
-        const float u = (float(x) + 0.5F) / float(w) * 2 - 1;
-        const float jag = 0.08F * rough.At(Vec2(float(x) * 0.35F, float(y) * 0.35F));
-        const float width = SpruceWidth(v, 0) * 0.62F + jag;
-        if (std::abs(u) < 0.035F && v < 0.2F) {
-          picture.SetFloat(x, y, Rgb(0x4A3526));
+        // The picture is one tree height tall and one wide: u in tree heights from the stem.
+        const float u = ((float(x) + 0.5F) / float(w) - 0.5F);
+        const float jag = 0.012F * rough.At(Vec2(float(x) * 0.5F, float(y) * 0.5F));
+        float shade = -1;
+        for (std::size_t t = 0; t < tiers.size(); ++t) {
+          const SpruceTier& tier = tiers[t];
+          const float droop = 0.03F + 0.25F * tier.reach;
+          const float bottom = tier.base - droop * (0.4F + 0.6F * std::abs(u) / std::max(tier.reach, 1e-3F));
+          if (v < bottom || v > tier.top) continue;
+          const float along = (tier.top - v) / std::max(tier.top - bottom, 1e-3F);  // 0 apex .. 1 edge
+          const float half = tier.reach * std::pow(along, 0.7F) + jag;
+          if (std::abs(u) > half) continue;
+          // Lit on the upper face and the sun's side, dark in the shade under the tier above.
+          shade = std::max(shade, 0.55F + 0.4F * (1 - along) * 0.5F + 0.3F * along - 0.6F * u);
+        }
+        if (shade < 0) {
+          if (std::abs(u) < 0.012F && v < 0.12F) picture.SetFloat(x, y, Rgb(0x3E2C20));
           continue;
         }
-        if (std::abs(u) > width) continue;
-        const float tier = std::fmod(v * 9, 1.0F);
-        const float light = 0.55F + 0.35F * tier + 0.25F * (-u) + 0.1F * rough.At(Vec2(float(x), float(y)) * 0.9F);
-        Vec4 c = Rgb(0x30552A) * std::clamp(light * 1.15F, 0.5F, 1.25F);
+        const float f = v;
+        Vec4 c = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f) *
+                 std::clamp(shade * (1.0F + 0.15F * rough.At(Vec2(float(x), float(y)) * 0.9F)), 0.45F, 1.35F);
         c.a = 1;
         picture.SetFloat(x, y, c);
       }
