@@ -51,10 +51,14 @@ void Level::StopSniper(ostov::World& world, bool isKilled) {
     camera.LocalPosition += ostov::Vec3(0, 0, -1);
   }
   if (player != nullptr) {
+    // One batch, so that the body is made with its settings: a swept body, as it falls thin.
+    ostov::World::Batch batch(world);
     auto& box = player->AddComponent<ostov::BoxCollider>();
     box.SetSize(ostov::Vec3(0.5F, 1.5F, 0.01F));
     box.SetCenter(ostov::Vec3(0, 0.5F, 0));
-    player->AddComponent<ostov::Rigidbody>().SetMass(60);
+    auto& body = player->AddComponent<ostov::Rigidbody>();
+    body.Continuous = true;
+    body.SetMass(60);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -73,6 +74,41 @@ TEST(Level, SceneKillsAreMeasuredFromTheMainCameraAndCarryTheirPoints) {
   EXPECT_FLOAT_EQ(entry->Range, 200);
   Level::SetSpeed(soldier, 14);
   EXPECT_EQ(Level::TargetsOtherInfo.at(soldier.InstanceId()).Speed, 14);
+}
+
+TEST(Level, StoppingASniperSwitchesThePlayerOffAndAKilledOneFallsOver) {
+  ostov::World world;
+  ostov::Scene& scene = world.CreateScene("Test");
+  ostov::Object& player = scene.CreateObject("Player");
+  player.Tags.push_back("Player");
+  player.SetPosition(ostov::Vec3(0, 5, 0));
+  scene.CreateObject("Arms").SetParent(&player);
+  ostov::Object& common = scene.CreateObject("FPSCommonComponents");
+  common.SetParent(&player);
+  ostov::Object& eye = scene.CreateObject("Main Camera");
+  eye.SetParent(&common);
+  eye.Tags.push_back("MainCamera");
+  ostov::Object& hud = scene.CreateObject("Hud");
+  hud.SetParent(&common);
+  ostov::Object& scope = scene.CreateObject("Scope");
+  scope.SetParent(&eye);
+  ostov::Object& marker = scene.CreateObject("Marker");
+  marker.Tags.push_back("SniperComponent");
+
+  Level::StopSniper(world, true);
+  EXPECT_FALSE(player.Child(0).ActiveSelf());
+  EXPECT_TRUE(common.ActiveSelf());
+  EXPECT_TRUE(eye.ActiveSelf());
+  EXPECT_FALSE(hud.ActiveSelf());
+  EXPECT_FALSE(scope.ActiveSelf());
+  EXPECT_FALSE(marker.ActiveSelf());
+  EXPECT_EQ(eye.LocalPosition, ostov::Vec3(0, 0, -1));
+  const auto* body = player.GetComponent<ostov::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Mass(), 60);
+  EXPECT_TRUE(body->Continuous);
+  for (int i = 0; i < 10; ++i) world.Step(0.02F);
+  EXPECT_LT(player.Position().y, 5);  // the body was made and falls
 }
 
 }  // namespace

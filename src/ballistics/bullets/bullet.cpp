@@ -21,16 +21,16 @@ BaseBullet::BaseBullet(const BulletRow& row)
   _bands = std::move(bands);
 }
 
-void BaseBullet::ToBullet(const IBullet& from) {
-  _speed = from.BulletSpeed();
-  _drag = from.BulletDrag();
-  _length = from.BulletLength();
-  _radius = from.BulletRadius();
-  _mass = from.BulletMass();
-  _bc = from.BulletBallisticFactor();
-  _name = from.Name();
-  _bands = from.BulletBallisticFactorSpeed();
-  _image = from.ImageResource();
+void BaseBullet::ToBullet(const IBullet& convert) {
+  _speed = convert.BulletSpeed();
+  _drag = convert.BulletDrag();
+  _length = convert.BulletLength();
+  _radius = convert.BulletRadius();
+  _mass = convert.BulletMass();
+  _bc = convert.BulletBallisticFactor();
+  _name = convert.Name();
+  _bands = convert.BulletBallisticFactorSpeed();
+  _image = convert.ImageResource();
 }
 
 }  // namespace talvorek

@@ -106,7 +106,7 @@ class BaseBullet : public IBullet {
   // Takes over another bullet's flight data and looks (the player's choice for a calibre):
   // speed, drag law, length, radius, mass, coefficient, name, the very same band map and
   // the picture. Tracer flag, slider limits, family and stability text stay this bullet's.
-  void ToBullet(const IBullet& from);
+  void ToBullet(const IBullet& convert);
 
  private:
   bool _isTracing = false;

@@ -49,8 +49,8 @@ RifleBase::Row SymmetricElevationRifle::AWMRow() {
           .FireRate = 2200,
           .TableLength = 2500,
           .Wheels = WheelStyle::Side,
-          .ClickUpRad = 0.098125F,
-          .ClickRigthRad = 0.098125F};
+          .ClickUpRad = CLICK_UP_RAD,
+          .ClickRigthRad = CLICK_RIGTH_RAD};
 }
 
 AWMRifle::AWMRifle(bool isOnlyParametersInit) {
@@ -80,8 +80,8 @@ M110Rifle::M110Rifle(bool isOnlyParametersInit) {
          .Magazine = 20,
          .FireRate = 500,
          .TableLength = 1800,
-         .ClickUpRad = 0.098125F,
-         .ClickRigthRad = 0.098125F});
+         .ClickUpRad = CLICK_UP_RAD,
+         .ClickRigthRad = CLICK_RIGTH_RAD});
   FinishConstruction(isOnlyParametersInit, false);
 }
 
@@ -130,8 +130,8 @@ VSSKRifle::VSSKRifle(bool isOnlyParametersInit) {
          .TableStep = 50,
          .TableLength = 1000,
          .Wheels = WheelStyle::Side,
-         .ClickUpRad = 0.31415927F,
-         .ClickRigthRad = 0.08726646F});
+         .ClickUpRad = CLICK_UP_RAD,
+         .ClickRigthRad = CLICK_RIGTH_RAD});
   FinishConstruction(isOnlyParametersInit, false);
 }
 
@@ -185,8 +185,8 @@ RifleBase::Row Drum100Rifle::SVDRow() {
           .FireRate = 500,
           .Drum = true,
           .TableLength = 1800,
-          .ClickUpRad = 0.20915F,
-          .ClickRigthRad = 0.1472F};
+          .ClickUpRad = CLICK_UP_RAD,
+          .ClickRigthRad = CLICK_RIGTH_RAD};
 }
 
 SVDRifle::SVDRifle(bool isOnlyParametersInit) {
@@ -248,8 +248,8 @@ RifleBase::Row Drum25Rifle::VSK94Row() {
           .TableStep = 25,
           .Drum = true,
           .TableLength = 800,
-          .ClickUpRad = 0.20915F,
-          .ClickRigthRad = 0.1472F};
+          .ClickUpRad = CLICK_UP_RAD,
+          .ClickRigthRad = CLICK_RIGTH_RAD};
 }
 
 VSK94Rifle::VSK94Rifle(bool isOnlyParametersInit) {
@@ -286,8 +286,8 @@ SV98Rifle::SV98Rifle(bool isInit, bool isOnlyParametersInit, const IScope& scope
          .FireRate = 2200,
          .AutoCorrection = true,
          .TableLength = 2100,
-         .ClickUpRad = 0.09973F,
-         .ClickRigthRad = 0.09973F});
+         .ClickUpRad = CLICK_UP_RAD,
+         .ClickRigthRad = CLICK_RIGTH_RAD});
   TakeScope(scope);
   FinishConstruction(isOnlyParametersInit, false);
 }
@@ -312,8 +312,8 @@ SV98338Rifle::SV98338Rifle(bool isOnlyParametersInit, const IScope& scope) : SV9
          .FireRate = 2200,
          .AutoCorrection = true,
          .TableLength = 2500,
-         .ClickUpRad = 0.09973F,
-         .ClickRigthRad = 0.09973F});
+         .ClickUpRad = CLICK_UP_RAD,
+         .ClickRigthRad = CLICK_RIGTH_RAD});
   TakeScope(scope);
   FinishConstruction(isOnlyParametersInit, false);
 }
@@ -342,8 +342,8 @@ RifleBase::Row ORSIS338Rifle::OrsisRow(std::shared_ptr<IBullet> bullet, const IS
           .Magazine = 5,
           .FireRate = 2200,
           .Wheels = WheelStyle::Side,
-          .ClickUpRad = 0.06283185F,
-          .ClickRigthRad = 0.06283185F};
+          .ClickUpRad = CLICK_UP_RAD,
+          .ClickRigthRad = CLICK_RIGTH_RAD};
 }
 
 ORSIS338Rifle::ORSIS338Rifle(bool isInit, bool isOnlyParametersInit, const IScope& scope, double twist) {

@@ -12,6 +12,10 @@ namespace talvorek {
 // Elevation limited to -MaxVerticalClick .. MaxVerticalClick.
 class SymmetricElevationRifle : public RifleBase {
  public:
+  // Radians the turret models turn per click (the AWM, M110 and M40A5).
+  static constexpr float CLICK_UP_RAD = 0.098125F;
+  static constexpr float CLICK_RIGTH_RAD = 0.098125F;
+
   int GetVerticalClick(int currentClick, int click) override;
 
  protected:
@@ -36,6 +40,9 @@ class M40A5Rifle : public SymmetricElevationRifle {
 
 class VSSKRifle : public SymmetricElevationRifle {
  public:
+  static constexpr float CLICK_UP_RAD = 0.31415927F;
+  static constexpr float CLICK_RIGTH_RAD = 0.08726646F;
+
   explicit VSSKRifle(bool isOnlyParametersInit);
 };
 
@@ -43,6 +50,9 @@ class VSSKRifle : public SymmetricElevationRifle {
 // marks take two wheel steps each.
 class Drum100Rifle : public RifleBase {
  public:
+  static constexpr float CLICK_UP_RAD = 0.20915F;
+  static constexpr float CLICK_RIGTH_RAD = 0.1472F;
+
   int GetVerticalClick(int currentClick, int click) override;
   // The drum mark of a position.
   int GetVerticalClickReal(int currentClick) override;
@@ -66,6 +76,9 @@ class SVURifle : public Drum100Rifle {
 // The 25 m range drum: marks 0 .. MaxVerticalClick, one per 25 m.
 class Drum25Rifle : public RifleBase {
  public:
+  static constexpr float CLICK_UP_RAD = 0.20915F;
+  static constexpr float CLICK_RIGTH_RAD = 0.1472F;
+
   int GetVerticalClick(int currentClick, int click) override;
   void FillVerticalCorrectionMap() override;
 
@@ -86,6 +99,9 @@ class VSSRifle : public Drum25Rifle {
 // Takes its sight and turrets from its scope; elevation limited to MinVerticalClick .. MaxVerticalClick.
 class SV98Rifle : public RifleBase {
  public:
+  static constexpr float CLICK_UP_RAD = 0.09973F;
+  static constexpr float CLICK_RIGTH_RAD = 0.09973F;
+
   // isInit false leaves the constants to a derived rifle.
   SV98Rifle(bool isInit, bool isOnlyParametersInit, const IScope& scope);
   int GetVerticalClick(int currentClick, int click) override;
@@ -100,6 +116,9 @@ class SV98338Rifle : public SV98Rifle {
 // decides whether the elevation counts the other way and whether it stops at zero.
 class ORSIS338Rifle : public RifleBase {
  public:
+  static constexpr float CLICK_UP_RAD = 0.06283185F;
+  static constexpr float CLICK_RIGTH_RAD = 0.06283185F;
+
   // isInit false leaves the constants to a derived rifle.
   ORSIS338Rifle(bool isInit, bool isOnlyParametersInit, const IScope& scope, double twist);
   void VerticalClick(int click) override;

@@ -15,6 +15,9 @@
 namespace talvorek {
 
 struct BulletSegementPath {
+  // Only the members' own initialisers: a trajectory makes two thousand of these, and value
+  // initialisation would first clear each whole point and then write it again.
+  BulletSegementPath() {}
   std::shared_ptr<IBullet> Bullet;      // first point of a shot: the bullet fired
   ostov::Vec3 Point{0, 0, 0};           // world position, m
   float localTime = 0;                  // engine time, s, at which the flying bullet passed here
