@@ -17,6 +17,7 @@
 #include "player/hits/collision_detector_script.h"
 #include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
+#include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
 
@@ -24,6 +25,9 @@ void TrainingManager::Awake() {
   // The rig builds its kit at its start: the lesson's rifle must be chosen before.
   _previousRifle = WeaponState::CurrentRifleType;
   WeaponState::CurrentRifleType = Rifle;
+  // The lesson takes the range with the binoculars' range finder.
+  _previousBinoculars = WeaponState::CurrentBinocularisType;
+  WeaponState::CurrentBinocularisType = Binoculars;
 }
 
 void TrainingManager::Start() {
@@ -31,7 +35,10 @@ void TrainingManager::Start() {
   SetTask("");
 }
 
-void TrainingManager::OnDestroy() { WeaponState::CurrentRifleType = _previousRifle; }
+void TrainingManager::OnDestroy() {
+  WeaponState::CurrentRifleType = _previousRifle;
+  WeaponState::CurrentBinocularisType = _previousBinoculars;
+}
 
 void TrainingManager::Init() {
   ::talvorek::SceneLogic* logic = SceneLogic.Get();
@@ -107,8 +114,16 @@ ostov::Routine TrainingManager::WaitThen(Awaiting what, std::function<bool()> do
 }
 
 void TrainingManager::WaitBinoculars() {
+  // The step is done once the range finder has measured something through the raised glasses.
+  const ostov::Handle<TrainingManager> self(this);
   StartRoutine(WaitThen(
-      Awaiting::Binoculars, [] { return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming(); },
+      Awaiting::Binoculars,
+      [self] {
+        FirstPersonSniper* rig = self ? self->Sniper(false) : nullptr;
+        const OnAimBinocularis* view = rig != nullptr ? rig->AimBinocularis.Get() : nullptr;
+        return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming() && view != nullptr &&
+               !view->Range().empty() && view->Range() != "~";
+      },
       HoldTime));
 }
 

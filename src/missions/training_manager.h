@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ballistics/devices/device_kinds.h"
 #include "ballistics/rifles/rifle_kinds.h"
 #include "missions/level_manager_base.h"
 #include "missions/mission_interfaces.h"
@@ -26,9 +27,10 @@ class TrainingManager : public LevelManagerBase {
   // What the running step waits for the player to do.
   enum class Awaiting { Nothing, Binoculars, Meteo, DropTable, Elevation };
 
-  RiflesEnum Rifle = RiflesEnum::SV98;     // the rifle of the lesson
-  ostov::Handle<ostov::Label> TaskText;    // the line that keeps the current task in view
-  ostov::Handle<ostov::Object> TaskPanel;  // shown while there is a task
+  RiflesEnum Rifle = RiflesEnum::SV98;                             // the rifle of the lesson
+  BinocularisEnum Binoculars = BinocularisEnum::x8_RangeDetector;  // the lesson's binoculars
+  ostov::Handle<ostov::Label> TaskText;                            // the line that keeps the current task in view
+  ostov::Handle<ostov::Object> TaskPanel;                          // shown while there is a task
 
   // A step's window; once it is confirmed the task line shows `task`.
   void ShowLesson(const std::string& caption, const std::string& text, const std::string& task);
@@ -61,6 +63,7 @@ class TrainingManager : public LevelManagerBase {
   void Next();
 
   RiflesEnum _previousRifle = RiflesEnum::None;
+  BinocularisEnum _previousBinoculars = BinocularisEnum::x7;
   bool _windowOpen = false;
   Awaiting _awaited = Awaiting::Nothing;
   int _awaitedRange = 0;

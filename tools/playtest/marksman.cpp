@@ -47,6 +47,7 @@ double Wrap(double a) {
 }
 
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
+// Through an optic the last band is left out: past 80 the speed-up grows too steeply to learn.
 constexpr double kSwipeBands[] = {36, 78, 240};
 
 // The magnification of the optic at the eye.
@@ -174,7 +175,7 @@ bool Marksman::AimAt(const Vec3& point, double tolerance) {
                                                 static_cast<int>(std::lround(CurrentMagnification() * 10))
                                           : 0;
   auto& bands = _swipeGains[key];
-  if (bands.empty()) bands.assign(std::size(kSwipeBands), {400, -400});
+  if (bands.empty()) bands.assign(std::size(kSwipeBands) - (key != 0 ? 1 : 0), {400, -400});
   for (int step = 0; step < 120; ++step) {
     if (WindowOpen()) return false;
     ostov::Object* eye = Eye();
@@ -462,6 +463,8 @@ std::string Marksman::Play() {
           if (const Vec3 p = AimPoint(t->GetObject()); glm::length(p) > farthest) farthest = glm::length(p), far = p;
         if (farthest > 0) Look(far, 0.002);
         ReleaseLook();
+        // The fire button measures the range while the glasses are up.
+        if (!Tap("FireButton")) return "the range finder cannot be pressed";
         return Frames(1.5) ? "" : _failure;
       }
       case A::Meteo:

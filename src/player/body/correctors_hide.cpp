@@ -134,7 +134,8 @@ void CorrectorsHide::Update() {
 void CorrectorsHide::ZoomGui(bool shown) {
   ::talvorek::ZoomCorrect* zoom = ZoomCorrect.Get();
   if (zoom == nullptr) return;
-  if (shown) {
+  // A fixed magnification has no ring to show.
+  if (shown && zoom->IsTrue()) {
     zoom->GuiStart();
   } else {
     zoom->GuiStop();

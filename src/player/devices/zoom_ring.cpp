@@ -86,11 +86,24 @@ void ZoomCorrect::GuiStart() {
   SetIncreaseText();
   _isDraw = true;
   if (ostov::Label* text = _text.Get()) text->SetEnabled(true);
+  ShowFrame(true);
 }
 
 void ZoomCorrect::GuiStop() {
   if (ostov::Label* text = _text.Get()) text->SetEnabled(false);
   _isDraw = false;
+  ShowFrame(false);
+}
+
+// The ring's strip and end buttons come and go with its scale; its own area still takes a
+// finger, so a drag where the ring was brings it back.
+void ZoomCorrect::ShowFrame(bool shown) {
+  const ostov::Label* text = _text.Get();
+  for (int i = 0; i < GetObject().ChildCount(); ++i) {
+    ostov::Object& child = GetObject().Child(i);
+    if (text != nullptr && (&text->GetObject() == &child || text->GetObject().IsChildOf(child))) continue;
+    child.SetActive(shown);
+  }
 }
 
 void ZoomCorrect::ShowMagnification() {

@@ -95,6 +95,7 @@ class ZoomCorrect : public ostov::Component, public ostov::PointerHandler, publi
   FirstPersonSniper* Rig();
   void WakeRing();
   void ShowMagnification();
+  void ShowFrame(bool shown);
 
   int _riskCointInOne = 10;  // ticks per unit
   int _maxRisk = 40;         // ticks in all

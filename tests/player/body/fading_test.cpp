@@ -2,6 +2,9 @@
 
 #include "player/body/game_types.h"
 
+#include "ballistics/rifles/catalogue.h"
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -150,6 +153,8 @@ namespace talvorek {
 namespace {
 
 TEST_F(FadingTest, ZoomRingVanishesAfterItsLastUseAndComesBackInFull) {
+  GameSettings::HandMode = HandMode::Rifle;
+  WeaponState::Rifle = MakeRifle(RiflesEnum::SV98, true);  // a variable scope
   ostov::Object& screen = _world.CreateObject("Screen");
   auto& zoom = _world.CreateObject("ZoomCorrect", &screen).AddComponent<ZoomCorrect>();
   auto& hide = screen.AddComponent<CorrectorsHide>();
@@ -164,6 +169,14 @@ TEST_F(FadingTest, ZoomRingVanishesAfterItsLastUseAndComesBackInFull) {
   Run(0.3F);
   EXPECT_TRUE(zoom.IsDraw());
   EXPECT_GT(zoom.GuiColor().a, 0.9F);
+
+  // A fixed power has no ring: taking such a rifle leaves it hidden.
+  WeaponState::Rifle = MakeRifle(RiflesEnum::SVD, true);
+  hide.ZoomSwitchOff();
+  hide.ZoomSwitchOn();
+  Run(0.3F);
+  EXPECT_FALSE(zoom.IsDraw());
+  WeaponState::Rifle.reset();
 }
 
 }  // namespace
