@@ -135,8 +135,10 @@ class RigShotTest : public RigFixture {
     EXPECT_EQ(Level::ShotCount, shots + 1) << "one shot";
     const ostov::Vec3 from = eye->Position();  // where the eye was when the rifle went off
     for (int i = 0; i < 60 * 8 && !note.Hit; ++i) Step(1);
+    // The note goes with its board: keep what it heard first.
+    const auto hit = note.Hit;
     World().DestroyNow(board);
-    if (!note.Hit) {
+    if (!hit) {
       ADD_FAILURE() << "the bullet missed a 12 m board";
       return {};
     }
@@ -145,7 +147,7 @@ class RigShotTest : public RigFixture {
     const ostov::Vec3 aim = from + line * (float(range) / glm::dot(line, forward));
     const ostov::Vec3 right = glm::normalize(glm::cross(ostov::Vec3(0, 1, 0), forward));
     const ostov::Vec3 up = glm::cross(forward, right);
-    const ostov::Vec3 off = *note.Hit - aim;
+    const ostov::Vec3 off = *hit - aim;
     WeaponState::RifleState = RifleState::Ready;
     Step(300);  // the bolt is worked
     return {glm::dot(off, up), glm::dot(off, right)};
