@@ -72,6 +72,8 @@ void Maps::Start() {
     character->SetPosition(
         none ? ostov::Vec3{DEFAULT_X_SNIPER_POSITION, DEFAULT_Y_SNIPER_POSITION, DEFAULT_Z_SNIPER_POSITION}
              : InitPositionForNetworkWait);
+    // A ground of several tiles brings in the ones round the character.
+    if (X_LENGTH > 1 || Z_LENGTH > 1) ChangePosition(character->Position());
   }
   ApplyGraphicsOptions();
 }

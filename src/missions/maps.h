@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/routine.h"
 #include "player/mission_services.h"
 
 namespace ostov {
@@ -27,6 +28,10 @@ struct XZMap {
   int X = 0;
   int Z = 0;
   bool operator==(const XZMap&) const = default;
+};
+
+struct XZMapHash {
+  size_t operator()(const XZMap& map) const { return static_cast<size_t>(map.X + map.Z); }
 };
 
 class Maps : public ostov::Component, public IShowText, public IDistributeCartridges {
@@ -97,6 +102,18 @@ class Maps : public ostov::Component, public IShowText, public IDistributeCartri
   void DistributeCartridgies(int count, bool isAddStoredAmo) override;
   void ShowText(const std::string& txt) override;
   void StartText(const std::string& text, float r, float g, float b, float a);
+
+  // World tiles: each a scene "Ter_{column}_{row}" of its own, loaded beside the map; only the
+  // character's tile and its neighbours are kept. The tile of a world position; throws
+  // std::out_of_range outside the grid.
+  XZMap FindMapByPosition(const ostov::Vec3& position) const;
+  // The tiles kept around `map`, column by column, rows ascending.
+  std::vector<XZMap> GetLevelsByMap(const XZMap& map) const;
+  // Loads and drops tiles for the character standing at `position`, holding him still meanwhile.
+  void ChangePosition(const ostov::Vec3& position);
+  ostov::Routine LoadMyLevel(std::string levelName);
+  // Every component of the character on or off; "Обновление локации" shown as he is held.
+  void MotionUpdate(bool active, bool isShowText);
 
   void WeatherChanged();
   void SetWeatherID(int id);
