@@ -5,6 +5,7 @@
 #include "missions/level_manager_base.h"
 #include "missions/levels/register.h"
 #include "missions/maps.h"
+#include "missions/network/register.h"
 #include "missions/points.h"
 #include "missions/scene_logic.h"
 #include "missions/soldiers/register.h"
@@ -25,6 +26,7 @@ void Register(ostov::TypeRegistry& registry) {
   RegisterSoldiers(registry);
   RegisterLevels(registry);
   RegisterWorldBehaviours(registry);
+  RegisterNetwork(registry);
   // A scene without a distributor of its own still fills the rifle's magazines.
   SceneFreeDistribution::Distribute = &Maps::Distribute;
 }

@@ -1,0 +1,156 @@
+// The open world's tiles, its activity points and the showcase scripts.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/render/components.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/virtual_input.h"
+#include "missions/maps.h"
+#include "missions/network/demo_scripts.h"
+#include "missions/network/world_menu.h"
+
+namespace talvorek {
+namespace {
+
+TEST(WorldTiles, APositionFallsInItsTileAndATileKeepsItsNeighbours) {
+  ostov::World world;
+  world.CreateScene("Test");
+  auto& maps = world.CreateObject("Maps").AddComponent<Maps>();
+  EXPECT_EQ(maps.FindMapByPosition({-2047, 0, -2049}), (XZMap{0, 0}));
+  EXPECT_THROW(maps.FindMapByPosition({-2048, 0, -2049}), std::out_of_range) << "the edge is outside";
+  EXPECT_THROW(maps.FindMapByPosition({0, 0, 0}), std::out_of_range);
+  maps.X_LENGTH = maps.Z_LENGTH = 2;
+  EXPECT_EQ(maps.FindMapByPosition({3048.1F, 0, -7144.1F}), (XZMap{1, 1}));
+  maps.X_LENGTH = maps.Z_LENGTH = 3;
+  EXPECT_EQ(maps.GetLevelsByMap({0, 0}), (std::vector<XZMap>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(maps.GetLevelsByMap({1, 1}).size(), 9U);
+  EXPECT_EQ(maps.GetLevelsByMap({2, 1}).front(), (XZMap{1, 0}));
+  maps.X_LENGTH = 1;
+  EXPECT_EQ(maps.GetLevelsByMap({0, 2}), (std::vector<XZMap>{{0, 1}, {0, 2}}));
+}
+
+TEST(WorldMenu, ThePointOpensOnceAsTheEyeArrivesAndAgainOnlyAfterItLeft) {
+  ostov::World world;
+  world.CreateScene("Test");
+  ostov::Object& eye = world.CreateObject("Eye");
+  eye.Tags.push_back("MainCamera");
+  eye.SetPosition({0, 1.6F, -10});
+  ostov::Object& point = world.CreateObject("Point");
+  point.SetPosition({0, 1, 0});
+  auto& menu = point.AddComponent<WorldMenu>();
+  menu.IsAllWeapon = true;
+  GameSettings::AllowingRifles = AllowingRifles::SVD;
+  world.Step(0.02F);
+  EXPECT_FALSE(menu._isClickActive);
+
+  eye.SetPosition({0, 1.6F, 2.4F});  // 2.47 m from the point
+  for (int i = 0; i < 5; ++i) world.Step(0.02F);
+  EXPECT_TRUE(menu._isClickActive);
+  EXPECT_EQ(static_cast<int>(GameSettings::AllowingRifles), 0x3ff) << "every rifle is offered";
+  menu.Click();
+  world.Step(0.02F);
+  EXPECT_FALSE(menu._isClickActive) << "closed, and not opened again while the eye stays";
+
+  WeaponState::RifleState = RifleState::Reload;
+  eye.SetPosition({0, 1.6F, -10});
+  world.Step(0.02F);
+  eye.SetPosition({0, 1.6F, 1});
+  world.Step(0.02F);
+  EXPECT_FALSE(menu._isClickActive) << "nothing opens while the rifle is busy";
+  WeaponState::RifleState = RifleState::Ready;
+  eye.SetPosition({0, 1.6F, -10});
+  world.Step(0.02F);
+  eye.SetPosition({0, 1.6F, 1});
+  world.Step(0.02F);
+  EXPECT_TRUE(menu._isClickActive);
+}
+
+TEST(DemoScripts, TheDesignIsCopiedToEveryFlagAndTheCamerasFollowTheKeys) {
+  ostov::World world;
+  world.CreateScene("Test");
+  ostov::Object& designer = world.CreateObject("Designer");
+  ostov::Object& designed = world.CreateObject("Designed");
+  auto& cloth = designed.AddComponent<ostov::SkinnedMeshRenderer>();
+  for (int i = 0; i < 4; ++i) cloth.Materials.push_back(std::make_shared<ostov::Material>());
+  designer.AddComponent<SymbolController>().GameObj = {ostov::Handle<ostov::Object>(&designed)};
+  auto& copy = designer.AddComponent<CreateNewMaterial>();
+  for (int i = 0; i < 3; ++i) {
+    ostov::Object& flag = world.CreateObject("Flag");
+    flag.AddComponent<ostov::SkinnedMeshRenderer>();
+    copy.MyFlags.emplace_back(&flag);
+  }
+  copy.CreateMat();
+  for (auto& flag : copy.MyFlags)
+    EXPECT_EQ(flag->GetComponent<ostov::SkinnedMeshRenderer>()->Materials, cloth.Materials);
+
+  auto& one = world.CreateObject("One").AddComponent<ostov::Camera>();
+  auto& two = world.CreateObject("Two").AddComponent<ostov::Camera>();
+  ostov::Object& canvas = world.CreateObject("Canvas");
+  auto& cameras = world.CreateObject("Switch").AddComponent<SwitchCamera>();
+  cameras.camera1 = &one;
+  cameras.camera2 = &two;
+  cameras.MyCanvas = &canvas;
+  world.Step(0.02F);
+  EXPECT_FALSE(two.Enabled());
+  auto& keys = ostov::VirtualInput::Shared();
+  keys.KeyEvent("2", true);
+  world.Step(0.02F);
+  keys.KeyEvent("2", false);
+  keys.EndFrame();
+  EXPECT_TRUE(two.Enabled());
+  EXPECT_FALSE(one.Enabled());
+  EXPECT_FALSE(canvas.ActiveSelf());
+  keys.KeyEvent("1", true);
+  keys.KeyEvent("2", true);
+  world.Step(0.02F);
+  keys.KeyEvent("1", false);
+  keys.KeyEvent("2", false);
+  keys.EndFrame();
+  EXPECT_TRUE(one.Enabled()) << "both keys: the first camera";
+  EXPECT_TRUE(canvas.ActiveSelf());
+}
+
+TEST(DemoScripts, TheWalkTestJumpsOnlyWhileRunningAndTakesItsSpeedFromBothAxes) {
+  ostov::World world;
+  world.CreateScene("Test");
+  auto controller = std::make_shared<ostov::AnimatorController>();
+  for (const char* name : {"Jump", "Speed", "Direction"})
+    controller->Parameters.push_back(
+        {name, std::string(name) == "Jump" ? ostov::ParameterType::Bool : ostov::ParameterType::Float, 0});
+  ostov::AnimatorLayer layer;
+  layer.Name = "Base";
+  layer.States.push_back({.Name = "Idle"});
+  layer.States.push_back({.Name = "RunBT"});
+  controller->Layers.push_back(layer);
+  ostov::Object& figure = world.CreateObject("Figure");
+  auto& animator = figure.AddComponent<ostov::Animator>();
+  animator.SetController(controller);
+  figure.AddComponent<InputWalk>();
+  auto& input = ostov::VirtualInput::Shared();
+  input.SetButton("Fire1", true);
+  input.SetAxis("Horizontal", 1);
+  input.SetAxis("Vertical", 1);
+  world.Step(0.02F);
+  EXPECT_FALSE(animator.GetBool("Jump")) << "standing, the button does nothing";
+  EXPECT_EQ(animator.GetFloat("Speed"), 2);
+  animator.Play("RunBT");
+  world.Step(0.02F);
+  EXPECT_TRUE(animator.GetBool("Jump"));
+  animator.Play("Idle");
+  world.Step(0.02F);
+  EXPECT_FALSE(animator.GetBool("Jump")) << "leaving the run clears it";
+  input.SetButton("Fire1", false);
+  input.SetAxis("Horizontal", 0);
+  input.SetAxis("Vertical", 0);
+}
+
+}  // namespace
+}  // namespace talvorek

@@ -1,0 +1,300 @@
+// The open network map's patrol, flag capture and the attack bots, in the small field with the
+// game's own soldier template.
+
+#include <gtest/gtest.h>
+
+#include "ballistics/rifles/rifle.h"
+#include "ballistics/solver/environment.h"
+#include "core/game_settings.h"
+#include "core/weapon_state.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/components.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "field_stage.h"
+#include "missions/level.h"
+#include "missions/network/bot_attack.h"
+#include "missions/network/hold_flags.h"
+#include "missions/network/level_network.h"
+#include "missions/network/netowk_enemy.h"
+#include "missions/soldiers/soldier2_animation_script.h"
+#include "player/rig/first_person_sniper.h"
+
+namespace talvorek {
+namespace {
+
+struct Network : ::testing::Test {
+  testing::FieldStage field;
+  void SetUp() override {
+    Level::Clear();
+    WeaponState::WalkMode = SniperState::Walk;
+    GameSettings::FirstPersonSniperIsNotFreezeState = true;
+    field.Player({0, 0, -80});
+  }
+  void TearDown() override {
+    GameSettings::FirstPersonSniperIsNotFreezeState = false;
+    GameSettings::NetworkGameType = NetworkGameType::Default;
+  }
+  void Kill(ostov::Object& soldier) {
+    const ostov::Vec3 chest = soldier.Find("Hips/Spine")->Position() + ostov::Vec3(0, 0.2F, 0);
+    ASSERT_TRUE(field.Shoot(chest + ostov::Vec3(0, 0, -20), chest));
+  }
+  int Count(const std::string& name) {
+    int n = 0;
+    for (auto* s : field.World().FindAll<Soldier2AnimationScript>()) n += s->GetObject().Name == name ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(Network, APatrolShotBeforeACheckIsReplacedThereAndOneShotJustBeforeItAtTheNext) {
+  auto& network = field.World().CreateObject("Network").AddComponent<LevelNetwork>();
+  network.VectorForSoldierPatrol = {{0, 0, 10}, {30, 0, 10}};
+  field.Run(100);
+  EXPECT_EQ(Count("Patrol"), 0) << "the first check is at two minutes";
+  field.Run(21);
+  ostov::Object* first = network._soldierPatrol.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(glm::distance(first->Position(), ostov::Vec3(0, 0, 10)), 0, 1.5F) << "at the route's first point";
+  auto* patrol = first->GetComponent<Soldier2AnimationScript>();
+  EXPECT_TRUE(patrol->StopAmimatorSusb.empty());
+  EXPECT_EQ(patrol->WalkDetectFire, 15);
+  EXPECT_EQ(patrol->RunPoints.size(), 2U);
+  EXPECT_TRUE(patrol->IsAutoDestroyAfterKill);
+
+  // Shot at 233 s, still lying there at the 240 s check, gone at 243 s, replaced at 360 s.
+  field.Run(112);
+  Kill(*first);
+  EXPECT_EQ(Level::TargetsInfo.size(), 1U);
+  field.Run(10);
+  EXPECT_EQ(network._soldierPatrol.Get(), nullptr);
+  EXPECT_EQ(Count("Patrol"), 0);
+  field.Run(120);
+  ASSERT_NE(network._soldierPatrol.Get(), nullptr);
+  EXPECT_FALSE(network._soldierPatrol->GetComponent<Soldier2AnimationScript>()->StopAnimation());
+
+  // The template itself keeps its own ranges: the next soldier from it is no patrol.
+  ostov::Object& plain = field.Figure("Prefabs/Soldiers/Soldier", {50, 0, 50});
+  EXPECT_NE(plain.GetComponent<Soldier2AnimationScript>()->WalkDetectFire, 15);
+}
+
+TEST_F(Network, NoPatrolWithoutARouteOrWhileThePlayerIsHeld) {
+  auto& idle = field.World().CreateObject("Idle").AddComponent<LevelNetwork>();
+  auto& held = field.World().CreateObject("Held").AddComponent<LevelNetwork2>();
+  held.VectorForSoldierPatrol = {{0, 0, 10}};
+  GameSettings::FirstPersonSniperIsNotFreezeState = false;
+  field.Run(125);
+  EXPECT_FALSE(idle._isBot);
+  EXPECT_EQ(Count("Patrol"), 0);
+  EXPECT_EQ(held.nextActionTime, 240) << "the check still moves on";
+  GameSettings::FirstPersonSniperIsNotFreezeState = true;
+  field.Run(120);
+  EXPECT_EQ(Count("Patrol"), 1);
+}
+
+struct Flags : Network {
+  HoldFlags* flags = nullptr;
+  ostov::Label* counter = nullptr;
+  void SetUp() override {
+    Network::SetUp();
+    GameSettings::NetworkGameType = NetworkGameType::FlagCapture;
+    ostov::Object& holder = field.World().CreateObject("Capture");
+    flags = &holder.AddComponent<HoldFlags>();
+    for (const ostov::Vec3& at : {ostov::Vec3(0, 0, 0), ostov::Vec3(4, 0, 0), ostov::Vec3(40, 0, 0)}) {
+      ostov::Object& flag = field.World().CreateObject("Flag");
+      flag.SetPosition(at + ostov::Vec3(0, 3, 0));
+      field.World().CreateObject("Zone", &flag).SetPosition(at);
+      flags->Flags.emplace_back(&flag.AddComponent<ostov::MeshRenderer>());
+    }
+    flags->BotPositions0 = {{0, 0, 60}};
+    flags->BotPositions1 = {{10, 0, 60}};
+    flags->BotPositions2 = {{40, 0, 60}};
+    flags->GreenTexture = "materials/sport/figure_green";
+    counter = &field.World().CreateObject("Counter").AddComponent<ostov::Label>();
+    flags->CountFlags = counter;
+    field.Wall({0, 5, 30}, {160, 10, 1});  // the defenders' fire does not reach the player
+  }
+  void StandAt(const ostov::Vec3& feet) { field.Camera()->SetPosition(feet + ostov::Vec3(0, 1.6F, 0)); }
+};
+
+TEST_F(Flags, AHeldZoneFillsOverAMinuteWhileItsDefenderFightsAndLeavingStartsItAgain) {
+  StandAt({1, 0, 1});  // within reach of the first two flags: the first in the list is held
+  field.Run(5.1);
+  EXPECT_EQ(flags->_holdedFlag, 0);
+  field.Run(0.2);
+  ASSERT_EQ(flags->Bots.count(0), 1U);
+  ostov::Object* defender = flags->Bots[0].Get();
+  ASSERT_NE(defender, nullptr);
+  auto* soldier = defender->GetComponent<Soldier2AnimationScript>();
+  EXPECT_TRUE(soldier->IsProne());
+  EXPECT_FALSE(soldier->IsDetectByVisual);
+  EXPECT_EQ(soldier->WalkDetectFire, 1600);
+
+  field.Run(30);
+  EXPECT_NEAR(flags->CurrentValue(), 0.5F, 0.05F);
+  StandAt({0, 0, -80});
+  field.Run(5);
+  EXPECT_EQ(flags->_holdedFlag, -1);
+  EXPECT_EQ(flags->CurrentValue(), 0);
+  EXPECT_TRUE(soldier->IsDetectByVisual) << "away from the zone he must see the player again";
+
+  StandAt({0, 0, 0});
+  field.Run(5.3);
+  EXPECT_EQ(flags->Bots[0].Get(), defender) << "the same defender fights again";
+  EXPECT_FALSE(soldier->IsDetectByVisual);
+  field.Run(61);
+  EXPECT_TRUE(flags->HappendFalgs[0]);
+  EXPECT_EQ(counter->Text(), "Захвачено: 1");
+  EXPECT_EQ(flags->Flags[0]->MaterialPath, "materials/sport/figure_green");
+}
+
+TEST_F(Flags, AKilledDefenderIsReplacedOnTheNextHoldAndTheLastFlagEndsTheBattle) {
+  StandAt({0, 0, 0});
+  field.Run(5.3);
+  ostov::Object* defender = flags->Bots[0].Get();
+  ASSERT_NE(defender, nullptr);
+  Kill(*defender);
+  field.Run(11);
+  EXPECT_EQ(flags->Bots[0].Get(), nullptr) << "taken away after his death";
+  StandAt({0, 0, -80});
+  field.Run(5);
+  StandAt({0, 0, 0});
+  field.Run(5.3);
+  ASSERT_NE(flags->Bots[0].Get(), nullptr) << "a removed defender counts as none";
+  field.Run(61);
+  EXPECT_TRUE(flags->HappendFalgs[0]);
+
+  for (int next : {1, 2}) {
+    StandAt(flags->Flags[next]->GetObject().Child(0).Position());
+    field.Run(71);
+    EXPECT_EQ(counter->Text(), "Захвачено: " + std::to_string(next + 1));
+  }
+  EXPECT_NE(field.World().Find("Window"), nullptr);
+  bool said = false;
+  for (auto* label : field.World().FindAll<ostov::Label>()) said |= label->Text() == "Все зоны захвачены!";
+  EXPECT_TRUE(said);
+}
+
+TEST_F(Network, AttackBotsDrawTheirCharacterWithinTheirBounds) {
+  auto& bots = field.World().CreateObject("Bots").AddComponent<BotAttack>();
+  bots.IsAllowProne = false;
+  for (NetworkGameType kind : {NetworkGameType::Default, NetworkGameType::FlagCapture}) {
+    GameSettings::NetworkGameType = kind;
+    for (int i = 0; i < 12; ++i) {
+      ostov::Object& bot = field.Figure("Prefabs/Soldiers/Soldier", {float(i), 0, 40});
+      bots.SetSettengSoldier(&bot, false);
+      auto* s = bot.GetComponent<Soldier2AnimationScript>();
+      const float spread = kind == NetworkGameType::FlagCapture ? 0.5F : 2;
+      EXPECT_FLOAT_EQ(s->SoldierDifficult - s->SoldierDifficultMin, spread);
+      EXPECT_FALSE(s->IsProneAfterRun);
+      EXPECT_GE(s->WalkDetectFire, 10);
+      EXPECT_LT(s->WalkDetectFire, 60);
+      EXPECT_EQ(s->CroachDetectFire, s->WalkDetectFire * 0.5F);
+      EXPECT_GE(s->MaxVisualDistanse, 100);
+      EXPECT_LT(s->MaxVisualDistanse, 250);
+      EXPECT_EQ(s->RunPoints.size(), 1U);
+      EXPECT_EQ(s->NavigationStopBeforeTarget.Get(), field.Camera()) << "sent at the player";
+      ASSERT_EQ(s->StopAmimatorSusb.size(), 1U);
+      EXPECT_EQ(s->StopAmimatorSusb[0].Get(), &bots);
+      field.World().DestroyNow(bot);
+    }
+  }
+}
+
+TEST_F(Network, DeadAndFallenBotsAreTakenAwayAndTheNextWaveIsTimed) {
+  auto& bots = field.World().CreateObject("Bots").AddComponent<BotAttack>();
+  bots.InitPositions = {{0, 0, 40}};
+  ostov::Object& dead = field.Figure("Prefabs/Soldiers/Soldier", {0, 0, 40});
+  ostov::Object& fallen = field.Figure("Prefabs/Soldiers/Soldier", {10, 0, 40});
+  for (ostov::Object* bot : {&dead, &fallen}) {
+    bots.SetSettengSoldier(bot, false);
+    bots.Prefabs.emplace_back(bot);
+  }
+  field.Run(0.1);
+  EXPECT_EQ(bots.yControlPosition, -60);
+  bots._delayCreate = 4;
+  bots.EnemyDead();
+  EXPECT_EQ(bots._delayCreate, 4) << "nobody died";
+  bots._delayCreate = 0;
+
+  Kill(dead);
+  EXPECT_EQ(bots.Prefabs.size(), 1U) << "the bot's death reached its controller";
+  field.Run(3.1);
+  EXPECT_EQ(field.World().Find("AttackBot"), &fallen);
+
+  fallen.GetComponent<Soldier2AnimationScript>()->SetEnabled(false);
+  fallen.GetComponent<ostov::NavMeshAgent>()->SetEnabled(false);
+  fallen.SetPosition({10, -70, 40});
+  field.Run(0.5);
+  EXPECT_TRUE(bots.Prefabs.empty());
+  EXPECT_EQ(field.World().Find("AttackBot"), nullptr);
+  EXPECT_GE(bots._delayCreate, 4.5F) << "a new wave in 5 to 9 s";
+}
+
+TEST_F(Network, AnAvatarWalksStopsAndTurnsAsItsPlayerDoes) {
+  ostov::Object& body = field.Figure("Prefabs/Soldiers/NetworkAvatar", {0, 0, 20});
+  auto& avatar = *body.GetComponent<NetowkEnemy>();
+  auto& animator = *body.GetComponent<ostov::Animator>();
+  field.Run(0.1);
+  const ostov::Quat east = ostov::QuatFromEuler({0, 90, 0});
+  avatar.SetMove({0, 0.9F + 0.15F, 21}, {1, 0, 0}, 0, east, 1.8F, 0.2F);
+  EXPECT_EQ(animator.GetFloat("Speed"), 0.5F) << "a slow step still walks";
+  EXPECT_EQ(body.Position().y, 0) << "0.15 m is no change of height";
+  field.Run(0.5);
+  avatar.SetMove({0, 0.9F + 0.3F, 22}, {1, 0, 0}, 0, east, 1.8F, 3);
+  EXPECT_EQ(animator.GetFloat("Speed"), 0.5F);
+  EXPECT_NEAR(body.Position().y, 0.3F, 1e-5F);
+  field.Run(1.1);
+  EXPECT_FALSE(avatar.IsMove) << "no news for a second: he stands";
+
+  struct Case {
+    float yaw;
+    float aim;
+    float round;
+  };
+  for (const Case& c : {Case{150, 60, 0}, Case{210, 120, 120}}) {
+    avatar.SetStay(body.Position() + ostov::Vec3(0, 0.9F, 0), ostov::Forward(ostov::QuatFromEuler({0, c.yaw, 0})),
+                   ostov::QuatFromEuler({0, c.yaw, 0}), 1.8F);
+    EXPECT_NEAR(animator.GetFloat("HorAimAngle"), c.aim, 0.01F) << c.yaw;
+    EXPECT_NEAR(animator.GetFloat("RoundAngle"), c.round, 0.01F) << c.yaw;
+  }
+  EXPECT_NEAR(ostov::EulerFromQuat(body.Rotation()).y, 90, 0.01F) << "the body turns only after the turn";
+  field.Run(1.1);
+  EXPECT_EQ(animator.GetFloat("RoundAngle"), 0);
+  EXPECT_NEAR(ostov::EulerFromQuat(body.Rotation()).y, 210, 0.01F);
+}
+
+TEST_F(Network, AHiddenSniperFiresRealBulletsAtAPlayerInHisConeAndShowsHimselfAfterHisFourthShot) {
+  WeaponState::Environment = std::make_shared<BaseEnvironment>();
+  WeaponState::Rifle = FirstPersonSniper::InitRifle(RiflesEnum::SVD, true);
+  ASSERT_TRUE(WeaponState::Rifle);
+  WeaponState::Rifle->LastShoting.clear();
+  field.Camera()->SetPosition({30, 1.6F, 1200});
+  field.World().FindWithTag("PlayerTrigger").front()->SetPosition({30, 0.9F, 1200});
+  ostov::Object& body = field.Figure("Prefabs/Soldiers/NetworkAvatar", {0, 0, 0});
+  auto& sniper = *body.GetComponent<NetowkEnemy>();
+  sniper.HeadPosition = {0, 2.2F, 0.6F};
+  sniper.HeadForward = {0, 0, 1};
+  sniper.SetRifle(RiflesEnum::ORSIS338);
+  EXPECT_EQ(sniper.MaxVisualDistanse, 1500);
+  sniper.SetIsSurpriseAttack(true);
+  field.Run(6.4);
+  EXPECT_EQ(WeaponState::Rifle->LastShoting.size(), 3U);
+  EXPECT_FALSE(sniper.IsVisibleSurptiseAttack());
+  field.Run(0.2);
+  ASSERT_EQ(WeaponState::Rifle->LastShoting.size(), 4U);
+  EXPECT_TRUE(sniper.IsVisibleSurptiseAttack());
+  const BulletSegementPath& first = WeaponState::Rifle->LastShoting.back().front();
+  EXPECT_TRUE(first.IsSurpriseAttack);
+  EXPECT_EQ(first.ShotID, 4);
+  EXPECT_GT(WeaponState::Rifle->LastShoting.back().back().Point.z, 1100) << "the solver flew it the whole way";
+
+  // Beside his cone he sees nothing.
+  field.Camera()->SetPosition({900, 1.6F, 800});
+  EXPECT_FALSE(sniper.See().has_value());
+  WeaponState::Rifle.reset();
+  WeaponState::Environment.reset();
+}
+
+}  // namespace
+}  // namespace talvorek
