@@ -135,6 +135,8 @@ TEST(DemoScripts, TheWalkTestJumpsOnlyWhileRunningAndTakesItsSpeedFromBothAxes) 
   animator.SetController(controller);
   figure.AddComponent<InputWalk>();
   auto& input = ostov::VirtualInput::Shared();
+  input.RegisterAxis("Horizontal");
+  input.RegisterAxis("Vertical");
   input.SetButton("Fire1", true);
   input.SetAxis("Horizontal", 1);
   input.SetAxis("Vertical", 1);
@@ -148,8 +150,8 @@ TEST(DemoScripts, TheWalkTestJumpsOnlyWhileRunningAndTakesItsSpeedFromBothAxes) 
   world.Step(0.02F);
   EXPECT_FALSE(animator.GetBool("Jump")) << "leaving the run clears it";
   input.SetButton("Fire1", false);
-  input.SetAxis("Horizontal", 0);
-  input.SetAxis("Vertical", 0);
+  input.UnregisterAxis("Horizontal");
+  input.UnregisterAxis("Vertical");
 }
 
 }  // namespace

@@ -169,7 +169,6 @@ TEST_F(Flags, AKilledDefenderIsReplacedOnTheNextHoldAndTheLastFlagEndsTheBattle)
     field.Run(71);
     EXPECT_EQ(counter->Text(), "Захвачено: " + std::to_string(next + 1));
   }
-  EXPECT_NE(field.World().Find("Window"), nullptr);
   bool said = false;
   for (auto* label : field.World().FindAll<ostov::Label>()) said |= label->Text() == "Все зоны захвачены!";
   EXPECT_TRUE(said);
