@@ -90,31 +90,29 @@ const Choice* ChoiceOf(Op operation) {
   return nullptr;
 }
 
-// The entry limit of a limited launch, with the text of its refusal.
-struct Limit {
+// The match kind of each limited launch.
+struct Limited {
   Act Action;
-  LimitPeriod Period;
-  const char* PeriodKey;
-  const char* YearKey;
+  TournamentType Kind;
 };
 
-constexpr std::array<Limit, 16> kLimits = {{
-    {Act::Tournament, LimitPeriod::Day, "Tir_Day", "Tir_Year"},
-    {Act::SilhouetteLong, LimitPeriod::Day, "SilhouetteLong_Day", "SilhouetteLong_Year"},
-    {Act::SilhouetteShort, LimitPeriod::Day, "SilhouetteShort_Day", "SilhouetteShort_Year"},
-    {Act::SilhouetteLongMonth, LimitPeriod::Month, "SilhouetteLong_Month", "SilhouetteLong_YearMonth"},
-    {Act::SilhouetteShortMonth, LimitPeriod::Month, "SilhouetteShort_Month", "SilhouetteShort_YearMonth"},
-    {Act::FClassOpen, LimitPeriod::Week, "FClassOpen_Week", "FClassOpen_YearWeek"},
-    {Act::FClassOpen_Match700, LimitPeriod::Day, "FClassOpen_Match700", "FClassOpen_YearMatch700"},
-    {Act::FClassOpen_Match800, LimitPeriod::Day, "FClassOpen_Match800", "FClassOpen_YearMatch800"},
-    {Act::FClassOpen_Match900, LimitPeriod::Day, "FClassOpen_Match900", "FClassOpen_YearMatch900"},
-    {Act::FClassOpen1200, LimitPeriod::Month, "FClassOpen1200_Month", "FClassOpen1200_YearMonth"},
-    {Act::Benchrest500, LimitPeriod::Week, "Benchrest500_Week", "Benchrest500_YearWeek"},
-    {Act::Benchrest700, LimitPeriod::Week, "Benchrest700_Week", "Benchrest700_YearWeek"},
-    {Act::Benchrest1000, LimitPeriod::Week, "Benchrest1000_Week", "Benchrest1000_YearWeek"},
-    {Act::Benchrest1600, LimitPeriod::Month, "Benchrest1600_Month", "Benchrest1600_YearMonth"},
-    {Act::BenchrestMatch500, LimitPeriod::Day, "BenchrestMatch500", "BenchrestYearMatch500"},
-    {Act::BenchrestMatch700, LimitPeriod::Day, "BenchrestMatch700", "BenchrestYearMatch700"},
+constexpr std::array<Limited, 16> kLimited = {{
+    {Act::Tournament, TournamentType::Tir},
+    {Act::SilhouetteLong, TournamentType::SilhouetteLong},
+    {Act::SilhouetteShort, TournamentType::SilhouetteShort},
+    {Act::SilhouetteLongMonth, TournamentType::SilhouetteLongMonth},
+    {Act::SilhouetteShortMonth, TournamentType::SilhouetteShortMonth},
+    {Act::FClassOpen, TournamentType::FCalssOpen},
+    {Act::FClassOpen_Match700, TournamentType::FCalssOpenMatch700},
+    {Act::FClassOpen_Match800, TournamentType::FCalssOpenMatch800},
+    {Act::FClassOpen_Match900, TournamentType::FCalssOpenMatch900},
+    {Act::FClassOpen1200, TournamentType::FCalssOpenExtreme},
+    {Act::Benchrest500, TournamentType::Benchrest500},
+    {Act::Benchrest700, TournamentType::Benchrest700},
+    {Act::Benchrest1000, TournamentType::Benchrest1000},
+    {Act::Benchrest1600, TournamentType::Benchrest1600},
+    {Act::BenchrestMatch500, TournamentType::BenchrestMatch500},
+    {Act::BenchrestMatch700, TournamentType::BenchrestMatch700},
 }};
 
 const char* RefusalText(LimitPeriod period) {
@@ -131,12 +129,12 @@ const char* RefusalText(LimitPeriod period) {
 
 // Tells the player that the launch is refused; true when it may go on.
 bool Admitted(Act action, const ostov::Component& owner) {
-  for (const Limit& limit : kLimits) {
-    if (limit.Action != action) continue;
-    const ParticipationLimit record{limit.Period, limit.PeriodKey, limit.YearKey};
-    if (record.IsAdmitted(ostov::Calendar::Shared().UtcNow())) return true;
+  for (const Limited& limited : kLimited) {
+    if (limited.Action != action) continue;
+    const std::optional<ParticipationLimit> record = ParticipationLimitOf(limited.Kind);
+    if (!record || record->IsAdmitted(ostov::Calendar::Shared().UtcNow())) return true;
     SniperWindwosMessage::ShowОк(
-        "Предупреждение", RefusalText(limit.Period), [] {}, SniperWindwosMessage::InSceneOf(owner));
+        "Предупреждение", RefusalText(record->Period), [] {}, SniperWindwosMessage::InSceneOf(owner));
     return false;
   }
   return true;

@@ -3,9 +3,11 @@
 // store keeps, under two keys of each, the period and year of the last entry; the menus read
 // them before a launch and the match modes write them when the player takes part.
 
+#include <optional>
 #include <string>
 
 #include "engine/base/clock.h"
+#include "sport/messages/tournament_type.h"
 
 namespace talvorek {
 
@@ -31,6 +33,11 @@ struct ParticipationLimit {
   bool IsAdmitted(const ostov::Date& today) const;
   // Records an entry on `today`.
   void Store(const ostov::Date& today) const;
+  // Records an entry in the period of a match's task.
+  void Store(const PeriodStamp& stamp) const;
 };
+
+// The limit of a match kind; none for the kinds that may be entered at will.
+std::optional<ParticipationLimit> ParticipationLimitOf(TournamentType kind);
 
 }  // namespace talvorek
