@@ -51,6 +51,8 @@ void NetworkName::Click() {
   if (ostov::Utf8Length(text) > MaxLength) text = ostov::Utf8Prefix(text, MaxLength);
   Name = text;
   ClearObject();
+  // The panel has served: it no longer covers the shooting screen.
+  GetObject().SetActive(false);
   try {
     auto& store = ostov::Preferences::Shared();
     store.SetString(StoreKey, Name);
