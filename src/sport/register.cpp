@@ -6,6 +6,7 @@
 #include "sport/range_targets.h"
 #include "sport/sniper_game_base_client.h"
 #include "sport/sport_shoting.h"
+#include "sport/tournament.h"
 
 namespace talvorek::sport {
 
@@ -54,6 +55,7 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<PracticeShoting1>();
   registry.Add<PracticeShoting2>();
   registry.Add<PracticeShoting3>();
+  registry.Add<Tournament>();
 }
 
 }  // namespace talvorek::sport

@@ -1,0 +1,218 @@
+// The silhouette series, and how a target or silhouette match ends: the result, the prize, the
+// boards and the results window.
+
+#include <fmt/format.h>
+
+#include "core/messages/sniper_windwos_message.h"
+#include "core/prefs/progress_records.h"
+#include "core/scenes/scene_helper.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "sport/network_name.h"
+#include "sport/tournament.h"
+
+namespace talvorek {
+
+namespace {
+
+using TT = TournamentType;
+
+constexpr int kResultFontSize = 28;
+
+std::string MinutesSeconds(double seconds) {
+  const int s = std::max(0, static_cast<int>(seconds));
+  return fmt::format("{:02}:{:02}", s / 60, s % 60);
+}
+
+}  // namespace
+
+bool Tournament::UpdateWaitNextNumber() {
+  if (isUpdateWaitNextNumber) return true;
+  isUpdateWaitNextNumber = true;
+  const int first = SilhouettesPerSeries * SilhouetteSerrios - SilhouettesPerSeries;
+  const int last = SilhouettesPerSeries * SilhouetteSerrios;
+  for (int k = waitNextNumberShot + 1;; ++k) {
+    if (k < first || k > SilhouetteCount || k > last) return false;
+    if (!silluet.contains(k)) {
+      waitNextNumberShot = k;
+      return true;
+    }
+  }
+}
+
+void Tournament::AddSilluetPoint(int number) {
+  const bool fresh = !silluet.contains(number);
+  if (number == waitNextNumberShot && fresh) {
+    Points += 1;
+    silluet[number] = true;
+    PlayHit();
+  } else if (fresh) {
+    silluet[number] = false;  // out of turn: it can no longer score
+    PlayFailHit();
+  }
+  if (number == waitNextNumberShot || number == waitNextNumberShot + 1) waitNextNumberShot = number;
+  if (IsSilhouettes() && !isShowFinal && !UpdateWaitNextNumber()) SeriesDone();
+}
+
+void Tournament::SeriesDone() {
+  // The last series ends the match once its bullets are in, without a window of its own.
+  if (SilhouetteSerrios >= SeriesCount) {
+    ClearCartridges();
+    _delayGameDuration = -1;
+    if (_dalayVerify <= 0) _dalayVerify = SeriesVerify;
+    return;
+  }
+  SilhouetteGroupEnd(fmt::format("Стрельба по группе мишеней {} завершена. Засчитано попаданий: {}",
+                                 GetSilhouetteGrooupName(SilhouetteSerrios),
+                                 GetHitInSilhoetteSerrios(SilhouetteSerrios)));
+}
+
+void Tournament::SilhouetteGroupEnd(const std::string& text) {
+  if (_isShowSilhouetteGroupEnd) return;
+  _isShowSilhouetteGroupEnd = true;
+  StopTimers();
+  ClearCartridges();
+  const ostov::Handle<Tournament> self(this);
+  SniperWindwosMessage::ShowОк(
+      "Стрельба закончена", text,
+      [self] {
+        if (!self) return;
+        self->Enqueue(
+            [self](const ostov::Value&) {
+              if (self) self->PrepareNexSilhouetteSerrios();
+            },
+            ostov::Value());
+      },
+      SniperWindwosMessage::InSceneOf(*this));
+}
+
+void Tournament::PrepareNexSilhouetteSerrios() {
+  StopTimers();
+  _silhouetteCurShot = 0;
+  waitNextNumberShot = SilhouettesPerSeries * SilhouetteSerrios;
+  SilhouetteSerrios += 1;
+  isUpdateWaitNextNumber = false;
+  _isShowSilhouetteGroupEnd = false;
+  if (!IsSilhouettes() || isShowFinal || UpdateWaitNextNumber()) {
+    ClearCartridges();
+    _delayGameDuration = SilhouetteSerriosPeriod;
+    DistributeCartriges(SilhouettesPerSeries);
+    return;
+  }
+  if (SilhouetteSerrios >= SeriesCount)
+    Final();
+  else
+    SilhouetteGroupEnd(fmt::format("Стрельба по группе мишеней {} завершена. Засчитано попаданий: {}",
+                                   GetSilhouetteGrooupName(SilhouetteSerrios),
+                                   GetHitInSilhoetteSerrios(SilhouetteSerrios)));
+}
+
+int Tournament::GetHitInSilhoetteSerrios(int ser) const {
+  int n = 0;
+  for (int k = SilhouettesPerSeries * ser - SilhouettesPerSeries + 1; k <= SilhouettesPerSeries * ser; ++k)
+    if (const auto it = silluet.find(k); it != silluet.end() && it->second) ++n;
+  return n;
+}
+
+std::string Tournament::GetSilhouetteGrooupName(int sil) const {
+  static const char* const names[] = {"(КУРЫ)", "(ПОРОСЯТА)", "(ИНДЮШКИ)", "(БАРАШКИ)"};
+  std::string text = fmt::format("{} ", sil);
+  if (sil >= 1 && sil <= SeriesCount) text += names[(sil - 1) / 2];
+  return text;
+}
+
+int Tournament::Scored() const {
+  int n = 0;
+  for (const auto& [number, scored] : silluet) n += scored ? 1 : 0;
+  return n;
+}
+
+void Tournament::Final() {
+  StopTimers();
+  Freeze();
+  _duration = GetWorld().Clock().UnscaledTime - _beginTime;
+  isShowFinal = true;
+  PlayAudioFinal();
+  if (ostov::Label* header = TournamentHeader.Get()) header->SetText("");
+  const std::string error = SetResult();
+  if (error.empty()) {
+    MessageResult();
+    return;
+  }
+  const ostov::Handle<Tournament> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      "Ошибка", error + " К сожалению, результаты игры сохранить не удалось!",
+      [self] {
+        if (self) self->MessageResult();
+      },
+      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
+}
+
+std::string Tournament::SetResult() {
+  if (isSetReult) return {};
+  isSetReult = true;
+  std::string error = BeginConnection();
+  if (error.empty()) {
+    try {
+      TournamentResult result;
+      result.GlobalId = PlaceholderId;
+      result.Points = Points;
+      result.Shot = _curShot;
+      result.Hit = TargetHit;
+      result.Duration = static_cast<int64_t>(_duration * 1e7);
+      result.Name = NetworkName::Name;
+      result.TournamentType = TournamentType;
+      int prize = 0;
+      if (_targetType == TargetType::Board) {
+        result.IsHappend = (_maxShot == 5 && Points >= 40) || (_maxShot == 3 && Points >= 25);
+        if (Points >= 1) prize = basegold + Points;
+      } else if (IsSilhouettes()) {
+        const int n = Scored();
+        result.Points = result.Hit = n;
+        result.IsHappend = n >= SilhouettePassMark;
+        const int times = n >= 35 ? 5 : n >= 29 ? 4 : n >= 22 ? 3 : n >= 15 ? 2 : n >= 1 ? 1 : 0;
+        prize = basegold * times;
+      } else {
+        result.IsHappend = TargetHit == TargetCount;
+        if (Points >= 1) prize = basegold + Points;
+      }
+      if (prize > 0) GoldPrefs().AddGold(prize);
+      _gold = prize;
+      error = SetTournamentResultAsync(result, 0);
+    } catch (const std::exception& e) {
+      ostov::Log::Warning("The result of {} could not be made: {}", GetObject().Path(), e.what());
+      error = ConnectionErrorText;
+    }
+  }
+  StopServerInfo();
+  SceneHelper::SmallPerloaderStartStop(false);
+  return error;
+}
+
+void Tournament::MessageResult() {
+  std::string text;
+  if (TournamentType == TT::Tir) {
+    text = fmt::format("Сделано выстрелов {}.", _curShot);
+    if (_targetType == TargetType::Board)
+      text += fmt::format(" Попаданий в мишень: {}. Очков выбито: {}.", TargetHit, Points);
+    else
+      text += fmt::format(" Мишеней поражено: {}.", TargetHit);
+    text += " На упражнение затрачено: " + MinutesSeconds(_duration) + " мин.";
+    if (_gold > 0) text += fmt::format(" Призовых начислено: {}.", _gold);
+  } else if (IsSilhouettes()) {
+    text = fmt::format("Сделано выстрелов {}.", _curShot) + fmt::format(" Мишеней засчитано: {}. ", Scored()) +
+           " На упражнение затрачено: " + MinutesSeconds(_duration) + " мин.";
+  } else {
+    return;
+  }
+  const ostov::Handle<Tournament> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      "Результаты стрельбы", text,
+      [self] {
+        if (self) self->GameExit();
+      },
+      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
+}
+
+}  // namespace talvorek
