@@ -450,6 +450,7 @@ std::string Marksman::Shoot(const std::string& object) {
 std::string Marksman::Play() {
   if (ConfirmWindow()) return {};
   if (std::optional<std::string> range = PlayRange()) return *range;
+  if (std::optional<std::string> match = PlayMatch()) return *match;
   ostov::World& world = _host.GetWorld();
   if (auto* lesson = world.FindFirst<TrainingManager>()) {
     using A = TrainingManager::Awaiting;

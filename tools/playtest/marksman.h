@@ -44,6 +44,8 @@ class Marksman {
   // One step on the practice range; none when no exercise is running.
   std::optional<std::string> PlayRange();
   std::string FireMoving(TargetManager& figure);
+  // One step of a target or silhouette match; none when nothing is to be shot.
+  std::optional<std::string> PlayMatch();
   bool OnRange() const;
   bool Frames(double seconds);
   bool Tap(const std::string& widget);
@@ -84,6 +86,9 @@ class Marksman {
   std::function<bool()> _fireWhen;
   // A turret that will not turn is held over instead (the range's quick exercises).
   bool _holdOver = false;
+  // At a silhouette match: the series under way and the number last shot at in it.
+  int _series = 0;
+  int _lastSilhouette = 0;
 };
 
 }  // namespace talvorek::playtest
