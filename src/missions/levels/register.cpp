@@ -1,6 +1,8 @@
 #include "missions/levels/register.h"
 
 #include "engine/scene/registry.h"
+#include "missions/levels/level12_manager.h"
+#include "missions/levels/level13_manager.h"
 #include "missions/levels/level1_2_base.h"
 #include "missions/levels/level1_manager.h"
 #include "missions/levels/mission_orders.h"
@@ -17,6 +19,8 @@ void RegisterLevels(ostov::TypeRegistry& registry) {
   registry.Add<Level1_2Base>();
   registry.Add<MissionOrders>();
   registry.Add<Level1Manager>();
+  registry.Add<Level12Manager>();
+  registry.Add<Level13Manager>();
   registry.Add<ShotActionTregger>();
   registry.Add<ShotFailTrigger>();
   registry.Add<KillByRange>();

@@ -71,6 +71,7 @@ Soldier2AnimationScript* ConfigureSoldier(SceneLogic* logic, int index, const So
   if (row.Prone) soldier->SetIsProne(*row.Prone);
   if (row.Aware) soldier->SetAware(*row.Aware);
   if (row.Move) soldier->SetIsMove(*row.Move);
+  Write(soldier->IsRun, row.Run);
   if (row.AimWalk) soldier->SetIsAimNavigationWalk(true);
   if (row.Nav == SoldierSetup::Navigation::MoveStop) soldier->MoveStopNavigation(true);
   if (row.Nav == SoldierSetup::Navigation::Stop) soldier->StopNavigation();

@@ -52,6 +52,7 @@ struct SoldierSetup {
   std::optional<bool> Prone;
   std::optional<bool> Aware;  // through SetAware, with the animator
   std::optional<bool> Move;
+  std::optional<bool> Run;  // runs rather than walks
   bool AimWalk = false;
   Navigation Nav = Navigation::Untouched;
   std::optional<float> PauseMin;  // s at a route point
