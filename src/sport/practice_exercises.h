@@ -1,9 +1,6 @@
 #pragma once
 // The exercises of the three practice courses: what each asks, where and how it is shot.
 
-#include <array>
-#include <string>
-
 namespace talvorek::practice {
 
 enum class Wind { Calm, AlongX, AlongZ, Random };
@@ -26,21 +23,24 @@ enum Zone : int {
   ZBuild,
   ZLong,
   ZLong2,
+  ZoneCount,
 };
 
 struct Exercise {
-  std::array<int, 6> Zones;  // -1 past the last
-  int Mask;                  // the kinds of figure taking part
-  int TargetCount;           // hits needed
-  int MinimalPoints;         // points needed instead; 0: hits
+  unsigned Zones;     // bit 1 << Zone for each zone taking part
+  int Mask;           // the kinds of figure taking part
+  int TargetCount;    // hits needed
+  int MinimalPoints;  // points needed instead; 0: hits
   int Cartridges;
-  float Time;  // s
-  int Position;
+  float Time;    // s
+  int Position;  // the firing point's start position
   practice::Stance Stance;
   bool Walking;
   practice::Wind Wind;
   bool Last;  // the last of its course
   const char* Text;
+
+  bool Has(Zone zone) const { return (Zones >> zone & 1U) != 0; }
 };
 
 // The exercise at `index`, 0..22; null outside.

@@ -37,8 +37,9 @@ std::vector<std::pair<TargetActivator*, int>> SportShoting::ZonesOf(int exercise
   const practice::Exercise* row = practice::ExerciseAt(exercise);
   if (row == nullptr) return out;
   const auto zones = Zones();
-  for (int z : row->Zones)
-    if (z >= 0 && zones[static_cast<size_t>(z)] != nullptr) out.emplace_back(zones[static_cast<size_t>(z)], row->Mask);
+  for (int z = 0; z < practice::ZoneCount; ++z)
+    if (row->Has(static_cast<practice::Zone>(z)) && zones[static_cast<size_t>(z)] != nullptr)
+      out.emplace_back(zones[static_cast<size_t>(z)], row->Mask);
   return out;
 }
 
