@@ -49,12 +49,22 @@ double Wrap(double a) {
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
 // Through an optic the last band is left out: past 80 the speed-up grows too steeply to learn.
 constexpr double kSwipeBands[] = {36, 78, 240};
+// The breath's sway through an optic: about how far, rad, and how long, s.
+constexpr double kSway = 0.0015;
+constexpr double kBreath = 4;
 
 // The magnification of the optic at the eye.
 double CurrentMagnification() {
   if (GameSettings::HandMode == HandMode::Binocularis && WeaponState::Binocularis)
     return WeaponState::Binocularis->CurrentIncreaseRate();
   return WeaponState::Rifle ? WeaponState::Rifle->CurrentIncreaseRate : 1;
+}
+
+// Which optic at which power is at the eye; 0 for none.
+int OpticKey() {
+  return WeaponState::IsAiming() ? 1 + static_cast<int>(GameSettings::HandMode) * 1000 +
+                                       static_cast<int>(std::lround(CurrentMagnification() * 10))
+                                 : 0;
 }
 
 // Where a shot at the object should land: the middle of the first of its colliders that bullets
@@ -83,6 +93,20 @@ Vec3 AimPoint(const ostov::Object& target) {
 }  // namespace
 
 ostov::Vec3 Marksman::AimPointOf(const ostov::Object& target) { return AimPoint(target); }
+
+double Marksman::TargetSize(const ostov::Object& target) {
+  // The smaller of the aim collider's width and height as seen from the firing line.
+  const Vec3 centre = AimPoint(target);
+  for (const ostov::Collider* c : target.GetComponentsInChildren<ostov::Collider>()) {
+    if (c->IsTrigger()) continue;
+    Vec3 min, max;
+    c->Bounds(min, max);
+    if (glm::distance((min + max) * 0.5F, centre) > 1e-3F) continue;
+    const Vec3 size = max - min;
+    return std::min(static_cast<double>(size.y), static_cast<double>(std::max(size.x, size.z)));
+  }
+  return 0.5;
+}
 
 Marksman::Marksman(ostov::Host& host, std::function<bool()> frame) : _host(host), _frame(std::move(frame)) {}
 
@@ -161,31 +185,50 @@ Vec2 Marksman::PadCentre(const std::string& pad, bool left) const {
 }
 
 bool Marksman::Look(const Vec3& point, double tolerance) {
-  const bool held = AimAt(point, tolerance);
+  const bool held = AimAt(point, tolerance, true);
   if (!held) ReleaseLook();
   return held;
 }
 
-bool Marksman::AimAt(const Vec3& point, double tolerance) {
+ostov::Vec2 Marksman::AimError(const Vec3& point) const {
+  ostov::Object* eye = Eye();
+  if (eye == nullptr) return {0, 0};
+  const Vec3 want = point - eye->Position();
+  return {static_cast<float>(Wrap(Yaw(want) - Yaw(eye->Forward()))),
+          static_cast<float>(Pitch(want) - Pitch(eye->Forward()))};
+}
+
+bool Marksman::Swipe(double dx, double dy) {
   auto& q = ostov::InputQueue::Shared();
+  // Each swipe is a fresh press, so that its speed-up counts from there; the finger lifts and
+  // comes down again within one frame and then rests on the pad, which steadies the aim.
+  const Vec2 c = PadCentre("LookPad", false);
+  if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
+  q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
+  _lookHeld = true;
+  for (int i = 1; i <= 4; ++i) {
+    _lookAt = {c.x + static_cast<float>(std::round(dx * i / 4)), c.y + static_cast<float>(std::round(dy * i / 4))};
+    q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
+    if (!_frame()) return false;
+  }
+  return Frames(0.4);
+}
+
+bool Marksman::AimAt(const Vec3& point, double tolerance, bool onTheMark) {
   // While aiming the view turns faster the farther a swipe travels, so swipes of each size have
   // their gain (pixels of swipe per radian of turn), learnt from how the view answered them.
   // Each optic and power has gains of its own, kept between looks.
-  const int key = WeaponState::IsAiming() ? 1 + static_cast<int>(GameSettings::HandMode) * 1000 +
-                                                static_cast<int>(std::lround(CurrentMagnification() * 10))
-                                          : 0;
+  const int key = OpticKey();
   auto& bands = _swipeGains[key];
   if (bands.empty()) bands.assign(std::size(kSwipeBands) - (key != 0 ? 1 : 0), {400, -400});
+  // Through an optic the breath sways the view to and fro by about a milliradian: the swipes
+  // bring the mark within the sway, and the sway is dealt with after.
+  const double reach = key != 0 ? std::max(tolerance, kSway) : tolerance;
   for (int step = 0; step < 120; ++step) {
-    if (WindowOpen()) return false;
-    ostov::Object* eye = Eye();
-    if (eye == nullptr) return false;
-    const Vec3 want = point - eye->Position();
-    const double ex = Wrap(Yaw(want) - Yaw(eye->Forward()));
-    const double ey = Pitch(want) - Pitch(eye->Forward());
-    // The view has settled after the last swipe; the breath moves it slowly, so the moment it is
-    // on the mark is the moment to fire.
-    if (std::abs(ex) < tolerance && std::abs(ey) < tolerance) return true;
+    if (WindowOpen() || Eye() == nullptr) return false;
+    const Vec2 e = AimError(point);
+    const double ex = e.x, ey = e.y;
+    if (std::abs(ex) < reach && std::abs(ey) < reach) return reach <= tolerance || Steady(point, tolerance, onTheMark);
     // The smallest swipe whose band reaches the turn wanted; the largest band is clamped.
     size_t band = 0;
     double dx = 0, dy = 0;
@@ -202,32 +245,70 @@ bool Marksman::AimAt(const Vec3& point, double tolerance) {
     }
     // A swipe moves whole pixels: less than one turns nothing.
     const auto atLeastOne = [&](double& d, double error, double gain) {
-      if (std::abs(d) < 1 && std::abs(error) >= tolerance) d = (error > 0) == (gain > 0) ? 1 : -1;
+      if (std::abs(d) < 1 && std::abs(error) >= reach) d = (error > 0) == (gain > 0) ? 1 : -1;
     };
     atLeastOne(dx, ex, bands[0].x);
     atLeastOne(dy, ey, bands[0].y);
-    // Each swipe is a fresh press, so that its speed-up counts from there; the finger lifts and
-    // comes down again within one frame and then rests on the pad, which steadies the aim.
-    const Vec2 c = PadCentre("LookPad", false);
-    if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
-    q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
-    _lookHeld = true;
-    for (int i = 1; i <= 4; ++i) {
-      _lookAt = {c.x + static_cast<float>(std::round(dx * i / 4)), c.y + static_cast<float>(std::round(dy * i / 4))};
-      q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
-      if (!_frame()) return false;
-    }
-    if (!Frames(0.4)) return false;
-    // How far the view went for the swipe: the band's gains for the next one.
-    const Vec3 now = Eye() != nullptr ? Eye()->Forward() : eye->Forward();
-    const double tx = ex - Wrap(Yaw(want) - Yaw(now));
-    const double ty = ey - (Pitch(want) - Pitch(now));
-    const auto learn = [](float& gain, double swipe, double turned) {
-      if (std::abs(swipe) < 2 || std::abs(turned) < 1e-7 || (swipe / turned > 0) != (gain > 0)) return;
+    if (!Swipe(dx, dy)) return false;
+    // How far the view went for the swipe: the band's gains for the next one. Under the sway only
+    // a long turn tells the gain.
+    const Vec2 now = AimError(point);
+    const double tx = ex - now.x, ty = ey - now.y;
+    const double least = key != 0 ? 0.3 * kSway : 1e-7;
+    const auto learn = [least](float& gain, double swipe, double turned) {
+      // A swipe too small to tell anything asks for a larger one next.
+      if (std::abs(swipe) >= 1 && std::abs(swipe) < 3 && std::abs(turned) < least)
+        gain = static_cast<float>(std::clamp(gain * 3.0, -1e7, 1e7));
+      if (std::abs(swipe) < 2 || std::abs(turned) < least || (swipe / turned > 0) != (gain > 0)) return;
       gain = static_cast<float>(std::clamp(swipe / turned, -1e7, 1e7));
     };
     learn(bands[band].x, dx, tx);
     learn(bands[band].y, dy, ty);
+  }
+  return false;
+}
+
+bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
+  // The sway comes back to where it was a breath later, so the mean over a breath is where the
+  // view rests, and two such means a swipe apart tell the swipe's true turn. The small swipes
+  // have gains of their own, learnt that way. The shot goes as the sway carries the reticle over
+  // the mark; for a moving target, whose moment is its own, the rest on the mark is enough.
+  Vec2& gain = _steadyGains[OpticKey()];
+  if (gain.x == 0) gain = _swipeGains[OpticKey()][0];
+  const int breath = static_cast<int>(std::lround(kBreath / kFrame));
+  // Watches one breath: its mean error, and whether the reticle came over the mark.
+  const auto watch = [&](Vec2& mean) {
+    mean = {0, 0};
+    for (int f = 0; f < breath; ++f) {
+      if (WindowOpen() || !_frame()) return false;
+      const Vec2 e = AimError(point);
+      if (onTheMark && std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) return true;
+      mean += e / static_cast<float>(breath);
+    }
+    return false;
+  };
+  Vec2 mean;
+  if (watch(mean)) return true;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    if (WindowOpen()) return false;
+    if (!onTheMark && std::abs(mean.x) < tolerance && std::abs(mean.y) < tolerance) return true;
+    // Small enough not to speed the turn up, which would spoil the gain.
+    double dx = mean.x * gain.x, dy = mean.y * gain.y;
+    if (const double d = std::hypot(dx, dy); d > kSwipeBands[0]) dx *= kSwipeBands[0] / d, dy *= kSwipeBands[0] / d;
+    dx = std::round(dx), dy = std::round(dy);
+    if (dx != 0 || dy != 0) {
+      if (!Swipe(dx, dy)) return false;
+    }
+    const Vec2 before = mean;
+    if (watch(mean)) return true;
+    const auto learn = [](float& g, double swipe, double turned) {
+      if (std::abs(swipe) >= 1 && std::abs(swipe) < 3 && std::abs(turned) < 2e-5)
+        g = static_cast<float>(std::clamp(g * 3.0, -1e7, 1e7));
+      if (std::abs(swipe) < 1 || std::abs(turned) < 2e-5 || (swipe / turned > 0) != (g > 0)) return;
+      g = static_cast<float>(std::clamp(swipe / turned, -1e7, 1e7));
+    };
+    learn(gain.x, dx, before.x - mean.x);
+    learn(gain.y, dy, before.y - mean.y);
   }
   return false;
 }
@@ -377,7 +458,12 @@ std::string Marksman::Fire(const ostov::Object& target) {
     if (!turned) return "could not turn to " + name;
   }
   if (!Aiming(true)) return "could not aim";
-  if (!Look(aim, std::max(0.00005, 0.08 / range))) return "could not hold the aim on " + name;
+  // Within a fifth of the target's least width, and never wider than 8 cm.
+  const double size = TargetSize(target);
+  if (!AimAt(aim, std::max(0.00005, std::clamp(size / 5, 0.02, 0.08) / range), !_fireWhen)) {
+    ReleaseLook();
+    return "could not hold the aim on " + name;
+  }
   // The finger on the look pad holds the aim while another presses the fire button.
   struct LiftLook {
     Marksman& m;

@@ -57,7 +57,13 @@ class Marksman {
   // Turns the view (through the look pad) until it points at `point` within `tolerance` rad, and
   // leaves the finger resting on the pad, which holds the aim still, until ReleaseLook.
   bool Look(const ostov::Vec3& point, double tolerance);
-  bool AimAt(const ostov::Vec3& point, double tolerance);
+  // With `onTheMark` the aim ends in a moment the sway carries it over the point; else once it
+  // rests there.
+  bool AimAt(const ostov::Vec3& point, double tolerance, bool onTheMark);
+  bool Steady(const ostov::Vec3& point, double tolerance, bool onTheMark);
+  bool Swipe(double dx, double dy);
+  // The turn still wanted to face `point`: yaw and pitch, rad.
+  ostov::Vec2 AimError(const ostov::Vec3& point) const;
   void ReleaseLook();
   // Walks (through the move pad) until the body stands within `radius` m of `point`.
   bool Walk(const ostov::Vec3& point, double radius);
@@ -70,6 +76,8 @@ class Marksman {
   ostov::Object* Eye() const;
   // Where a shot at the object should land: the middle of its first collider's object.
   static ostov::Vec3 AimPointOf(const ostov::Object& target);
+  // The width of the mark to hit, m.
+  static double TargetSize(const ostov::Object& target);
   ostov::Object* Body() const;
   ostov::Vec2 PadCentre(const std::string& pad, bool left) const;
 
@@ -79,7 +87,8 @@ class Marksman {
   double _walkerWait = 0;  // s spent waiting for a walker to stop
   // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
-  bool _lookHeld = false;  // a finger rests on the look pad
+  std::map<int, ostov::Vec2> _steadyGains;  // of the small swipes that centre the breath's sway
+  bool _lookHeld = false;                   // a finger rests on the look pad
   ostov::Vec2 _lookAt{0, 0};
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
