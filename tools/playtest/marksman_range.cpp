@@ -60,6 +60,13 @@ std::optional<std::string> Marksman::PlayRange() {
       if (glm::length(figure->Velocity()) < 1e-3F) return Fire(figure->GetObject());
       return FireMoving(*figure);
     }
+  // The zone it stands in still has figures to show, or they are swinging up: they are waited for,
+  // as leaving would drop them.
+  for (TargetActivator* zone : range->Zones())
+    if (zone != nullptr && zone->Enable && zone->Occupied() &&
+        std::any_of(zone->Targets.begin(), zone->Targets.end(),
+                    [](const auto& t) { return t && t->Enabled() && !t->IsTargetHit(); }))
+      return Frames(0.25) ? "" : _failure;
 
   for (TargetActivator* zone : range->Zones()) {
     if (zone == nullptr || !zone->Enable) continue;
