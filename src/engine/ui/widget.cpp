@@ -63,6 +63,8 @@ OSTOV_DESCRIBE(Fade) {
 }
 
 void UiRect::SetAnchor(const std::string& preset) {
+  // A rectangle placed by its own anchors has no preset name; a copy of it keeps those anchors.
+  if (preset.empty()) return;
   for (const auto& p : kPresets) {
     if (preset != p.name) continue;
     AnchorMin = p.min;

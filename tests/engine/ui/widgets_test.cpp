@@ -168,6 +168,17 @@ TEST_F(WidgetsTest, ModalWindowsBlockWhatIsBelowAndStack) {
   EXPECT_EQ(recorder->log, (std::vector<std::string>{"second ok", "second back", "first back", "menu"}));
 }
 
+TEST_F(WidgetsTest, ARectWithNoPresetNameKeepsItsOwnAnchors) {
+  // What a copy of a rectangle placed by its own anchors is given for its preset.
+  auto& rect = world.CreateObject("Loose", canvas).AddComponent<UiRect>();
+  rect.AnchorMin = Vec2(0.3F, 0.7F);
+  rect.AnchorMax = Vec2(0.3F, 0.7F);
+  rect.SetAnchor("");
+  EXPECT_EQ(rect.AnchorMin, Vec2(0.3F, 0.7F));
+  EXPECT_EQ(rect.AnchorMax, Vec2(0.3F, 0.7F));
+  EXPECT_THROW(rect.SetAnchor("sideways"), std::invalid_argument);
+}
+
 TEST_F(WidgetsTest, ScrollViewClipsScrollsAndADragIsNoClick) {
   Object& view = Widget("List", nullptr, {100, 100, 400, 300});
   auto& scroll = view.AddComponent<ScrollView>();
