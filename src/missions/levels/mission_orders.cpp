@@ -33,13 +33,21 @@ void MissionOrders::Failed(const std::string& caption, const std::string& text) 
   window.OkText = RetryText;
   window.CancelText = ExitText;
   window.FontSize = WindowFontSize;
-  window.Ok = [logic] {
-    if (logic) logic->Reseration();
+  window.Ok = [logic, retry = Retry] {
+    if (!retry.empty())
+      ostov::InvokeAll(retry);
+    else if (logic)
+      logic->Reseration();
   };
   window.Cancel = [logic] {
     if (logic) logic->Exit();
   };
   SniperWindwosMessage::Show(window, SniperWindwosMessage::InSceneOf(*this));
+}
+
+void MissionOrders::FailedAsWorded(const std::string& caption, const std::string& text) {
+  const ostov::Label* worded = FailText.Get();
+  Failed(caption, worded != nullptr && !worded->Text().empty() ? worded->Text() : text);
 }
 
 void MissionOrders::Complete(const std::string& caption, const std::string& text) {
@@ -57,11 +65,14 @@ OSTOV_DESCRIBE(MissionOrders) {
   type.Field("SceneLogic", &MissionOrders::SceneLogic)
       .Field("TaskText", &MissionOrders::TaskText)
       .Field("TaskPanel", &MissionOrders::TaskPanel)
+      .Field("FailText", &MissionOrders::FailText)
       .Field("RetryText", &MissionOrders::RetryText)
-      .Field("ExitText", &MissionOrders::ExitText);
+      .Field("ExitText", &MissionOrders::ExitText)
+      .Field("Retry", &MissionOrders::Retry);
   type.Method("Brief", &MissionOrders::Brief)
       .Method("SetTask", &MissionOrders::SetTask)
       .Method("Failed", &MissionOrders::Failed)
+      .Method("FailedAsWorded", &MissionOrders::FailedAsWorded)
       .Method("Complete", &MissionOrders::Complete);
 }
 

@@ -5,7 +5,9 @@
 // The mission's timelines call these by name.
 
 #include <string>
+#include <vector>
 
+#include "engine/scene/bound_call.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -25,8 +27,13 @@ class MissionOrders : public ostov::Component {
   ostov::Handle<::talvorek::SceneLogic> SceneLogic;
   ostov::Handle<ostov::Label> TaskText;    // the order line
   ostov::Handle<ostov::Object> TaskPanel;  // shown while there is an order
+  // Where the mission's script words a failure of its own (see FailedAsWorded).
+  ostov::Handle<ostov::Label> FailText;
   std::string RetryText = "Повторить";
   std::string ExitText = "Выйти";
+  // What the retry does when the mission's script must first tidy its own failure; empty: the
+  // driver restarts from the last checkpoint.
+  std::vector<ostov::BoundCall> Retry;
 
   // A window; once it is closed the order line reads `task`.
   void Brief(const std::string& caption, const std::string& text, const std::string& task);
@@ -34,6 +41,8 @@ class MissionOrders : public ostov::Component {
   void SetTask(const std::string& task);
   // Retry from the last checkpoint, or leave.
   void Failed(const std::string& caption, const std::string& text);
+  // The same, reading FailText when the script has put words there.
+  void FailedAsWorded(const std::string& caption, const std::string& text);
   // The last window; closing it leaves the mission.
   void Complete(const std::string& caption, const std::string& text);
 
