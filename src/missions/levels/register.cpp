@@ -1,10 +1,15 @@
 #include "missions/levels/register.h"
 
 #include "engine/scene/registry.h"
+#include "missions/levels/cigarette_behavior.h"
 #include "missions/levels/level12_manager.h"
 #include "missions/levels/level13_manager.h"
 #include "missions/levels/level1_2_base.h"
 #include "missions/levels/level1_manager.h"
+#include "missions/levels/level2_manager.h"
+#include "missions/levels/level3_manager.h"
+#include "missions/levels/level4_manager.h"
+#include "missions/levels/level5_manager.h"
 #include "missions/levels/mission_orders.h"
 #include "missions/levels/scene_scripts.h"
 #include "missions/levels/shot_triggers.h"
@@ -21,6 +26,11 @@ void RegisterLevels(ostov::TypeRegistry& registry) {
   registry.Add<Level1Manager>();
   registry.Add<Level12Manager>();
   registry.Add<Level13Manager>();
+  registry.Add<Level2Manager>();
+  registry.Add<Level3Manager>();
+  registry.Add<CigaretteBehavior>();
+  registry.Add<Level4Manager>();
+  registry.Add<Level5Manager>();
   registry.Add<ShotActionTregger>();
   registry.Add<ShotFailTrigger>();
   registry.Add<KillByRange>();

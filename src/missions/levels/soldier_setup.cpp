@@ -17,6 +17,24 @@ void Write(T& field, const std::optional<U>& value) {
 
 }  // namespace
 
+SoldierSetup GuardPost(const char* label, float sight, float miss) {
+  return {.Label = label,
+          .RemoveAgent = true,
+          .WalkDetect = 100,
+          .CroachDetect = 90,
+          .Sight = sight,
+          .Bonus = 10,
+          .Miss = miss,
+          .BurstMin = 6,
+          .BurstMax = 9,
+          .Visual = true,
+          .Detects = true,
+          .AnimatorOff = true,
+          .Mode = Soldier2AnimationScript::RunType::HereAndThere,
+          .AwareField = false,
+          .Move = false};
+}
+
 Soldier2AnimationScript* ConfigureSoldier(SceneLogic* logic, int index, const SoldierSetup& row, IEnemyDead* manager,
                                           const std::vector<ostov::Vec3>* route) {
   if (logic == nullptr || index < 0 || static_cast<size_t>(index) >= logic->Prefabs.size()) return nullptr;

@@ -60,6 +60,10 @@ struct SoldierSetup {
   bool DrawPause = false;  // draw the first pause from the bounds
 };
 
+// A guard who holds his post, watches by sight and fires long bursts with his animator resting:
+// the stationary guards of the village missions.
+SoldierSetup GuardPost(const char* label, float sight, float miss);
+
 // Applies `row` to the soldier at `index` of the driver's spawned objects, with `route` as its
 // route when the row takes one; `manager` is the manager that hears of the death after the
 // driver. Returns the soldier, or null (and changes nothing) when the index is outside the list
