@@ -16,8 +16,6 @@ namespace talvorek {
 
 namespace {
 
-using R = Soldier2AnimationScript::RunType;
-
 SoldierSetup Walker(const char* label, float pauseMin, float pauseMax) {
   return {.Label = label,
           .WalkDetect = 100,
