@@ -446,8 +446,8 @@ std::string Marksman::Fire(const ostov::Object& target) {
   if (!Dial(true, wanted) && !_holdOver) return fmt::format("could not dial {} clicks of elevation", wanted);
   if (!Dial(false, windage) && !_holdOver) return fmt::format("could not dial {} clicks of windage", windage);
   Vec3 aim = point;
-  aim.y +=
-      static_cast<float>(range * (elevation - clicksAt(rifle->VerticalClickCount)) * rifle->VerticalClickPrice / 1000);
+  aim.y += static_cast<float>(range * (elevation - clicksAt(rifle->VerticalClickCountReal)) *
+                              rifle->VerticalClickPrice / 1000);
   const Vec3 across = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
   aim += across *
          static_cast<float>(range * (windage - rifle->HorizontalClickCountReal) * rifle->HorizontalClickPrice / 1000);

@@ -53,7 +53,6 @@ std::optional<std::string> Marksman::PlayRange() {
   ostov::World& world = _host.GetWorld();
   SportShoting* range = world.FindFirst<SportShoting>();
   if (range == nullptr || !range->isStart || range->isShowFinal) return std::nullopt;
-  _holdOver = true;
 
   for (TargetManager* figure : world.FindAll<TargetManager>())
     if (figure->Enabled() && figure->IsStanding() && !figure->IsTargetHit()) {
