@@ -19,6 +19,7 @@ out vec2 v_uv;
 flat out vec3 v_right;
 flat out vec3 v_up;
 flat out vec3 v_forward;
+flat out float v_halfHeight;  // mils from the centre of the view to its top edge
 
 vec3 Unproject(vec2 ndc) {
   vec4 p = u_inverseViewProjection * vec4(ndc, 0.5, 1.0);
@@ -32,6 +33,8 @@ void main() {
   vec3 right = Unproject(vec2(1.0, 0.0)) - centre;
   v_right = normalize(right - v_forward * dot(right, v_forward));
   v_up = cross(v_forward, v_right);
+  vec3 top = Unproject(vec2(0.0, 1.0)) - u_cameraPosition.xyz;
+  v_halfHeight = dot(top, v_up) / max(dot(top, v_forward), 1e-9) * 1000.0;
   v_offset = world.xyz - u_cameraPosition.xyz;
   v_uv = a_uv;
   gl_Position = u_viewProjection * world;
@@ -44,6 +47,7 @@ in vec2 v_uv;
 flat in vec3 v_right;
 flat in vec3 v_up;
 flat in vec3 v_forward;
+flat in float v_halfHeight;
 uniform vec4 _Color;        // ink; components above 1 count in 0..255
 uniform sampler2D BaseMap;  // the picture of a RETICLE_MAP reticle
 // Sizes in mils. Zero switches a feature off.
@@ -72,6 +76,7 @@ uniform float Chevron;      // arm length of a chevron whose tip is the centre
 uniform float ChevronRows;  // smaller chevrons below it, ChevronStep apart
 uniform float ChevronStep;
 uniform float CircleRadius; // a ring round the centre
+uniform float Eyepiece;     // the round edge of the sight picture, in half heights of the view; 0 none
 out vec4 o_color;
 
 float Segment(vec2 p, vec2 a, vec2 b) {
@@ -183,16 +188,28 @@ float Reticle(vec2 p, float px) {
 void main() {
   vec3 c = _Color.rgb;
   if (max(c.r, max(c.g, c.b)) > 1.0) c /= 255.0;
+  float ahead = dot(v_offset, v_forward);
+  vec2 p = vec2(dot(v_offset, v_right), dot(v_offset, v_up)) / ahead * 1000.0;
+  // The eyepiece: the picture darkens toward its rim, then the tube is black.
+  float dark = 0.0;
+  if (Eyepiece > 0.0) {
+    float rim = length(p) / max(v_halfHeight * Eyepiece, 1e-5);
+    float edge = fwidth(rim);
+    dark = max(smoothstep(0.9, 1.0, rim) * 0.4, smoothstep(1.0 - edge * 1.5, 1.0 + edge * 1.5, rim));
+  }
+  if (dark >= 0.999) {
+    o_color = vec4(0.0, 0.0, 0.0, 1.0);
+    return;
+  }
 #ifdef RETICLE_MAP
   float ink = texture(BaseMap, v_uv).a;
 #else
-  float ahead = dot(v_offset, v_forward);
-  vec2 p = vec2(dot(v_offset, v_right), dot(v_offset, v_up)) / ahead * 1000.0;
   vec2 f = fwidth(p);
   float ink = Reticle(p, max(max(f.x, f.y), 1e-5));
 #endif
-  if (ink <= 0.002) discard;
-  o_color = vec4(c, ink);
+  float cover = 1.0 - (1.0 - ink) * (1.0 - dark);
+  if (cover <= 0.002) discard;
+  o_color = vec4(c * ink / cover, cover);
 }
 )";
 

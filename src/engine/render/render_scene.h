@@ -25,6 +25,7 @@ struct RenderItem {
   Mat4 world{1};  // ignored for instances
   int layer = 0;  // 0..31, matched against a camera's culling mask
   bool castShadows = true;
+  bool castsOnly = false;  // drawn into the sun's shadow map alone: a lighter stand-in's shadow
   bool receiveShadows = true;
   // Skinning: per bone, the matrix from the mesh's bind pose to the item's space.
   std::span<const Mat4> bones;
@@ -32,6 +33,9 @@ struct RenderItem {
   // follow the scope's zoom. The distance is from the camera to the centre of the bounds.
   float detailMin = 0;
   float detailMax = std::numeric_limits<float>::infinity();
+  // Not drawn in views magnified more than this: near growth that a sight focused far off
+  // would show only as a blur across the picture.
+  float maxMagnification = std::numeric_limits<float>::infinity();
   // World-space bounds for culling; computed from the mesh when not given (give them for
   // skinned meshes, whose bones move the vertices).
   std::optional<Bounds> bounds;

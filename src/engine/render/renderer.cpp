@@ -265,7 +265,8 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     const Mesh* mesh = item.instances != nullptr ? &item.instances->GetMesh() : item.mesh;
     if (mesh == nullptr || (item.instances != nullptr && item.instances->Count() == 0)) continue;
     if (item.layer < 0 || item.layer > 31 || (pass.mask & (1U << std::uint32_t(item.layer))) == 0) continue;
-    if (casters && !item.castShadows) continue;
+    if (casters ? !item.castShadows : item.castsOnly) continue;
+    if (pass.magnification > item.maxMagnification) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
     auto seen = [&](const Bounds& b) {

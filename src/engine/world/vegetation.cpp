@@ -32,6 +32,7 @@ OSTOV_DESCRIBE(PlantScatter) {
 OSTOV_DESCRIBE(Forest) {
   type.Extends<PlantScatter>();
   type.Field("Height", &Forest::Height).Field("NearDistance", &Forest::NearDistance);
+  type.Field("MiddleDistance", &Forest::MiddleDistance);
 }
 
 OSTOV_DESCRIBE(Meadow) { type.Extends<PlantScatter>(); }
@@ -105,27 +106,44 @@ Vec4 SeasonTint(const World& world, bool grass) {
 void Forest::Submit(RenderScene& scene) {
   if (_placed.empty()) return;
   const PlantArt mesh = PineArt();
+  const PlantArt middle = PineMiddleArt();
   const PlantArt picture = PineImpostorArt();
   if (_filled != _revision) {
     _near = std::make_unique<InstanceBuffer>(GpuMesh(mesh.mesh), 150.0F);
+    _middle = std::make_unique<InstanceBuffer>(GpuMesh(middle.mesh), 300.0F);
     _far = std::make_unique<InstanceBuffer>(GpuMesh(picture.mesh), 600.0F);
     _near->Set(_placed);
+    _middle->Set(_placed);
     _far->Set(_placed);
     _filled = _revision;
   }
   const Vec4 tint = SeasonTint(GetWorld(), false);
   mesh.material->SetVector("BaseColor", tint);
   picture.material->SetVector("BaseColor", tint);
+  const float nearEnd = std::min(NearDistance, Range);
+  const float middleEnd = std::min(std::max(MiddleDistance, nearEnd), Range);
   RenderItem item;
+  item.layer = Layer;
+  // Near trees in full; their shadows come from the lighter mesh, which no one tells apart on
+  // the ground and which keeps the sun's map cheap when a scope stretches it far down the view.
   item.instances = _near.get();
   item.material = mesh.material.get();
-  item.layer = Layer;
-  item.detailMax = std::min(NearDistance, Range);
-  scene.items.push_back(item);
+  item.castShadows = false;
+  item.detailMax = nearEnd;
+  if (item.detailMax > 0) scene.items.push_back(item);
+  item.instances = _middle.get();
+  item.material = middle.material.get();
+  item.castShadows = true;
+  item.castsOnly = true;
+  if (item.detailMax > 0) scene.items.push_back(item);
+  item.castsOnly = false;
+  item.detailMin = nearEnd;
+  item.detailMax = middleEnd;
+  if (item.detailMax > item.detailMin) scene.items.push_back(item);
   item.instances = _far.get();
   item.material = picture.material.get();
   item.castShadows = false;
-  item.detailMin = item.detailMax;
+  item.detailMin = middleEnd;
   item.detailMax = Range;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
 }
@@ -149,6 +167,7 @@ void Meadow::Submit(RenderScene& scene) {
   item.castShadows = false;
   // Cells are judged by their centres: half a cell more keeps the nearest edge filled.
   item.detailMax = Range + 4;
+  item.maxMagnification = 2;
   scene.items.push_back(item);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Plants scattered over the terrain by rule: forests of spruces (meshes near, crossed pictures
-// far, detail by distance divided by magnification) and meadows of grass near the eye. They
-// lean and sway with the scene's wind and stand still in a calm.
+// Plants scattered over the terrain by rule: forests of spruces (full meshes near, lighter
+// ones in the middle distance, pictures far, detail by distance divided by magnification) and
+// meadows of grass near the eye, left out of magnified views. They lean and sway with the
+// scene's wind and stand still in a calm.
 
 #include <memory>
 #include <vector>
@@ -50,8 +51,9 @@ class PlantScatter : public RenderSource {
 class Forest : public PlantScatter {
  public:
   OSTOV_COMPONENT(Forest)
-  Vec2 Height{14, 26};      // metres, smallest and largest tree
-  float NearDistance = 80;  // metres (distance / magnification) to the pictures
+  Vec2 Height{14, 26};         // metres, smallest and largest tree
+  float NearDistance = 50;     // metres (distance / magnification) to the lighter meshes
+  float MiddleDistance = 260;  // metres (distance / magnification) to the pictures
   void Submit(RenderScene& scene) override;
 
  protected:
@@ -59,6 +61,7 @@ class Forest : public PlantScatter {
 
  private:
   std::unique_ptr<InstanceBuffer> _near;
+  std::unique_ptr<InstanceBuffer> _middle;
   std::unique_ptr<InstanceBuffer> _far;
   int _filled = -1;
 };

@@ -170,32 +170,45 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
   return m;
 }
 
-PlantArt PineArt() {
-  static PlantArt art = [] {
-    MeshData tree;
-    // The trunk: rigid at the foot, sways with the crown above.
-    MeshData trunk = CylinderMesh(0.016F, 0.6F, 6);
-    trunk.colors.assign(trunk.positions.size(), Rgb(0x3E2C20, 0));
-    for (std::size_t i = 0; i < trunk.positions.size(); ++i) trunk.colors[i].a = trunk.positions[i].y * 0.3F;
-    tree.Append(trunk);
-    // Each tier: branches from the stem that rise a little, then droop to their tips; the
-    // ring of tips is ragged and the notches between them pulled in and up.
-    const int branches = 6;
-    const int ring = branches * 2;
-    Random random(17);
-    const auto tiers = SpruceTiers();
-    for (std::size_t t = 0; t < tiers.size(); ++t) {
-      const SpruceTier& tier = tiers[t];
-      const float f = float(t) / float(tiers.size());
-      const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
-      const float turn = random.Value() * kTau;
-      const float droop = 0.03F + 0.25F * tier.reach;
-      const Vec4 needles = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f);
-      const auto apex = std::uint32_t(tree.positions.size());
-      tree.positions.emplace_back(0, tier.top, 0);
-      tree.normals.emplace_back(0, 1, 0);
-      tree.colors.push_back(Vec4(Vec3(needles) * 1.1F, tier.top * 0.7F));
-      // The shoulder: half way out, just below the apex.
+namespace {
+
+// A spruce mesh from its tiers. `branches` tips a tier; with `shoulders` each tier bends
+// half way out, so that the branches rise and then droop; without, a tier is one skirt.
+// `merge` tiers become one, for a lighter tree seen from afar.
+MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSides) {
+  MeshData tree;
+  // The trunk: rigid at the foot, sways with the crown above.
+  MeshData trunk = CylinderMesh(0.016F, 0.6F, trunkSides);
+  trunk.colors.assign(trunk.positions.size(), Rgb(0x3E2C20, 0));
+  for (std::size_t i = 0; i < trunk.positions.size(); ++i) trunk.colors[i].a = trunk.positions[i].y * 0.3F;
+  tree.Append(trunk);
+  // Each tier: branches from the stem that rise a little, then droop to their tips; the
+  // ring of tips is ragged and the notches between them pulled in and up.
+  const int ring = branches * 2;
+  Random random(17);
+  std::vector<SpruceTier> tiers;
+  const auto all = SpruceTiers();
+  for (std::size_t t = 0; t < all.size(); t += merge) {
+    SpruceTier joined = all[t];
+    for (std::size_t k = t + 1; k < std::min(t + merge, all.size()); ++k) {
+      joined.top = std::max(joined.top, all[k].top);
+      joined.reach = std::max(joined.reach, all[k].reach);
+    }
+    tiers.push_back(joined);
+  }
+  for (std::size_t t = 0; t < tiers.size(); ++t) {
+    const SpruceTier& tier = tiers[t];
+    const float f = float(t) / float(tiers.size());
+    const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
+    const float turn = random.Value() * kTau;
+    const float droop = 0.03F + 0.25F * tier.reach;
+    const Vec4 needles = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f);
+    const auto apex = std::uint32_t(tree.positions.size());
+    tree.positions.emplace_back(0, tier.top, 0);
+    tree.normals.emplace_back(0, 1, 0);
+    tree.colors.push_back(Vec4(Vec3(needles) * 1.1F, tier.top * 0.7F));
+    // The shoulder: half way out, just below the apex.
+    if (shoulders) {
       for (int k = 0; k < ring; ++k) {
         const float a = turn + kTau * float(k) / float(ring);
         const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F);
@@ -206,48 +219,70 @@ PlantArt PineArt() {
         c.a = sway * 0.8F;
         tree.colors.push_back(c);
       }
-      // The tips, drooping; notches between them shorter and higher.
-      for (int k = 0; k < ring; ++k) {
-        const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
-        const bool tip = k % 2 == 0;
-        const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
-        const float y = tier.base - (tip ? droop : droop * 0.2F);
-        tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
-        tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.7F, std::sin(a))));
-        // New growth at the tips is lighter.
-        Vec4 c = (tip ? glm::mix(needles, Rgb(0x30522F), 0.45F) : needles) * (0.85F + 0.25F * random.Value());
-        c.a = sway;
-        tree.colors.push_back(c);
-      }
-      const auto shoulder = apex + 1;
-      const auto tips = apex + 1 + std::uint32_t(ring);
-      for (int k = 0; k < ring; ++k) {
-        const auto k0 = std::uint32_t(k);
-        const auto k1 = std::uint32_t((k + 1) % ring);
+    }
+    // The tips, drooping; notches between them shorter and higher.
+    const auto tips = std::uint32_t(tree.positions.size());
+    for (int k = 0; k < ring; ++k) {
+      const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
+      const bool tip = k % 2 == 0;
+      const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
+      const float y = tier.base - (tip ? droop : droop * 0.2F);
+      tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
+      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.7F, std::sin(a))));
+      // New growth at the tips is lighter.
+      Vec4 c = (tip ? glm::mix(needles, Rgb(0x30522F), 0.45F) : needles) * (0.85F + 0.25F * random.Value());
+      c.a = sway;
+      tree.colors.push_back(c);
+    }
+    for (int k = 0; k < ring; ++k) {
+      const auto k0 = std::uint32_t(k);
+      const auto k1 = std::uint32_t((k + 1) % ring);
+      if (shoulders) {
+        const auto shoulder = apex + 1;
         tree.indices.insert(tree.indices.end(), {apex, shoulder + k1, shoulder + k0});
         tree.indices.insert(tree.indices.end(), {shoulder + k0, shoulder + k1, tips + k0});
         tree.indices.insert(tree.indices.end(), {shoulder + k1, tips + k1, tips + k0});
-      }
-      // The underside, dark, so that the tier has body from below.
-      const auto under = std::uint32_t(tree.positions.size());
-      tree.positions.emplace_back(0, tier.base + (tier.top - tier.base) * 0.2F, 0);
-      tree.normals.emplace_back(0, -1, 0);
-      tree.colors.push_back(Vec4(Vec3(needles) * 0.45F, tier.base * 0.7F));
-      for (int k = 0; k < ring; ++k) {
-        const auto k0 = std::uint32_t(k);
-        const auto k1 = std::uint32_t((k + 1) % ring);
-        tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
+      } else {
+        tree.indices.insert(tree.indices.end(), {apex, tips + k1, tips + k0});
       }
     }
-    tree.uvs.assign(tree.positions.size(), Vec2(0.5F));
+    // The underside, dark, so that the tier has body from below.
+    const auto under = std::uint32_t(tree.positions.size());
+    tree.positions.emplace_back(0, tier.base + (tier.top - tier.base) * 0.2F, 0);
+    tree.normals.emplace_back(0, -1, 0);
+    tree.colors.push_back(Vec4(Vec3(needles) * 0.45F, tier.base * 0.7F));
+    for (int k = 0; k < ring; ++k) {
+      const auto k0 = std::uint32_t(k);
+      const auto k1 = std::uint32_t((k + 1) % ring);
+      tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
+    }
+  }
+  tree.uvs.assign(tree.positions.size(), Vec2(0.5F));
+  return tree;
+}
+
+std::shared_ptr<Material> SpruceMaterial() {
+  static std::shared_ptr<Material> material = [] {
     auto m = std::make_shared<Material>("lit");
     m->SetKeyword("WIND", true);
     m->SetKeyword("FOLIAGE", true);
     m->SetFloat("Sway", 0.035F);
     m->SetFloat("Smoothness", 0);
     m->state.cull = CullMode::None;
-    return PlantArt{std::make_shared<MeshAsset>(std::move(tree)), m};
+    return m;
   }();
+  return material;
+}
+
+}  // namespace
+
+PlantArt PineArt() {
+  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(6, true, 1, 6)), SpruceMaterial()};
+  return art;
+}
+
+PlantArt PineMiddleArt() {
+  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4)), SpruceMaterial()};
   return art;
 }
 

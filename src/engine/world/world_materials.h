@@ -26,7 +26,10 @@ struct PlantArt {
 };
 // A spruce about 1 m tall (scaled per tree), its branches free to sway.
 PlantArt PineArt();
-// The same tree far off: two crossed pictures.
+// The same tree with fewer tiers and branches, for the middle distance; it shares the
+// material of the near one.
+PlantArt PineMiddleArt();
+// The same tree far off: a picture that turns to the eye.
 PlantArt PineImpostorArt();
 // A clump of grass blades about 0.5 m tall.
 PlantArt GrassArt();

@@ -154,6 +154,16 @@ TEST_F(RendererTest, TheSunCastsShadowsWhenTheQualityHasThem) {
   EXPECT_LT(contrast(1), 0.9F);
   EXPECT_LT(contrast(2), 0.9F);
   EXPECT_GT(contrast(0), 0.98F);
+  // A stand-in that only casts throws the same shadow and is not seen itself.
+  RenderItem slab = scene.items[1];
+  slab.castShadows = false;
+  scene.items[1].castsOnly = true;
+  scene.items[1].material = &NewMaterial(Color(1, 0, 0));
+  scene.items.push_back(slab);
+  EXPECT_LT(contrast(1), 0.9F);
+  const Vec2 top = PixelOf({0, 1.6F, 0}, 96, 96);
+  const Rgba8 seen = Draw(96, 96).At(int(top.x), int(top.y));
+  EXPECT_NEAR(int(seen.r), int(seen.g), 8);  // the white slab, not the red stand-in
 }
 
 TEST_F(RendererTest, PointLightsLightWhatIsInTheirRangeOnly) {
@@ -268,6 +278,13 @@ TEST_F(RendererTest, DetailFollowsDistanceDividedByMagnification) {
   EXPECT_GT(Draw().At(32, 32).g, 128);  // 400 m at magnification 1: the coarse level
   camera.fieldOfView = 60.0F / 4;
   EXPECT_GT(Draw().At(32, 32).r, 128);  // about 4 times magnified: 100 m, the fine level
+  // Growth left out of magnified views: drawn wide, gone through the optic.
+  RenderItem grass{.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 100}, Vec3(40))};
+  grass.maxMagnification = 2;
+  scene.items.push_back(grass);
+  EXPECT_GT(Draw().At(32, 32).r, 128);
+  camera.fieldOfView = 60;
+  EXPECT_GT(Draw().At(32, 32).b, 128);
 }
 
 TEST_F(RendererTest, EffectsChangeTheCamerasPicture) {
