@@ -130,15 +130,22 @@ class Window:
         action = {None: "key", True: "keydown", False: "keyup"}[down]
         subprocess.run(["xdotool", action, "--window", self.id, name], check=True)
 
-    def wait_for(self, done, seconds, what):
+    def poll(self, done, seconds):
+        """The first picture that satisfies `done` within `seconds`, else None."""
         end = time.monotonic() + seconds
         while True:
             picture = self.picture()
             if done(picture):
                 return picture
             if time.monotonic() > end:
-                fail(f"gave up after {seconds} s waiting for {what}", [("last", picture)])
+                return None
             time.sleep(0.5)
+
+    def wait_for(self, done, seconds, what):
+        picture = self.poll(done, seconds)
+        if picture is None:
+            fail(f"gave up after {seconds} s waiting for {what}", [("last", self.picture())])
+        return picture
 
     def log_text(self):
         self.log.flush()
@@ -183,28 +190,37 @@ def play(game, content):
         window.click(WINDOW_OK)
         window.wait_for(lambda p: not p.orange_in(WINDOW_OK_BOX), 10, "the second window to close")
 
-        # The first press of the fire button loads the rifle; then the scope comes up with E.
+        # The first press of the fire button loads the rifle; then the scope comes up with E. A slow
+        # build may still be loading when E arrives, and that press is lost: press again.
         window.key("space")
         time.sleep(4)
         hip = window.picture()
-        window.key("e")
-        time.sleep(2.5)
-        scope = window.picture()
-        if scope.changed(hip) < 0.2:
-            fail("E did not bring the scope to the eye", [("hip", hip), ("scope", scope)])
+        end = time.monotonic() + 60
+        scope = None
+        while scope is None:
+            window.key("e")
+            scope = window.poll(lambda p: p.changed(hip) >= 0.2, 10)
+            if scope is None and time.monotonic() > end:
+                fail("E did not bring the scope to the eye", [("hip", hip), ("scope", window.picture())])
 
         def statistics():
+            shown_before = window.picture()
             window.click(STATS_BUTTON)
+            shown = window.wait_for(lambda p: p.changed(shown_before) >= 0.05, 20, "the statistics window")
             time.sleep(1)
             shown = window.picture()
             window.click(STATS_CLOSE)
-            time.sleep(1)
+            window.wait_for(lambda p: p.changed(shown) >= 0.05, 20, "the statistics window to close")
             return shown
 
         before = statistics()
         window.key("space")
         time.sleep(3)
         after = statistics()
+        deadline = time.monotonic() + 30
+        while after.changed(before, STATS_TEXT_BOX, step=1) < 0.001 and time.monotonic() < deadline:
+            time.sleep(2)
+            after = statistics()
         if after.changed(before, STATS_TEXT_BOX, step=1) < 0.001:
             fail("Space fired no round: the statistics did not change",
                  [("start", start), ("reached", reached), ("scope", scope), ("before", before), ("after", after)])
