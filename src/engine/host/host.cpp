@@ -92,6 +92,7 @@ Host::~Host() {
   _canvas.reset();
   _sceneRenderer.reset();
   _worldTarget.reset();
+  _captureTarget.reset();
   _renderer.reset();
   _shaders.reset();
   _device.reset();
@@ -155,12 +156,14 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
 
 Image Host::Capture() {
   if (_headless) _headless->MakeCurrent();
-  RenderTarget target(_screen.Width, _screen.Height);
-  if (!target.Complete()) return {};
-  _device->BindTarget(target);
+  // Kept between captures: a new target each time costs more than the picture's read-back.
+  if (!_captureTarget || _captureTarget->Width() != _screen.Width || _captureTarget->Height() != _screen.Height)
+    _captureTarget = std::make_unique<RenderTarget>(_screen.Width, _screen.Height);
+  if (!_captureTarget->Complete()) return {};
+  _device->BindTarget(*_captureTarget);
   _ui->Layout();
-  Draw(_screen.Width, _screen.Height, &target);
-  return _device->ReadTarget(target);
+  Draw(_screen.Width, _screen.Height, _captureTarget.get());
+  return _device->ReadTarget(*_captureTarget);
 }
 
 bool Host::Screenshot(const std::filesystem::path& file) {

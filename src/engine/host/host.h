@@ -81,6 +81,7 @@ class Host {
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<SceneRenderer> _sceneRenderer;
   std::unique_ptr<RenderTarget> _worldTarget;  // the world at a lower render resolution
+  std::unique_ptr<RenderTarget> _captureTarget;
   std::unique_ptr<Canvas> _canvas;
   std::unique_ptr<CanvasPainter> _painter;
   PixelSize _screen{1280, 720};
