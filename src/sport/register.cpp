@@ -1,6 +1,9 @@
 #include "sport/register.h"
 
 #include "engine/scene/registry.h"
+#include "sport/benchrest.h"
+#include "sport/fclass_open.h"
+#include "sport/fclass_train.h"
 #include "sport/network_name.h"
 #include "sport/practice_course.h"
 #include "sport/range_targets.h"
@@ -56,6 +59,10 @@ void Register(ostov::TypeRegistry& registry) {
   registry.Add<PracticeShoting2>();
   registry.Add<PracticeShoting3>();
   registry.Add<Tournament>();
+  registry.Add<FclassTrain>();
+  registry.Add<FClassOpen>();
+  registry.Add<FClassShot>();
+  registry.Add<BenchrestLongRange>();
 }
 
 }  // namespace talvorek::sport

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/resources.h"
+#include "engine/render/camera_screen.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -211,6 +212,7 @@ void RegisterRender(TypeRegistry& registry) {
   registry.Add<RenderSource>();
   registry.Add<MeshRenderer>();
   registry.Add<SkinnedMeshRenderer>();
+  registry.Add<CameraScreen>();
   registry.Add<ImageEffectComponent>();
   registry.Add<MaterialEffectComponent>();
 }
