@@ -537,6 +537,7 @@ std::string Marksman::Play() {
   if (ConfirmWindow()) return {};
   if (std::optional<std::string> range = PlayRange()) return *range;
   if (std::optional<std::string> match = PlayMatch()) return *match;
+  if (std::optional<std::string> paper = PlayPaperMatch()) return *paper;
   ostov::World& world = _host.GetWorld();
   if (auto* lesson = world.FindFirst<TrainingManager>()) {
     using A = TrainingManager::Awaiting;

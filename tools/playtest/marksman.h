@@ -43,6 +43,8 @@ class Marksman {
   std::string Play();
   // One step on the practice range; none when no exercise is running.
   std::optional<std::string> PlayRange();
+  // One shot in a benchrest or F-class match or the F-class training; none while nothing runs.
+  std::optional<std::string> PlayPaperMatch();
   std::string FireMoving(TargetManager& figure);
   // One step of a target or silhouette match; none when nothing is to be shot.
   std::optional<std::string> PlayMatch();
