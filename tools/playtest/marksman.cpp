@@ -458,9 +458,11 @@ std::string Marksman::Fire(const ostov::Object& target) {
     if (!turned) return "could not turn to " + name;
   }
   if (!Aiming(true)) return "could not aim";
-  // Within a fifth of the target's least width, and never wider than 8 cm.
+  // Within a fifth of the target's least width, and never wider than 8 cm (16 cm on a match's
+  // paper board, where the hold is on the middle of rings a metre across).
   const double size = TargetSize(target);
-  if (!AimAt(aim, std::max(0.00005, std::clamp(size / 5, 0.02, 0.08) / range), !_fireWhen)) {
+  const double widest = _paperHold ? 0.16 : 0.08;
+  if (!AimAt(aim, std::max(0.00005, std::clamp(size / 5, 0.02, widest) / range), !_fireWhen)) {
     ReleaseLook();
     return "could not hold the aim on " + name;
   }

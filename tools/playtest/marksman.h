@@ -97,6 +97,8 @@ class Marksman {
   std::function<bool()> _fireWhen;
   // A turret that will not turn is held over instead (the range's quick exercises).
   bool _holdOver = false;
+  // The mark is a match's paper board, held on its middle.
+  bool _paperHold = false;
   // At a silhouette match: the series under way and the number last shot at in it.
   int _series = 0;
   int _lastSilhouette = 0;

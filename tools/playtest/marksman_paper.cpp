@@ -2,8 +2,12 @@
 // dealt it aims every round at the centre of the paper target, the way a competitor holds on the
 // middle and dials for range and wind.
 
+#include <algorithm>
+
+#include "ballistics/rifles/rifle.h"
 #include "core/weapon_state.h"
 #include "engine/host/host.h"
+#include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "playtest/marksman.h"
@@ -15,12 +19,13 @@ namespace talvorek::playtest {
 
 std::optional<std::string> Marksman::PlayPaperMatch() {
   ostov::World& world = _host.GetWorld();
-  const ostov::Object* centre = nullptr;
+  // The rings share one centre: the outermost is held on, so that the aim asks no more than a
+  // shooter's hold on the middle of the board.
+  const FClassShot* ring = nullptr;
   for (FClassShot* zone : world.FindAll<FClassShot>())
-    if (zone->IsVible && zone->GetObject().ActiveInHierarchy()) {
-      centre = &zone->GetObject();
-      break;
-    }
+    if (zone->Point > 1 && zone->GetObject().ActiveInHierarchy() && (ring == nullptr || zone->Point < ring->Point))
+      ring = zone;
+  const ostov::Object* centre = ring != nullptr ? &ring->GetObject() : nullptr;
   if (centre == nullptr) return std::nullopt;
   // A group or series runs while its clock does; the training once the rifle is taken.
   bool running = false;
@@ -31,7 +36,24 @@ std::optional<std::string> Marksman::PlayPaperMatch() {
   else if (auto* train = world.FindFirst<FclassTrain>())
     running = !train->Weapon && !train->RangeSelector;
   if (!running || WeaponState::RifleState == RifleState::OutOfAmmo) return std::nullopt;
-  return Fire(*centre);
+  // Far off a shooter turns the scope up to its full power before he settles on the mark.
+  const auto& rifle = WeaponState::Rifle;
+  if (rifle && rifle->IsZoomedScope && !rifle->IncreaseRate.empty()) {
+    const float most = *std::max_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());
+    if (rifle->CurrentIncreaseRate < most) {
+      if (!Aiming(true)) return std::string("could not aim");
+      auto& q = ostov::InputQueue::Shared();
+      q.PushKey("=", true);
+      for (double t = 0; t < 4 && rifle->CurrentIncreaseRate < most; t += 0.1)
+        if (!Frames(0.1)) break;
+      q.PushKey("=", false);
+      if (!Frames(0.2)) return _failure;
+    }
+  }
+  _paperHold = true;
+  std::string result = Fire(*centre);
+  _paperHold = false;
+  return result;
 }
 
 }  // namespace talvorek::playtest
