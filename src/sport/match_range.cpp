@@ -46,11 +46,13 @@ void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees) {
 void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position) {
   if (rig == nullptr || !rig->SniperCharacter) return;
   ostov::Object& body = rig->SniperCharacter->GetObject();
-  // Set, not added to: placing him again must leave him facing the same way.
-  body.SetRotation(ostov::QuatFromEuler({0, -90, 0}));
   body.SetPosition(position);
+  // The look turns the body from the way it stood when the rig came up: it is told the heading,
+  // a quarter turn left of the world's forward axis, so that placing him again keeps it.
   if (auto* look = body.GetComponentInChildren<SniperSimpleMoseRotator>(true))
-    look->Look(ostov::Forward(body.Rotation()));
+    look->Look(ostov::QuatFromEuler({0, -90, 0}) * ostov::Vec3{0, 0, 1});
+  else
+    body.SetRotation(ostov::QuatFromEuler({0, -90, 0}));
 }
 
 void SetFlagGravity(const std::vector<ostov::Handle<ostov::Object>>& flags, bool gravity) {
