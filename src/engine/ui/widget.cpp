@@ -46,13 +46,15 @@ OSTOV_DESCRIBE(UiCanvas) {
 }
 
 OSTOV_DESCRIBE(UiRect) {
+  // The two shorthands come first: a copy sets fields in this order, so the plain anchors,
+  // pivot, position and size it takes afterwards have the last word.
+  type.Property("Margins", &UiRect::Margins, &UiRect::SetMargins);
   type.Property("Anchor", &UiRect::Anchor, &UiRect::SetAnchor);
   type.Field("AnchorMin", &UiRect::AnchorMin);
   type.Field("AnchorMax", &UiRect::AnchorMax);
   type.Field("Pivot", &UiRect::Pivot);
   type.Field("Position", &UiRect::Position);
   type.Field("Size", &UiRect::Size);
-  type.Property("Margins", &UiRect::Margins, &UiRect::SetMargins);
 }
 
 OSTOV_DESCRIBE(Fade) {
@@ -63,8 +65,12 @@ OSTOV_DESCRIBE(Fade) {
 }
 
 void UiRect::SetAnchor(const std::string& preset) {
-  // A rectangle placed by its own anchors has no preset name; a copy of it keeps those anchors.
-  if (preset.empty()) return;
+  // A rectangle placed by its own anchors has no preset name; a copy of it keeps those anchors
+  // (and forgets the name the margins gave it on the way).
+  if (preset.empty()) {
+    _anchor.clear();
+    return;
+  }
   for (const auto& p : kPresets) {
     if (preset != p.name) continue;
     AnchorMin = p.min;

@@ -44,7 +44,8 @@ class UiRect : public Component {
 
   // A preset that sets the anchors and the pivot at once: "center", "top-left", "top",
   // "top-right", "left", "right", "bottom-left", "bottom", "bottom-right", "stretch",
-  // "stretch-top", "stretch-bottom", "stretch-left", "stretch-right".
+  // "stretch-top", "stretch-bottom", "stretch-left", "stretch-right". An empty one names no
+  // preset and leaves the anchors as they are.
   void SetAnchor(const std::string& preset);
   const std::string& Anchor() const { return _anchor; }
   // Stretches over the parent with these insets (reference units: left, top, right, bottom).

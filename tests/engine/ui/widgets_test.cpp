@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/clone.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -294,6 +295,32 @@ TEST_F(WidgetsTest, FadesRunInUnscaledTime) {
   auto w = UiInspector(ui).Find("Panel");
   EXPECT_FALSE(w.has_value());  // no button there; and a faded panel hides its texts
   EXPECT_TRUE(UiInspector(ui).Texts().empty());
+}
+
+TEST_F(WidgetsTest, ACopyIsPlacedAsItsOriginal) {
+  Object& preset = Box("Preset", nullptr, {40, 30, 200, 50});  // by a named preset
+  Object& own = world.CreateObject("Own", canvas);             // by its own anchors, never named
+  auto& ownRect = own.AddComponent<UiRect>();
+  ownRect.AnchorMin = Vec2(0.2F, 0.7F);
+  ownRect.AnchorMax = Vec2(0.2F, 0.7F);
+  ownRect.Pivot = Vec2(0, 1);
+  ownRect.Position = Vec2(12, -8);
+  Object& inset = world.CreateObject("Inset", canvas);  // by margins
+  inset.AddComponent<UiRect>().SetMargins(Vec4(10, 20, 30, 40));
+  for (Object* original : {&preset, &own, &inset}) {
+    const UiRect& from = *original->GetComponent<UiRect>();
+    const UiRect* to = Clone(*original, canvas).GetComponent<UiRect>();
+    ASSERT_NE(to, nullptr) << original->Name;
+    EXPECT_EQ(to->Anchor(), from.Anchor()) << original->Name;
+    for (auto [a, b] : {std::pair{to->AnchorMin, from.AnchorMin},
+                        {to->AnchorMax, from.AnchorMax},
+                        {to->Pivot, from.Pivot},
+                        {to->Position, from.Position},
+                        {to->Size, from.Size}}) {
+      EXPECT_NEAR(a.x, b.x, 1e-5) << original->Name;
+      EXPECT_NEAR(a.y, b.y, 1e-5) << original->Name;
+    }
+  }
 }
 
 TEST_F(WidgetsTest, OnScreenButtonsHoldVirtualButtonsAndSelectionFollowsPresses) {
