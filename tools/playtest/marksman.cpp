@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -532,7 +533,60 @@ std::string Marksman::Shoot(const std::string& object) {
   ostov::Object* target = _host.GetWorld().Find(object);
   if (target == nullptr) return "no object " + object;
   _holdOver = OnRange();
-  return Fire(*target);
+  if (target->GetComponent<Soldier2AnimationScript>() == nullptr) return Fire(*target);
+  // A shot without lead misses a walking soldier: face him, wait for him to stop at a point of
+  // his route, and fire again while he still stands, as a sniper would.
+  const ostov::Handle<ostov::Object> soldier(target);
+  if (!HoldDevice(static_cast<int>(HandMode::Rifle))) return "could not take the rifle";
+  for (int shot = 0; shot < 3; ++shot) {
+    const ostov::Object* body = soldier.Get();
+    if (body == nullptr) return object + " went away";
+    if (!WeaponState::IsAiming()) {
+      const bool turned = Look(AimPoint(*body), 0.05);
+      ReleaseLook();
+      if (!turned) return "could not turn to " + object;
+    }
+    // Watch him a moment to see where he goes: the point of his route ahead is where he will
+    // stop, and the rifle waits for him there. One who stands is shot where he stands.
+    const Vec3 before = body->Position();
+    if (!Frames(0.5)) return _failure;
+    if ((body = soldier.Get()) == nullptr) return object + " went away";
+    Vec3 heading = body->Position() - before;
+    heading.y = 0;
+    std::optional<Vec3> stop;
+    if (glm::length(heading) > 0.05F)
+      for (const Vec3& p : body->GetComponent<Soldier2AnimationScript>()->RunPoints) {
+        const Vec3 to(p.x - body->Position().x, 0, p.z - body->Position().z);
+        if (glm::dot(to, heading) > 0 &&
+            (!stop || glm::length(to) <
+                          glm::length(Vec3(stop->x, 0, stop->z) - Vec3(body->Position().x, 0, body->Position().z))))
+          stop = p;
+      }
+    if (stop) {
+      const Vec3 chest = AimPoint(*body) - body->Position();
+      _aimAt = Vec3(stop->x, body->Position().y, stop->z) + chest;
+      auto last = std::make_shared<Vec3>(body->Position());
+      _fireWhen = [soldier, at = *stop, last] {
+        const ostov::Object* b = soldier.Get();
+        if (b == nullptr) return true;
+        const Vec3 now = b->Position();
+        const bool still = glm::length(now - *last) < 0.005F;
+        *last = now;
+        return still && glm::length(Vec3(now.x - at.x, 0, now.z - at.z)) < 1.0F;
+      };
+    }
+    struct Forget {
+      Marksman& m;
+      ~Forget() {
+        m._aimAt.reset();
+        m._fireWhen = nullptr;
+      }
+    } forget{*this};
+    if (std::string failure = Fire(*soldier.Get()); !failure.empty()) return failure;
+    const auto* alive = soldier ? soldier.Get()->GetComponent<Soldier2AnimationScript>() : nullptr;
+    if (alive == nullptr || alive->StopAnimation()) return {};
+  }
+  return object + " still stands after three shots";
 }
 
 std::string Marksman::Play() {

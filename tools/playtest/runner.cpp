@@ -249,6 +249,16 @@ bool Runner::Execute(const Command& c) {
   if (c.Name == "wait-text")
     return WaitFor(
         c, [&] { return HasText(a[0]); }, "the text \"" + a[0] + "\"");
+  // An object of the scene by its name or path, active and not on its way out: a soldier that
+  // is taken away after his death, or one brought in.
+  auto present = [&] {
+    const ostov::Object* o = _host.GetWorld().Find(a[0]);
+    return o != nullptr && !o->Destroying();
+  };
+  if (c.Name == "wait-object") return WaitFor(c, present, "the object " + a[0]);
+  if (c.Name == "wait-no-object")
+    return WaitFor(
+        c, [&] { return !present(); }, "the object " + a[0] + " to go");
   if (c.Name == "expect-text") return HasText(a[0]) || Fail(c, "no visible text holds \"" + a[0] + "\"");
   if (c.Name == "expect-no-text") return !HasText(a[0]) || Fail(c, "a visible text holds \"" + a[0] + "\"");
   if (c.Name == "dump") {
