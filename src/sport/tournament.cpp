@@ -19,6 +19,7 @@
 #include "engine/world/cloth.h"
 #include "player/body/sniper_first_person_character.h"
 #include "player/rig/first_person_sniper.h"
+#include "player/shot/shot_init.h"
 #include "sport/network_name.h"
 #include "sport/participation_limit.h"
 #include "sport/range_targets.h"
@@ -329,6 +330,14 @@ void Tournament::Update() {
   }
 }
 
+void Tournament::DealSeries() {
+  ClearCartridges();
+  // The series' magazine goes in by hand: the state comes first, so that the reload button shows.
+  WeaponState::RifleState = RifleState::ForReload;
+  DistributeCartriges(SilhouettesPerSeries);
+  if (auto* fire = GetWorld().FindFirst<ShotInit>()) fire->UpdateReloadButton(false);
+}
+
 void Tournament::ShowHeader(float seconds) {
   if (ostov::Label* header = TournamentHeader.Get()) header->SetText(MinutesSeconds(seconds));
 }
@@ -337,11 +346,8 @@ void Tournament::BeginMatch() {
   if (ostov::Object* flag = WindDirection.Get()) flag->SetActive(true);
   _beginTime = GetWorld().Clock().UnscaledTime;
   if (IsSilhouettes()) {
-    ClearCartridges();
     _delayGameDuration = SilhouetteSerriosPeriod;
-    // The first magazine goes in by hand: the state comes first, so that the reload button shows.
-    WeaponState::RifleState = RifleState::ForReload;
-    DistributeCartriges(SilhouettesPerSeries);
+    DealSeries();
   } else {
     Unfreeze();
     _delayGameDuration = ExerciseTime;

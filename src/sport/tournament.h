@@ -110,6 +110,8 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   void Play(const std::vector<std::string>& clips);
   // The series is over: a window between series, the delayed end after the last one.
   void SeriesDone();
+  // Five cartridges for the next series, the magazine still to go in.
+  void DealSeries();
   void StopTimers() { _delayGameDuration = _dalayVerify = -1; }
   void ShowHeader(float seconds);
 

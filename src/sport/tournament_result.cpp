@@ -95,9 +95,8 @@ void Tournament::PrepareNexSilhouetteSerrios() {
   isUpdateWaitNextNumber = false;
   _isShowSilhouetteGroupEnd = false;
   if (!IsSilhouettes() || isShowFinal || UpdateWaitNextNumber()) {
-    ClearCartridges();
     _delayGameDuration = SilhouetteSerriosPeriod;
-    DistributeCartriges(SilhouettesPerSeries);
+    DealSeries();
     return;
   }
   if (SilhouetteSerrios >= SeriesCount)
