@@ -2,7 +2,9 @@
 
 #include "player/rig/first_person_sniper.h"
 
+#include "ballistics/rifles/rifle.h"
 #include "core/prefs/settings_records.h"
+#include "engine/base/format.h"
 #include "engine/render/components.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -22,6 +24,16 @@
 #include "player/views/on_aim_binocularis.h"
 
 namespace talvorek {
+
+namespace {
+
+void ShowCount(ostov::Label* label, int clicks) {
+  if (label == nullptr) return;
+  std::string text = ostov::FormatPattern(clicks, "0");
+  if (label->Text() != text) label->SetText(text);
+}
+
+}  // namespace
 
 void FirstPersonSniper::Start() {
   if (IsProxy) return;
@@ -58,6 +70,12 @@ void FirstPersonSniper::Start() {
 }
 
 void FirstPersonSniper::LateUpdate() {
+  // The turret frames follow every turn of the turrets, wherever it was made, not only the counts
+  // of the last kit change.
+  if (const auto& rifle = WeaponState::Rifle; rifle && !IsProxy) {
+    ShowCount(LeftRamkaTextComponent.Get(), rifle->VerticalClickCount);
+    ShowCount(RigthRamkaTextComponent.Get(), rifle->HorizontalClickCount);
+  }
   if (auto* mine = dynamic_cast<RigWeaponScene*>(WeaponScene::Current.get()); mine != nullptr && mine->BelongsTo(*this))
     mine->NoteSight();
 }
