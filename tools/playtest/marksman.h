@@ -83,6 +83,8 @@ class Marksman {
   ostov::Object* Body() const;
   ostov::Vec2 PadCentre(const std::string& pad, bool left) const;
 
+  static constexpr float kFrame = 1.0F / 60.0F;  // s, one frame of the game
+
   ostov::Host& _host;
   std::function<bool()> _frame;
   std::string _failure = "a frame of the game failed (see above)";
