@@ -114,6 +114,20 @@ TEST_F(GameSounds, EveryRecipeSoundsUnclippedAndUnlikeEveryOther) {
     for (size_t j = i + 1; j < all.size(); ++j)
       EXPECT_LT(testing::Correlation(all[i].Samples, all[j].Samples), 0.95F)
           << all[i].Name << " sounds the same as " << all[j].Name;
+  // Heard rather than compared sample by sample: the level and brightness over time. Numbered
+  // takes of one sound (steps/wood_1, _2, _3) are meant to be alike; any other two are not.
+  const auto family = [](const std::string& name) {
+    const std::string stem = std::filesystem::path(name).replace_extension().generic_string();
+    return stem.substr(0, stem.find_last_not_of("0123456789_ ") + 1);
+  };
+  std::vector<std::vector<testing::SoundFrame>> prints;
+  for (const Rendered& r : all) prints.push_back(testing::Fingerprint(r.Samples, 44100));
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      if (family(all[i].Name) == family(all[j].Name)) continue;
+      EXPECT_GT(testing::FingerprintDistance(prints[i], prints[j]), 0.07F)
+          << all[i].Name << " sounds like " << all[j].Name;
+    }
   std::cout << all.size() << " sounds, " << audio << " s of sound, rendered in " << seconds << " s\n";
 }
 
