@@ -68,57 +68,15 @@ void BenchrestLongRange::Awake() {
   }
 }
 
-void BenchrestLongRange::Start() {
-  SniperGameBaseClient::Start();
-  SceneStart();
-}
-
-void BenchrestLongRange::OnDestroy() {
-  ShootingRelay::Uninstall(*this);
-  SniperGameBaseClient::OnDestroy();
-}
-
-std::vector<ostov::Handle<ostov::Object>> BenchrestLongRange::Flags() const {
-  return match::OrTagged(GetWorld(), WindDetectors, match::FlagTag);
-}
-
-void BenchrestLongRange::SceneStart() {
-  for (ostov::Object* o : {Proector.Get(), Target.Get()})
-    if (o != nullptr) o->SetActive(false);
-  Sniper();
-  _currentPosition = match::DrawPosition(match::OrTagged(GetWorld(), Positions, match::PositionTag));
-  InitUI();
-}
-
-void BenchrestLongRange::InitUI() {
-  InitPosition();
-  if (FirstPersonSniper* rig = Sniper())
-    for (const auto& o : rig->EnabledWhenNetowrk)
-      if (ostov::Object* object = o.Get()) object->SetActive(false);
-  ShootingRelay::Install(*this);
-  DisableMoveAndOther();
-  Freeze();
-}
-
-void BenchrestLongRange::InitPosition() { match::PlaceShooter(Sniper(), _currentPosition); }
-
 void BenchrestLongRange::DisableMoveAndOther() {
   // At 1,600 m the rifle, binoculars and weather station stay at hand.
   SwitchMoveAndOtherControls(Sniper(), false,
                              TournamentState::BenchrestType != ::talvorek::BenchrestType::Benchrest1600);
 }
 
-void BenchrestLongRange::PrepareWind() { match::PrepareWind(Flags()); }
-void BenchrestLongRange::EnableWindDirections(bool enable) { match::ShowFlags(Flags(), enable); }
-void BenchrestLongRange::WindDirectionSetGravity(bool gravity) { match::SetFlagGravity(Flags(), gravity); }
-
 void BenchrestLongRange::SetTournament(const TournamentInfoMessage& task) {
   InitPosition();
-  try {
-    if (const auto limit = ParticipationLimitOf(TournamentType)) limit->Store(PeriodStamp{task.DayOfYear, task.Year});
-  } catch (const std::exception& e) {
-    ostov::Log::Warning("The entry of {} could not be recorded: {}", GetObject().Path(), e.what());
-  }
+  StoreEntry(task);
   std::string extra;
   if (const Kind* kind = KindOfVariant()) {
     disRange = kind->Distance;
@@ -131,134 +89,29 @@ void BenchrestLongRange::SetTournament(const TournamentInfoMessage& task) {
   }
   for (int n = 1; n <= CARTRIDGES_ON_CORRECT; ++n) unrecordedShoot.push_back(n);
   _targetType = task.TargetType;
-  SetWeatherData(GetWorld(), task.WeatherData, true);
-  WindInit* wind = nullptr;
-  if (auto* sky = GetWorld().FindFirst<ostov::SkySystem>()) wind = sky->GetObject().GetComponentInChildren<WindInit>();
-  if (wind != nullptr && task.WeatherData.IsGustyWind) {
-    wind->SetGustyWind(false, ostov::Handle<IWindEvent>(this));
-    wind->IsPauseWind = task.WeatherData.IsPauseWind;
-  }
-  PrepareWind();
-  TargetCount = 1;
-  _maxShot = _maxShotSerrios * CARTRIDGES_ON_SERRIOS;
-  _enterTextSize = 18;
+  const WindInit* wind = ApplyWeather(task);
   const bool pauses = wind != nullptr && wind->IsPauseWind;
-  _enterText =
-      fmt::format(
-          "Цель - собрать наименьшую группу из пяти выстрелов на дистанции {} метров. Всего зачетных групп "
-          "{}. {} ",
-          disRange, _maxShotSerrios - 1, extra) +
+  OpenBriefing(
+      fmt::format("Цель - собрать наименьшую группу из пяти выстрелов на дистанции {} метров. Всего зачетных групп "
+                  "{}. {} ",
+                  disRange, _maxShotSerrios - 1, extra) +
       "Разрешается сделать 5 пристрелочных выстрелов. Дается 7 минут на каждую группу. Зачет по "
       "среднеарифметическому показателю.  Дополнительно проводится подсчет очков попаданий в круги мишени - от 5 "
       "до 10 очков. " +
-      fmt::format("Положение - лежа. Ветер порывистый, около {} м/с{}", task.WeatherData.SpeedWind,
-                  pauses ? ", чередуется с периодами затишья. " : ". ") +
-      fmt::format("Относительная влажность: {}%. ", task.WeatherData.Psi) +
-      fmt::format("Температура воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.", task.WeatherData.Temp,
-                  task.WeatherData.Alt);
-  _delayEnter = 1;
+      WeatherBrief(task.WeatherData, pauses));
 }
 
-void BenchrestLongRange::Update() {
-  DravikMainThreadDispatcher::Update();
-  const float dt = Clock().DeltaTime;
-  if (_delayGameDuration > 0) {
-    _delayGameDuration -= dt;
-    if (ostov::Label* header = TimeHeader.Get()) header->SetText(match::MinutesSeconds(_delayGameDuration));
-    if (_delayGameDuration <= 0) {
-      ClearCartridges();
-      ShotGroupEnd(fmt::format("Время на стрельбу по мишени {} вышло.", targetNumber));
-    }
+std::string BenchrestLongRange::SeriesEndText(Ending how) {
+  switch (how) {
+    case Ending::ClockRanOut:
+      return fmt::format("Время на стрельбу по мишени {} вышло.", targetNumber);
+    case Ending::ShotPastTheEnd:
+      return fmt::format("Стрельба по мишене {} завершена.", targetNumber);
+    case Ending::LastBulletIn:
+      break;
   }
-  if (_dalayVerify > 0) {
-    _dalayVerify -= dt;
-    if (_dalayVerify <= 0) VerifyAfterDaly();
-  }
-  if (_delayEnter > 0) {
-    _delayEnter -= dt;
-    if (_delayEnter <= 0) {
-      const ostov::Handle<BenchrestLongRange> self(this);
-      Enqueue(
-          [self](const ostov::Value&) {
-            if (self) self->EnterMessage();
-          },
-          ostov::Value());
-    }
-  }
+  return fmt::format("Стрельба по мишени {} завершена.", targetNumber);
 }
-
-void BenchrestLongRange::Unfreeze() {
-  if (FirstPersonSniper* rig = Sniper()) rig->Freeze(true, true);
-  // The kit was built anew: its rifle must tell this match of its shots.
-  ShootingRelay::Install(*this);
-  ClearCartridges();
-}
-
-void BenchrestLongRange::EnterMessage() {
-  Unfreeze();
-  const ostov::Handle<BenchrestLongRange> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Вводные", _enterText,
-      [self] {
-        if (self) self->BeginMatch();
-      },
-      SniperWindwosMessage::InSceneOf(*this), _enterTextSize);
-}
-
-void BenchrestLongRange::BeginMatch() {
-  TimeHeader = match::InfoLabel(GetWorld());
-  if (ostov::Object* target = Target.Get())
-    if (auto* body = target->GetComponent<ostov::Rigidbody>()) body->SetIsKinematic(true);
-  _beginTime = Clock().UnscaledTime;
-  ClearCartridges();
-  FirstPersonSniper* rig = Sniper();
-  if (rig != nullptr) rig->ButtonMode3Click();
-  EnableWindDirections(true);
-  _delayGameDuration = _serriosPeriod;
-  if (rig != nullptr) rig->DistributeCartreidgies(CARTRIDGES_ON_SERRIOS);
-  WeaponState::RifleState = RifleState::ForReload;
-}
-
-void BenchrestLongRange::Shot(const ostov::Vec3& /*bulletStartPosition*/, const ostov::Vec3& /*bulletShotDirection*/) {
-  _serriosCurShot += 1;
-  if (!isShowFinal && !isUpdateWaitNextNumber) {
-    isUpdateWaitNextNumber = true;
-    if (_serriosCurShot <= CARTRIDGES_ON_SERRIOS - 1 && _shotNumber >= _maxShot)
-      ShotGroupEnd(fmt::format("Стрельба по мишене {} завершена.", targetNumber));
-  }
-  isUpdateWaitNextNumber = false;
-  _curShot += 1;
-  _shotNumber += 1;
-  if (std::find(unrecordedShoot.begin(), unrecordedShoot.end(), _shotNumber) == unrecordedShoot.end())
-    _recordedShot += 1;
-  _flying.Fired(_shotNumber, Clock().Time, match::FlightTime(disRange));
-  Verify();
-}
-
-void BenchrestLongRange::Verify() {
-  if (isShowFinal) return;
-  // The group is measured once its last bullet is in.
-  const double landing = _flying.Remaining(Clock().Time) + 0.5;
-  if (_shotNumber >= _maxShot) {
-    _delayGameDuration = -1;
-    _dalayVerify = static_cast<float>(std::max(6.0, landing));
-  } else if (_serriosCurShot >= CARTRIDGES_ON_SERRIOS) {
-    _delayGameDuration = -1;
-    _dalayVerify = static_cast<float>(std::max(3.0, landing));
-  }
-}
-
-bool BenchrestLongRange::UpdateWaitNextNumber() {
-  if (isUpdateWaitNextNumber) return true;
-  isUpdateWaitNextNumber = true;
-  return _shotNumber < _maxShot && _serriosCurShot < CARTRIDGES_ON_SERRIOS;
-}
-
-void BenchrestLongRange::VerifyAfterDaly() {
-  if (!isShowFinal) ShotGroupEnd(fmt::format("Стрельба по мишени {} завершена.", targetNumber));
-}
-
-void BenchrestLongRange::Hit(const std::string& /*name*/) {}
 
 void BenchrestLongRange::AddPoint(int /*point*/) {
   throw std::logic_error("a benchrest target scores by its rings only");
@@ -272,35 +125,16 @@ void BenchrestLongRange::AddFClassPoint(int point, bool x, const ostov::Vec3& po
   if (point == 1) return;
   Sniper();
   Points += point;
-  const int landed = _flying.Landed(Clock().Time);
-  const int shot = landed > 0 ? landed : _shotNumber;
-  const bool scored = std::find(unrecordedShoot.begin(), unrecordedShoot.end(), shot) == unrecordedShoot.end();
-  benchrestDir.try_emplace(shot, BenchrestShotInfo{point, x, scored, position});
+  const int shot = LandingShot();
+  benchrestDir.try_emplace(shot, BenchrestShotInfo{point, x, IsRecorded(shot), position});
 }
 
-void BenchrestLongRange::ShotGroupEnd(const std::string& text) {
-  if (_isShowGroupEnd) return;
-  _isShowGroupEnd = true;
-  _dalayVerify = -1;
-  _delayGameDuration = -1;
-  ClearCartridges();
+void BenchrestLongRange::ShowSeriesEnd(const std::string& text, std::function<void()> next) {
   int hits = 0;
   float points = 0, x = 0;
   const float value = GetMoaInGroup(CARTRIDGES_ON_SERRIOS * ShotSerrios - 4, hits, points, x) - 2 * _bulletRadius;
   std::string content = text;
   if (ShotSerrios != 1) content += fmt::format(" Кучность: {:.3f} MOA", value);
-  const ostov::Handle<BenchrestLongRange> self(this);
-  ShowOk("Стрельба закончена", content, [self] {
-    if (self)
-      self->Enqueue(
-          [self](const ostov::Value&) {
-            if (self) self->PrepareGroupEnd();
-          },
-          ostov::Value());
-  });
-}
-
-void BenchrestLongRange::ShowOk(const std::string& header, const std::string& content, std::function<void()> ok) {
   Message* window = nullptr;
   if (ostov::Object* o = MessageObject.Get()) {
     o->SetActive(true);
@@ -309,46 +143,19 @@ void BenchrestLongRange::ShowOk(const std::string& header, const std::string& co
   if (window == nullptr) {
     // Without the scene's own window the match would wait for an OK that cannot come.
     ostov::Log::Warning("{} has no group window: a plain one stands in", GetObject().Path());
-    SniperWindwosMessage::ShowОк(header, content, std::move(ok), SniperWindwosMessage::InSceneOf(*this));
+    SeriesMatch::ShowSeriesEnd(content, std::move(next));
     return;
   }
-  if (ostov::Label* caption = window->Capiton.Get()) caption->SetText(header);
+  if (ostov::Label* caption = window->Capiton.Get()) caption->SetText("Стрельба закончена");
   if (ostov::Label* body = window->Content.Get()) body->SetText(content);
-  window->ActionOk = std::move(ok);
+  window->ActionOk = std::move(next);
   window->IsAllowDestroy = false;
 }
 
-void BenchrestLongRange::ClearHitPoint() {
-  if (ostov::Object* target = Target.Get())
-    for (auto* detector : target->GetComponentsInChildren<::talvorek::CollisionDetectorScript>(true))
-      detector->ClearHitPoint();
-}
-
-void BenchrestLongRange::PrepareGroupEnd() {
+void BenchrestLongRange::TurnSeries() {
   if (ostov::Object* o = MessageObject.Get()) o->SetActive(false);
   if (auto* detector = CollisionDetectorScript.Get()) detector->ClearDecals();
-  ClearHitPoint();
-  _delayGameDuration = -1;
-  ShotSerrios += 1;
-  if (ShotSerrios >= 2)
-    if (ostov::Object* proector = Proector.Get()) proector->SetActive(true);
-  _dalayVerify = -1;
-  _serriosCurShot = 0;
-  isUpdateWaitNextNumber = false;
-  _isShowGroupEnd = false;
-  // A group cut short by its clock leaves numbers unused: the next one starts at its own.
-  _shotNumber = CARTRIDGES_ON_SERRIOS * (ShotSerrios - 1);
-  _flying.Clear();
-  if (!isShowFinal) {
-    isUpdateWaitNextNumber = true;
-    if (ShotSerrios <= _maxShotSerrios) {
-      ClearCartridges();
-      _delayGameDuration = _serriosPeriod;
-      DistributeCartriges(CARTRIDGES_ON_SERRIOS);
-    } else {
-      Final();
-    }
-  }
+  if (ostov::Object* proector = Proector.Get()) proector->SetActive(true);
   targetNumber += 1;
 }
 
@@ -378,93 +185,61 @@ float BenchrestLongRange::GetMoaInGroup(int shotNumber, int& hits, float& target
   return static_cast<float>(missing) + toMoa(size, static_cast<float>(disRange));
 }
 
-void BenchrestLongRange::Final() {
-  _delayGameDuration = -1;
-  Freeze();
-  _duration = Clock().UnscaledTime - _beginTime;
-  isShowFinal = true;
-  PlayAudioFinal();
-  match::HideInfo(TimeHeader.Get());
-  TimeHeader = {};
-  const std::string error = SetResult();
-  if (error.empty()) {
-    MessageResult();
-    return;
-  }
-  const ostov::Handle<BenchrestLongRange> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Ошибка", error + " К сожалению, результаты игры сохранить не удалось!",
-      [self] {
-        if (self) self->MessageResult();
-      },
-      SniperWindwosMessage::InSceneOf(*this), 28);
-}
-
 std::string BenchrestLongRange::SetResult() {
-  if (isSetReult) return {};
-  isSetReult = true;
-  std::string error = BeginConnection();
-  if (error.empty()) {
-    try {
-      int hitSum = 0;
-      float pointSum = 0, xSum = 0;
-      std::vector<float> groups;
-      for (int g = 2; g <= _maxShotSerrios; ++g) {
-        int hits = 0;
-        float points = 0, x = 0;
-        const float size = GetMoaInGroup(CARTRIDGES_ON_SERRIOS * g - 4, hits, points, x);
-        hitSum += hits;
-        pointSum += points;
-        xSum += x;
-        groups.push_back(size - 2 * _bulletRadius);
-      }
-      const int rings = static_cast<int>(pointSum);
-      Points = rings;
-      XRing = static_cast<int>(xSum);
-      TournamentResult result;
-      result.GlobalId = ostov::DeviceInfo::Shared().DeviceIdentifier();
-      float* slots[] = {&result.Match1, &result.Match2, &result.Match3, &result.Match4, &result.Match5};
-      for (size_t i = 0; i < groups.size() && i < std::size(slots); ++i) *slots[i] = groups[i];
-      result.MatchResult = _maxShotSerrios - 1 == 1
-                               ? result.Match1
-                               : (result.Match1 + result.Match2 + result.Match3 + result.Match4 + result.Match5) /
-                                     static_cast<float>(_maxShotSerrios - 1);
-      MatchResult = result.MatchResult;
-      result.Points = static_cast<int>(std::floor(MatchResult * 1000));
-      result.Shot = _recordedShot;
-      result.Hit = hitSum;
-      result.Duration = static_cast<int64_t>(std::llround(_duration * 1e7));
-      result.Name = NetworkName::Name;
-      result.VibleOrXHit = XRing;
-      result.TournamentType = TournamentType;
-      result.Comment = FClassOpen::GetComment();
-      if (disRange >= 1001)
-        basegold = 20;
-      else if (disRange >= 701)
-        basegold = 15;
-      else if (disRange >= 501)
-        basegold = 10;
-      if (MatchResult <= 0.5F)
-        basegold += 20;
-      else if (MatchResult <= 1.0F)
-        basegold += 10;
-      else if (MatchResult <= 1.5F)
-        basegold += 5;
-      result.IsHappend = rings >= 1;
-      SetTournamentResultAsync(result, rings);
-      const int prize = basegold * PrizeMultiplier(rings);
-      if (result.IsHappend && prize >= 1) {
-        GoldPrefs().AddGold(prize);
-        _gold = prize;
-      }
-    } catch (const std::exception& e) {
-      ostov::Log::Warning("The result of {} could not be made: {}", GetObject().Path(), e.what());
-      error = ConnectionErrorText;
+  return StoreResult([this] {
+    int hitSum = 0;
+    float pointSum = 0, xSum = 0;
+    std::vector<float> groups;
+    for (int g = 2; g <= _maxShotSerrios; ++g) {
+      int hits = 0;
+      float points = 0, x = 0;
+      const float size = GetMoaInGroup(CARTRIDGES_ON_SERRIOS * g - 4, hits, points, x);
+      hitSum += hits;
+      pointSum += points;
+      xSum += x;
+      groups.push_back(size - 2 * _bulletRadius);
     }
-  }
-  StopServerInfo();
-  SceneHelper::SmallPerloaderStartStop(false);
-  return error;
+    const int rings = static_cast<int>(pointSum);
+    Points = rings;
+    XRing = static_cast<int>(xSum);
+    TournamentResult result;
+    result.GlobalId = ostov::DeviceInfo::Shared().DeviceIdentifier();
+    float* slots[] = {&result.Match1, &result.Match2, &result.Match3, &result.Match4, &result.Match5};
+    for (size_t i = 0; i < groups.size() && i < std::size(slots); ++i) *slots[i] = groups[i];
+    result.MatchResult = _maxShotSerrios - 1 == 1
+                             ? result.Match1
+                             : (result.Match1 + result.Match2 + result.Match3 + result.Match4 + result.Match5) /
+                                   static_cast<float>(_maxShotSerrios - 1);
+    MatchResult = result.MatchResult;
+    result.Points = static_cast<int>(std::floor(MatchResult * 1000));
+    result.Shot = _recordedShot;
+    result.Hit = hitSum;
+    result.Duration = static_cast<int64_t>(std::llround(_duration * 1e7));
+    result.Name = NetworkName::Name;
+    result.VibleOrXHit = XRing;
+    result.TournamentType = TournamentType;
+    result.Comment = FClassOpen::GetComment();
+    if (disRange >= 1001)
+      basegold = 20;
+    else if (disRange >= 701)
+      basegold = 15;
+    else if (disRange >= 501)
+      basegold = 10;
+    if (MatchResult <= 0.5F)
+      basegold += 20;
+    else if (MatchResult <= 1.0F)
+      basegold += 10;
+    else if (MatchResult <= 1.5F)
+      basegold += 5;
+    result.IsHappend = rings >= 1;
+    SetTournamentResultAsync(result, rings);
+    const int prize = basegold * PrizeMultiplier(rings);
+    if (result.IsHappend && prize >= 1) {
+      GoldPrefs().AddGold(prize);
+      _gold = prize;
+    }
+    return std::string();
+  });
 }
 
 void BenchrestLongRange::MessageResult() {
@@ -473,33 +248,12 @@ void BenchrestLongRange::MessageResult() {
                      fmt::format(" Очки: {}.{}x", Points, XRing) +
                      " На упражнение затрачено: " + match::MinutesSeconds(_duration) + " мин.";
   if (_gold > 0) text += fmt::format(" Призовых начислено: {}.", _gold);
-  const ostov::Handle<BenchrestLongRange> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Результаты стрельбы", text,
-      [self] {
-        if (self) self->GameExit();
-      },
-      SniperWindwosMessage::InSceneOf(*this), 28);
-}
-
-void BenchrestLongRange::Pause(bool isPause) {
-  if (isPause) {
-    WindDirectionSetGravity(true);
-    return;
-  }
-  EnableWindDirections(false);
-  WindDirectionSetGravity(false);
-  EnableWindDirections(true);
+  ShowResults(text);
 }
 
 OSTOV_DESCRIBE(BenchrestLongRange) {
-  type.Extends<SniperGameBaseClient>();
-  type.Field("vectorSee", &BenchrestLongRange::vectorSee)
-      .Field("CollisionDetectorScript", &BenchrestLongRange::CollisionDetectorScript)
-      .Field("Positions", &BenchrestLongRange::Positions)
-      .Field("WindDetectors", &BenchrestLongRange::WindDetectors)
-      .Field("Proector", &BenchrestLongRange::Proector)
-      .Field("Target", &BenchrestLongRange::Target)
+  type.Extends<MatchLane>();
+  type.Field("CollisionDetectorScript", &BenchrestLongRange::CollisionDetectorScript)
       .Field("MessageObject", &BenchrestLongRange::MessageObject)
       .Field("_bulletRadius", &BenchrestLongRange::_bulletRadius);
   type.Method("EnterMessage", &BenchrestLongRange::EnterMessage)

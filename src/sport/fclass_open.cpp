@@ -75,11 +75,6 @@ void FClassOpen::Awake() {
   if (variant >= 0 && variant < static_cast<int>(std::size(kKinds))) TournamentType = kKinds[variant].Type;
 }
 
-void FClassOpen::OnDestroy() {
-  ShootingRelay::Uninstall(*this);
-  FclassTrain::OnDestroy();
-}
-
 int FClassOpen::GetRangeBySerrios(int serrios) const {
   switch (TournamentType) {
     case TT::FCalssOpen:
@@ -95,24 +90,6 @@ int FClassOpen::GetRangeBySerrios(int serrios) const {
   }
 }
 
-void FClassOpen::SceneStart() {
-  for (ostov::Object* o : {Proector.Get(), Target.Get()})
-    if (o != nullptr) o->SetActive(false);
-  Sniper();
-  _currentPosition = match::DrawPosition(match::OrTagged(GetWorld(), Positions, match::PositionTag));
-  InitMatch();
-}
-
-void FClassOpen::InitMatch() {
-  InitPosition();
-  if (FirstPersonSniper* rig = Sniper())
-    for (const auto& o : rig->EnabledWhenNetowrk)
-      if (ostov::Object* object = o.Get()) object->SetActive(false);
-  ShootingRelay::Install(*this);
-  DisableMoveAndOther();
-  Freeze();
-}
-
 void FClassOpen::SetTournament(const TournamentInfoMessage& task) {
   InitPosition();
   PlaceProector();
@@ -121,11 +98,7 @@ void FClassOpen::SetTournament(const TournamentInfoMessage& task) {
   std::string first;
   if (const Kind* kind = KindOf(TournamentType)) {
     basegold = kind->BaseGold;
-    try {
-      if (const auto limit = ParticipationLimitOf(TournamentType)) limit->Store(PeriodStamp{task.DayOfYear, task.Year});
-    } catch (const std::exception& e) {
-      ostov::Log::Warning("The entry of {} could not be recorded: {}", GetObject().Path(), e.what());
-    }
+    StoreEntry(task);
     _maxShotSerrios = kind->Series;
     first = kind->Briefing;
     PlaceTarget(static_cast<float>(GetRangeBySerrios(1)));
@@ -136,126 +109,20 @@ void FClassOpen::SetTournament(const TournamentInfoMessage& task) {
     unrecordedShoot.push_back(CARTRIDGES_ON_SERRIOS * (s - 1) + 2);
   }
   _targetType = task.TargetType;
-  SetWeatherData(GetWorld(), task.WeatherData, true);
-  WindInit* wind = SceneWind();
-  if (wind != nullptr && task.WeatherData.IsGustyWind) {
-    wind->SetGustyWind(false, ostov::Handle<IWindEvent>(this));
-    wind->IsPauseWind = task.WeatherData.IsPauseWind;
-  }
-  PrepareWind();
-  TargetCount = 1;
-  _maxShot = _maxShotSerrios * CARTRIDGES_ON_SERRIOS;
-  _enterTextSize = 18;
+  const WindInit* wind = ApplyWeather(task);
   const bool pauses = wind != nullptr && wind->IsPauseWind;
-  _enterText = first +
+  OpenBriefing(first +
                "Мишень - щит 1.5х1.5 метра с кругами. Попадание в круги - от 2 до 5 очков. Попадание в зону щита - 1 "
                "очко. На дистанции разрещается сделать 17 выстрелов, 2 пристрелочных и 15 зачетных, по минуте на "
                "выстрел, итого 17 минут на упражнение. " +
-               fmt::format("Положение - лежа. Ветер порывистый, около {} м/с{}", task.WeatherData.SpeedWind,
-                           pauses ? ", чередуется с периодами затишья. " : ". ") +
-               fmt::format("Относительная влажность: {}%. ", task.WeatherData.Psi) +
-               fmt::format("Температура воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.", task.WeatherData.Temp,
-                           task.WeatherData.Alt);
-  _delayEnter = 1;
+               WeatherBrief(task.WeatherData, pauses));
 }
 
-void FClassOpen::Update() {
-  DravikMainThreadDispatcher::Update();
-  const float dt = Clock().DeltaTime;
-  if (_delayGameDuration > 0) {
-    _delayGameDuration -= dt;
-    if (ostov::Label* header = TimeHeader.Get()) header->SetText(match::MinutesSeconds(_delayGameDuration));
-    if (_delayGameDuration <= 0) {
-      ClearCartridges();
-      ShotGroupEnd(fmt::format("Время на стрельбу на дистанции {} вышло. Выбито очков: {}",
-                               GetRangeBySerrios(ShotSerrios), getHitPoint()));
-    }
-  }
-  if (_dalayVerify > 0) {
-    _dalayVerify -= dt;
-    if (_dalayVerify <= 0) VerifyAfterDaly();
-  }
-  if (_delayEnter > 0) {
-    _delayEnter -= dt;
-    if (_delayEnter <= 0) {
-      Unfreeze();
-      const ostov::Handle<FClassOpen> self(this);
-      SniperWindwosMessage::ShowBigОк(
-          "Вводные", _enterText,
-          [self] {
-            if (self) self->BeginMatch();
-          },
-          SniperWindwosMessage::InSceneOf(*this), _enterTextSize);
-    }
-  }
-}
-
-void FClassOpen::Unfreeze() {
-  if (FirstPersonSniper* rig = Sniper()) rig->Freeze(true, true);
-  // The kit was built anew: its rifle must tell this match of its shots.
-  ShootingRelay::Install(*this);
-  ClearCartridges();
-}
-
-void FClassOpen::BeginMatch() {
-  TimeHeader = match::InfoLabel(GetWorld());
-  if (ostov::Object* target = Target.Get())
-    if (auto* body = target->GetComponent<ostov::Rigidbody>()) body->SetIsKinematic(true);
-  _beginTime = Clock().UnscaledTime;
-  ClearCartridges();
-  FirstPersonSniper* rig = Sniper();
-  if (rig != nullptr) rig->ButtonMode3Click();
-  EnableWindDirections(true);
-  _delayGameDuration = _serriosPeriod;
-  if (rig != nullptr) rig->DistributeCartreidgies(CARTRIDGES_ON_SERRIOS);
-  WeaponState::RifleState = RifleState::ForReload;
-}
-
-void FClassOpen::Shot(const ostov::Vec3& /*bulletStartPosition*/, const ostov::Vec3& /*bulletShotDirection*/) {
-  _serriosCurShot += 1;
-  if (!isShowFinal && !isUpdateWaitNextNumber) {
-    isUpdateWaitNextNumber = true;
-    if (_serriosCurShot <= CARTRIDGES_ON_SERRIOS - 1 && _shotNumber >= _maxShot)
-      ShotGroupEnd(fmt::format("Стрельба на дистанции {} завершена. Выбито очков: {}", GetRangeBySerrios(ShotSerrios),
-                               getHitPoint()));
-  }
-  isUpdateWaitNextNumber = false;
-  _curShot += 1;
-  _shotNumber += 1;
-  if (std::find(unrecordedShoot.begin(), unrecordedShoot.end(), _shotNumber) == unrecordedShoot.end())
-    _recordedShot += 1;
-  _flying.Fired(_shotNumber, Clock().Time, match::FlightTime(GetRangeBySerrios(ShotSerrios)));
-  Verify();
-}
-
-int FClassOpen::LandingShot() {
-  const int shot = _flying.Landed(Clock().Time);
-  return shot > 0 ? shot : _shotNumber;
-}
-
-void FClassOpen::Verify() {
-  if (isShowFinal) return;
-  // The series is measured once its last bullet is in.
-  const double landing = _flying.Remaining(Clock().Time) + 0.5;
-  if (_shotNumber >= _maxShot) {
-    _delayGameDuration = -1;
-    _dalayVerify = static_cast<float>(std::max(6.0, landing));
-  } else if (_serriosCurShot >= CARTRIDGES_ON_SERRIOS) {
-    _delayGameDuration = -1;
-    _dalayVerify = static_cast<float>(std::max(3.0, landing));
-  }
-}
-
-void FClassOpen::VerifyAfterDaly() {
-  if (isShowFinal) return;
-  ShotGroupEnd(fmt::format("Стрельба на дистанции {} завершена. Выбито очков: {}", GetRangeBySerrios(ShotSerrios),
-                           getHitPoint()));
-}
-
-bool FClassOpen::UpdateWaitNextNumber() {
-  if (isUpdateWaitNextNumber) return true;
-  isUpdateWaitNextNumber = true;
-  return _shotNumber < _maxShot && _serriosCurShot <= CARTRIDGES_ON_SERRIOS - 1;
+std::string FClassOpen::SeriesEndText(Ending how) {
+  const int range = GetRangeBySerrios(ShotSerrios);
+  if (how == Ending::ClockRanOut)
+    return fmt::format("Время на стрельбу на дистанции {} вышло. Выбито очков: {}", range, getHitPoint());
+  return fmt::format("Стрельба на дистанции {} завершена. Выбито очков: {}", range, getHitPoint());
 }
 
 std::string FClassOpen::getHitPoint() {
@@ -273,123 +140,47 @@ std::string FClassOpen::getHitPoint() {
   return fmt::format("{} {}(вибл)", points, v);
 }
 
-void FClassOpen::ShotGroupEnd(const std::string& text) {
-  if (_isShowGroupEnd) return;
-  _isShowGroupEnd = true;
-  _dalayVerify = -1;
-  _delayGameDuration = -1;
-  ClearCartridges();
-  const ostov::Handle<FClassOpen> self(this);
-  SniperWindwosMessage::ShowОк(
-      "Стрельба закончена", text,
-      [self] {
-        if (self)
-          self->Enqueue(
-              [self](const ostov::Value&) {
-                if (self) self->PrepareGroupEnd();
-              },
-              ostov::Value());
-      },
-      SniperWindwosMessage::InSceneOf(*this));
-}
-
-void FClassOpen::ClearHitPoint() {
-  if (ostov::Object* target = Target.Get())
-    for (auto* detector : target->GetComponentsInChildren<CollisionDetectorScript>(true)) detector->ClearHitPoint();
-}
-
-void FClassOpen::PrepareGroupEnd() {
-  ClearHitPoint();
-  _delayGameDuration = -1;
-  ShotSerrios += 1;
+void FClassOpen::TurnSeries() {
   if (ShotSerrios <= 3 && ShotSerrios >= 2) PlaceTarget(static_cast<float>(GetRangeBySerrios(ShotSerrios)));
-  _serriosCurShot = 0;
-  _dalayVerify = -1;
-  _isShowGroupEnd = false;
-  isUpdateWaitNextNumber = false;
-  // A series cut short by its clock leaves numbers unused: the next one starts at its own.
-  _shotNumber = CARTRIDGES_ON_SERRIOS * (ShotSerrios - 1);
-  _flying.Clear();
-  if (isShowFinal) return;
-  isUpdateWaitNextNumber = true;
-  if (ShotSerrios <= _maxShotSerrios) {
-    ClearCartridges();
-    _delayGameDuration = _serriosPeriod;
-    DistributeCartriges(CARTRIDGES_ON_SERRIOS);
-  } else {
-    Final();
-  }
-}
-
-void FClassOpen::Final() {
-  _delayGameDuration = -1;
-  Freeze();
-  _duration = Clock().UnscaledTime - _beginTime;
-  isShowFinal = true;
-  PlayAudioFinal();
-  match::HideInfo(TimeHeader.Get());
-  TimeHeader = {};
-  const std::string error = SetResult();
-  if (error.empty()) {
-    MessageResult();
-    return;
-  }
-  const ostov::Handle<FClassOpen> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Ошибка", error + " К сожалению, результаты игры сохранить не удалось!",
-      [self] {
-        if (self) self->MessageResult();
-      },
-      SniperWindwosMessage::InSceneOf(*this), 28);
 }
 
 std::string FClassOpen::SetResult() {
-  if (isSetReult) return {};
-  isSetReult = true;
-  std::string error = BeginConnection();
-  if (error.empty()) {
-    try {
-      int hits = 0, points = 0, v = 0;
-      for (int n = 1; n <= _maxShot; ++n)
-        if (auto it = fclassDir.find(n); it != fclassDir.end() && it->second.IsRecord) {
-          hits += 1;
-          points += it->second.Point;
-          v += it->second.IsVible ? 1 : 0;
-        }
-      Points = points;
-      Vible = v;
-      TournamentResult result;
-      result.GlobalId = GlobalPlaceholder;
-      result.Points = points;
-      result.MatchResult = static_cast<float>(points * 100 + v);
-      result.Hit = hits;
-      result.Shot = _recordedShot;
-      result.Duration = static_cast<int64_t>(std::llround(_duration * 1e7));
-      result.Name = NetworkName::Name;
-      result.VibleOrXHit = v;
-      result.TournamentType = TournamentType;
-      result.IsHappend = points > 0;
-      int prize = 0;
-      if (points > 0) {
-        result.Match1 = Result1;
-        result.Match2 = Result2;
-        result.Match3 = Result3;
-        result.Comment = GetComment();
-        prize = basegold * PrizeMultiplier(points);
+  return StoreResult([this] {
+    int hits = 0, points = 0, v = 0;
+    for (int n = 1; n <= _maxShot; ++n)
+      if (auto it = fclassDir.find(n); it != fclassDir.end() && it->second.IsRecord) {
+        hits += 1;
+        points += it->second.Point;
+        v += it->second.IsVible ? 1 : 0;
       }
-      SetTournamentResultAsync(result, 0);
-      if (result.IsHappend && prize >= 1) {
-        GoldPrefs().AddGold(prize);
-        _gold = prize;
-      }
-    } catch (const std::exception& e) {
-      ostov::Log::Warning("The result of {} could not be made: {}", GetObject().Path(), e.what());
-      error = ConnectionErrorText;
+    Points = points;
+    Vible = v;
+    TournamentResult result;
+    result.GlobalId = GlobalPlaceholder;
+    result.Points = points;
+    result.MatchResult = static_cast<float>(points * 100 + v);
+    result.Hit = hits;
+    result.Shot = _recordedShot;
+    result.Duration = static_cast<int64_t>(std::llround(_duration * 1e7));
+    result.Name = NetworkName::Name;
+    result.VibleOrXHit = v;
+    result.TournamentType = TournamentType;
+    result.IsHappend = points > 0;
+    int prize = 0;
+    if (points > 0) {
+      result.Match1 = Result1;
+      result.Match2 = Result2;
+      result.Match3 = Result3;
+      result.Comment = GetComment();
+      prize = basegold * PrizeMultiplier(points);
     }
-  }
-  StopServerInfo();
-  SceneHelper::SmallPerloaderStartStop(false);
-  return error;
+    SetTournamentResultAsync(result, 0);
+    if (result.IsHappend && prize >= 1) {
+      GoldPrefs().AddGold(prize);
+      _gold = prize;
+    }
+    return std::string();
+  });
 }
 
 void FClassOpen::MessageResult() {
@@ -397,23 +188,7 @@ void FClassOpen::MessageResult() {
                      fmt::format(" Очки: {}.{}v", Points, Vible) +
                      " На упражнение затрачено: " + match::MinutesSeconds(_duration) + " мин.";
   if (_gold > 0) text += fmt::format(" Призовых начислено: {}.", _gold);
-  const ostov::Handle<FClassOpen> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Результаты стрельбы", text,
-      [self] {
-        if (self) self->GameExit();
-      },
-      SniperWindwosMessage::InSceneOf(*this), 28);
-}
-
-void FClassOpen::Pause(bool isPause) {
-  if (isPause) {
-    WindDirectionSetGravity(true);
-    return;
-  }
-  EnableWindDirections(false);
-  WindDirectionSetGravity(false);
-  EnableWindDirections(true);
+  ShowResults(text);
 }
 
 void FClassOpen::ExitBuUser() {

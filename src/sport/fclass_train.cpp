@@ -24,15 +24,6 @@
 
 namespace talvorek {
 
-void FclassTrain::Start() {
-  SniperGameBaseClient::Start();
-  SceneStart();
-}
-
-std::vector<ostov::Handle<ostov::Object>> FclassTrain::Flags() const {
-  return match::OrTagged(GetWorld(), WindDetectors, match::FlagTag);
-}
-
 void FclassTrain::SceneStart() {
   for (ostov::Object* o : {Proector.Get(), Target.Get()})
     if (o != nullptr) o->SetActive(false);
@@ -72,13 +63,6 @@ void FclassTrain::TurnProector() {
   match::TurnAbout(*proector, proector->Position(), -90);
 }
 
-void FclassTrain::PlaceTarget(float distance) {
-  if (ostov::Object* target = Target.Get())
-    target->SetPosition(_currentPosition + vectorSee * distance + ostov::Vec3{0, 2, 0});
-}
-
-void FclassTrain::InitPosition() { match::PlaceShooter(Sniper(), _currentPosition); }
-
 void FclassTrain::InitUI() {
   InitPosition();
   TurnProector();
@@ -91,10 +75,6 @@ void FclassTrain::DisableMoveAndOther() {
   SwitchMoveAndOtherControls(Sniper(), false,
                              TournamentState::FClassType != ::talvorek::FClassType::FClassTypeOpen1200);
 }
-
-void FclassTrain::PrepareWind() { match::PrepareWind(Flags()); }
-void FclassTrain::EnableWindDirections(bool enable) { match::ShowFlags(Flags(), enable); }
-void FclassTrain::WindDirectionSetGravity(bool gravity) { match::SetFlagGravity(Flags(), gravity); }
 
 void FclassTrain::SelectWeapon() {
   InitUI();
@@ -145,13 +125,6 @@ void FclassTrain::StartTrening() {
   EnableWindDirections(true);
 }
 
-WindInit* FclassTrain::SceneWind() const {
-  auto* sky = GetWorld().FindFirst<ostov::SkySystem>();
-  return sky != nullptr ? sky->GetObject().GetComponentInChildren<WindInit>() : nullptr;
-}
-
-void FclassTrain::Hit(const std::string& /*name*/) {}
-
 void FclassTrain::AddPoint(int /*point*/) { throw std::logic_error("F-class targets score by their rings only"); }
 
 void FclassTrain::AddSilluetPoint(int /*point*/) { throw std::logic_error("F-class targets have no silhouettes"); }
@@ -178,8 +151,7 @@ void FclassTrain::AddFClassPoint(int point, bool vible, const ostov::Vec3& /*pos
   if (FirstPersonSniper* rig = Sniper(); rig != nullptr && !text.empty()) rig->StartText(text);
   Points += point;
   const int shot = LandingShot();
-  const bool scored = std::find(unrecordedShoot.begin(), unrecordedShoot.end(), shot) == unrecordedShoot.end();
-  fclassDir.try_emplace(shot, FClassShotInfo{point, vible, scored});
+  fclassDir.try_emplace(shot, FClassShotInfo{point, vible, IsRecorded(shot)});
 }
 
 void FClassShot::Hit(const ostov::PhysicsHit& hit) {
@@ -197,16 +169,11 @@ void FClassShot::Hit(const ostov::PhysicsHit& hit) {
 }
 
 OSTOV_DESCRIBE(FclassTrain) {
-  type.Extends<SniperGameBaseClient>();
-  type.Field("Positions", &FclassTrain::Positions)
-      .Field("WindDetectors", &FclassTrain::WindDetectors)
-      .Field("Proector", &FclassTrain::Proector)
-      .Field("Target", &FclassTrain::Target)
-      .Field("RangeSelector", &FclassTrain::RangeSelector)
+  type.Extends<MatchLane>();
+  type.Field("RangeSelector", &FclassTrain::RangeSelector)
       .Field("Weapon", &FclassTrain::Weapon)
       .Field("range", &FclassTrain::range)
-      .Field("ButtonExitTransform", &FclassTrain::ButtonExitTransform)
-      .Field("vectorSee", &FclassTrain::vectorSee);
+      .Field("ButtonExitTransform", &FclassTrain::ButtonExitTransform);
   type.Method("Range700", &FclassTrain::Range700)
       .Method("Range800", &FclassTrain::Range800)
       .Method("Range900", &FclassTrain::Range900)

@@ -3,15 +3,14 @@
 // distance of 700, 800 or 900 m and a match rifle, reads the elevation for it, and shoots prone
 // with a hundred cartridges at the F-class target in gusty wind; each hit is announced at once.
 // There is no clock, score or result: the player leaves when he likes. The F-class match takes
-// its placement, wind flags and hit handling from here.
+// its monitor's placement and its hit handling from here.
 
 #include <map>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/handle.h"
-#include "sport/sniper_game_base_client.h"
-#include "sport/target_reciever.h"
+#include "sport/match_lane.h"
 
 namespace ostov {
 struct PhysicsHit;
@@ -20,9 +19,8 @@ struct PhysicsHit;
 namespace talvorek {
 
 class BenchrestLongRange;
-class WindInit;
 
-class FclassTrain : public SniperGameBaseClient, public ITargetReciever {
+class FclassTrain : public MatchLane {
  public:
   OSTOV_COMPONENT(FclassTrain)
 
@@ -32,20 +30,12 @@ class FclassTrain : public SniperGameBaseClient, public ITargetReciever {
     bool IsRecord = false;  // scored, not a sighter
   };
 
-  // The range's positions tagged "FiringPosition" when none are listed.
-  std::vector<ostov::Handle<ostov::Object>> Positions;
-  // The range's flags tagged "WindFlag" when none are listed; their cloth is on them or a child.
-  std::vector<ostov::Handle<ostov::Object>> WindDetectors;
-  ostov::Handle<ostov::Object> Proector;  // the target monitor, beside the shooter
-  ostov::Handle<ostov::Object> Target;    // the paper target with its zones
   ostov::Handle<ostov::Object> RangeSelector;
   ostov::Handle<ostov::Object> Weapon;  // removed once the rifle is chosen
   float range = 700;                    // m, 700, 800 or 900
   ostov::Handle<ostov::Object> _ammo;   // the loadout panel while it is open
   ostov::Handle<ostov::Object> ButtonExitTransform;
-  ostov::Vec3 vectorSee{-1, 0, 0};  // from the firing position towards the target
   std::map<int, FClassShotInfo> fclassDir;
-  std::vector<int> unrecordedShoot;
 
   void Range700() { range = 700; }
   void Range800() { range = 800; }
@@ -55,14 +45,9 @@ class FclassTrain : public SniperGameBaseClient, public ITargetReciever {
   void StartTrening();
 
   void InitUI();
-  void InitPosition();
-  void DisableMoveAndOther();
-  void PrepareWind();
-  void EnableWindDirections(bool enable);
-  void WindDirectionSetGravity(bool gravity);
+  void DisableMoveAndOther() override;
 
   // The target's zones.
-  void Hit(const std::string& name) override;
   void AddPoint(int point) override;
   void AddSilluetPoint(int point) override;
   void AddFClassPoint(int point, bool vible, const ostov::Vec3& position) override;
@@ -70,17 +55,11 @@ class FclassTrain : public SniperGameBaseClient, public ITargetReciever {
   static std::string HitText(int point, bool vible);
 
  protected:
-  void Start() override;
-  virtual void SceneStart();
-  // The shot number a hit that lands now belongs to.
-  virtual int LandingShot() { return _curShot; }
+  void SceneStart() override;
   // The monitor set 1 m ahead and 1 m up, facing as the content left it.
   void PlaceProector();
   // The monitor swung aside to the shooter's right and turned to face him.
   void TurnProector();
-  WindInit* SceneWind() const;
-  void PlaceTarget(float distance);
-  std::vector<ostov::Handle<ostov::Object>> Flags() const;
 };
 
 // A scoring zone of an F-class or benchrest target: it tells the running match the zone's

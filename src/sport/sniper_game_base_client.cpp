@@ -21,6 +21,12 @@
 
 namespace talvorek {
 
+namespace {
+
+constexpr int kResultFontSize = 28;
+
+}  // namespace
+
 void SniperGameBaseClient::Start() {
   if (!FinalAudioClip.empty()) {
     try {
@@ -82,6 +88,52 @@ void SniperGameBaseClient::PlayAudioFinal() {
 void SniperGameBaseClient::GameExit() {
   const std::string& last = SceneHelper::LastSceneName;
   SceneHelper::LoadLevel(last.empty() ? "Main" : last, false);
+}
+
+void SniperGameBaseClient::EndMatch() {
+  Freeze();
+  _duration = GetWorld().Clock().UnscaledTime - _beginTime;
+  isShowFinal = true;
+  PlayAudioFinal();
+  const std::string error = SetResult();
+  if (error.empty()) {
+    MessageResult();
+    return;
+  }
+  const ostov::Handle<SniperGameBaseClient> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      "Ошибка", error + " К сожалению, результаты игры сохранить не удалось!",
+      [self] {
+        if (self) self->MessageResult();
+      },
+      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
+}
+
+std::string SniperGameBaseClient::StoreResult(const std::function<std::string()>& make) {
+  if (isSetReult) return {};
+  isSetReult = true;
+  std::string error = BeginConnection();
+  if (error.empty()) {
+    try {
+      error = make();
+    } catch (const std::exception& e) {
+      ostov::Log::Warning("The result of {} could not be made: {}", GetObject().Path(), e.what());
+      error = ConnectionErrorText;
+    }
+  }
+  StopServerInfo();
+  SceneHelper::SmallPerloaderStartStop(false);
+  return error;
+}
+
+void SniperGameBaseClient::ShowResults(const std::string& text) {
+  const ostov::Handle<SniperGameBaseClient> self(this);
+  SniperWindwosMessage::ShowBigОк(
+      "Результаты стрельбы", text,
+      [self] {
+        if (self) self->GameExit();
+      },
+      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
 }
 
 void SniperGameBaseClient::SetWeatherData(ostov::World& world, const WeatherData& data, bool isNormalizedWind) {

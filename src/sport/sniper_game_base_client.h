@@ -5,6 +5,7 @@
 // (freeze, lock the controls, deal and clear cartridges, the final sound, leaving) and reports
 // the result to the boards.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,12 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   int CurrentScore = 0;              // added to every score of the kind's own board
   int CurrentScoreCahampion = 0;     // added to the champion board's scores
   int CurrentScoreExtCahampion = 0;  // added to the extreme-champion board's scores
+  int basegold = 5;                  // the prize's base, set by the kind of match
+  int _gold = 0;                     // prize credited
+  double _beginTime = 0;             // s of unscaled game time at the start
+  double _duration = 0;              // s the match took
+  bool isShowFinal = false;          // the match is over
+  bool isSetReult = false;           // the result was stored
 
   // The modes' own steps of a match.
   virtual void Unfreeze() {}
@@ -99,6 +106,13 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   void DistributeCartriges(int car);
   void PlayAudioFinal();
   void GameExit();
+  // The end of a match: the shooter frozen, the final sound, the result stored once and shown;
+  // a result that could not be stored is owned up to before it is shown.
+  void EndMatch();
+  // Builds and reports the result; an error text, or empty.
+  virtual std::string SetResult() { return {}; }
+  // The results window.
+  virtual void MessageResult() {}
   // The task's weather on the sky, the shot's weather and the scene wind of `world`.
   static void SetWeatherData(ostov::World& world, const WeatherData& data, bool isNormalizedWind);
 
@@ -133,6 +147,11 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   void Start() override;
   // The scene's rig, found on first use.
   FirstPersonSniper* Sniper();
+  // Stores the result once: `make` builds and reports it and returns an error text or empty; a
+  // failure while making it is logged and reads as the connection error.
+  std::string StoreResult(const std::function<std::string()>& make);
+  // The results window with `text`; its OK leaves the match.
+  void ShowResults(const std::string& text);
 
  private:
   std::shared_ptr<ostov::AudioClip> _finalClip;

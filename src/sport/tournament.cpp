@@ -20,6 +20,7 @@
 #include "player/body/sniper_first_person_character.h"
 #include "player/rig/first_person_sniper.h"
 #include "player/shot/shot_init.h"
+#include "sport/match_range.h"
 #include "sport/network_name.h"
 #include "sport/participation_limit.h"
 #include "sport/range_targets.h"
@@ -44,11 +45,6 @@ constexpr const char* kShortBriefing =
     "дистанции (в последовательности: КУРЫ - 100м, ПОРОСЯТА - 150м, ИНДЮШКИ - 200м, БАРАШКИ - 200м) и производя 2 "
     "серии по 5 выстрелов по каждой группе. Мишени поражаются последовательно слева направо, по одному выстрелу в "
     "мишень. Время на выполнении серии из пяти выстрелов 2 минуты 30 секунд. Положение - стоя. ";
-
-std::string MinutesSeconds(double seconds) {
-  const int s = std::max(0, static_cast<int>(seconds));
-  return fmt::format("{:02}:{:02}", s / 60, s % 60);
-}
 
 }  // namespace
 
@@ -339,7 +335,7 @@ void Tournament::DealSeries() {
 }
 
 void Tournament::ShowHeader(float seconds) {
-  if (ostov::Label* header = TournamentHeader.Get()) header->SetText(MinutesSeconds(seconds));
+  if (ostov::Label* header = TournamentHeader.Get()) header->SetText(match::MinutesSeconds(seconds));
 }
 
 void Tournament::BeginMatch() {

@@ -46,21 +46,15 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   ostov::Handle<ostov::Object> AttackFigure;  // its first child carries the scoring part
   ostov::Handle<ostov::Object> Board;         // the breast figure; its rings are named "10" to "5"
   ostov::Handle<ostov::Object> Kura1, Kura2, Kaban1, Kaban2, Induk1, Induk2, Baran1, Baran2;
-  bool isSetReult = false;
-  int _gold = 0;  // prize credited
   ostov::Handle<ostov::Label> TournamentHeader;
-  int basegold = 5;
   std::vector<ostov::Vec3> Positions;  // firing positions, where the body stands, world
   float _dalayVerify = 0;              // s; 0 or less idle
   int SilhouetteSerrios = 1;           // the series, 1..8
   float SilhouetteSerriosPeriod = SeriesTime;
   float _delayGameDuration = 0;  // s left; -1 stopped
-  double _beginTime = 0;         // s of unscaled game time at the start
-  double _duration = 0;          // s the match took
-  bool isShowFinal = false;
-  std::map<int, bool> silluet;  // silhouette number -> scored (true) or spoiled (false)
-  int _silhouetteCurShot = 0;   // shots of the running series
-  int waitNextNumberShot = 0;   // the silhouette the coming shot belongs to
+  std::map<int, bool> silluet;   // silhouette number -> scored (true) or spoiled (false)
+  int _silhouetteCurShot = 0;    // shots of the running series
+  int waitNextNumberShot = 0;    // the silhouette the coming shot belongs to
   bool isUpdateWaitNextNumber = false;
   bool _isShowSilhouetteGroupEnd = false;
   ostov::Handle<ostov::AudioSource> HitGolos;
@@ -80,8 +74,8 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   void PlayFailHit();
   void PlayFail();
   void Final();
-  std::string SetResult();
-  void MessageResult();
+  std::string SetResult() override;
+  void MessageResult() override;
   // The briefing's OK.
   void BeginMatch();
   // The silhouettes scored so far.

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "sport/match_range.h"
 #include "sport/network_name.h"
 #include "sport/tournament.h"
 
@@ -17,13 +18,6 @@ namespace talvorek {
 namespace {
 
 using TT = TournamentType;
-
-constexpr int kResultFontSize = 28;
-
-std::string MinutesSeconds(double seconds) {
-  const int s = std::max(0, static_cast<int>(seconds));
-  return fmt::format("{:02}:{:02}", s / 60, s % 60);
-}
 
 }  // namespace
 
@@ -129,64 +123,38 @@ int Tournament::Scored() const {
 
 void Tournament::Final() {
   StopTimers();
-  Freeze();
-  _duration = GetWorld().Clock().UnscaledTime - _beginTime;
-  isShowFinal = true;
-  PlayAudioFinal();
   if (ostov::Label* header = TournamentHeader.Get()) header->SetText("");
-  const std::string error = SetResult();
-  if (error.empty()) {
-    MessageResult();
-    return;
-  }
-  const ostov::Handle<Tournament> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Ошибка", error + " К сожалению, результаты игры сохранить не удалось!",
-      [self] {
-        if (self) self->MessageResult();
-      },
-      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
+  EndMatch();
 }
 
 std::string Tournament::SetResult() {
-  if (isSetReult) return {};
-  isSetReult = true;
-  std::string error = BeginConnection();
-  if (error.empty()) {
-    try {
-      TournamentResult result;
-      result.GlobalId = PlaceholderId;
-      result.Points = Points;
-      result.Shot = _curShot;
-      result.Hit = TargetHit;
-      result.Duration = static_cast<int64_t>(_duration * 1e7);
-      result.Name = NetworkName::Name;
-      result.TournamentType = TournamentType;
-      int prize = 0;
-      if (_targetType == TargetType::Board) {
-        result.IsHappend = (_maxShot == 5 && Points >= 40) || (_maxShot == 3 && Points >= 25);
-        if (Points >= 1) prize = basegold + Points;
-      } else if (IsSilhouettes()) {
-        const int n = Scored();
-        result.Points = result.Hit = n;
-        result.IsHappend = n >= SilhouettePassMark;
-        const int times = n >= 35 ? 5 : n >= 29 ? 4 : n >= 22 ? 3 : n >= 15 ? 2 : n >= 1 ? 1 : 0;
-        prize = basegold * times;
-      } else {
-        result.IsHappend = TargetHit == TargetCount;
-        if (Points >= 1) prize = basegold + Points;
-      }
-      if (prize > 0) GoldPrefs().AddGold(prize);
-      _gold = prize;
-      error = SetTournamentResultAsync(result, 0);
-    } catch (const std::exception& e) {
-      ostov::Log::Warning("The result of {} could not be made: {}", GetObject().Path(), e.what());
-      error = ConnectionErrorText;
+  return StoreResult([this] {
+    TournamentResult result;
+    result.GlobalId = PlaceholderId;
+    result.Points = Points;
+    result.Shot = _curShot;
+    result.Hit = TargetHit;
+    result.Duration = static_cast<int64_t>(_duration * 1e7);
+    result.Name = NetworkName::Name;
+    result.TournamentType = TournamentType;
+    int prize = 0;
+    if (_targetType == TargetType::Board) {
+      result.IsHappend = (_maxShot == 5 && Points >= 40) || (_maxShot == 3 && Points >= 25);
+      if (Points >= 1) prize = basegold + Points;
+    } else if (IsSilhouettes()) {
+      const int n = Scored();
+      result.Points = result.Hit = n;
+      result.IsHappend = n >= SilhouettePassMark;
+      const int times = n >= 35 ? 5 : n >= 29 ? 4 : n >= 22 ? 3 : n >= 15 ? 2 : n >= 1 ? 1 : 0;
+      prize = basegold * times;
+    } else {
+      result.IsHappend = TargetHit == TargetCount;
+      if (Points >= 1) prize = basegold + Points;
     }
-  }
-  StopServerInfo();
-  SceneHelper::SmallPerloaderStartStop(false);
-  return error;
+    if (prize > 0) GoldPrefs().AddGold(prize);
+    _gold = prize;
+    return SetTournamentResultAsync(result, 0);
+  });
 }
 
 void Tournament::MessageResult() {
@@ -197,21 +165,15 @@ void Tournament::MessageResult() {
       text += fmt::format(" Попаданий в мишень: {}. Очков выбито: {}.", TargetHit, Points);
     else
       text += fmt::format(" Мишеней поражено: {}.", TargetHit);
-    text += " На упражнение затрачено: " + MinutesSeconds(_duration) + " мин.";
+    text += " На упражнение затрачено: " + match::MinutesSeconds(_duration) + " мин.";
     if (_gold > 0) text += fmt::format(" Призовых начислено: {}.", _gold);
   } else if (IsSilhouettes()) {
     text = fmt::format("Сделано выстрелов {}.", _curShot) + fmt::format(" Мишеней засчитано: {}. ", Scored()) +
-           " На упражнение затрачено: " + MinutesSeconds(_duration) + " мин.";
+           " На упражнение затрачено: " + match::MinutesSeconds(_duration) + " мин.";
   } else {
     return;
   }
-  const ostov::Handle<Tournament> self(this);
-  SniperWindwosMessage::ShowBigОк(
-      "Результаты стрельбы", text,
-      [self] {
-        if (self) self->GameExit();
-      },
-      SniperWindwosMessage::InSceneOf(*this), kResultFontSize);
+  ShowResults(text);
 }
 
 }  // namespace talvorek
