@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "missions/activate_time_line.h"
+#include "missions/level.h"
 #include "missions/scene_logic.h"
 #include "player/rig/first_person_sniper.h"
 
@@ -56,16 +57,13 @@ void LevelManagerBase::Reseraction() {
   if (::talvorek::SceneLogic* logic = SceneLogic.Get()) logic->Reseration();
 }
 
-void LevelManagerBase::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetDeadSignal();
-  logic->ChangeTimeHour(15);
-  logic->ChangeRifle(static_cast<int>(RiflesEnum::SVU));
-  logic->ChangeSpeedWind(0);
-  logic->SetSniperAutoLive(false);
+void LevelManagerBase::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
+
+MissionConditions LevelManagerBase::Conditions() const {
+  return {.Rifle = RiflesEnum::SVU, .WindSpeed = 0, .LockDeviceToggles = false};
 }
+
+void LevelManagerBase::Init() { ApplyConditions(SceneLogic.Get(), Conditions()); }
 
 void LevelManagerBase::SetSodierObjectToTriggered() {
   auto* zone = GetWorld().FindFirst<ActivateTimeLine>();

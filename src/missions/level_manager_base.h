@@ -6,6 +6,7 @@
 #include "engine/animation/director.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
+#include "missions/mission_conditions.h"
 #include "missions/mission_interfaces.h"
 #include "missions/player_controls.h"
 
@@ -27,12 +28,17 @@ class LevelManagerBase : public ostov::Component, public IShotFailAction {
   virtual void EnableSniperMode();
   virtual void EnableDisableFireAndSkope(bool enable);
   virtual void Reseraction();
+  // The mission's conditions, set through the driver.
   virtual void Init();
   virtual void SetSodierObjectToTriggered();
   void ShotFailAction() override {}
   void ClearMisingAndStoppedPrefabs();
 
  protected:
+  // The mission's cartridge budget goes into the shot count.
+  void Start() override;
+  // What Init sets: by default the silenced rifle in the afternoon, in a calm.
+  virtual MissionConditions Conditions() const;
   // The rig on the object tagged "Sniper", with the move pad and its image; found on first use.
   FirstPersonSniper* Sniper(bool withTouchPad = true) { return _controls.Find(GetWorld(), withTouchPad); }
   void SetTouchPad(bool enable) { _controls.SetTouchPad(enable); }

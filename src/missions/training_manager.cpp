@@ -31,7 +31,7 @@ void TrainingManager::Awake() {
 }
 
 void TrainingManager::Start() {
-  Level::SetCartridgeOnLevel(BeginCartridges);
+  LevelManagerBase::Start();
   SetTask("");
 }
 

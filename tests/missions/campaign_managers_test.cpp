@@ -16,6 +16,7 @@
 #include "missions/levels/level3_manager.h"
 #include "missions/levels/level4_manager.h"
 #include "missions/levels/level5_manager.h"
+#include "missions/mission_fixture.h"
 #include "missions/scene_logic.h"
 #include "missions/soldiers/crew_figures.h"
 #include "missions/soldiers/soldier2_animation_script.h"
@@ -25,39 +26,10 @@ namespace {
 
 using Route = std::vector<ostov::Vec3>;
 
-// A village mission: the driver, one script and as many soldiers as a timeline has spawned so far;
-// nothing has started.
+// A village mission, its soldiers already looking for the player.
 template <typename Manager>
-struct Village {
-  ostov::World world;
-  ostov::Scene* scene = nullptr;
-  SceneLogic* logic = nullptr;
-  Manager* manager = nullptr;
-  std::vector<Soldier2AnimationScript*> soldiers;
-
-  explicit Village(int spawned) {
-    scene = &world.CreateScene("Berkino");
-    ostov::World::Batch batch(world);
-    ostov::Object& mission = scene->CreateObject("Mission");
-    logic = &mission.AddComponent<SceneLogic>();
-    manager = &mission.AddComponent<Manager>();
-    manager->SceneLogic = logic;
-    for (int i = 0; i < spawned; ++i) Spawn();
-  }
-  Soldier2AnimationScript& Spawn() {
-    ostov::Object& body = scene->CreateObject("Soldier");
-    auto& soldier = body.AddComponent<Soldier2AnimationScript>();
-    soldier.IsPlayerDetected = true;
-    soldiers.push_back(&soldier);
-    logic->Prefabs.emplace_back(&body);
-    return soldier;
-  }
-  ActivateTimeLine& Zone(const char* name) { return scene->CreateObject(name).AddComponent<ActivateTimeLine>(); }
-  ostov::Director& Director(const char* name) {
-    ostov::Object& o = scene->CreateObject(name);
-    o.SetActive(false);
-    return o.AddComponent<ostov::Director>();
-  }
+struct Village : MissionFixture<Manager> {
+  explicit Village(int spawned) : MissionFixture<Manager>("Berkino", spawned, {.Looking = true}) {}
 };
 
 bool Listed(const ActivateTimeLine& zone, const Soldier2AnimationScript& soldier) {

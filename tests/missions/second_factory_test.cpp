@@ -7,46 +7,17 @@
 #include "missions/activate_time_line.h"
 #include "missions/levels/level12_manager.h"
 #include "missions/levels/level13_manager.h"
+#include "missions/mission_fixture.h"
 #include "missions/scene_logic.h"
 #include "missions/soldiers/soldier2_animation_script.h"
 
 namespace talvorek {
 namespace {
 
-// The driver, a manager of type M and `count` soldiers spawned as a timeline would, each with a
-// head tagged as a friend's is; nothing has started.
+// A factory mission, each soldier with a head tagged as a friend's is.
 template <typename M>
-struct Spawned {
-  ostov::World world;
-  ostov::Scene* scene = nullptr;
-  SceneLogic* logic = nullptr;
-  M* manager = nullptr;
-  std::vector<Soldier2AnimationScript*> soldiers;
-
-  explicit Spawned(int count) {
-    scene = &world.CreateScene("Factory");
-    ostov::World::Batch batch(world);
-    ostov::Object& mission = scene->CreateObject("Mission");
-    logic = &mission.AddComponent<SceneLogic>();
-    manager = &mission.AddComponent<M>();
-    manager->SceneLogic = logic;
-    for (int i = 0; i < count; ++i) Spawn();
-  }
-  Soldier2AnimationScript* Spawn() {
-    ostov::Object& body = scene->CreateObject("Soldier");
-    ostov::Object& head = scene->CreateObject("Head");
-    head.Tags = {"Head"};
-    head.SetParent(&body, false);
-    auto& soldier = body.AddComponent<Soldier2AnimationScript>();
-    soldier.HeadTranform = &head;
-    soldiers.push_back(&soldier);
-    logic->Prefabs.emplace_back(&body);
-    return &soldier;
-  }
-  ActivateTimeLine& Zone(const std::string& name) {
-    ostov::World::Batch batch(world);
-    return scene->CreateObject(name).AddComponent<ActivateTimeLine>();
-  }
+struct Spawned : MissionFixture<M> {
+  explicit Spawned(int count) : MissionFixture<M>("Factory", count, {.Heads = true}) {}
 };
 
 TEST(Level12, RunnersLieOrRunInOneCaseOfThreeEachAndFindAPlayerWhoHasFired) {

@@ -27,45 +27,32 @@ using R = Soldier2AnimationScript::RunType;
 using ostov::Vec3;
 
 // A guard who holds his post and fires long bursts at 1 m at most from his mark.
-SoldierSetup Standing(const char* label, float walk, float croach, float sight, float bonus) {
-  return {.Label = label,
-          .RemoveAgent = true,
-          .WalkDetect = walk,
-          .CroachDetect = croach,
-          .Sight = sight,
-          .Bonus = bonus,
-          .Miss = 1,
-          .BurstMin = 6,
-          .BurstMax = 9,
-          .Visual = true,
-          .Detects = true,
-          .Mode = R::HereAndThere,
-          .AwareField = false,
-          .Move = false};
+SoldierSetup Guard(const char* label, float walk, float croach, float sight, float bonus) {
+  return Standing(label, walk, croach, sight, bonus, 1);
 }
 
 const SoldierSetup kNearGuard = [] {
-  SoldierSetup s = Standing("SoldierLevel1", 10, 10, 170, 5);
+  SoldierSetup s = Guard("SoldierLevel1", 10, 10, 170, 5);
   s.Silenced = true;
   return s;
 }();
 const SoldierSetup kNearGuard2 = [] {
-  SoldierSetup s = Standing("Soldier2Level1", 6, 4, 170, 5);
+  SoldierSetup s = Guard("Soldier2Level1", 6, 4, 170, 5);
   s.Silenced = true;
   return s;
 }();
 const SoldierSetup kStoreGuard = [] {
-  SoldierSetup s = Standing("SoldierSkladLevel2", 180, 130, 200, 10);
+  SoldierSetup s = Guard("SoldierSkladLevel2", 180, 130, 200, 10);
   s.AnimatorOff = s.Silenced = true;
   return s;
 }();
 const SoldierSetup kWatch = [] {
-  SoldierSetup s = Standing("SoldierChasLevel2", 300, 200, 250, 5);
+  SoldierSetup s = Guard("SoldierChasLevel2", 300, 200, 250, 5);
   s.AnimatorOff = true;
   return s;
 }();
 const SoldierSetup kSniper = [] {
-  SoldierSetup s = Standing("SoldierLevel5_Sniper", 800, 150, 270, 15);
+  SoldierSetup s = Guard("SoldierLevel5_Sniper", 800, 150, 270, 15);
   s.Visual = false;
   s.Defender = true;
   return s;
@@ -77,21 +64,11 @@ bool OneInThree() { return soldiers::RandomInt(0, 6) > 3; }
 }  // namespace
 
 void Level12Manager::Start() {
-  Level::SetCartridgeOnLevel(BeginCartridges);
+  LevelManagerBase::Start();
   if (ostov::Camera* main = ostov::Camera::Main(GetWorld())) _mainCamera = &main->GetObject();
 }
 
-void Level12Manager::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetDeadSignal();
-  logic->ChangeTimeHour(15);
-  logic->ChangeRifle(static_cast<int>(RiflesEnum::VSS));
-  logic->ChangeSpeedWind(0);
-  logic->SetSniperAutoLive(false);
-  logic->DisableToogleGroupRifle();
-}
+MissionConditions Level12Manager::Conditions() const { return {.Rifle = RiflesEnum::VSS, .WindSpeed = 0}; }
 
 void Level12Manager::EnemyDead() {
   ostov::Object* motor = MotorPartnerKill.Get();
@@ -211,33 +188,20 @@ Soldier2AnimationScript* Level12Manager::SetSettengRunSoldierBaseLevel3(int scen
                                                                         float rangeWithShot) {
   const bool prone = OneInThree();
   const bool run = OneInThree();
-  const std::vector<Vec3> route{runVector};
-  SoldierSetup row{.Label = "SoldierRunLevel3",
-                   .WalkDetect = 400,
-                   .Sight = 170,
-                   .Bonus = rangeWithShot,
-                   .Miss = 5,
-                   .BurstMin = 6,
-                   .BurstMax = 9,
-                   .Visual = true,
-                   .Detects = isPlayerDetected,
-                   .Defender = isSitAfterRun,
-                   .AnimatorOff = true,
-                   .Route = true,
-                   .MissAfterRun = 2,
-                   .Aware = true,
-                   .Move = true,
-                   .Run = run,
-                   .AimWalk = !run,
-                   .Nav = N::Stop,
-                   .PauseMin = 0,
-                   .PauseMax = 1,
-                   .DrawPause = true};
-  Soldier2AnimationScript* soldier = ConfigureSoldier(SceneLogic.Get(), sceneLogicIndex, row, nullptr, &route);
+  SoldierSetup row = Dash("SoldierRunLevel3");
+  row.WalkDetect = 400;
+  row.Bonus = rangeWithShot;
+  row.Visual = true;
+  row.Detects = isPlayerDetected;
+  row.Defender = isSitAfterRun;
+  row.AnimatorOff = true;
+  row.MissAfterRun = 2;
+  row.Run = run;
+  row.AimWalk = !run;
+  Soldier2AnimationScript* soldier = ConfigureDash(SceneLogic.Get(), sceneLogicIndex, row, runVector);
   if (soldier == nullptr) return nullptr;
   soldier->IsProneAfterRun = prone;
   soldier->RunToVector = runVector;
-  soldier->IsRotataToTargetAfterRun = true;
   return soldier;
 }
 
@@ -397,8 +361,7 @@ OSTOV_DESCRIBE(Level12Manager) {
       .Field("ActivateTimeLineLevel3", &Level12Manager::ActivateTimeLineLevel3)
       .Field("ActivateTimeLineLevel5", &Level12Manager::ActivateTimeLineLevel5);
   using M = Level12Manager;
-  type.Method("Init", &M::Init)
-      .Method("EnemyDead", &M::EnemyDead)
+  type.Method("EnemyDead", &M::EnemyDead)
       .Method("SetSodierObjectToTriggered", &M::SetSodierObjectToTriggered)
       .Method("SetToPlayerTarget", &M::SetToPlayerTarget)
       .Method("StartShotToAttackGroup", &M::StartShotToAttackGroup)

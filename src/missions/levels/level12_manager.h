@@ -34,7 +34,6 @@ class Level12Manager : public LevelManagerBase, public IEnemyDead {
   ostov::Handle<ActivateTimeLine> ActivateTimeLineLevel3;
   ostov::Handle<ActivateTimeLine> ActivateTimeLineLevel5;
 
-  void Init() override;
   void EnemyDead() override;
   void SetSodierObjectToTriggered() override;
   virtual void SetSodierObjectToTriggeredForLevel5(Soldier2AnimationScript* sold);
@@ -70,6 +69,7 @@ class Level12Manager : public LevelManagerBase, public IEnemyDead {
 
  protected:
   void Start() override;
+  MissionConditions Conditions() const override;
 
  private:
   void SetSettengSoldierLevel2(int sceneLogicIndex, int pos);

@@ -14,42 +14,18 @@ namespace talvorek {
 
 namespace {
 
-using N = SoldierSetup::Navigation;
-
 // Lies still and fires single shots that do not miss.
-const SoldierSetup kSniper{.Label = "SoldierSniper",
-                           .RemoveAgent = true,
-                           .WalkDetect = 200,
-                           .CroachDetect = 200,
-                           .Sight = 200,
-                           .Bonus = 20,
-                           .Miss = 0,
-                           .BurstMin = 1,
-                           .BurstMax = 2,
-                           .Defender = true,
-                           .AwareField = false,
-                           .VerifyHeight = true,
-                           .Prone = true,
-                           .Aware = false,
-                           .Move = false};
+const SoldierSetup kSniper = [] {
+  SoldierSetup s = ProneSniper("SoldierSniper", 200, 20);
+  s.WalkDetect = s.CroachDetect = 200;
+  s.Miss = 0;
+  return s;
+}();
 
 }  // namespace
 
-void Level13Manager::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
-
-void Level13Manager::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetDeadSignal();
-  logic->ChangeTimeHour(15);
-  logic->ChangeRifle(static_cast<int>(RiflesEnum::VSS));
-  logic->ChangeSpeedWindVectorZ(1);
-  logic->ChangeSpeedWindVectorX(0);
-  logic->ChangeSpeedWind(5);
-  logic->ChangeWeather(2);
-  logic->SetSniperAutoLive(false);
-  logic->DisableToogleGroupRifle();
+MissionConditions Level13Manager::Conditions() const {
+  return {.Rifle = RiflesEnum::VSS, .WindAlongZ = true, .WindSpeed = 5, .Weather = 2};
 }
 
 Soldier2AnimationScript* Level13Manager::SetSettengSoldierSniper(int sceneLogicIndex) {
@@ -63,34 +39,20 @@ void Level13Manager::Sniper(int sceneLogicIndex, const char* label) {
 }
 
 Soldier2AnimationScript* Level13Manager::SetSettengRunSoldier(int sceneLogicIndex, const ostov::Vec3& runVector) {
-  const std::vector<ostov::Vec3> route{runVector};
-  const SoldierSetup row{.Label = "SoldierRun",
-                         .WalkDetect = 150,
-                         .CroachDetect = 150,
-                         .Sight = 170,
-                         .Bonus = 0,
-                         .Miss = 5,
-                         .BurstMin = 6,
-                         .BurstMax = 9,
-                         .Visual = false,
-                         .Detects = true,
-                         .Defender = false,
-                         .AnimatorOff = false,
-                         .Silenced = true,
-                         .Route = true,
-                         .MissAfterRun = 1,
-                         .Aware = true,
-                         .Move = true,
-                         .Run = true,
-                         .Nav = N::Stop,
-                         .PauseMin = 0,
-                         .PauseMax = 1,
-                         .DrawPause = true};
-  Soldier2AnimationScript* soldier = ConfigureSoldier(SceneLogic.Get(), sceneLogicIndex, row, nullptr, &route);
+  SoldierSetup row = Dash("SoldierRun");
+  row.WalkDetect = row.CroachDetect = 150;
+  row.Bonus = 0;
+  row.Visual = false;
+  row.Detects = true;
+  row.Defender = false;
+  row.AnimatorOff = false;
+  row.Silenced = true;
+  row.MissAfterRun = 1;
+  row.Run = true;
+  Soldier2AnimationScript* soldier = ConfigureDash(SceneLogic.Get(), sceneLogicIndex, row, runVector);
   if (soldier == nullptr) return nullptr;
   soldier->IsProneAfterRun = false;
   soldier->meshMoveSpeed = soldiers::Random(1, 1.8F);
-  soldier->IsRotataToTargetAfterRun = true;
   return soldier;
 }
 
@@ -151,8 +113,7 @@ OSTOV_DESCRIBE(Level13Manager) {
       .Field("TrigerLevel2", &M::TrigerLevel2)
       .Field("TrigerLevel3", &M::TrigerLevel3)
       .Field("TrigerLevel4", &M::TrigerLevel4);
-  type.Method("Init", &M::Init)
-      .Method("EnemyDead", &M::EnemyDead)
+  type.Method("EnemyDead", &M::EnemyDead)
       .Method("TimelineSignal", &M::TimelineSignal)
       .Method("SetSettengSoldierSniper1", &M::SetSettengSoldierSniper1)
       .Method("SetSettengSoldierSniper2", &M::SetSettengSoldierSniper2)

@@ -26,7 +26,6 @@ class Level13Manager : public LevelManagerBase, public IEnemyDead {
   ostov::Handle<ActivateTimeLine> TrigerLevel3;
   ostov::Handle<ActivateTimeLine> TrigerLevel4;
 
-  void Init() override;
   void EnemyDead() override {}
   // A runner reached his rally zone.
   void TimelineSignal();
@@ -47,7 +46,7 @@ class Level13Manager : public LevelManagerBase, public IEnemyDead {
   void SetSettengRunSoldier5Levl2(int i) { Runner(i, VectorToRun2, TrigerLevel4, "SoldierRun5Level2", false); }
 
  protected:
-  void Start() override;
+  MissionConditions Conditions() const override;
 
  private:
   Soldier2AnimationScript* SetSettengSoldierSniper(int sceneLogicIndex);

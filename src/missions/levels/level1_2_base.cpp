@@ -1,9 +1,13 @@
 #include "missions/levels/level1_2_base.h"
 
 #include "engine/scene/world.h"
+#include "missions/level.h"
+#include "missions/scene_logic.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
+
+void Level1_2Base::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
 
 void Level1_2Base::SwitchMovement(bool enable) {
   if (FirstPersonSniper* rig = Sniper()) {
@@ -29,6 +33,7 @@ void Level1_2Base::EnableDisableFireAndSkope(bool enable) {
 }
 
 OSTOV_DESCRIBE(Level1_2Base) {
+  type.Field("BeginCartridges", &Level1_2Base::BeginCartridges).Field("SceneLogic", &Level1_2Base::SceneLogic);
   type.Method("EnableDisableMoveAndFireSetToLaw", &Level1_2Base::EnableDisableMoveAndFireSetToLaw)
       .Method("EnableDisableFireAndSkope", &Level1_2Base::EnableDisableFireAndSkope);
 }

@@ -3,14 +3,21 @@
 // player's movement, stance control, device toggles, fire and scope away and give them back.
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
+#include "missions/mission_conditions.h"
 #include "missions/player_controls.h"
 
 namespace talvorek {
 
+class SceneLogic;
+
 class Level1_2Base : public ostov::Component {
  public:
   OSTOV_COMPONENT(Level1_2Base)
+
+  int BeginCartridges = 0;  // the mission's cartridge budget
+  ostov::Handle<::talvorek::SceneLogic> SceneLogic;
 
   // Movement, stance control, device toggles and move pad on or off; `isSetToLaw` lays the
   // player down, `isSetFire` switches fire and scope too.
@@ -18,6 +25,8 @@ class Level1_2Base : public ostov::Component {
   virtual void EnableDisableFireAndSkope(bool enable);
 
  protected:
+  // The mission's cartridge budget goes into the shot count.
+  void Start() override;
   FirstPersonSniper* Sniper() { return _controls.Find(GetWorld()); }
   // Movement, stance control, device toggles and the move pad.
   void SwitchMovement(bool enable);

@@ -10,7 +10,6 @@ namespace {
 
 using L = SoldierSetup::Listeners;
 using N = SoldierSetup::Navigation;
-using R = Soldier2AnimationScript::RunType;
 
 // A soldier who walks a route and stops at its points.
 SoldierSetup Walking(const char* label, float walk, float croach, float sight, bool watchful) {
@@ -23,23 +22,11 @@ SoldierSetup Walking(const char* label, float walk, float croach, float sight, b
   return s;
 }
 
-// A soldier who holds his post and fires long bursts.
-SoldierSetup Standing(const char* label, float walk, float croach, float sight, float bonus, bool defender) {
-  return {.Label = label,
-          .RemoveAgent = true,
-          .WalkDetect = walk,
-          .CroachDetect = croach,
-          .Sight = sight,
-          .Bonus = bonus,
-          .Miss = 0,
-          .BurstMin = 6,
-          .BurstMax = 9,
-          .Visual = true,
-          .Detects = true,
-          .Defender = defender ? std::optional<bool>(true) : std::nullopt,
-          .Mode = R::HereAndThere,
-          .AwareField = false,
-          .Move = false};
+// A soldier who holds his post and fires long bursts that do not miss.
+SoldierSetup Post(const char* label, float walk, float croach, float sight, float bonus, bool defender) {
+  SoldierSetup s = Standing(label, walk, croach, sight, bonus, 0);
+  if (defender) s.Defender = true;
+  return s;
 }
 
 const SoldierSetup kSoldier0 = [] {
@@ -65,43 +52,25 @@ const SoldierSetup kPatrol = [] {
   s.PauseMax = 4;
   return s;
 }();
-const SoldierSetup kProneSniper{.Label = "SoldierSniper",
-                                .RemoveAgent = true,
-                                .WalkDetect = 8,
-                                .CroachDetect = 5,
-                                .Sight = 80,
-                                .Bonus = 5,
-                                .BurstMin = 1,
-                                .BurstMax = 2,
-                                .Defender = true,
-                                .AwareField = false,
-                                .VerifyHeight = true,
-                                .VerifyHeightDelta = 3,
-                                .ColliderRadius = 0.2F,
-                                .ColliderCentre = {0, -0.05F, 0},
-                                .Prone = true,
-                                .Aware = false,
-                                .Move = false};
+const SoldierSetup kProneSniper = [] {
+  SoldierSetup s = ProneSniper("SoldierSniper", 80, 5);
+  s.VerifyHeightDelta = 3;
+  s.ColliderRadius = 0.2F;
+  s.ColliderCentre = {0, -0.05F, 0};
+  return s;
+}();
 const SoldierSetup kGuard = [] {
-  SoldierSetup s = Standing("SoldierGuard", 100, 90, 170, 10, false);
+  SoldierSetup s = Post("SoldierGuard", 100, 90, 170, 10, false);
   s.AnimatorOff = true;
   return s;
 }();
-const SoldierSetup kDefender = Standing("SoldierDefender", 150, 90, 90, 10, true);
-const SoldierSetup kSentry = Standing("SoldierSentry", 80, 60, 80, 20, true);
-const SoldierSetup kLookout = Standing("SoldierLookout", 90, 50, 90, 20, false);
+const SoldierSetup kDefender = Post("SoldierDefender", 150, 90, 90, 10, true);
+const SoldierSetup kSentry = Post("SoldierSentry", 80, 60, 80, 20, true);
+const SoldierSetup kLookout = Post("SoldierLookout", 90, 50, 90, 20, false);
 
 }  // namespace
 
-void Level1Manager::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
-
-void Level1Manager::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetSniperAutoLive(false);
-  logic->DisableToogleGroupRifle();
-}
+void Level1Manager::Init() { ApplyConditions(SceneLogic.Get(), {.DeadSignal = false, .Hour = std::nullopt}); }
 
 void Level1Manager::SetSettengSoldier0(int i) {
   ConfigureSoldier(SceneLogic.Get(), i, kSoldier0, nullptr, &VectorForSoldier0);
@@ -123,9 +92,7 @@ void Level1Manager::SetSettengSoldierLookout(int i) { ConfigureSoldier(SceneLogi
 
 OSTOV_DESCRIBE(Level1Manager) {
   type.Extends<Level1_2Base>();
-  type.Field("BeginCartridges", &Level1Manager::BeginCartridges)
-      .Field("SceneLogic", &Level1Manager::SceneLogic)
-      .Field("VectorForSoldier0", &Level1Manager::VectorForSoldier0)
+  type.Field("VectorForSoldier0", &Level1Manager::VectorForSoldier0)
       .Field("VectorForSoldierBlockPost", &Level1Manager::VectorForSoldierBlockPost)
       .Field("VectorForSoldierPatrol", &Level1Manager::VectorForSoldierPatrol)
       .Field("VectorForSoldierWalker", &Level1Manager::VectorForSoldierWalker);

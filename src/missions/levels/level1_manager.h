@@ -9,14 +9,10 @@
 
 namespace talvorek {
 
-class SceneLogic;
-
 class Level1Manager : public Level1_2Base {
  public:
   OSTOV_COMPONENT(Level1Manager)
 
-  int BeginCartridges = 0;  // the mission's cartridge budget
-  ostov::Handle<::talvorek::SceneLogic> SceneLogic;
   std::vector<ostov::Vec3> VectorForSoldier0;  // route points of SetSettengSoldier0, world metres
   std::vector<ostov::Vec3> VectorForSoldierBlockPost;
   std::vector<ostov::Vec3> VectorForSoldierPatrol;
@@ -38,9 +34,6 @@ class Level1Manager : public Level1_2Base {
   void SetSettengSoldierPatrol(int sceneLogicIndex);
   void SetSettengSoldierSentry(int sceneLogicIndex);
   void SetSettengSoldierLookout(int sceneLogicIndex);
-
- protected:
-  void Start() override;
 };
 
 }  // namespace talvorek

@@ -17,20 +17,7 @@ namespace {
 using R = Soldier2AnimationScript::RunType;
 
 const SoldierSetup kGuard = GuardPost("SoldierGuard", 170, 100);
-const SoldierSetup kProneSniper{.Label = "SoldierSniper",
-                                .RemoveAgent = true,
-                                .WalkDetect = 8,
-                                .CroachDetect = 5,
-                                .Sight = 600,
-                                .Bonus = 100,
-                                .BurstMin = 1,
-                                .BurstMax = 2,
-                                .Defender = true,
-                                .AwareField = false,
-                                .VerifyHeight = true,
-                                .Prone = true,
-                                .Aware = false,
-                                .Move = false};
+const SoldierSetup kProneSniper = ProneSniper("SoldierSniper", 600, 100);
 
 // The run points at the square: by the porch of the house on the rise, by the well, and the
 // gap between the sheds where the reserves gather.
@@ -40,19 +27,9 @@ constexpr ostov::Vec3 kSheds{-350.65F, 15.64F, 221.08F};
 
 }  // namespace
 
-void Level2Manager::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
-
 void Level2Manager::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic != nullptr) {
-    logic->DisableMarkerSet();
-    logic->SetDeadSignal();
-    logic->ChangeTimeHour(15);
-    logic->ChangeRifle(static_cast<int>(RiflesEnum::SVD));
-    logic->ChangeWeather(0);
-    logic->ChangeSpeedWind(0);
-    logic->SetSniperAutoLive(false);
-  }
+  ApplyConditions(SceneLogic.Get(),
+                  {.Rifle = RiflesEnum::SVD, .WindSpeed = 0, .Weather = 0, .LockDeviceToggles = false});
   for (ostov::Object* object : GetWorld().FindWithTag("EnemySoldier"))
     if (auto* crew = object->GetComponent<SecondNumberSoldierScript>()) crew->StopAmimatorSusb.emplace_back(this);
 }
@@ -125,9 +102,7 @@ void Level2Manager::SetSettengSoldierReserv2(int i) { SetSettengRunSoldierBase(i
 
 OSTOV_DESCRIBE(Level2Manager) {
   type.Extends<Level1_2Base>();
-  type.Field("BeginCartridges", &Level2Manager::BeginCartridges)
-      .Field("SceneLogic", &Level2Manager::SceneLogic)
-      .Field("FailMotorKilPrtner", &Level2Manager::FailMotorKilPrtner)
+  type.Field("FailMotorKilPrtner", &Level2Manager::FailMotorKilPrtner)
       .Field("FailMotorShot", &Level2Manager::FailMotorShot)
       .Field("FailMissMotor", &Level2Manager::FailMissMotor);
   type.Method("Init", &Level2Manager::Init)

@@ -9,14 +9,10 @@
 
 namespace talvorek {
 
-class SceneLogic;
-
 class Level2Manager : public Level1_2Base, public IEnemyDead {
  public:
   OSTOV_COMPONENT(Level2Manager)
 
-  int BeginCartridges = 0;  // the mission's cartridge budget
-  ostov::Handle<::talvorek::SceneLogic> SceneLogic;
   ostov::Handle<ostov::Director> FailMotorKilPrtner;  // played when a crew's second number is hit
   ostov::Handle<ostov::Director> FailMotorShot;       // the failure for too many shots
   ostov::Handle<ostov::Director> FailMissMotor;       // a further failure the scene may clear
@@ -41,9 +37,6 @@ class Level2Manager : public Level1_2Base, public IEnemyDead {
   void SetSettengSoldier2(int sceneLogicIndex);
   void SetSettengSoldierReserv1(int sceneLogicIndex);
   void SetSettengSoldierReserv2(int sceneLogicIndex);
-
- protected:
-  void Start() override;
 
  private:
   void SetSettengRunSoldierBase(int sceneLogicIndex, const ostov::Vec3& runVector, bool IsSitAfterRun,

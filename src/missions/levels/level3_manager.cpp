@@ -60,8 +60,6 @@ ostov::Object* FindHead(const ostov::Object& root) {
 
 }  // namespace
 
-void Level3Manager::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
-
 ostov::Object* Level3Manager::Spawned(int i) const {
   const ::talvorek::SceneLogic* logic = SceneLogic.Get();
   if (logic == nullptr || i < 0 || static_cast<size_t>(i) >= logic->Prefabs.size()) return nullptr;

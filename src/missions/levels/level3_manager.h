@@ -46,9 +46,6 @@ class Level3Manager : public LevelManagerBase {
   // The soldier falls dead at once: no kill is counted and nobody is told.
   void KillSoldier(int sceneLogicIndex);
 
- protected:
-  void Start() override;
-
  private:
   void SetSettengSoldierGuardBase(int sceneLogicIndex, bool autoDestroy);
   void SetSettengWalkerBase(int sceneLogicIndex, const char* label, const std::vector<ostov::Vec3>& route,

@@ -12,23 +12,18 @@
 namespace talvorek {
 
 void Level4Manager::Start() {
-  Level::SetCartridgeOnLevel(BeginCartridges);
+  LevelManagerBase::Start();
   if (TrigerLevel1.Get() == nullptr) ostov::Log::Error("{} has no trigger zone TrigerLevel1", GetObject().Path());
 }
 
+MissionConditions Level4Manager::Conditions() const {
+  return {.Rifle = RiflesEnum::SVU, .WindAlongZ = true, .WindSpeed = 5, .Weather = 2};
+}
+
 void Level4Manager::Init() {
+  LevelManagerBase::Init();
   ::talvorek::SceneLogic* logic = SceneLogic.Get();
   if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetDeadSignal();
-  logic->ChangeTimeHour(15);
-  logic->ChangeRifle(static_cast<int>(RiflesEnum::SVU));
-  logic->ChangeSpeedWindVectorZ(1);
-  logic->ChangeSpeedWindVectorX(0);
-  logic->ChangeSpeedWind(5);
-  logic->ChangeWeather(2);
-  logic->SetSniperAutoLive(false);
-  logic->DisableToogleGroupRifle();
   if (Soldier2AnimationScript* scene = soldScript4.Get())
     scene->StopAmimatorSusb = {ostov::Handle<IEnemyDead>(static_cast<IEnemyDead*>(logic))};
 }

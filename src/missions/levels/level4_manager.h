@@ -44,6 +44,7 @@ class Level4Manager : public LevelManagerBase, public IEnemyDead {
 
  protected:
   void Start() override;
+  MissionConditions Conditions() const override;
 
  private:
   void SetSettengChangePositionSoldier(int sceneLogicIndex, const std::vector<ostov::Vec3>& vectors);

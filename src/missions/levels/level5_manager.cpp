@@ -12,23 +12,15 @@
 
 namespace talvorek {
 
-void Level5Manager::Start() { Level::SetCartridgeOnLevel(BeginCartridges); }
-
-void Level5Manager::Init() {
-  ::talvorek::SceneLogic* logic = SceneLogic.Get();
-  if (logic == nullptr) return;
-  logic->DisableMarkerSet();
-  logic->SetDeadSignal();
-  logic->ChangeTimeHour(1);
-  logic->SetGlushitel(true);
-  logic->SetThermoScope(true);
-  logic->ChangeRifle(static_cast<int>(RiflesEnum::SV98));
-  logic->ChangeSpeedWindVectorZ(1);
-  logic->ChangeSpeedWindVectorX(0);
-  logic->ChangeSpeedWind(5);
-  logic->ChangeWeather(2);
-  logic->SetSniperAutoLive(false);
-  logic->DisableToogleGroupRifle();
+MissionConditions Level5Manager::Conditions() const {
+  // At night, with the thermal sight and a silenced rifle.
+  return {.Hour = 1,
+          .Suppressor = true,
+          .ThermalScope = true,
+          .Rifle = RiflesEnum::SV98,
+          .WindAlongZ = true,
+          .WindSpeed = 5,
+          .Weather = 2};
 }
 
 void Level5Manager::EnemyDead() {

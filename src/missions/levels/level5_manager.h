@@ -52,7 +52,6 @@ class Level5Manager : public LevelManagerBase, public IEnemyDead {
   ostov::Label* FailMissionText() const { return _failMissionText.Get(); }
   bool CrawlOrderGiven() const { return _disbleEnemyDead; }
 
-  void Init() override;
   void EnemyDead() override;
   void ShotFailAction() override;
   void TimelineSignal() {}
@@ -80,7 +79,7 @@ class Level5Manager : public LevelManagerBase, public IEnemyDead {
   void SetSettengChangePositionSoldier4(int i) { SetSettengChangePositionSoldier(i, vectorsForChangePositions3); }
 
  protected:
-  void Start() override;
+  MissionConditions Conditions() const override;
 
  private:
   void ProneWalk();

@@ -17,22 +17,67 @@ void Write(T& field, const std::optional<U>& value) {
 
 }  // namespace
 
-SoldierSetup GuardPost(const char* label, float sight, float miss) {
+SoldierSetup Standing(const char* label, float walk, float croach, float sight, float bonus, float miss) {
   return {.Label = label,
           .RemoveAgent = true,
-          .WalkDetect = 100,
-          .CroachDetect = 90,
+          .WalkDetect = walk,
+          .CroachDetect = croach,
           .Sight = sight,
-          .Bonus = 10,
+          .Bonus = bonus,
           .Miss = miss,
           .BurstMin = 6,
           .BurstMax = 9,
           .Visual = true,
           .Detects = true,
-          .AnimatorOff = true,
           .Mode = Soldier2AnimationScript::RunType::HereAndThere,
           .AwareField = false,
           .Move = false};
+}
+
+SoldierSetup GuardPost(const char* label, float sight, float miss) {
+  SoldierSetup s = Standing(label, 100, 90, sight, 10, miss);
+  s.AnimatorOff = true;
+  return s;
+}
+
+SoldierSetup ProneSniper(const char* label, float sight, float bonus) {
+  return {.Label = label,
+          .RemoveAgent = true,
+          .WalkDetect = 8,
+          .CroachDetect = 5,
+          .Sight = sight,
+          .Bonus = bonus,
+          .BurstMin = 1,
+          .BurstMax = 2,
+          .Defender = true,
+          .AwareField = false,
+          .VerifyHeight = true,
+          .Prone = true,
+          .Aware = false,
+          .Move = false};
+}
+
+SoldierSetup Dash(const char* label) {
+  return {.Label = label,
+          .Sight = 170,
+          .Miss = 5,
+          .BurstMin = 6,
+          .BurstMax = 9,
+          .Route = true,
+          .Aware = true,
+          .Move = true,
+          .Nav = SoldierSetup::Navigation::Stop,
+          .PauseMin = 0,
+          .PauseMax = 1,
+          .DrawPause = true};
+}
+
+Soldier2AnimationScript* ConfigureDash(SceneLogic* logic, int index, const SoldierSetup& row,
+                                       const ostov::Vec3& point) {
+  const std::vector<ostov::Vec3> route{point};
+  Soldier2AnimationScript* soldier = ConfigureSoldier(logic, index, row, nullptr, &route);
+  if (soldier != nullptr) soldier->IsRotataToTargetAfterRun = true;
+  return soldier;
 }
 
 Soldier2AnimationScript* ConfigureSoldier(SceneLogic* logic, int index, const SoldierSetup& row, IEnemyDead* manager,

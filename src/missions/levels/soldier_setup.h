@@ -60,9 +60,21 @@ struct SoldierSetup {
   bool DrawPause = false;  // draw the first pause from the bounds
 };
 
-// A guard who holds his post, watches by sight and fires long bursts with his animator resting:
-// the stationary guards of the village missions.
+// A guard who holds his post, watches by sight and fires long bursts of 6 to 8; the ranges are in
+// metres, `bonus` added to them per counted shot of the player.
+SoldierSetup Standing(const char* label, float walk, float croach, float sight, float bonus, float miss);
+
+// A standing guard with his animator resting as he fires: the stationary guards of the village
+// missions.
 SoldierSetup GuardPost(const char* label, float sight, float miss);
+
+// A sniper who lies still at his post and fires single shots, keeping his height: he sees a
+// walking player at 8 m and a crouching one at 5 m, and `sight` m by sight.
+SoldierSetup ProneSniper(const char* label, float sight, float bonus);
+
+// A soldier who dashes by the navigation mesh to one point, stops there after a pause of under a
+// second and fires bursts of 6 to 8 with a miss of 5 m; he sees 170 m.
+SoldierSetup Dash(const char* label);
 
 // Applies `row` to the soldier at `index` of the driver's spawned objects, with `route` as its
 // route when the row takes one; `manager` is the manager that hears of the death after the
@@ -71,5 +83,8 @@ SoldierSetup GuardPost(const char* label, float sight, float miss);
 Soldier2AnimationScript* ConfigureSoldier(SceneLogic* logic, int index, const SoldierSetup& row,
                                           IEnemyDead* manager = nullptr,
                                           const std::vector<ostov::Vec3>* route = nullptr);
+
+// Applies a dash `row` with `point` as its one route point; there the soldier turns to his target.
+Soldier2AnimationScript* ConfigureDash(SceneLogic* logic, int index, const SoldierSetup& row, const ostov::Vec3& point);
 
 }  // namespace talvorek
