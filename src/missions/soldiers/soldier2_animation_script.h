@@ -4,7 +4,8 @@
 // stance and grown by his shots, checks sight from its head, fires tracer bursts at the player,
 // reloads, and on a hit falls as a ragdoll, registers the kill and tells its death listeners.
 // Mission scripts configure it through the public members below, best before its start.
-// Combat lives in soldier2_combat.cpp, movement in soldier2_movement.cpp.
+// Its start, state and death live in soldier2_animation_script.cpp, combat in soldier2_combat.cpp,
+// movement in soldier2_movement.cpp.
 
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct HitInfo;
 class Soldier2AnimationScript : public ostov::Component, public IEnemySoldier, public ostov::IAnimatorMove {
  public:
   OSTOV_COMPONENT(Soldier2AnimationScript)
+
+  static constexpr int MagazineRounds = 30;  // rounds in a magazine
 
   // How the soldier moves.
   enum class RunType : int { HereAndThere = 0, RunAndFireToTarget = 1, RunToVectorAlgoritm = 2, Navigation = 3 };
