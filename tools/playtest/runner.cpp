@@ -23,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/world_text.h"
 #include "playtest/marksman.h"
 
 namespace talvorek::playtest {
@@ -105,6 +106,19 @@ bool Runner::HasText(const std::string& part) const {
   for (const auto& t : ostov::UiInspector(_host.Ui()).Texts())
     if (t.Text.find(part) != std::string::npos) return true;
   return false;
+}
+
+std::optional<std::string> Runner::LabelText(const std::string& name) const {
+  auto endsWith = [&](const std::string& path) {
+    return path == name ||
+           (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+            path[path.size() - name.size() - 1] == '/');
+  };
+  for (const auto& t : ostov::UiInspector(_host.Ui()).Texts())
+    if (endsWith(t.Path)) return t.Text;
+  for (const ostov::WorldText* text : _host.GetWorld().FindAll<ostov::WorldText>())
+    if (text->GetObject().ActiveInHierarchy() && endsWith(text->GetObject().Path())) return text->Text();
+  return std::nullopt;
 }
 
 bool Runner::SceneReady(const std::string& name) const {
@@ -260,6 +274,11 @@ bool Runner::Execute(const Command& c) {
     return WaitFor(
         c, [&] { return !present(); }, "the object " + a[0] + " to go");
   if (c.Name == "expect-text") return HasText(a[0]) || Fail(c, "no visible text holds \"" + a[0] + "\"");
+  if (c.Name == "expect-label") {
+    const std::optional<std::string> shown = LabelText(a[0]);
+    if (!shown) return Fail(c, "no visible label or model text is named " + a[0]);
+    return *shown == a[1] || Fail(c, fmt::format("{} shows \"{}\", not \"{}\"", a[0], *shown, a[1]));
+  }
   if (c.Name == "expect-no-text") return !HasText(a[0]) || Fail(c, "a visible text holds \"" + a[0] + "\"");
   if (c.Name == "dump") {
     std::printf("%s\n", Dump().c_str());

@@ -34,6 +34,9 @@ class Runner {
   bool Advance(double seconds);
   bool WaitFor(const Command& c, const std::function<bool()>& done, const std::string& what);
   bool HasText(const std::string& part) const;
+  // What the label or the model's text named `name` (a name, or the end of a path) shows, when it
+  // is visible: the first such label on the screen, else the text on that part of a model.
+  std::optional<std::string> LabelText(const std::string& name) const;
   bool SceneReady(const std::string& name) const;
   // Taps a widget by its name or label, or else a part of a model in view by its name.
   bool Tap(const Command& c);
