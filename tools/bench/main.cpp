@@ -1,20 +1,32 @@
 // Times the game's hot paths and prints one "name value" a line.
 //   bench                every benchmark
 //   bench solver         solver.shot_ms: the median time of one aimed ORSIS338 shot, all its points
+//   bench start          start.menu_s: from the process's start to a main menu that takes a tap
+//   bench switches [N]   switches.rss_mb after the first return to the main menu and after N scene
+//                        switches (30 by default), between the menu and the gameplay scenes in turn
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
-//                        (median frame with drawing, at 1280x720 headless, read back), NAME.scope_frame_ms
-//                        (the same through the scope at its highest magnification, where the scene has
-//                        the player's rig), NAME.draw_calls; and peak_rss_mb of the whole run
+//                        (median frame with drawing at the options' resolution, headless, read back),
+//                        NAME.scope_frame_ms (the same through the scope at its highest magnification,
+//                        where the scene has the player's rig), NAME.draw_calls; and peak_rss_mb of the
+//                        whole run. A scene that the menus launch with a scenario is reached from the
+//                        main menu by a player's taps, and measured at its busiest moment; its load
+//                        runs from the launching tap to the first frame of play.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "ballistics/rifles/catalogue.h"
 #include "ballistics/solver/ballistic.h"
+#include "core/game_settings.h"
+#include "core/scenes/scene_helper.h"
 #include "core/startup/host_services.h"
 #include "core/startup/screen_resolution.h"
 #include "core/weapon_state.h"
@@ -26,9 +38,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "player/views/on_aim.h"
+#include "playtest/runner.h"
+#include "playtest/script.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +78,53 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Scenes that open on nothing without the scenario a menu hands them: the taps from the main
+// menu to the launch, the launch (timed as the load) and the play up to the busiest moment.
+struct Route {
+  const char* scene;
+  const char* menus;
+  const char* launch;
+  const char* play;
+};
+
+constexpr Route kRoutes[] = {
+    // The first course with its first zone's figures raised.
+    {"PracticeShoting",
+     "tap Practice\nwait-scene TreningSelect\ntap PracticeShoting1\nwait 0.3\ntap Start\n"
+     "wait-scene AmmoSelect\nwait 1\n",
+     "tap MainButton\nwait-scene PracticeShoting\n", "wait-text \"Упражнение 1\"\nwait 3\n"},
+    // The village's first stage, its patrols on their way.
+    {"Kelmor1",  // The first visit to the campaign or the matches asks whether to take the lesson first.
+     "tap Campaign\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Campaign\nwait-scene CampaignSelect\ntap "
+     "Berkino\n",
+     "tap Start\nwait-scene Kelmor1\n", "wait-text \"этап 1 из 3\"\nwait 5\n"},
+    // The long silhouettes: every steel animal of the match range stands down the lane.
+    {"Tournament",
+     "tap Tournaments\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Tournaments\nwait-scene "
+     "TournamentSelect\ntap SilhouetteLong\nwait 0.3\n",
+     "tap Start\nwait-scene Tournament\n", "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
+    // The short silhouettes, the first series up on all five lanes.
+    {"TournamentTir",
+     "tap Tournaments\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Tournaments\nwait-scene "
+     "TournamentSelect\ntap SilhouetteShort\nwait 0.3\n",
+     "tap Start\nwait-scene TournamentTir\n", "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
+};
+
+const Route* RouteTo(const std::string& name) {
+  for (const Route& r : kRoutes)
+    if (name == r.scene) return &r;
+  return nullptr;
+}
+
+bool Play(playtest::Runner& runner, const char* text) {
+  const playtest::Script script = playtest::ParseScript(text);
+  if (!script.Error.empty()) {
+    std::fprintf(stderr, "bench: a route does not parse:%s\n", script.Error.c_str());
+    return false;
+  }
+  return runner.Run(script);
+}
+
 // The scene as the game loads it, then its frames: first without drawing, then with.
 bool Scene(const std::string& name) {
   std::string error;
@@ -70,20 +133,31 @@ bool Scene(const std::string& name) {
     std::fprintf(stderr, "bench: %s\n", error.c_str());
     return false;
   }
-  RegisterGame(ostov::TypeRegistry::Shared());
-  core::ConnectServices(*host);
-  // The world is drawn at the options' resolution, as the game's scene service sets it.
-  ScreenResolution::Apply();
   constexpr float kFrame = 1.0F / 60;
-  const auto loadStart = std::chrono::steady_clock::now();
-  try {
-    host->GetContent().LoadScene(name);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "bench: the scene %s did not load: %s\n", name.c_str(), e.what());
-    return false;
+  std::chrono::steady_clock::time_point loadStart;
+  const Route* route = RouteTo(name);
+  playtest::Runner runner(*host, "bench " + name);
+  if (route != nullptr) {
+    if (!Play(runner, route->menus)) return false;
+    loadStart = std::chrono::steady_clock::now();
+    if (!Play(runner, route->launch)) return false;
+  } else {
+    RegisterGame(ostov::TypeRegistry::Shared());
+    core::ConnectServices(*host);
+    // The world is drawn at the options' resolution, as the game's scene service sets it.
+    ScreenResolution::Apply();
+    loadStart = std::chrono::steady_clock::now();
+    try {
+      host->GetContent().LoadScene(name);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench: the scene %s did not load: %s\n", name.c_str(), e.what());
+      return false;
+    }
   }
   host->Frame(kFrame);  // the first frame makes what the scene draws
+  host->Capture();
   const double load = Seconds(loadStart);
+  if (route != nullptr && !Play(runner, route->play)) return false;
   for (int i = 0; i < 30; ++i) host->Frame(kFrame);
 
   std::vector<double> logic;
@@ -104,7 +178,8 @@ bool Scene(const std::string& name) {
     return MedianMs(frames);
   };
   const double frame = drawn();
-  const int drawCalls = host->GetRenderer().Stats().drawCalls;
+  // The larger count of the two views.
+  int drawCalls = host->GetRenderer().Stats().drawCalls;
   std::printf("%s.load_s %s\n", name.c_str(), ostov::FormatFixed(load, 2).c_str());
   std::printf("%s.logic_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(logic), 2).c_str());
   std::printf("%s.frame_ms %s\n", name.c_str(), ostov::FormatFixed(frame, 1).c_str());
@@ -117,9 +192,113 @@ bool Scene(const std::string& name) {
     aim->SetMagnification();
     for (int i = 0; i < 10; ++i) host->Frame(kFrame);
     std::printf("%s.scope_frame_ms %s\n", name.c_str(), ostov::FormatFixed(drawn(), 1).c_str());
+    drawCalls = std::max(drawCalls, host->GetRenderer().Stats().drawCalls);
     aim->OnOf(false, false, false, false);
   }
   std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
+  return true;
+}
+
+// Seconds since this process began, as the kernel counts it (to a clock tick).
+double ProcessAge() {
+  std::ifstream statFile("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+  // The fields after the command's name, which may hold spaces, start with the third.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22; ++i) fields >> field;
+  double startTicks = 0;
+  fields >> startTicks;
+  double uptime = 0;
+  std::ifstream("/proc/uptime") >> uptime;
+  return uptime - startTicks / double(sysconf(_SC_CLK_TCK));
+}
+
+// The game as it starts, until the main menu is drawn with its campaign button ready for a tap.
+bool Start() {
+  std::string error;
+  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  if (!host || !StartGame(*host)) {
+    std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
+    return false;
+  }
+  auto usable = [&] {
+    const auto button = ostov::UiInspector(host->Ui()).Find("Campaign");
+    return button && !button->Hidden && !button->Covered && button->Interactable;
+  };
+  for (int frame = 0; !usable(); ++frame) {
+    if (frame > 600) {
+      std::fprintf(stderr, "bench: the main menu did not come up in 10 s of play\n");
+      return false;
+    }
+    host->Frame(1.0F / 60);
+  }
+  host->Capture();
+  std::printf("start.menu_s %s\n", ostov::FormatFixed(ProcessAge(), 2).c_str());
+  return true;
+}
+
+double ResidentMb() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Scene switches as the menus ask for them, each gameplay scene drawn once, the main menu in
+// between; what the process holds after the first round trip and after the last switch.
+bool Switches(int count) {
+  std::string error;
+  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  if (!host || !StartGame(*host)) {
+    std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
+    return false;
+  }
+  struct Launch {
+    const char* scene;
+    const char* content;  // the scenario's content key; null: a plain scene
+    bool package;         // loaded by key, as a content package
+  };
+  constexpr Launch kLaunches[] = {{"Kelmor0", nullptr, false},
+                                  {"Kelmor1", "Kelmor1Scene2", true},
+                                  {"Tournament", "SilhouetteLong", true},
+                                  {"TournamentTir", "SilhouetteShort", false},
+                                  {"PracticeShoting", "PracticeShoting1", true},
+                                  {"Training", nullptr, false}};
+  auto reach = [&](const std::string& scene) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      host->Frame(1.0F / 60);
+      const SceneHelper* service = SceneHelper::Instance();
+      if (host->GetWorld().FindScene(scene) != nullptr && service != nullptr && service->DoneLoading() &&
+          host->GetWorld().FindWithTag("LoadingScreen").empty()) {
+        for (int i = 0; i < 10; ++i) host->Frame(1.0F / 60);
+        host->Capture();
+        return true;
+      }
+    }
+    std::fprintf(stderr, "bench: the scene %s did not come in a minute of play\n", scene.c_str());
+    return false;
+  };
+  if (!reach("Main")) return false;
+  double first = 0;
+  for (int i = 0; i < count; ++i) {
+    if (i % 2 == 1) {
+      SceneHelper::LoadLevel("Main", false);
+      if (!reach("Main")) return false;
+      if (i == 1) first = ResidentMb();
+      continue;
+    }
+    const Launch& launch = kLaunches[std::size_t(i / 2) % std::size(kLaunches)];
+    GameSettings::ContentKeys.clear();
+    if (launch.content != nullptr) GameSettings::ContentKeys.emplace_back(launch.content);
+    if (launch.package)
+      SceneHelper::LoadBrenvarLevel(launch.scene);
+    else
+      SceneHelper::LoadLevel(launch.scene, launch.content != nullptr);
+    if (!reach(launch.scene)) return false;
+  }
+  std::printf("switches.rss_mb %s after 2, %s after %d\n", ostov::FormatFixed(first, 0).c_str(),
+              ostov::FormatFixed(ResidentMb(), 0).c_str(), count);
   return true;
 }
 
@@ -133,6 +312,8 @@ void PeakMemory() {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
+  if (which == "start") return Start() ? 0 : 1;
+  if (which == "switches") return Switches(argc > 2 ? std::max(std::atoi(argv[2]), 2) : 30) ? 0 : 1;
   if (which == "scene") {
     if (argc < 3) {
       std::fprintf(stderr, "bench: scene takes the scene's name, e.g. bench scene Training\n");
@@ -143,7 +324,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (which != "all" && which != "solver") {
-    std::fprintf(stderr, "bench: unknown benchmark %s (known: solver, scene NAME)\n", which.c_str());
+    std::fprintf(stderr, "bench: unknown benchmark %s (known: start, solver, switches, scene NAME)\n", which.c_str());
     return 2;
   }
   Solver();

@@ -33,6 +33,10 @@ struct RenderItem {
   // follow the scope's zoom. The distance is from the camera to the centre of the bounds.
   float detailMin = 0;
   float detailMax = std::numeric_limits<float>::infinity();
+  // A node of a tree of detail (the ground): distances are then to the nearest point of a box,
+  // detailMin to the item's own bounds and detailMax to these, its parent's, so that a node is
+  // drawn where its parent is split and it is not. The root gives its own bounds.
+  std::optional<Bounds> detailParent;
   // Not drawn in views magnified more than this: near growth that a sight focused far off
   // would show only as a blur across the picture.
   float maxMagnification = std::numeric_limits<float>::infinity();
@@ -40,6 +44,10 @@ struct RenderItem {
   // skinned meshes, whose bones move the vertices).
   std::optional<Bounds> bounds;
 };
+
+// Whether an item is within its range of detail for bounds `b` seen from `eye`, where each
+// metre counts `detailPerMetre` (the quality's detail scale over the magnification).
+bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, float detailPerMetre);
 
 struct LineVertex {
   Vec3 position;

@@ -64,6 +64,17 @@ void ApplyDefaults(const Shader& shader, const Material& material) {
 
 }  // namespace
 
+bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, float detailPerMetre) {
+  if (!item.detailParent) {
+    const float detail = glm::length(b.Center() - eye) * detailPerMetre;
+    return detail >= item.detailMin && detail < item.detailMax;
+  }
+  auto nearest = [&](const Bounds& box) {
+    return glm::length(glm::clamp(eye, box.min, box.max) - eye) * detailPerMetre;
+  };
+  return nearest(b) >= item.detailMin && nearest(*item.detailParent) < item.detailMax;
+}
+
 Renderer::Renderer(Device& device, ShaderLibrary& shaders) : _device(device), _shaders(shaders) {
   _defaultMaterial = std::make_unique<Material>("lit");
   _skyMaterial = std::make_unique<Material>("sky");
@@ -270,8 +281,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
     auto seen = [&](const Bounds& b) {
-      const float detail = glm::length(b.Center() - pass.cameraPosition) * detailPerMetre;
-      return detail >= item.detailMin && detail < item.detailMax && pass.frustum.Intersects(b);
+      return InDetailRange(item, b, pass.cameraPosition, detailPerMetre) && pass.frustum.Intersects(b);
     };
     DrawEntry e;
     e.item = &item;

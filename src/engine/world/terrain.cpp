@@ -15,7 +15,7 @@
 namespace ostov {
 
 namespace {
-constexpr int kLevels = 5;  // strides 1, 2, 4, 8, 16 samples
+constexpr int kPatchCells = 32;  // cells per side of every patch, at the patch's own stride
 }
 
 OSTOV_DESCRIBE(TerrainFlat) {
@@ -179,76 +179,81 @@ void Terrain::UpdateCollider() {
       {.Columns = map.Samples(), .Rows = map.Samples(), .Spacing = double(map.Spacing()), .Heights = map.Heights()});
 }
 
-void Terrain::BuildChunks() {
+float Terrain::LevelDistance(int level) const { return level == 0 ? 0.0F : DetailDistance * float(1 << (level - 1)); }
+
+void Terrain::BuildPatches() {
   _meshesStale = false;
-  _chunks.clear();
+  _patches.clear();
+  const int cells = _heights->Samples() - 1;
+  int top = 0;
+  while ((kPatchCells << top) < cells) ++top;
+  AddPatch(top, 0, 0, -1);
+}
+
+void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   const Heightmap& map = *_heights;
   const Vec3 corner = GetObject().Position();
   const int cells = map.Samples() - 1;
-  _chunkCells = std::min(64, cells);
-  const int perSide = (cells + _chunkCells - 1) / _chunkCells;
-  for (int cz = 0; cz < perSide; ++cz) {
-    for (int cx = 0; cx < perSide; ++cx) {
-      Chunk chunk;
-      const int x0 = cx * _chunkCells;
-      const int z0 = cz * _chunkCells;
-      const int x1 = std::min(x0 + _chunkCells, cells);
-      const int z1 = std::min(z0 + _chunkCells, cells);
-      for (int level = 0; level < kLevels; ++level) {
-        const int stride = std::min(1 << level, std::max(x1 - x0, 1));
-        MeshData mesh;
-        std::vector<int> xs;
-        std::vector<int> zs;
-        for (int x = x0; x < x1; x += stride) xs.push_back(x);
-        xs.push_back(x1);
-        for (int z = z0; z < z1; z += stride) zs.push_back(z);
-        zs.push_back(z1);
-        const int nx = int(xs.size());
-        const int nz = int(zs.size());
-        auto vertex = [&](int x, int z, float drop) {
-          mesh.positions.push_back(corner +
-                                   Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
-          mesh.normals.push_back(map.SampleNormal(x, z));
-          return std::uint32_t(mesh.positions.size() - 1);
-        };
-        for (int j = 0; j < nz; ++j)
-          for (int i = 0; i < nx; ++i) vertex(xs[std::size_t(i)], zs[std::size_t(j)], 0);
-        auto at = [&](int i, int j) { return std::uint32_t(j * nx + i); };
-        for (int j = 0; j + 1 < nz; ++j) {
-          for (int i = 0; i + 1 < nx; ++i) {
-            const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
-            mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
-          }
-        }
-        // A skirt round the edge hides the cracks where a neighbour is drawn coarser.
-        const float drop = 1.5F + map.Spacing() * float(stride) * 0.5F;
-        std::vector<std::pair<int, int>> ring;
-        for (int i = 0; i < nx; ++i) ring.emplace_back(i, 0);
-        for (int j = 1; j < nz; ++j) ring.emplace_back(nx - 1, j);
-        for (int i = nx - 2; i >= 0; --i) ring.emplace_back(i, nz - 1);
-        for (int j = nz - 2; j >= 0; --j) ring.emplace_back(0, j);
-        std::vector<std::uint32_t> lower;
-        for (const auto& [i, j] : ring) lower.push_back(vertex(xs[std::size_t(i)], zs[std::size_t(j)], drop));
-        for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
-          const auto top0 = at(ring[k].first, ring[k].second);
-          const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
-          const auto low0 = lower[k], low1 = lower[k + 1];
-          mesh.indices.insert(mesh.indices.end(), {top0, low0, top1, top1, low0, low1});
-          mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
-        }
-        auto asset = std::make_shared<MeshAsset>(std::move(mesh));
-        asset->keepData = false;  // the collider and decals read the height map, not these
-        if (level == 0) chunk.bounds = asset->LocalBounds();
-        chunk.levels.push_back(std::move(asset));
-        if (stride >= x1 - x0) break;
-      }
-      _chunks.push_back(std::move(chunk));
+  const int span = kPatchCells << level;
+  const int x1 = std::min(x0 + span, cells);
+  const int z1 = std::min(z0 + span, cells);
+  const int stride = std::min(1 << level, std::max(std::max(x1 - x0, z1 - z0), 1));
+  MeshData mesh;
+  std::vector<int> xs;
+  std::vector<int> zs;
+  for (int x = x0; x < x1; x += stride) xs.push_back(x);
+  xs.push_back(x1);
+  for (int z = z0; z < z1; z += stride) zs.push_back(z);
+  zs.push_back(z1);
+  const int nx = int(xs.size());
+  const int nz = int(zs.size());
+  auto vertex = [&](int x, int z, float drop) {
+    mesh.positions.push_back(corner + Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
+    mesh.normals.push_back(map.SampleNormal(x, z));
+    return std::uint32_t(mesh.positions.size() - 1);
+  };
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) vertex(xs[std::size_t(i)], zs[std::size_t(j)], 0);
+  auto at = [&](int i, int j) { return std::uint32_t(j * nx + i); };
+  for (int j = 0; j + 1 < nz; ++j) {
+    for (int i = 0; i + 1 < nx; ++i) {
+      const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
+      mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
     }
   }
+  // A skirt round the edge hides the cracks where a neighbour is drawn coarser.
+  const float drop = 1.5F + map.Spacing() * float(stride) * 0.5F;
+  std::vector<std::pair<int, int>> ring;
+  for (int i = 0; i < nx; ++i) ring.emplace_back(i, 0);
+  for (int j = 1; j < nz; ++j) ring.emplace_back(nx - 1, j);
+  for (int i = nx - 2; i >= 0; --i) ring.emplace_back(i, nz - 1);
+  for (int j = nz - 2; j >= 0; --j) ring.emplace_back(0, j);
+  std::vector<std::uint32_t> lower;
+  for (const auto& [i, j] : ring) lower.push_back(vertex(xs[std::size_t(i)], zs[std::size_t(j)], drop));
+  for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+    const auto top0 = at(ring[k].first, ring[k].second);
+    const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
+    const auto low0 = lower[k], low1 = lower[k + 1];
+    mesh.indices.insert(mesh.indices.end(), {top0, low0, top1, top1, low0, low1});
+    mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
+  }
+  Patch patch;
+  patch.mesh = std::make_shared<MeshAsset>(std::move(mesh));
+  patch.mesh->keepData = false;  // the collider and decals read the height map, not these
+  patch.bounds = patch.mesh->LocalBounds();
+  patch.level = level;
+  patch.parent = parent;
+  const int index = int(_patches.size());
+  _patches.push_back(std::move(patch));
+  if (level == 0) return;
+  const int half = span / 2;
+  for (int dz = 0; dz < 2; ++dz)
+    for (int dx = 0; dx < 2; ++dx)
+      if (x0 + dx * half < cells && z0 + dz * half < cells) AddPatch(level - 1, x0 + dx * half, z0 + dz * half, index);
 }
 
 void Terrain::Submit(RenderScene& scene) {
-  if (_meshesStale) BuildChunks();
+  if (_meshesStale) BuildPatches();
   if (_material == nullptr) _material = MakeTerrainMaterial(_paint, _heights->Size());
   const Vec3 corner = GetObject().Position();
   _material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
@@ -257,22 +262,23 @@ void Terrain::Submit(RenderScene& scene) {
     Surface = {look.snow, look.autumn, look.wetness};
   }
   _material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
-  for (const Chunk& chunk : _chunks) {
-    float from = 0;
-    for (std::size_t level = 0; level < chunk.levels.size(); ++level) {
-      const bool last = level + 1 == chunk.levels.size();
-      const float to = last ? std::numeric_limits<float>::infinity() : DetailDistance * float(1 << level);
-      RenderItem item;
-      item.mesh = &chunk.levels[level]->Gpu();
-      item.material = _material.get();
-      item.layer = Layer;
-      item.castShadows = false;
-      item.detailMin = from;
-      item.detailMax = to;
-      item.bounds = chunk.bounds;
-      scene.items.push_back(item);
-      from = to;
+  // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
+  // the ground, and its patches are culled in each depth slice on their own.
+  for (const Patch& patch : _patches) {
+    RenderItem item;
+    item.mesh = &patch.mesh->Gpu();
+    item.material = _material.get();
+    item.layer = Layer;
+    item.castShadows = false;
+    item.bounds = patch.bounds;
+    item.detailMin = LevelDistance(patch.level);
+    if (patch.parent >= 0) {
+      item.detailMax = LevelDistance(patch.level + 1);
+      item.detailParent = _patches[std::size_t(patch.parent)].bounds;
+    } else {
+      item.detailParent = patch.bounds;
     }
+    scene.items.push_back(item);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The ground of a scene: heights from a recipe (with the level areas, set heights and roads
-// of the shaping components below it), drawn in square chunks with coarser levels of detail
-// farther off (distance divided by magnification), coloured by its own shader, with a
-// collider that splits its cells as the drawn ground does, and the height content stands on.
+// of the shaping components below it), drawn as a tree of square patches, each of the same
+// number of cells: near the eye small ones with every sample, farther off (distance divided by
+// magnification) larger ones with fewer, so that the far land takes a few draws. Coloured by its
+// own shader, with a collider that splits its cells as the drawn ground does, and the height
+// content stands on.
 //
 // The terrain's corner sample lies at its object's position; the ground spreads along +x and
 // +z. Heights are metres above that position.
@@ -63,9 +65,9 @@ class Terrain : public RenderSource {
   float ValleyAxis = 0;  // degrees from +x toward +z
   Vec2 ValleyHalfSize{2500, 600};
   float ValleyShoulder = 1400;
-  // Metres (distance / magnification) at which the first coarser level takes over; each
-  // next level at twice the distance.
-  float DetailDistance = 700;
+  // Metres (distance / magnification, to the nearest point of a patch) at which the first
+  // coarser level takes over; each next level at twice the distance.
+  float DetailDistance = 500;
   int Layer = 0;
 
   // Heights, metres above the object; edits through SetHeights.
@@ -105,21 +107,27 @@ class Terrain : public RenderSource {
   void OnDestroy() override;
 
  private:
-  struct Chunk {
-    std::vector<std::shared_ptr<MeshAsset>> levels;  // finest first
+  // A patch of the tree: level 0 draws every sample, each level up covers twice the span
+  // with every other sample of the level below.
+  struct Patch {
+    std::shared_ptr<MeshAsset> mesh;
     Bounds bounds;
+    int level = 0;
+    int parent = -1;  // index in _patches; -1 for the root
   };
   TerrainRecipe Recipe() const;
   void Apply();
-  void BuildChunks();
+  void BuildPatches();
+  void AddPatch(int level, int x0, int z0, int parent);
+  // Metres (distance / magnification) from which a patch of `level` is fine enough.
+  float LevelDistance(int level) const;
   void UpdateCollider();
 
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
   std::shared_ptr<TextureAsset> _paint;
   Image _paintImage;
   std::shared_ptr<Material> _material;
-  std::vector<Chunk> _chunks;
-  int _chunkCells = 64;
+  std::vector<Patch> _patches;
   bool _meshesStale = true;
   bool _colliderStale = true;
 };

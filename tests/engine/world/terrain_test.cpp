@@ -7,6 +7,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register.h"
 #include "engine/render/components.h"
+#include "engine/render/gl_test.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/object.h"
 #include "engine/world/register.h"
 #include "engine/world/terrain.h"
@@ -108,6 +110,57 @@ TEST_F(TerrainScene, EditedHeightsAreWhatTheGroundAndContentReport) {
   terrain.SetHeights(64, 10, 2, {0.5F, 0.5F});
   EXPECT_FLOAT_EQ(terrain.GetHeights(0, 11, 1, 1)[0], 0);
   EXPECT_FLOAT_EQ(terrain.GetHeights(64, 10, 1, 1)[0], 0.5F);
+}
+
+class TerrainDrawing : public GlTest {
+ protected:
+  static void SetUpTestSuite() {
+    GlTest::SetUpTestSuite();
+    RegisterRender(TypeRegistry::Shared());
+    RegisterPhysics(TypeRegistry::Shared());
+    RegisterWorld(TypeRegistry::Shared());
+  }
+  Engine engine;
+};
+
+// Wherever the eye and whatever the magnification, each spot of ground is drawn by one patch
+// alone (no hole, nothing twice), and the spot under the eye by a patch of every sample.
+TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
+  engine.GetWorld().CreateScene("Test");
+  Object& o = engine.GetWorld().CreateObject("Ground");
+  o.LocalPosition = Vec3(-1024, 0, -1024);
+  Terrain& terrain = o.AddComponent<Terrain>();
+  terrain.Samples = 257;  // 8 m cells, 2048 m across
+  terrain.Size = 2048;
+  terrain.DetailDistance = 200;
+  terrain.Rebuild();
+  RenderScene scene;
+  terrain.Submit(scene);
+  ASSERT_GT(scene.items.size(), 4U);
+  const Vec3 eyes[] = {{0, 20, 0}, {-1000, 5, -1000}, {300, 40, -700}, {1500, 10, 200}};
+  for (const Vec3& eye : eyes) {
+    for (float magnification : {1.0F, 6.0F, 40.0F}) {
+      const float perMetre = 1 / magnification;
+      for (float x = -1020; x < 1024; x += 48) {
+        for (float z = -1020; z < 1024; z += 48) {
+          int drawn = 0;
+          float width = 0;
+          for (const RenderItem& item : scene.items) {
+            const Bounds& b = *item.bounds;
+            if (x < b.min.x || x > b.max.x || z < b.min.z || z > b.max.z) continue;
+            if (!InDetailRange(item, b, eye, perMetre)) continue;
+            ++drawn;
+            width = b.max.x - b.min.x;
+          }
+          ASSERT_EQ(drawn, 1) << "eye " << eye.x << "," << eye.z << " x" << magnification << " at " << x << "," << z;
+          const bool underEye = std::abs(x - eye.x) < 40 && std::abs(z - eye.z) < 40;
+          if (underEye) {
+            EXPECT_NEAR(width, 256, 1) << eye.x << "," << eye.z;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
