@@ -326,7 +326,15 @@ void SceneLogic::ChangeSpeedWind(int speed) {
 }
 
 void SceneLogic::SetGlushitel(bool enable) { WeaponState::IsGlushitel = enable; }
-void SceneLogic::SetNightScope(bool enable) { WeaponState::IsNight = enable; }
+// The kind of sight is read when the rifle is put in the hands; a stage that turns the night sight
+// on once the rifle is held puts the same rifle in the hands again, so that the sight, its switch
+// and its picture are there.
+void SceneLogic::SetNightScope(bool enable) {
+  const bool changed = WeaponState::IsNight != enable;
+  WeaponState::IsNight = enable;
+  if (!changed || !WeaponState::Rifle) return;
+  if (ISceneHelper* helper = SceneHelper()) helper->ChangeRifle(static_cast<int>(WeaponState::CurrentRifleType));
+}
 void SceneLogic::SetThermoScope(bool enable) { WeaponState::IsThermo = enable; }
 
 PlayerDeathCollider* SceneLogic::PlayerHitBox() {

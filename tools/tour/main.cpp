@@ -1,6 +1,6 @@
 // tour: pictures of the whole game, every screen, range, mission stage, rifle in hand and sight,
 // into one folder, each file named after what it shows.
-//   tour OUT_DIR [--only PART]... [--jobs n] [--content DIR] [--list]
+//   tour OUT_DIR [--only PART]... [--jobs n] [--size WxH] [--content DIR] [--list]
 // Each stop is a scripted play run by playtest (or a view drawn by scopeshot), both found beside
 // this program; a stop that fails is named with the end of its log, and the others go on.
 
@@ -29,17 +29,19 @@ struct Running {
 
 // Starts the stop's program in `out`, its output into `log`; the child's id, or -1.
 pid_t Start(const talvorek::tour::Stop& stop, const fs::path& tools, const fs::path& out, const fs::path& work,
-            const std::string& content, const fs::path& log) {
+            const std::string& content, const std::string& size, const fs::path& log) {
   std::vector<std::string> args;
   if (stop.Script.empty()) {
     args = {(tools / "scopeshot").string(), stop.Scene};
     for (const std::string& a : stop.Args) args.push_back(a);
+    if (!size.empty()) args.insert(args.end(), {"--size", size});
   } else {
     const fs::path script = work / (stop.Name + ".play");
     std::ofstream(script) << stop.Script;
     args = {(tools / "playtest").string()};
     if (!content.empty()) args.insert(args.end(), {"--content", content});
     if (stop.Online) args.emplace_back("--online");
+    if (!size.empty()) args.insert(args.end(), {"--size", size});
     args.push_back(script.string());
   }
   const pid_t pid = fork();
@@ -81,7 +83,7 @@ std::string Tail(const fs::path& log, size_t lines) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Takes a picture of every screen, range, mission stage, rifle and sight of the game."};
-  std::string outName, content;
+  std::string outName, content, size;
   std::vector<std::string> only;
   int jobs = 3;
   bool list = false;
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
   app.add_option("--only", only, "the stops whose names hold this text (all when none is given)");
   app.add_option("--jobs", jobs, "stops played at once")->check(CLI::Range(1, 32));
   app.add_option("--content", content, "the content folder");
+  app.add_option("--size", size, "the screen, WxH pixels (the game's 1280x720 otherwise)");
   app.add_flag("--list", list, "name the stops and take no pictures");
   CLI11_PARSE(app, argc, argv);
 
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
   while (next < stops.size() || !running.empty()) {
     while (next < stops.size() && running.size() < static_cast<size_t>(jobs)) {
       const fs::path log = work / (stops[next].Name + ".log");
-      const pid_t pid = Start(stops[next], tools, out, work, content, log);
+      const pid_t pid = Start(stops[next], tools, out, work, content, size, log);
       if (pid < 0) {
         std::fprintf(stderr, "tour: cannot start %s\n", stops[next].Name.c_str());
         ++failed;

@@ -196,8 +196,14 @@ std::vector<Stop> Missions() {
       script += fmt::format("wait-scene {}\nwait-text \"Операция «{}» · этап {} из {}\"\nwait 0.5\n", op.Scene,
                             op.Title, stage, op.Stages);
       script += "screenshot " + name + "-briefing.png\ntap Ok\n" + WideAndScope(name);
+      // The sight's switches are in the kit drawer.
+      const auto vision = [&](const char* button, const char* picture) {
+        script += fmt::format("key Tab\nwait 0.6\ntap {}\nwait 0.3\nkey Tab\nwait 1\nscreenshot {}-{}.png\n", button,
+                              name, picture);
+      };
+      if (std::string(op.Name) == "boiler-house" && stage == 3) vision("NightVisionButtonComponent", "night-sight");
       if (std::string(op.Name) == "night-block-post" && stage == 1)
-        script += "key N\nwait 1\nscreenshot " + name + "-night-sight.png\n";
+        vision("ThermoVisionButtonComponent", "thermal-sight");
       if (stage == 1) script += "key E\nwait 1.5\ntap ButtonExit\nwait 0.5\nscreenshot " + name + "-leave.png\n";
       stops.push_back({name, script});
     }
@@ -245,11 +251,13 @@ std::vector<Stop> AllStops() {
   std::vector<Stop> stops = Screens();
   for (auto* part : {&Ranges, &Missions, &Rifles})
     for (Stop& s : part()) stops.push_back(std::move(s));
-  // No mode of the game offers the thermal sight, so no play reaches it: drawn over the range.
-  stops.push_back({"vision-thermal",
-                   "",
-                   {"vision-thermal-scope.png", "--rifle", "SV98", "--vision", "thermal", "--target", "300", "--hot"},
-                   "RangeValley"});
+  // The thermal sight by day, which no mode of the game offers (the night operation has it): drawn
+  // over the range with a warm figure on the lane.
+  stops.push_back(
+      {"vision-thermal-day",
+       "",
+       {"vision-thermal-day-scope.png", "--rifle", "SV98", "--vision", "thermal", "--target", "300", "--hot"},
+       "RangeValley"});
   return stops;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The stops of the tour. Most are scripted plays of the real game that walk to a place the way
-// a player does and take its pictures there; a view no player can reach in this build (the
-// thermal sight: no mode offers it) is drawn by scopeshot over the scene the game loads.
+// a player does and take its pictures there; a view no player can reach (the thermal sight by
+// day) is drawn by scopeshot over the scene the game loads.
 
 #include <string>
 #include <vector>
