@@ -173,7 +173,11 @@ void ButtonScript::Perform() {
     default:
       break;
   }
-  SceneHelper::LoadLevel(SceneOf(_direction), false);
+  // The first lesson is a gameplay scene, whose rig comes with the switch.
+  if (_direction == Dir::Trening)
+    SceneHelper::LoadMissionLevel(SceneOf(_direction));
+  else
+    SceneHelper::LoadLevel(SceneOf(_direction), false);
 }
 
 void ButtonScript::MessageWindow() {
@@ -191,7 +195,7 @@ void ButtonScript::MessageTraining() {
   const auto& texts = LocalizationManager::Instance().LocalizationCollection();
   const ostov::Handle<ButtonScript> self(this);
   SniperWindwosMessage::ShowYesCancel(
-      texts.String3(), TrainingQuestion, [] { SceneHelper::LoadLevel("Training", false); },
+      texts.String3(), TrainingQuestion, [] { SceneHelper::LoadMissionLevel("Training"); },
       [self] {
         if (self) self->isClick = false;
       },

@@ -116,7 +116,7 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
     case Act::OilFactory:
       ClearKit();
       GameSettings::ScenarioPrefabs.clear();
-      SceneHelper::LoadLevel("Kelmor0", false);
+      SceneHelper::LoadMissionLevel("Kelmor0");
       break;
     case Act::OilFactoryNetworkSelectWeapon: {
       co_await LaunchNetworkMap();
@@ -126,7 +126,7 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
       // Reached from the loadout: the kit the player has just chosen is kept.
       GameSettings::ScenarioPrefabs = "Prefabs\\Scenarios\\Kelmor0Scene1Network";
       GameSettings::KelmorName = "Kelmor0";
-      SceneHelper::LoadLevel("Kelmor0Network", false);
+      SceneHelper::LoadMissionLevel("Kelmor0Network");
       break;
     case Act::BerkinoLevel:
       ClearKit();
@@ -152,12 +152,12 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
     case Act::OilFactoryNext:
       ClearKit();
       GameSettings::ScenarioPrefabs = "Prefabs\\Scenarios\\Kelmor3Scene1";
-      SceneHelper::LoadLevel("Kelmor3", false);
+      SceneHelper::LoadMissionLevel("Kelmor3");
       break;
     case Act::OilFactoryNext2:
       ClearKit();
       GameSettings::ScenarioPrefabs = "Prefabs\\Scenarios\\Kelmor3Scene2";
-      SceneHelper::LoadLevel("Kelmor3", false);
+      SceneHelper::LoadMissionLevel("Kelmor3");
       break;
     case Act::BerkinoBlockPostLevel:
       ClearKit();

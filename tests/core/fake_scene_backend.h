@@ -65,6 +65,13 @@ class FakeSceneBackend : public SceneBackend {
  public:
   std::string Active = "";
   std::vector<std::string> Journal;
+  // The journal without the rig and sky templates that every scene switch brings.
+  std::vector<std::string> SceneLoads() const {
+    std::vector<std::string> loads;
+    for (const auto& entry : Journal)
+      if (entry.rfind("resource ", 0) != 0) loads.push_back(entry);
+    return loads;
+  }
   std::vector<std::pair<std::string, std::shared_ptr<FakeLoad>>> Scripted;
 
   // The state the next load of `what` gets.

@@ -111,6 +111,21 @@ TEST_F(SceneHelperTest, PlainSwitchShowsTruncatedProgressAndRemembersMenus) {
   EXPECT_EQ(_backend->Journal, (std::vector<std::string>{"load async AmmoSelect", "load async CampaignSelect"}));
 }
 
+TEST_F(SceneHelperTest, MissionSceneComesWithTheRigAndSkyButNoContentOfTheLastLaunch) {
+  GameSettings::ContentKeys = {"Kelmor1Scene2"};
+  auto rig = _backend->Script("resource " + GameSettings::PlayerPrefabs);
+  rig->Result = Template(2);
+  rig->Done = true;
+  SceneHelper::LoadMissionLevel("Kelmor0");
+  EXPECT_TRUE(GameSettings::ContentKeys.empty());
+  FramesUntilDone();
+  EXPECT_EQ(_backend->Journal,
+            (std::vector<std::string>{"resource " + GameSettings::SkyPrefabs, "resource " + GameSettings::PlayerPrefabs,
+                                      "load async Kelmor0"}));
+  ASSERT_EQ(SceneHelper::PlayerPrefabStore()->size(), 1U);
+  EXPECT_TRUE(SceneHelper::AssetsPrefabStore()->empty());
+}
+
 TEST_F(SceneHelperTest, StalledContentFailsAfterThirtySecondsAndReturnsToThePreviousScene) {
   GameSettings::ContentKeys = {"Tournament"};
   auto content = _backend->Script("content Tournament");

@@ -48,7 +48,7 @@ class ButtonScriptTest : public StoreTest {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  std::vector<std::string> Loads() const { return _backend->Journal; }
+  std::vector<std::string> Loads() const { return _backend->SceneLoads(); }
 
   ostov::World _world;
   testing::FakeSceneBackend* _backend = nullptr;

@@ -79,7 +79,7 @@ class SelectOperationTest : public testing::WindowTest {
     Frame();
     return screen;
   }
-  std::vector<std::string> Loads() const { return _backend->Journal; }
+  std::vector<std::string> Loads() const { return _backend->SceneLoads(); }
   std::vector<Message*> Windows() { return engine.GetWorld().FindAll<Message>(); }
 
   testing::FakeSceneBackend* _backend = nullptr;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "engine/render/components.h"
 #include "engine/scene/registry.h"
 #include "engine/world/world_materials.h"
 
@@ -49,6 +50,14 @@ std::unique_ptr<Stage> Stage::Create(const char* program, int width, int height,
 bool Stage::Load(const std::string& scene) {
   try {
     _engine->GetContent().LoadScene(scene);
+    // A gameplay scene takes its eye with the player's rig from the scene switch, which is not run
+    // here: a free eye of its own stands in, for the picture is taken from wherever it is put.
+    ostov::World& world = _engine->GetWorld();
+    if (ostov::Camera::Main(world) == nullptr) {
+      ostov::Object& eye = world.CreateObject("Eye");
+      eye.Tags.push_back("MainCamera");
+      eye.AddComponent<ostov::Camera>();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: the scene %s did not load: %s\n", _program, scene.c_str(), e.what());
     return false;

@@ -77,6 +77,10 @@ void SceneHelper::LoadLevel(const std::string& name, bool withLoadBrenvarsAssets
                 withLoadBrenvarsAssets);
 }
 
+void SceneHelper::LoadMissionLevel(const std::string& name) {
+  RequestSwitch(name, &SceneHelper::SwitchMissionScene, false);
+}
+
 void SceneHelper::LoadBrenvarLevel(const std::string& key) {
   RequestSwitch(key, &SceneHelper::SwitchBrenvarScene, true);
 }

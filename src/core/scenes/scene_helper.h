@@ -62,6 +62,9 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
   static inline std::string LastSceneName;
 
   static void LoadLevel(const std::string& name, bool withLoadBrenvarsAssets);
+  // A gameplay scene of the game's own (a campaign map, the first lesson): as with a content
+  // package, the switch brings the player's rig and the sky for the scene to take.
+  static void LoadMissionLevel(const std::string& name);
   static void LoadBrenvarLevel(const std::string& key);
   // A routine to wait on: the player and sky templates loaded by the service.
   static ostov::Routine LoadPlayerInstance();
@@ -110,9 +113,11 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
 
   static void RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
                             bool keepContentKeys);
-  ostov::Routine SwitchScene(std::string sceneName, bool withAssets);
-  ostov::Routine SwitchPlainScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false); }
-  ostov::Routine SwitchSceneWithAssets(std::string sceneName) { return SwitchScene(std::move(sceneName), true); }
+  // With the content objects, the player's rig comes too.
+  ostov::Routine SwitchScene(std::string sceneName, bool withAssets, bool withRig);
+  ostov::Routine SwitchPlainScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false, false); }
+  ostov::Routine SwitchSceneWithAssets(std::string sceneName) { return SwitchScene(std::move(sceneName), true, true); }
+  ostov::Routine SwitchMissionScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false, true); }
   ostov::Routine SwitchBrenvarScene(std::string sceneName);
   ostov::Routine UnloadScene();
   // Sets `failed` when a content load failed; the failure has then been handled.

@@ -29,7 +29,7 @@ ostov::Routine SceneHelper::ShowPhase(ILoadOperation* operation, std::string per
   }
 }
 
-ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets) {
+ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets, bool withRig) {
   SetProgres("0%");
   SetdoneLoading(false);
   SetProgres2("");
@@ -39,8 +39,8 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets) 
   if (withAssets) {
     co_await LoadAssets(GameSettings::ContentKeys);
     if (_assetsFailed) co_return;
-    co_await LoadPlayer();
   }
+  if (withRig) co_await LoadPlayer();
 
   auto& backend = SceneBackend::Shared();
   {
