@@ -1,8 +1,12 @@
 // playtest: plays a script against the real game with no window, as fast as it can.
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +22,33 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/sqlite_preferences.h"
 #include "playtest/runner.h"
+
+namespace {
+
+// A crash says which command of the play was under way and the calls that led to it (addresses
+// that addr2line turns into lines), so that one seen once in a long run of tests can be followed.
+// Under the address sanitizer its own report does this better.
+void ReportCrash(int signal) {
+  const char* command = talvorek::playtest::Runner::CurrentCommand();
+  const char* what = signal == SIGSEGV ? "segmentation fault" : signal == SIGBUS ? "bus error" : "abort";
+  for (const char* part : {"playtest: ", what, " during ", command, "\n"})
+    if (write(STDERR_FILENO, part, std::strlen(part)) < 0) break;
+  void* calls[64];
+  backtrace_symbols_fd(calls, backtrace(calls, 64), STDERR_FILENO);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void ReportCrashes() {
+#if !defined(__SANITIZE_ADDRESS__)
+  // The first backtrace loads what it needs; a crash with a broken heap could not.
+  void* warm[1];
+  (void)backtrace(warm, 1);
+  for (int signal : {SIGSEGV, SIGBUS, SIGABRT}) std::signal(signal, ReportCrash);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Plays a script against the real game, with no window, on a virtual 60 Hz clock."};
@@ -89,6 +120,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   talvorek::playtest::Runner runner(*host, scriptPath);
+  // After the host, whose libraries may have set handlers of their own.
+  ReportCrashes();
   const bool ok = runner.Run(script);
   host.reset();
   return ok ? 0 : 1;

@@ -33,8 +33,15 @@ using ostov::InputQueue;
 
 Runner::Runner(ostov::Host& host, std::string scriptName) : _host(host), _scriptName(std::move(scriptName)) {}
 
+namespace {
+std::string gCurrent;  // see Runner::CurrentCommand
+}  // namespace
+
+const char* Runner::CurrentCommand() { return gCurrent.c_str(); }
+
 bool Runner::Run(const Script& script) {
   for (const Command& c : script.Commands) {
+    gCurrent = fmt::format("{}:{}: {}", _scriptName, c.Line, c.Text);
     if (!_started && c.Name != "set-pref") {
       if (!StartGame(_host)) return Fail(c, "the game did not start");
       _started = true;

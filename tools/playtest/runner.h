@@ -22,6 +22,8 @@ class Runner {
   Runner(ostov::Host& host, std::string scriptName);
   // Runs every command; false after the first failure, which is printed with the screen's dump.
   bool Run(const Script& script);
+  // "SCRIPT:LINE: COMMAND" of the command under way, for a report of a crash; empty before the first.
+  static const char* CurrentCommand();
 
   static constexpr float kFrame = 1.0F / 60.0F;
   static constexpr double kWaitLimit = 60;  // s of game time the waits give up after
