@@ -206,9 +206,9 @@ Shape MeshCollider::MakeShape(const Vec3& scale) const {
 
 OSTOV_DESCRIBE(TerrainCollider) { type.Extends<Collider>(); }
 
-void TerrainCollider::SetHeightfield(HeightfieldShape field) {
+void TerrainCollider::SetHeightfield(HeightfieldShape field, Vec3 corner) {
   _field = std::move(field);
-  Rebuild();
+  SetCenter(corner);
 }
 
 Shape TerrainCollider::MakeShape(const Vec3& scale) const {

@@ -132,7 +132,8 @@ class TerrainCollider : public Collider {
  public:
   OSTOV_COMPONENT(TerrainCollider)
   const HeightfieldShape& Heightfield() const { return _field; }
-  void SetHeightfield(HeightfieldShape field);
+  // The field with its first sample at `corner`, metres in the object's frame.
+  void SetHeightfield(HeightfieldShape field, Vec3 corner = Vec3(0.0F));
 
  protected:
   Shape MakeShape(const Vec3& scale) const override;

@@ -34,7 +34,8 @@ OSTOV_DESCRIBE(TerrainRoad) {
 
 OSTOV_DESCRIBE(Terrain) {
   type.Extends<RenderSource>();
-  type.Field("Samples", &Terrain::Samples).Field("Size", &Terrain::Size).Field("Seed", &Terrain::Seed);
+  type.Field("Samples", &Terrain::Samples).Field("Size", &Terrain::Size).Field("Origin", &Terrain::Origin);
+  type.Field("Seed", &Terrain::Seed);
   type.Field("HeightScale", &Terrain::HeightScale).Field("BaseHeight", &Terrain::BaseHeight);
   type.Field("HillHeight", &Terrain::HillHeight).Field("HillScale", &Terrain::HillScale);
   type.Field("MountainHeight", &Terrain::MountainHeight).Field("MountainScale", &Terrain::MountainScale);
@@ -44,8 +45,10 @@ OSTOV_DESCRIBE(Terrain) {
   type.Method("Rebuild", &Terrain::Rebuild);
 }
 
+Vec3 Terrain::Corner() const { return GetObject().Position() + Vec3(Origin.x, 0, Origin.y); }
+
 TerrainRecipe Terrain::Recipe() const {
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   TerrainRecipe r;
   r.samples = std::clamp(Samples, 2, 4097);
   r.size = std::max(Size, 1.0F);
@@ -88,7 +91,7 @@ void Terrain::Awake() {
   // Things placed on the ground stand on this terrain from now on.
   if (Content* content = Content::For(GetWorld())) {
     std::weak_ptr<Heightmap> heights = _heights;
-    const Vec3 corner = GetObject().Position();
+    const Vec3 corner = Corner();
     content->SetGroundHeight([heights, corner](float x, float z) {
       const auto map = heights.lock();
       return map ? corner.y + map->HeightAt(x - corner.x, z - corner.z) : 0.0F;
@@ -127,18 +130,18 @@ void Terrain::Apply() {
 }
 
 float Terrain::HeightAt(float x, float z) const {
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   return corner.y + _heights->HeightAt(x - corner.x, z - corner.z);
 }
 
 Vec3 Terrain::NormalAt(float x, float z) const {
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   return _heights->NormalAt(x - corner.x, z - corner.z);
 }
 
 float Terrain::PaintAt(float x, float z) const {
   if (_paintImage.Empty()) return 0;
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   const float size = std::max(_heights->Size(), 1e-3F);
   const Vec4 p = _paintImage.Sample((x - corner.x) / size, (z - corner.z) / size);
   return std::max(p.r, p.g);
@@ -176,7 +179,8 @@ void Terrain::UpdateCollider() {
   if (collider == nullptr) collider = &GetObject().AddComponent<TerrainCollider>();
   const Heightmap& map = *_heights;
   collider->SetHeightfield(
-      {.Columns = map.Samples(), .Rows = map.Samples(), .Spacing = double(map.Spacing()), .Heights = map.Heights()});
+      {.Columns = map.Samples(), .Rows = map.Samples(), .Spacing = double(map.Spacing()), .Heights = map.Heights()},
+      Vec3(Origin.x, 0, Origin.y));
 }
 
 float Terrain::LevelDistance(int level) const { return level == 0 ? 0.0F : DetailDistance * float(1 << (level - 1)); }
@@ -192,7 +196,7 @@ void Terrain::BuildPatches() {
 
 void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   const Heightmap& map = *_heights;
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   const int cells = map.Samples() - 1;
   const int span = kPatchCells << level;
   const int x1 = std::min(x0 + span, cells);
@@ -255,7 +259,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
 void Terrain::Submit(RenderScene& scene) {
   if (_meshesStale) BuildPatches();
   if (_material == nullptr) _material = MakeTerrainMaterial(_paint, _heights->Size());
-  const Vec3 corner = GetObject().Position();
+  const Vec3 corner = Corner();
   _material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
   if (const SkySystem* sky = SkySystem::Find(GetWorld())) {
     const SkySystem::GroundLook look = sky->Ground();

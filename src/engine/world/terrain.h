@@ -6,8 +6,10 @@
 // own shader, with a collider that splits its cells as the drawn ground does, and the height
 // content stands on.
 //
-// The terrain's corner sample lies at its object's position; the ground spreads along +x and
-// +z. Heights are metres above that position.
+// The terrain's corner sample lies at its object's position plus Origin; the ground spreads
+// Size along +x and +z from there. Heights are metres above the object. Content keeps the
+// terrain's object at the world's origin and gives the corner as Origin, so that the shaping
+// objects below it stand at their world positions.
 
 #include <memory>
 #include <vector>
@@ -54,6 +56,7 @@ class Terrain : public RenderSource {
 
   int Samples = 1025;  // per side, 2..4097
   float Size = 8192;   // metres per side
+  Vec2 Origin{0};      // metres from the object to the corner sample along x and z
   int Seed = 1;
   float HeightScale = 2000;  // metres that a normalised height of 1 stands for
   float BaseHeight = 0;      // metres
@@ -70,6 +73,8 @@ class Terrain : public RenderSource {
   float DetailDistance = 500;
   int Layer = 0;
 
+  // The world point of the corner sample, at the object's height.
+  Vec3 Corner() const;
   // Heights, metres above the object; edits through SetHeights.
   const Heightmap& Heights() const { return *_heights; }
   // Height of the ground at a world point, metres (world y).

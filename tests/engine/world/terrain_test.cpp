@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/content/engine.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register.h"
 #include "engine/render/components.h"
@@ -161,6 +162,41 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
       }
     }
   }
+}
+
+// Content keeps the terrain at the world's origin with its corner as Origin: what shapes it then
+// stands where its position says.
+TEST_F(TerrainScene, WithItsCornerAsOriginTheShapesBelowStandAtTheirWorldPositions) {
+  World& world = engine.GetWorld();
+  world.CreateScene("Test");
+  Terrain* terrain = nullptr;
+  {
+    World::Batch batch(world);
+    Object& ground = world.CreateObject("Ground");
+    terrain = &ground.AddComponent<Terrain>();
+    terrain->Samples = 129;
+    terrain->Size = 512;
+    terrain->Origin = Vec2(-256, -200);
+    terrain->HillHeight = 20;
+    terrain->HillScale = 100;
+    terrain->MountainHeight = 0;
+    Object& pad = world.CreateObject("Pad");
+    pad.SetParent(&ground, false);
+    pad.LocalPosition = Vec3(60, 7, -40);
+    pad.AddComponent<TerrainFlat>().Size = Vec2(20, 20);
+  }
+  engine.Step(1.0F / 60);
+  EXPECT_EQ(terrain->Corner(), Vec3(-256, 0, -200));
+  for (const Vec2& p : {Vec2(60, -40), Vec2(66, -46), Vec2(54, -34)}) {
+    EXPECT_NEAR(terrain->HeightAt(p.x, p.y), 7.0F, 1e-3F) << p.x << " " << p.y;
+    EXPECT_NEAR(engine.GetContent().GroundAt(p.x, p.y), 7.0F, 1e-3F) << p.x << " " << p.y;
+  }
+  // A bullet meets the ground there too.
+  const PhysicsScene* physics = PhysicsScene::Find(world);
+  ASSERT_NE(physics, nullptr);
+  const auto hit = physics->Physics().Raycast(DVec3(60, 500, -40), DVec3(0, -1, 0), 1000);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->Point.y, 7.0, 1e-2);
 }
 
 }  // namespace
