@@ -2,6 +2,9 @@
 //   bench                every benchmark
 //   bench solver         solver.shot_ms: the median time of one aimed ORSIS338 shot, all its points
 //   bench start          start.menu_s: from the process's start to a main menu that takes a tap
+//   bench play NAME [S]  NAME.built_in_play: the shader variants and meshes first made after the scene's
+//                        first frames, while the marksman plays S seconds (30 by default), every frame
+//                        drawn; NAME.play_frame_ms, the median and the slowest of those frames
 //   bench switches [N]   switches.rss_mb after the first return to the main menu and after N scene
 //                        switches (30 by default), between the menu and the gameplay scenes in turn
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
@@ -34,12 +37,15 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/render/components.h"
+#include "engine/render/gpu_assets.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "player/views/on_aim.h"
+#include "playtest/marksman.h"
 #include "playtest/runner.h"
 #include "playtest/script.h"
 
@@ -73,6 +79,8 @@ void Solver() {
   std::printf("solver.shot_ms %s\n", ostov::FormatFixed(MedianMs(samples), 4).c_str());
   std::printf("solver.shot_points %zu\n", points);
 }
+
+constexpr float kFrame = 1.0F / 60;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -125,6 +133,35 @@ bool Play(playtest::Runner& runner, const char* text) {
   return runner.Run(script);
 }
 
+// Brings the scene in as the game does, through the menus for a routed one: the seconds from the
+// launch to its first frame drawn, or a negative number when it did not come.
+double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& name) {
+  const Route* route = RouteTo(name);
+  std::chrono::steady_clock::time_point loadStart;
+  if (route != nullptr) {
+    if (!Play(runner, route->menus)) return -1;
+    loadStart = std::chrono::steady_clock::now();
+    if (!Play(runner, route->launch)) return -1;
+  } else {
+    RegisterGame(ostov::TypeRegistry::Shared());
+    core::ConnectServices(host);
+    // The world is drawn at the options' resolution, as the game's scene service sets it.
+    ScreenResolution::Apply();
+    loadStart = std::chrono::steady_clock::now();
+    try {
+      host.GetContent().LoadScene(name);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench: the scene %s did not load: %s\n", name.c_str(), e.what());
+      return -1;
+    }
+  }
+  host.Frame(kFrame);  // the first frame makes what the scene draws
+  host.Capture();
+  const double load = Seconds(loadStart);
+  if (route != nullptr && !Play(runner, route->play)) return -1;
+  return load;
+}
+
 // The scene as the game loads it, then its frames: first without drawing, then with.
 bool Scene(const std::string& name) {
   std::string error;
@@ -133,31 +170,9 @@ bool Scene(const std::string& name) {
     std::fprintf(stderr, "bench: %s\n", error.c_str());
     return false;
   }
-  constexpr float kFrame = 1.0F / 60;
-  std::chrono::steady_clock::time_point loadStart;
-  const Route* route = RouteTo(name);
   playtest::Runner runner(*host, "bench " + name);
-  if (route != nullptr) {
-    if (!Play(runner, route->menus)) return false;
-    loadStart = std::chrono::steady_clock::now();
-    if (!Play(runner, route->launch)) return false;
-  } else {
-    RegisterGame(ostov::TypeRegistry::Shared());
-    core::ConnectServices(*host);
-    // The world is drawn at the options' resolution, as the game's scene service sets it.
-    ScreenResolution::Apply();
-    loadStart = std::chrono::steady_clock::now();
-    try {
-      host->GetContent().LoadScene(name);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "bench: the scene %s did not load: %s\n", name.c_str(), e.what());
-      return false;
-    }
-  }
-  host->Frame(kFrame);  // the first frame makes what the scene draws
-  host->Capture();
-  const double load = Seconds(loadStart);
-  if (route != nullptr && !Play(runner, route->play)) return false;
+  const double load = Arrive(*host, runner, name);
+  if (load < 0) return false;
   for (int i = 0; i < 30; ++i) host->Frame(kFrame);
 
   std::vector<double> logic;
@@ -196,6 +211,42 @@ bool Scene(const std::string& name) {
     aim->OnOf(false, false, false, false);
   }
   std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
+  return true;
+}
+
+// The scene played by the marksman, every frame drawn: what is built for drawing once play is
+// under way (each a stall: shader variants, meshes) and the slowest frame beside the median.
+bool PlayScene(const std::string& name, double seconds) {
+  std::string error;
+  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  if (!host) {
+    std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return false;
+  }
+  playtest::Runner runner(*host, "bench " + name);
+  if (Arrive(*host, runner, name) < 0) return false;
+  for (int i = 0; i < 30; ++i) {
+    host->Frame(kFrame);
+    host->Capture();
+  }
+  const int variants = host->GetRenderer().Shaders().Compiled();
+  const int meshes = ostov::MeshAsset::Uploads();
+  std::vector<double> frames;
+  playtest::Marksman marksman(*host, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    host->Frame(kFrame);
+    host->Capture();
+    frames.push_back(Seconds(start) * 1000);
+    return true;
+  });
+  const std::string failure = marksman.Autoplay(seconds, "");
+  if (!failure.empty()) std::fprintf(stderr, "bench: the play stopped: %s\n", failure.c_str());
+  if (frames.empty()) return false;
+  const double worst = *std::max_element(frames.begin(), frames.end());
+  std::printf("%s.play_frame_ms %s, worst %s over %zu frames\n", name.c_str(),
+              ostov::FormatFixed(MedianMs(frames), 1).c_str(), ostov::FormatFixed(worst, 1).c_str(), frames.size());
+  std::printf("%s.built_in_play %d shader variants, %d meshes\n", name.c_str(),
+              host->GetRenderer().Shaders().Compiled() - variants, ostov::MeshAsset::Uploads() - meshes);
   return true;
 }
 
@@ -313,6 +364,13 @@ void PeakMemory() {
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
   if (which == "start") return Start() ? 0 : 1;
+  if (which == "play") {
+    if (argc < 3) {
+      std::fprintf(stderr, "bench: play takes the scene's name and seconds of play, e.g. bench play Training 30\n");
+      return 2;
+    }
+    return PlayScene(argv[2], argc > 3 ? std::atof(argv[3]) : 30) ? 0 : 1;
+  }
   if (which == "switches") return Switches(argc > 2 ? std::max(std::atoi(argv[2]), 2) : 30) ? 0 : 1;
   if (which == "scene") {
     if (argc < 3) {

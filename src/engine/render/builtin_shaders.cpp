@@ -206,6 +206,11 @@ void main() {
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
+#ifdef FOLIAGE
+  // Far off, a crown's lit tips and its shaded depths merge into one tone, darker than one lit
+  // skin or picture shows: far woods stay the dark mass in the haze that a forest reads as.
+  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, length(v_world - u_cameraPosition.xyz)));
+#endif
   for (int i = 0; i < u_pointLightCount; ++i) {
     vec4 pr = u_pointLights[2 * i];
     vec3 d = pr.xyz - v_world;

@@ -121,10 +121,15 @@ void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, c
     scene.items.push_back(item);
     return;
   }
-  for (int part = 0; part < mesh.PartCount(); ++part) {
+  // Neighbouring parts of one material are drawn in one call.
+  for (int part = 0; part < mesh.PartCount();) {
     item.part = part;
     item.material = GetMaterial(part);
+    item.partCount = 1;
+    while (part + item.partCount < mesh.PartCount() && GetMaterial(part + item.partCount) == item.material)
+      ++item.partCount;
     scene.items.push_back(item);
+    part += item.partCount;
   }
 }
 

@@ -11,6 +11,7 @@ MeshAsset::~MeshAsset() = default;
 const Mesh& MeshAsset::Gpu() const {
   if (_gpu == nullptr) {
     _gpu = std::make_unique<Mesh>(_data);
+    ++_uploads;
     if (!keepData) _data = MeshData{};
   }
   return *_gpu;

@@ -28,8 +28,11 @@ class MeshAsset {
   const Bounds& LocalBounds() const { return _bounds; }
   // Needs a current context; made on first use.
   const Mesh& Gpu() const;
+  // Meshes uploaded so far in this process: one uploaded in the middle of play stalls a frame.
+  static int Uploads() { return _uploads; }
 
  private:
+  static inline int _uploads = 0;
   mutable MeshData _data;
   Bounds _bounds;
   mutable std::unique_ptr<Mesh> _gpu;

@@ -21,6 +21,7 @@ struct RenderItem {
   const Mesh* mesh = nullptr;                 // or
   const InstanceBuffer* instances = nullptr;  // many copies of one mesh, placed in world space
   int part = -1;                              // the mesh part to draw; -1 all of them
+  int partCount = 1;                          // with `part`: this many parts from it on, drawn at once
   const Material* material = nullptr;
   Mat4 world{1};  // ignored for instances
   int layer = 0;  // 0..31, matched against a camera's culling mask

@@ -24,6 +24,10 @@ namespace {
 // The texture unit of the sun's shadow map; material textures start at 1, and 0 holds white.
 constexpr int kShadowUnit = 15;
 constexpr std::size_t kMaxBones = 60;
+// Triangles of copies out of view worth drawing to save a call on a run of instances.
+constexpr int kJoinedTriangles = 4000;
+// Copies of one mesh drawn in one call from this many on.
+constexpr std::size_t kFewestCopies = 2;
 
 // The Frame block of the shaders, member for member (std140: all vec4 and mat4).
 struct FrameUniforms {
@@ -107,6 +111,7 @@ Renderer::~Renderer() = default;
 void Renderer::Render(const RenderScene& scene, std::span<const CameraView* const> cameras, const Screen& screen) {
   const FrameStats before = _device.Stats();
   _stats = {};
+  _copies.clear();
   std::vector<const CameraView*> order;
   for (const CameraView* c : cameras)
     if (c != nullptr && c->enabled) order.push_back(c);
@@ -280,22 +285,39 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     if (pass.magnification > item.maxMagnification) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
-    auto seen = [&](const Bounds& b) {
-      return InDetailRange(item, b, pass.cameraPosition, detailPerMetre) && pass.frustum.Intersects(b);
-    };
+    auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, detailPerMetre); };
+    auto seen = [&](const Bounds& b) { return inRange(b) && pass.frustum.Intersects(b); };
     DrawEntry e;
     e.item = &item;
     Bounds bounds;
     if (item.instances != nullptr) {
-      // Cell by cell; neighbouring visible cells make one run.
+      // Cell by cell; neighbouring visible cells make one run. A short gap of cells that are
+      // only out of view joins two runs: its copies are cut away whole, for less than a call
+      // costs. Cells at another detail never join, or two levels would be drawn there.
+      const int perCopy = std::max(int(item.instances->GetMesh().IndexCount() / 3), 1);
+      const int gapLimit = kJoinedTriangles / perCopy;
+      int gap = 0;
+      bool joinable = false;
       e.firstRun = int(_runs.size());
       for (const InstanceCell& cell : item.instances->Cells()) {
-        if (!seen(cell.bounds)) continue;
-        if (_runs.size() > std::size_t(e.firstRun) && _runs.back().first + _runs.back().count == cell.first) {
-          _runs.back().count += cell.count;
+        if (!inRange(cell.bounds)) {
+          joinable = false;
+          continue;
+        }
+        if (!pass.frustum.Intersects(cell.bounds)) {
+          gap += cell.count;
+          continue;
+        }
+        InstanceRun* last = _runs.size() > std::size_t(e.firstRun) ? &_runs.back() : nullptr;
+        if (last != nullptr && last->first + last->count == cell.first) {
+          last->count += cell.count;
+        } else if (last != nullptr && joinable && gap <= gapLimit) {
+          last->count = cell.first + cell.count - last->first;
         } else {
           _runs.push_back({cell.first, cell.count});
         }
+        joinable = true;
+        gap = 0;
         bounds.Add(cell.bounds);
       }
       e.runCount = int(_runs.size()) - e.firstRun;
@@ -305,6 +327,9 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
       }
     } else {
       bounds = item.bounds ? *item.bounds : mesh->LocalBounds().Transformed(item.world);
+      // A caster smaller than two texels of the sun's map throws no shadow one could see.
+      const Vec3 size = bounds.max - bounds.min;
+      if (casters && std::max({size.x, size.y, size.z}) < _casterMinSize) continue;
       if (!seen(bounds)) {
         ++_stats.itemsCulled;
         continue;
@@ -334,13 +359,36 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
   _stats.itemsDrawn += int(out.size());
 }
 
+namespace {
+// Whether two entries draw the same mesh part with the same material, unlit by point lights and
+// unbent by bones: such neighbours are drawn as copies of one mesh, in one call.
+bool SameCopy(const RenderItem& a, int aLights, const RenderItem& b, int bLights) {
+  return a.instances == nullptr && b.instances == nullptr && a.mesh == b.mesh && a.material == b.material &&
+         a.part == b.part && a.partCount == b.partCount && a.bones.empty() && b.bones.empty() && aLights == 0 &&
+         bLights == 0;
+}
+}  // namespace
+
 void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries,
-                           bool shadowPass) {
+                           bool shadowPass, bool batch) {
   const Shader* current = nullptr;
   const Material* currentMaterial = nullptr;
-  for (const DrawEntry& e : entries) {
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const DrawEntry& e = entries[index];
     const RenderItem& item = *e.item;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
+    std::size_t copies = 1;
+    while (batch && index + copies < entries.size() &&
+           SameCopy(item, e.lightCount, *entries[index + copies].item, entries[index + copies].lightCount))
+      ++copies;
+    if (copies >= kFewestCopies) {
+      if (DrawCopies(entries.subspan(index, copies), material, shadowPass)) {
+        current = nullptr;
+        currentMaterial = nullptr;
+        index += copies - 1;
+        continue;
+      }
+    }
     RenderState state = material.state;
     if (shadowPass) {
       state.blend = BlendMode::Opaque;
@@ -400,13 +448,56 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
       }
     };
     if (item.part >= 0 && item.part < mesh.PartCount()) {
-      draw(mesh.Part(item.part));
+      // Neighbouring parts lie one after another in the index list.
+      const MeshPart& first = mesh.Part(item.part);
+      const MeshPart& last = mesh.Part(std::min(item.part + std::max(item.partCount, 1), mesh.PartCount()) - 1);
+      draw(MeshPart{first.firstIndex, last.firstIndex + last.indexCount - first.firstIndex});
     } else if (item.part < 0) {
       // One draw for the whole index list when every part shares the material.
       draw(MeshPart{0, mesh.IndexCount()});
     }
   }
   (void)pass;
+}
+
+bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& material, bool shadowPass) {
+  const RenderItem& first = *entries.front().item;
+  const Shader* shader = Variant(material, true, false, shadowPass);
+  if (shader == nullptr) return false;
+  std::vector<Instance> placed;
+  placed.reserve(entries.size());
+  for (const DrawEntry& e : entries) placed.push_back({e.item->world, Color::White()});
+  // Made for this frame alone: the mesh may be gone by the next.
+  auto& copies = _copies.emplace_back(
+      std::make_unique<InstanceBuffer>(std::shared_ptr<const Mesh>(std::shared_ptr<void>(), first.mesh), 0.0F));
+  copies->Set(placed);
+  RenderState state = material.state;
+  if (shadowPass) {
+    state.blend = BlendMode::Opaque;
+    state.colorWrite = false;
+    state.depthWrite = true;
+    state.depthTest = DepthTest::LessEqual;
+    state.depthBiasSlope = 1.5F;
+    state.depthBiasUnits = 2.0F;
+  }
+  _device.SetState(state);
+  shader->Use();
+  shader->SetInt("u_shadowMap", kShadowUnit);
+  _white->Bind(0);
+  ApplyDefaults(*shader, material);
+  material.Apply(*shader, 1);
+  if (!shadowPass) shader->SetInt("u_pointLightCount", 0);
+  const Mesh& mesh = *first.mesh;
+  MeshPart part{0, mesh.IndexCount()};
+  if (first.part >= 0 && first.part < mesh.PartCount()) {
+    const MeshPart& from = mesh.Part(first.part);
+    const MeshPart& to = mesh.Part(std::min(first.part + std::max(first.partCount, 1), mesh.PartCount()) - 1);
+    part = {from.firstIndex, to.firstIndex + to.indexCount - from.firstIndex};
+  }
+  copies->BindFrom(0);
+  _device.DrawIndexed(copies->Vertices(), Primitive::Triangles, int(part.indexCount), IndexType::UInt32,
+                      part.firstIndex, copies->Count());
+  return true;
 }
 
 void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky) {
@@ -428,6 +519,7 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     if (ma.queue != mb.queue) return ma.queue < mb.queue;
     if (a.shader != b.shader) return a.shader < b.shader;
     if (&ma != &mb) return &ma < &mb;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     return a.distance < b.distance;
   });
   std::sort(split, _entries.end(), [&](const DrawEntry& a, const DrawEntry& b) {
@@ -443,7 +535,7 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(0xFF);
   }
-  DrawEntries(scene, pass, std::span(_entries.data(), solid), false);
+  DrawEntries(scene, pass, std::span(_entries.data(), solid), false, true);
 
   if (sky == SkyStep::Draw || sky == SkyStep::DrawUnmarked) {
     if (sky == SkyStep::DrawUnmarked) {
@@ -465,7 +557,7 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     if (sky == SkyStep::DrawUnmarked) glDisable(GL_STENCIL_TEST);
   }
 
-  DrawEntries(scene, pass, std::span(_entries.data() + solid, _entries.size() - solid), false);
+  DrawEntries(scene, pass, std::span(_entries.data() + solid, _entries.size() - solid), false, false);
   DrawLines(scene, pass);
   if (sky == SkyStep::Mark) glDisable(GL_STENCIL_TEST);
 }

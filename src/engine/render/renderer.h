@@ -18,6 +18,7 @@ namespace ostov {
 
 struct CameraView;
 class GpuBuffer;
+class InstanceBuffer;
 class Material;
 class RenderTarget;
 class Shader;
@@ -101,7 +102,11 @@ class Renderer {
   enum class SkyStep { None, Draw, Mark, DrawUnmarked };
   void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky);
   void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
-  void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass);
+  // With `batch`, neighbouring copies of one mesh and material are drawn in one call.
+  void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass,
+                   bool batch);
+  // False when the material has no instanced variant; nothing is drawn then.
+  bool DrawCopies(std::span<const DrawEntry> entries, const Material& material, bool shadowPass);
   void DrawLines(const RenderScene& scene, const Pass& pass);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
@@ -127,11 +132,13 @@ class Renderer {
   float _shadowTexel = 0;
   float _shadowNormalOffset = 0;
   float _shadowDepthBias = 0;
+  float _casterMinSize = 0;  // metres: smaller casters are left out of the sun's map
   bool _shadowActive = false;
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
   std::vector<DrawEntry> _entries;
   std::vector<InstanceRun> _runs;
+  std::vector<std::unique_ptr<InstanceBuffer>> _copies;  // this frame's copies of single meshes
   std::vector<Mat4> _boneRows;
 };
 

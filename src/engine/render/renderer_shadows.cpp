@@ -68,6 +68,7 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   _shadowTexel = 1.0F / float(size);
   _shadowNormalOffset = worldTexel * 1.2F;
   _shadowDepthBias = worldTexel * 0.5F / (zFar - zNear);
+  _casterMinSize = worldTexel * 2;
 
   Pass pass;
   pass.view = lightView;
@@ -86,8 +87,12 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   glActiveTexture(GL_TEXTURE0 + 15);
   glBindTexture(GL_TEXTURE_2D, _noShadow->DepthTexture()->Name());
   Collect(scene, pass, true, _entries);
-  std::sort(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) { return a.shader < b.shader; });
-  DrawEntries(scene, pass, _entries, true);
+  std::sort(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    return a.item->mesh < b.item->mesh;
+  });
+  DrawEntries(scene, pass, _entries, true, true);
   return true;
 }
 

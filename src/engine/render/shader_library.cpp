@@ -56,6 +56,7 @@ const Shader* ShaderLibrary::Get(const std::string& name, const std::vector<std:
     p.failed.insert(key);
     return nullptr;
   }
+  ++_compiled;
   shader->BindBlock("Frame", kFrameBlockBinding);
   const Shader* result = shader.get();
   p.variants.emplace(std::move(key), std::move(shader));

@@ -36,6 +36,9 @@ class ShaderLibrary {
   // error is logged once per variant.
   const Shader* Get(const std::string& name, const std::vector<std::string>& keywords = {});
 
+  // How many variants have been compiled so far: one built in the middle of play stalls a frame.
+  int Compiled() const { return _compiled; }
+
   // The declarations every program with the Frame block sees, for writing new ones.
   static const std::string& FramePrelude();
 
@@ -48,6 +51,7 @@ class ShaderLibrary {
     std::set<std::vector<std::string>> failed;
   };
   std::map<std::string, Program> _programs;
+  int _compiled = 0;
 };
 
 }  // namespace ostov

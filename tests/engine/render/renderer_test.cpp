@@ -217,6 +217,27 @@ TEST_F(RendererTest, InstancesDrawInOneCall) {
   EXPECT_GT(image.At(32, 32).r + image.At(30, 30).r + image.At(34, 34).r, 200);
 }
 
+// Copies of one mesh and material placed one by one are drawn in one call, each where it stands;
+// another material, or a point light on a copy, keeps its own call.
+TEST_F(RendererTest, CopiesOfOneMeshAreDrawnTogetherEachInItsPlace) {
+  Material& white = NewMaterial(Color::White());
+  for (int i = 0; i < 4; ++i)
+    scene.items.push_back({.mesh = cube.get(), .material = &white, .world = At({float(i) * 3 - 4.5F, 0, 12})});
+  const Image image = Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 1);
+  EXPECT_EQ(renderer->Stats().triangles, 4 * 12);
+  // Four boxes of 2 m with 1 m gaps at 12 m: the middle row of pixels crosses each of them.
+  int edges = 0;
+  for (int x = 1; x < 64; ++x) edges += (image.At(x, 32).r > 128) != (image.At(x - 1, 32).r > 128) ? 1 : 0;
+  EXPECT_EQ(edges, 8);
+  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0, 1)), .world = At({0, 3, 12})});
+  Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 2);
+  scene.pointLights.push_back({.position = Vec3(0, 0, 10), .range = 30});
+  Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 5);
+}
+
 TEST_F(RendererTest, InstancesAreCulledAndDetailedCellByCell) {
   // A row of boxes along z, one every 10 m, in cells of 50 m: the camera looks along +x at x = 0,
   // z = 0..200 lies to its right, out of view except for what stands in front of it.
