@@ -14,11 +14,14 @@ bool EffectContext::Blit(const Texture& source, const Material& material) {
   _device.SetState(
       {.blend = BlendMode::Opaque, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
   shader->Use();
-  source.Bind(0);
-  shader->SetInt("u_source", 0);
   shader->SetVec2("u_texelSize", Vec2(1.0F / float(source.Width()), 1.0F / float(source.Height())));
   shader->SetFloat("u_time", _seconds);
+  // The material first: a texture of its that reaches the GPU only now (the grain of a night
+  // sight, on its first picture) is made on whatever unit is active, and would take the place of
+  // the picture on unit 0.
   material.Apply(*shader, 1);
+  source.Bind(0);
+  shader->SetInt("u_source", 0);
   _device.DrawFullScreen();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/mesh_recipes.h"
 #include "engine/base/log.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/gpu_assets.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -324,6 +325,19 @@ TEST_F(RendererTest, EffectsChangeTheCamerasPicture) {
   EXPECT_EQ(image.At(4, 8), (Rgba8{0, 0, 0, 255}));  // outside the viewport
   camera.effects[0]->enabled = false;
   EXPECT_EQ(Draw(32, 16).At(24, 8), (Rgba8{255, 0, 0, 255}));
+}
+
+// A texture of the effect's material that is made on the GPU in the middle of the draw (the
+// grain of a night sight, on its first picture) must not take the place of the picture.
+TEST_F(RendererTest, AnEffectsOwnNewTextureLeavesThePictureItReads) {
+  shaders->AddEffect("test/mix",
+                     "in vec2 v_uv;\nuniform sampler2D u_source;\nuniform sampler2D Extra;\nout vec4 o;\n"
+                     "void main() { o = vec4(texture(u_source, v_uv).r, texture(Extra, v_uv).b, 0.0, 1.0); }\n");
+  camera.background = Color(1, 0, 0);
+  auto material = std::make_shared<Material>("test/mix");
+  material->SetTexture("Extra", std::make_shared<TextureAsset>(Image(4, 4, Rgba8{0, 0, 255, 255})));
+  camera.effects.push_back(std::make_shared<MaterialEffect>(material));
+  EXPECT_EQ(Draw(16, 16).At(8, 8), (Rgba8{255, 255, 0, 255}));
 }
 
 TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
