@@ -170,14 +170,22 @@ void ButtonScript::Perform() {
     case Dir::Tournaments:
       if (OfferTrainingFirst()) return;
       break;
+    case Dir::Trening:
+      LoadTraining();
+      return;
     default:
       break;
   }
-  // The first lesson is a gameplay scene, whose rig comes with the switch.
-  if (_direction == Dir::Trening)
-    SceneHelper::LoadMissionLevel(SceneOf(_direction));
-  else
-    SceneHelper::LoadLevel(SceneOf(_direction), false);
+  SceneHelper::LoadLevel(SceneOf(_direction), false);
+}
+
+void ButtonScript::LoadTraining() {
+  // The lesson is a scene of its own: a scenario or content left from the last operation
+  // launched must not come along into it.
+  GameSettings::ScenarioPrefabs.clear();
+  GameSettings::ContentKeys.clear();
+  // A gameplay scene, whose rig comes with the switch.
+  SceneHelper::LoadMissionLevel(SceneOf(ClickDirection::Trening));
 }
 
 void ButtonScript::MessageWindow() {
@@ -195,7 +203,7 @@ void ButtonScript::MessageTraining() {
   const auto& texts = LocalizationManager::Instance().LocalizationCollection();
   const ostov::Handle<ButtonScript> self(this);
   SniperWindwosMessage::ShowYesCancel(
-      texts.String3(), TrainingQuestion, [] { SceneHelper::LoadMissionLevel("Training"); },
+      texts.String3(), TrainingQuestion, [] { LoadTraining(); },
       [self] {
         if (self) self->isClick = false;
       },

@@ -56,6 +56,8 @@ class ButtonScript : public ostov::Component {
 
   // The scene a direction opens outright, or empty for those that do something else.
   static std::string SceneOf(ClickDirection direction);
+  // Opens the first lesson, with nothing of an earlier launch's scenario.
+  static void LoadTraining();
   static bool NeedsRifle(ClickDirection direction);
 
   static void RegisterEnums(ostov::TypeRegistry& registry);

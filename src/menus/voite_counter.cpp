@@ -1,5 +1,6 @@
 #include "menus/voite_counter.h"
 
+#include <limits>
 #include <string>
 
 #include "core/localization/localization.h"
@@ -38,7 +39,11 @@ int VoiteCounter::VoiteCounterLoad() const {
   return count < 0 ? 0 : count;
 }
 
-void VoiteCounter::VoiteCounterIncrement() const { StoreNumber(CounterKey, VoiteCounterLoad() + 1); }
+void VoiteCounter::VoiteCounterIncrement() const {
+  // A damaged count at the largest number stays there rather than wrap around.
+  const int count = VoiteCounterLoad();
+  StoreNumber(CounterKey, count < std::numeric_limits<int>::max() ? count + 1 : count);
+}
 
 void VoiteCounter::OpenStorePage() { ostov::AddressOpener::Shared().Open(StorePageAddress); }
 

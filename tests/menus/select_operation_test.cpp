@@ -263,6 +263,12 @@ TEST_F(SelectOperationTest, TheRatingPromptComesOnTheFifthReturn) {
   VoiteCounter::IsVerifyVoiteAfterGame = true;
   Screen();
   EXPECT_EQ(VoiteCounter().VoiteCounterLoad(), counted) << "no more counting once rated";
+
+  ostov::Preferences::Shared().DeleteAll();
+  ostov::Preferences::Shared().SetString("VoiteCounter", "2147483647");  // a damaged count
+  VoiteCounter::IsVerifyVoiteAfterGame = true;
+  Screen();
+  EXPECT_EQ(VoiteCounter().VoiteCounterLoad(), 2147483647);
 }
 
 // Each silhouette match opens its own board: the daily match the daily one, the monthly the monthly.

@@ -123,5 +123,83 @@ TEST(WireRecords, CutGarbledAndMistypedBytesAreErrors) {
   EXPECT_THROW(Decode<Vector3Simple>(Encode(Vector3Simple{}) + "\x01"), WireError);
 }
 
+// Bytes damaged in the ways a cut, a garbled or a hostile peer damages them: bytes changed, put
+// in or taken out, spans doubled, and sizes inflated. Every record reads each one as a record or
+// a WireError, and nothing else.
+std::string Damaged(const std::string& bytes, std::mt19937& random) {
+  std::string out = bytes;
+  auto at = [&](size_t size) { return size == 0 ? size_t{0} : static_cast<size_t>(random() % size); };
+  // Headers that announce a size, each followed by a size of all ones.
+  static const std::string kHeaders[] = {"\xdc\xff\xff",
+                                         "\xdd\xff\xff\xff\xff",
+                                         "\xde\xff\xff",
+                                         "\xdf\xff\xff\xff\xff",
+                                         "\xc6\xff\xff\xff\xff",
+                                         "\xdb\xff\xff\xff\xff",
+                                         "\xc9\xff\xff\xff\xff\x01",
+                                         "\x9f",
+                                         "\x8f"};
+  const int edits = 1 + static_cast<int>(random() % 4);
+  for (int e = 0; e < edits; ++e) {
+    switch (random() % 5) {
+      case 0:
+        if (!out.empty()) out[at(out.size())] = static_cast<char>(random());
+        break;
+      case 1:
+        out.insert(at(out.size() + 1), 1, static_cast<char>(random()));
+        break;
+      case 2:
+        if (!out.empty()) out.erase(at(out.size()), 1 + at(8));
+        break;
+      case 3: {
+        const size_t from = at(out.size());
+        out.insert(at(out.size() + 1), out.substr(from, 1 + at(16)));
+        break;
+      }
+      default: {
+        const std::string& header = kHeaders[random() % std::size(kHeaders)];
+        out.insert(at(out.size() + 1), header);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+template <typename... T>
+void ReadDamaged(const std::string& bytes, std::mt19937& random, int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    const std::string damaged = Damaged(bytes, random);
+    auto read = [&](auto record) {
+      try {
+        wire::Decode<decltype(record)>(damaged);
+      } catch (const WireError&) {
+      }
+    };
+    (read(T{}), ...);
+  }
+}
+
+TEST(WireRecords, EveryRecordReadsDamagedBytesAsARecordOrAnError) {
+  std::mt19937 random(104);
+  TournamentResult result{.GlobalId = "g", .Name = "Имя", .Shot = 10, .Comment = "СВ-98"};
+  TournamentGameRating rating;
+  rating.Rating.resize(3);
+  SurpriseAttackInfo attack;
+  attack.CreatorList = {"a", "b"};
+  attack.Fraction = std::make_shared<Fraction>();
+  KillInfo kill;
+  kill.TimestampKillConfirmation = wire::DateTime(std::chrono::seconds(1'800'000'000));
+  for (const std::string& bytes :
+       {Encode(Task()), Encode(Room()), Encode(result), Encode(rating), Encode(attack), Encode(kill),
+        Encode(ConnectionRequest{.Name = "n", .AttachedRoomId = Guid{1}}), std::string()}) {
+    ReadDamaged<TournamentInfoMessage, TournamentRequest, TournamentResult, WeatherData, ShooterInfo, BestShootersInfo,
+                TournamentGameRating, CommonTournamentGameRating, GameUserAchievements, GameRating>(bytes, random, 300);
+    ReadDamaged<CharacteNetworkInfo, FireNetworkInfo, KillInfo, KillInfoSlim, Player, SurpriseAttackInfo, Fraction,
+                ConnectionRequest, NotificationMessage, ConnectionStateMessage, MessageResponse, SyncInfoMessage,
+                PlayersInfoMessage, RoomKeyInfo, RoomStatistic, RoomInfo, RoomServerInfo>(bytes, random, 300);
+  }
+}
+
 }  // namespace
 }  // namespace talvorek

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     return 1;
   }
-  talvorek::playtest::Runner runner(*host, scriptPath);
+  talvorek::playtest::Runner runner(*host, scriptPath, seed);
   // After the host, whose libraries may have set handlers of their own.
   ReportCrashes();
   const bool ok = runner.Run(script);

@@ -25,13 +25,15 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/world_text.h"
 #include "playtest/marksman.h"
+#include "playtest/monkey.h"
 
 namespace talvorek::playtest {
 
 using ostov::InputEventType;
 using ostov::InputQueue;
 
-Runner::Runner(ostov::Host& host, std::string scriptName) : _host(host), _scriptName(std::move(scriptName)) {}
+Runner::Runner(ostov::Host& host, std::string scriptName, uint64_t seed)
+    : _host(host), _scriptName(std::move(scriptName)), _seed(seed) {}
 
 namespace {
 std::string gCurrent;  // see Runner::CurrentCommand
@@ -232,11 +234,19 @@ bool Runner::Execute(const Command& c) {
   ostov::Preferences& prefs = ostov::Preferences::Shared();
   if (c.Name == "set-pref") {
     if (_started) return Fail(c, "set-pref comes before every other command");
+    // A third argument repeats the text that many times: a record grown past any sense.
+    int times = 1;
+    if (a.size() > 2 && (!ostov::ParseInt(a[2], times) || times < 1))
+      return Fail(c, "set-pref repeats its text a positive number of times");
     int number = 0;
-    if (!c.Quoted[1] && ostov::ParseInt(a[1], number) && a[1].find_first_not_of("-0123456789") == std::string::npos)
+    if (times == 1 && !c.Quoted[1] && ostov::ParseInt(a[1], number) &&
+        a[1].find_first_not_of("-0123456789") == std::string::npos) {
       prefs.SetInt(a[0], number);
-    else
-      prefs.SetString(a[0], a[1]);
+    } else {
+      std::string text;
+      for (int i = 0; i < times; ++i) text += a[1];
+      prefs.SetString(a[0], text);
+    }
     prefs.Flush();
     return true;
   }
@@ -301,6 +311,15 @@ bool Runner::Execute(const Command& c) {
     if (!ostov::ParseDouble(a[0], seconds) || seconds <= 0) return Fail(c, "autoplay takes a time in seconds");
     const std::string failure = marksman.Autoplay(seconds, a.size() > 1 ? a[1] : "");
     return failure.empty() || Fail(c, failure);
+  }
+  if (c.Name == "monkey") {
+    double seconds = 0;
+    if (!ostov::ParseDouble(a[0], seconds) || seconds <= 0) return Fail(c, "monkey takes a time in seconds");
+    Monkey monkey(
+        _host, [this] { return Frame(); }, _seed);
+    const std::string failure = monkey.Run(seconds);
+    if (failure.empty()) return true;
+    return Fail(c, monkey.FrameFailed() ? _frameProblem + "\n    " + failure : failure);
   }
   if (c.Name == "screenshot") {
     if (a.size() == 1) return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");

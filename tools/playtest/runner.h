@@ -2,6 +2,7 @@
 // Plays a script against the real game: a headless host on a virtual 60 Hz clock, input
 // injected as real events, and a failure for any logged error, missing glyph or overflowing text.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,7 +20,8 @@ namespace talvorek::playtest {
 
 class Runner {
  public:
-  Runner(ostov::Host& host, std::string scriptName);
+  // `seed` also seeds the monkey.
+  Runner(ostov::Host& host, std::string scriptName, uint64_t seed = 1);
   // Runs every command; false after the first failure, which is printed with the screen's dump.
   bool Run(const Script& script);
   // "SCRIPT:LINE: COMMAND" of the command under way, for a report of a crash; empty before the first.
@@ -48,6 +50,7 @@ class Runner {
 
   ostov::Host& _host;
   std::string _scriptName;
+  uint64_t _seed;
   std::string _frameProblem;  // why the last frame failed
   int _errorsSeen = 0;
   bool _started = false;

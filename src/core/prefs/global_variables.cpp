@@ -1,5 +1,8 @@
 #include "core/prefs/global_variables.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ballistics/rifles/rifle_kinds.h"
 #include "core/prefs/record_fields.h"
 #include "engine/platform/preferences.h"
@@ -38,7 +41,9 @@ std::string GlobalVariables::ResearchKey(int rifle) {
 void GlobalVariables::UpdateExperience(int points) {
   const int researched = Store().HasKey(CurrentResearchWeapon) ? Store().GetInt(CurrentResearchWeapon, 0) : 0;
   const std::string key = researched != 0 ? ResearchKey(researched) : Experience;
-  StoreAndFlush(key, Store().GetInt(key, 0) + points);
+  // Saturates, so that no counter, however it was stored, wraps around.
+  const long long sum = static_cast<long long>(Store().GetInt(key, 0)) + points;
+  StoreAndFlush(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 int GlobalVariables::GetClobalExperience() { return Store().GetInt(Experience, 0); }

@@ -1,5 +1,7 @@
 #include "core/startup/start_up_rules.h"
 
+#include <algorithm>
+
 #include "core/game_settings.h"
 #include "core/prefs/settings_records.h"
 #include "engine/platform/device.h"
@@ -8,7 +10,11 @@ namespace talvorek {
 
 RenderSize GameRenderSize(int displayWidth, int displayHeight) {
   if (GameSettings::IsMaxScreenResolution || displayWidth <= 0) return {displayWidth, displayHeight};
-  const int width = GameSettings::ResolutionWidth;
+  // A damaged record may hold any number: the width stays between the smallest the settings
+  // offer (or the display's, if smaller) and the larger of the display and their largest.
+  constexpr int kLargestChoice = 1920;
+  const int width = std::clamp(GameSettings::ResolutionWidth, std::min(GameSettingsPrefs::MinWidth, displayWidth),
+                               std::max(displayWidth, kLargestChoice));
   const float aspect = static_cast<float>(displayHeight) / static_cast<float>(displayWidth);
   return {width, static_cast<int>(aspect * static_cast<float>(width))};
 }

@@ -22,11 +22,6 @@ void AddContentCheck(const std::string& folder, std::function<void(const DataNod
 }
 
 std::vector<std::string> CheckContent(const std::filesystem::path& root) {
-  std::vector<std::string> faults;
-  Resources& resources = Resources::Shared();
-  resources.SetRoot(root);
-  World world;
-  Content content(world, resources);
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
@@ -34,6 +29,16 @@ std::vector<std::string> CheckContent(const std::filesystem::path& root) {
     if (it->is_regular_file() && Resources::Normalize(it->path().extension().string()) == ".yaml")
       files.push_back(it->path());
   std::sort(files.begin(), files.end());
+  return CheckContent(root, files);
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& root,
+                                      const std::vector<std::filesystem::path>& files) {
+  std::vector<std::string> faults;
+  Resources& resources = Resources::Shared();
+  resources.SetRoot(root);
+  World world;
+  Content content(world, resources);
   for (const auto& file : files) {
     const std::string relative = Resources::Normalize(std::filesystem::relative(file, root).generic_string());
     const std::string folder = relative.substr(0, relative.find('/'));

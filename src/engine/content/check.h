@@ -21,5 +21,8 @@ void AddContentCheck(const std::string& folder, std::function<void(const DataNod
 // Faults found, one "file:line: message" each; empty when all is well. Uses the shared resources
 // (rooted at `root`), so the resource kinds registered by then are known.
 std::vector<std::string> CheckContent(const std::filesystem::path& root);
+// The same for the given files below `root` alone.
+std::vector<std::string> CheckContent(const std::filesystem::path& root,
+                                      const std::vector<std::filesystem::path>& files);
 
 }  // namespace ostov

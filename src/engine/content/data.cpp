@@ -1,5 +1,7 @@
 #include "engine/content/data.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/base/format.h"
@@ -13,9 +15,16 @@ const DataNode* DataNode::Find(std::string_view key) const {
 }
 
 const DataNode& DataNode::operator[](std::string_view key) const {
-  static const DataNode kNull;
-  const DataNode* found = Find(key);
-  return found != nullptr ? *found : kNull;
+  if (const DataNode* found = Find(key)) return *found;
+  // A missing entry reads as a null node placed where this node is, so that an error about it
+  // names a file and line. The nodes are reused in turn: one kept past many lookups may come to
+  // name another place, but it stays null.
+  thread_local std::array<DataNode, 32> missing;
+  thread_local size_t next = 0;
+  DataNode& out = missing[next++ % missing.size()];
+  out.File = File;
+  out.Line = Line;
+  return out;
 }
 
 void DataNode::Set(std::string key, DataNode value) {
