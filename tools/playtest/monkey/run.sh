@@ -37,7 +37,7 @@ round() {  # PLAY SEED
   head -1 "$play" | grep -q '^# online' && online=--online
   local start=$SECONDS
   if "$build/bin/playtest" --content "$root/content" --seed "$seed" $online "$out/$name.play" >"$out/$name.log" 2>&1; then
-    echo "ok    $name ($((SECONDS - start)) s)"
+    echo "ok    $name ($((SECONDS - start)) s) $(grep -m1 '^monkey:' "$out/$name.log")"
     rm -f "$out/$name.log" "$out/$name.play"
   else
     echo "FAIL  $name ($((SECONDS - start)) s): $out/$name.log"
