@@ -176,7 +176,11 @@ void ButtonScript::Perform() {
     default:
       break;
   }
-  SceneHelper::LoadLevel(SceneOf(_direction), false);
+  // The first lesson is a gameplay scene, whose rig comes with the switch.
+  if (_direction == Dir::Trening)
+    SceneHelper::LoadMissionLevel(SceneOf(_direction));
+  else
+    SceneHelper::LoadLevel(SceneOf(_direction), false);
 }
 
 void ButtonScript::LoadTraining() {

@@ -142,7 +142,7 @@ std::string Marksman::Play() {
     if (target->Armed) return Fire(target->GetObject());
   if (ostov::Object* enemy = NextEnemy()) {
     if (!LieDown()) return "could not lie down";
-    return Fire(*enemy);
+    return FireAtSoldier(*enemy);
   }
   if (ostov::Object* body = Body())
     for (auto* zone : world.FindAll<ActivateTimeLine>())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/handle.h"
 
 namespace ostov {
 class Host;
@@ -67,6 +68,8 @@ class Marksman {
   // The turn still wanted to face `point`: yaw and pitch, rad.
   ostov::Vec2 AimError(const ostov::Vec3& point) const;
   void ReleaseLook();
+  // Turns the view by a small `error` (yaw and pitch, rad) that the sway hides from a single look.
+  bool Nudge(const ostov::Vec2& error);
   // Walks (through the move pad) until the body stands within `radius` m of `point`.
   bool Walk(const ostov::Vec3& point, double radius);
   // Turns a turret wheel until the rifle's elevation or windage count reads `clicks`.
@@ -74,6 +77,41 @@ class Marksman {
   bool HoldDevice(int handMode);
   bool Aiming(bool on);
   std::string Fire(const ostov::Object& target);
+
+  // What the eye saw of a target over the last moment, and the straight line that fits it.
+  class Track {
+   public:
+    void See(double time, const ostov::Vec3& point);
+    bool Ready() const;
+    // Where the target is now, m, and its velocity, m/s.
+    void Fit(ostov::Vec3& at, ostov::Vec3& velocity) const;
+
+   private:
+    struct Sighting {
+      double time;  // game time, s
+      ostov::Vec3 point;
+    };
+    std::vector<Sighting> _seen;
+  };
+  // Watches the target for `seconds` of play; false when it went or a frame failed.
+  bool Watch(const ostov::Handle<ostov::Object>& target, Track& track, double seconds);
+  // The bullet's time of flight to `range` m, s, from the drop table.
+  double FlightTime(double range) const;
+  // Shoots a soldier where he stands or ahead of him as he walks; empty once he is down.
+  std::string FireAtSoldier(ostov::Object& target);
+  // Logs what stands between the eye and the target; says, after a shot, where its bullet went.
+  void LogBlocked(const ostov::Object& target);
+  std::string Passed(const ostov::Object& target) const;
+  // The part of the soldier to aim at, the first the eye sees: where it lies from his chest, and
+  // its width across the line of sight and its height, m. False when none is in sight.
+  bool PartInSight(const ostov::Object& soldier, ostov::Vec3& offset, double& across, double& height) const;
+  // Takes the rifle, loaded; empty on success.
+  std::string TakeRifle();
+  // Dials the turrets for a shot at `point` and gives the point to put the reticle on, with what
+  // the turrets could not take held over; `failure` says which dial would not turn.
+  ostov::Vec3 HoldFor(const ostov::Vec3& point, std::string& failure);
+  // Presses the trigger and waits for the bullet to land; a soldier shot at is told of.
+  std::string PullTrigger(double range, const ostov::Handle<ostov::Object>& soldier = {});
 
   ostov::Object* Eye() const;
   // Where a shot at the object should land: the middle of its first collider's object.
@@ -84,6 +122,9 @@ class Marksman {
   ostov::Vec2 PadCentre(const std::string& pad, bool left) const;
 
   static constexpr float kFrame = 1.0F / 60.0F;  // s, one frame of the game
+  // The breath's sway through an optic: about how far, rad, and how long, s.
+  static constexpr double kSway = 0.0015;
+  static constexpr double kBreath = 4;
 
   ostov::Host& _host;
   std::function<bool()> _frame;
@@ -97,6 +138,7 @@ class Marksman {
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
   std::function<bool()> _fireWhen;
+  double _leadAim = 2;  // s, how long resting the view ahead of a walker last took
   // A turret that will not turn is held over instead (the range's quick exercises).
   bool _holdOver = false;
   // The mark is a match's paper board, held on its middle.

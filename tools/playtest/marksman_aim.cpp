@@ -40,9 +40,6 @@ double Wrap(double a) {
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
 // Through an optic the last band is left out: past 80 the speed-up grows too steeply to learn.
 constexpr double kSwipeBands[] = {36, 78, 240};
-// The breath's sway through an optic: about how far, rad, and how long, s.
-constexpr double kSway = 0.0015;
-constexpr double kBreath = 4;
 
 // The magnification of the optic at the eye.
 double CurrentMagnification() {
@@ -187,6 +184,17 @@ bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
     learn(gain.y, dy, before.y - mean.y);
   }
   return false;
+}
+
+bool Marksman::Nudge(const Vec2& error) {
+  // A swipe small enough not to speed the turn up, by the gains the sway's means have taught.
+  Vec2& gain = _steadyGains[OpticKey()];
+  if (gain.x == 0 && !_swipeGains[OpticKey()].empty()) gain = _swipeGains[OpticKey()][0];
+  if (gain.x == 0) return true;
+  double dx = error.x * gain.x, dy = error.y * gain.y;
+  if (const double d = std::hypot(dx, dy); d > kSwipeBands[0]) dx *= kSwipeBands[0] / d, dy *= kSwipeBands[0] / d;
+  dx = std::round(dx), dy = std::round(dy);
+  return (dx == 0 && dy == 0) || Swipe(dx, dy);
 }
 
 void Marksman::ReleaseLook() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/host/host.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "missions/level.h"
@@ -52,18 +54,13 @@ bool Marksman::Aiming(bool on) {
   return WeaponState::IsAiming() == on;
 }
 
-std::string Marksman::Fire(const ostov::Object& target) {
-  if (!HoldDevice(static_cast<int>(HandMode::Rifle))) return "could not take the rifle";
-  if (WeaponState::RifleState == RifleState::OutOfAmmo) return "no cartridges left";
-  for (double t = 0; t < 6 && WeaponState::RifleState == RifleState::ForReload; t += 0.5) {
-    Tap("ReloadComponent");
-    if (!Frames(0.5)) return _failure;
-  }
+Vec3 Marksman::HoldFor(const Vec3& point, std::string& failure) {
   const auto& rifle = WeaponState::Rifle;
   ostov::Object* eye = Eye();
-  if (!rifle || eye == nullptr) return "no rifle in hand";
-  const Vec3 point = _aimAt.value_or(AimPointOf(target));
-  const std::string name = target.Name;  // the target may go while the bullet flies
+  if (!rifle || eye == nullptr) {
+    failure = "no rifle in hand";
+    return point;
+  }
   const Vec3 line = point - eye->Position();
   const double range = glm::length(line);
   const size_t row = static_cast<size_t>(std::max(1.0, std::round(range))) - 1;
@@ -90,14 +87,37 @@ std::string Marksman::Fire(const ostov::Object& target) {
     for (const auto& [m, clicks] : rifle->VerticalCorrectionMap)
       if (std::abs(clicks - elevation) < std::abs(clicksAt(wanted) - elevation)) wanted = m;
   }
-  if (!Dial(true, wanted) && !_holdOver) return fmt::format("could not dial {} clicks of elevation", wanted);
-  if (!Dial(false, windage) && !_holdOver) return fmt::format("could not dial {} clicks of windage", windage);
+  if (!Dial(true, wanted)) failure = fmt::format("could not dial {} clicks of elevation", wanted);
+  if (!Dial(false, windage) && failure.empty()) failure = fmt::format("could not dial {} clicks of windage", windage);
   Vec3 aim = point;
   aim.y += static_cast<float>(range * (elevation - clicksAt(rifle->VerticalClickCountReal)) *
                               rifle->VerticalClickPrice / 1000);
   const Vec3 across = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
   aim += across *
          static_cast<float>(range * (windage - rifle->HorizontalClickCountReal) * rifle->HorizontalClickPrice / 1000);
+  return aim;
+}
+
+std::string Marksman::TakeRifle() {
+  if (!HoldDevice(static_cast<int>(HandMode::Rifle))) return "could not take the rifle";
+  if (WeaponState::RifleState == RifleState::OutOfAmmo) return "no cartridges left";
+  for (double t = 0; t < 6 && WeaponState::RifleState == RifleState::ForReload; t += 0.5) {
+    Tap("ReloadComponent");
+    if (!Frames(0.5)) return _failure;
+  }
+  if (!WeaponState::Rifle || Eye() == nullptr) return "no rifle in hand";
+  return {};
+}
+
+std::string Marksman::Fire(const ostov::Object& target) {
+  if (std::string failure = TakeRifle(); !failure.empty()) return failure;
+  const Vec3 point = _aimAt.value_or(AimPointOf(target));
+  const std::string name = target.Name;  // the target may go while the bullet flies
+  const ostov::Handle<ostov::Object> held(const_cast<ostov::Object*>(&target));
+  const double range = glm::length(point - Eye()->Position());
+  std::string dialFailure;
+  const Vec3 aim = HoldFor(point, dialFailure);
+  if (!dialFailure.empty() && !_holdOver) return dialFailure;
   // The magnified view turns slowly: face the target roughly before raising the optic.
   if (!WeaponState::IsAiming()) {
     const bool turned = Look(aim, 0.03);
@@ -107,7 +127,8 @@ std::string Marksman::Fire(const ostov::Object& target) {
   if (!Aiming(true)) return "could not aim";
   // Within a fifth of the target's least width, and never wider than 8 cm (16 cm on a match's
   // paper board, where the hold is on the middle of rings a metre across).
-  const double size = TargetSize(target);
+  if (!held) return name + " is gone";
+  const double size = TargetSize(*held);
   const double widest = _paperHold ? 0.16 : 0.08;
   if (!AimAt(aim, std::max(0.00005, std::clamp(size / 5, 0.02, widest) / range), !_fireWhen)) {
     ReleaseLook();
@@ -120,16 +141,58 @@ std::string Marksman::Fire(const ostov::Object& target) {
   } lift{*this};
   for (double t = 0; _fireWhen && !_fireWhen(); t += kFrame)
     if (t > 30 || !_frame()) return "the moving target did not come";
+  return PullTrigger(range);
+}
+
+std::string Marksman::PullTrigger(double range, const ostov::Handle<ostov::Object>& soldier) {
+  const auto& rifle = WeaponState::Rifle;
+  const std::string name = soldier ? soldier->Name : "";
+  if (soldier) LogBlocked(*soldier);
   const int shots = Level::ShotCount;
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
     if (t > 3 || !_frame()) return "the rifle did not fire";
+  const std::string passed = soldier ? Passed(*soldier) : "";
   // The bullet lands, the bullet camera (if any) comes back to normal time.
   for (double t = 0; t < 20; t += kFrame) {
     const bool flying = rifle && !rifle->LastShoting.empty();
     if (!flying && _host.GetWorld().Clock().TimeScale >= 1 && t > range / 600 + 1) break;
     if (!_frame()) return _failure;
   }
+  if (!name.empty()) {
+    const auto* script = soldier ? soldier->GetComponent<Soldier2AnimationScript>() : nullptr;
+    const bool down = script == nullptr || script->StopAnimation();
+    std::printf("[marksman] shot at %s, %.0f m: %s%s\n", name.c_str(), range, down ? "down" : "missed", passed.c_str());
+    std::fflush(stdout);
+  }
+  return {};
+}
+
+void Marksman::LogBlocked(const ostov::Object& target) {
+  // What a person would see in the optic: the ground or a wall between him and the target.
+  const Vec3 from = Eye()->Position();
+  const Vec3 to = AimPointOf(target);
+  const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);
+  if (auto hit = ostov::PhysicsScene::Of(_host.GetWorld()).Linecast(from, to, struck, ostov::QueryTriggers::Ignore))
+    if (ostov::Object* in = hit->Transform.Get(); in != nullptr && !in->IsChildOf(target) && in != &target) {
+      std::printf("[marksman] %s stands behind %s, %.1f m short of him, at (%.1f, %.1f, %.1f)\n", target.Name.c_str(),
+                  in->Path().c_str(), glm::length(to - from) - hit->Ray.Distance, to.x, to.y, to.z);
+      std::fflush(stdout);
+    }
+}
+
+std::string Marksman::Passed(const ostov::Object& target) const {
+  // Where the bullet's path crossed the target's range: how far off the aim point it went.
+  const auto& rifle = WeaponState::Rifle;
+  if (!rifle || rifle->LastShoting.empty() || Eye() == nullptr) return {};
+  const Vec3 p = AimPointOf(target);
+  const Vec3 from = Eye()->Position();
+  for (const auto& seg : rifle->LastShoting.back())
+    if (glm::length(seg.Point - from) >= glm::length(p - from)) {
+      const Vec3 d = seg.Point - p;
+      const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(p - from)));
+      return fmt::format(" (passed {:.0f} cm up, {:.0f} cm right)", d.y * 100, glm::dot(d, right) * 100);
+    }
   return {};
 }
 
@@ -147,59 +210,7 @@ std::string Marksman::Shoot(const std::string& object) {
   if (target == nullptr) return "no object " + object;
   _holdOver = OnRange();
   if (target->GetComponent<Soldier2AnimationScript>() == nullptr) return Fire(*target);
-  // A shot without lead misses a walking soldier: face him, wait for him to stop at a point of
-  // his route, and fire again while he still stands, as a sniper would.
-  const ostov::Handle<ostov::Object> soldier(target);
-  if (!HoldDevice(static_cast<int>(HandMode::Rifle))) return "could not take the rifle";
-  for (int shot = 0; shot < 3; ++shot) {
-    const ostov::Object* body = soldier.Get();
-    if (body == nullptr) return object + " went away";
-    if (!WeaponState::IsAiming()) {
-      const bool turned = Look(AimPointOf(*body), 0.05);
-      ReleaseLook();
-      if (!turned) return "could not turn to " + object;
-    }
-    // Watch him a moment to see where he goes: the point of his route ahead is where he will
-    // stop, and the rifle waits for him there. One who stands is shot where he stands.
-    const Vec3 before = body->Position();
-    if (!Frames(0.5)) return _failure;
-    if ((body = soldier.Get()) == nullptr) return object + " went away";
-    Vec3 heading = body->Position() - before;
-    heading.y = 0;
-    std::optional<Vec3> stop;
-    if (glm::length(heading) > 0.05F)
-      for (const Vec3& p : body->GetComponent<Soldier2AnimationScript>()->RunPoints) {
-        const Vec3 to(p.x - body->Position().x, 0, p.z - body->Position().z);
-        if (glm::dot(to, heading) > 0 &&
-            (!stop || glm::length(to) <
-                          glm::length(Vec3(stop->x, 0, stop->z) - Vec3(body->Position().x, 0, body->Position().z))))
-          stop = p;
-      }
-    if (stop) {
-      const Vec3 chest = AimPointOf(*body) - body->Position();
-      _aimAt = Vec3(stop->x, body->Position().y, stop->z) + chest;
-      auto last = std::make_shared<Vec3>(body->Position());
-      _fireWhen = [soldier, at = *stop, last] {
-        const ostov::Object* b = soldier.Get();
-        if (b == nullptr) return true;
-        const Vec3 now = b->Position();
-        const bool still = glm::length(now - *last) < 0.005F;
-        *last = now;
-        return still && glm::length(Vec3(now.x - at.x, 0, now.z - at.z)) < 1.0F;
-      };
-    }
-    struct Forget {
-      Marksman& m;
-      ~Forget() {
-        m._aimAt.reset();
-        m._fireWhen = nullptr;
-      }
-    } forget{*this};
-    if (std::string failure = Fire(*soldier.Get()); !failure.empty()) return failure;
-    const auto* alive = soldier ? soldier.Get()->GetComponent<Soldier2AnimationScript>() : nullptr;
-    if (alive == nullptr || alive->StopAnimation()) return {};
-  }
-  return object + " still stands after three shots";
+  return FireAtSoldier(*target);
 }
 
 }  // namespace talvorek::playtest

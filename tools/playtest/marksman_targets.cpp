@@ -2,6 +2,7 @@
 // is, and which enemy soldier to take next.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/host/host.h"
 #include "engine/physics/colliders.h"
@@ -17,9 +18,13 @@ using ostov::Vec3;
 // Where a shot at the object should land: the middle of the first of its colliders that bullets
 // meet (layers 24, 25, 29 and 30), else of its first collider.
 Vec3 Marksman::AimPointOf(const ostov::Object& target) {
-  // A soldier is shot in the chest.
+  // A soldier is shot in the middle of his chest.
   if (const ostov::Object* chest = target.Find("Hips/Spine"))
-    if (chest->GetComponent<ostov::Collider>() != nullptr) return chest->Position();
+    if (const auto* box = chest->GetComponent<ostov::Collider>()) {
+      Vec3 min, max;
+      box->Bounds(min, max);
+      return (min + max) * 0.5F;
+    }
   const ostov::Collider* aim = nullptr;
   for (const ostov::Collider* c : target.GetComponentsInChildren<ostov::Collider>()) {
     const int layer = c->GetObject().Layer;
@@ -62,23 +67,41 @@ ostov::Object* Marksman::NextEnemy() {
       before.push_back(soldier->GetObject().Position());
     }
   if (living.empty()) return nullptr;
-  // Who stands still is seen over a moment: the nearest of them; a walker is waited for until he
-  // stops at a point of his route, or for 20 s at most.
+  // Who stands still is seen over a moment: the nearest of them. A walker is waited for a while,
+  // as he may stop at a point of his route, and then led; a runner is waited for until he stops.
   if (!Frames(0.3)) return nullptr;
   ostov::Object* still = nullptr;
+  ostov::Object* walker = nullptr;
   ostov::Object* nearest = nullptr;
-  double stillRange = 1e9, nearestRange = 1e9;
+  ostov::Object* hidden = nullptr;
+  double stillRange = 1e9, walkerRange = 1e9, nearestRange = 1e9, hiddenRange = 1e9;
   for (size_t i = 0; i < living.size(); ++i) {
     ostov::Object* body = living[i].Get();
     auto* soldier = body != nullptr ? body->GetComponent<Soldier2AnimationScript>() : nullptr;
     if (soldier == nullptr || soldier->StopAnimation()) continue;
+    // One behind a wall is left until he comes out.
+    Vec3 part;
+    double across = 0, height = 0;
     const double range = glm::length(AimPointOf(*body) - eye->Position());
+    if (!PartInSight(*body, part, across, height)) {
+      if (std::fmod(_walkerWait, 15) < 0.29) LogBlocked(*body);
+      // A long wait and nobody in sight: a shot past the cover is tried at the nearest.
+      if (range < hiddenRange) hiddenRange = range, hidden = body;
+      continue;
+    }
+    Vec3 moved = body->Position() - before[i];
+    moved.y = 0;
+    const double speed = glm::length(moved) / 0.3;
     if (range < nearestRange) nearestRange = range, nearest = body;
-    if (glm::length(body->Position() - before[i]) < 0.03F && range < stillRange) stillRange = range, still = body;
+    if (speed < 0.1 && range < stillRange) stillRange = range, still = body;
+    if (speed >= 0.1 && speed < 2.6 && range < walkerRange) walkerRange = range, walker = body;
   }
-  if (still != nullptr || _walkerWait > 20) {
+  ostov::Object* next = still != nullptr ? still : _walkerWait > 6 ? walker : nullptr;
+  if (next == nullptr && _walkerWait > 20) next = nearest;
+  if (next == nullptr && _walkerWait > 30) next = hidden;
+  if (next != nullptr) {
     _walkerWait = 0;
-    return still != nullptr ? still : nearest;
+    return next;
   }
   _walkerWait += 0.3;
   return nullptr;
