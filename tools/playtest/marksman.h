@@ -49,6 +49,8 @@ class Marksman {
   std::string FireMoving(TargetManager& figure);
   // One step of a target or silhouette match; none when nothing is to be shot.
   std::optional<std::string> PlayMatch();
+  // Turns the scope's zoom ring to its most power, or its least; true when it is there.
+  bool TurnScope(bool up);
   bool OnRange() const;
   bool Frames(double seconds);
   bool Tap(const std::string& widget);
@@ -132,8 +134,13 @@ class Marksman {
   double _walkerWait = 0;  // s spent waiting for a walker to stop
   // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
-  std::map<int, ostov::Vec2> _steadyGains;  // of the small swipes that centre the breath's sway
-  bool _lookHeld = false;                   // a finger rests on the look pad
+  // Of the small swipes that centre the breath's sway, and whether each axis was learnt yet.
+  struct SteadyGain {
+    ostov::Vec2 gain{0, 0};
+    bool learntX = false, learntY = false;
+  };
+  std::map<int, SteadyGain> _steadyGains;
+  bool _lookHeld = false;  // a finger rests on the look pad
   ostov::Vec2 _lookAt{0, 0};
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
@@ -141,7 +148,7 @@ class Marksman {
   double _leadAim = 2;  // s, how long resting the view ahead of a walker last took
   // A turret that will not turn is held over instead (the range's quick exercises).
   bool _holdOver = false;
-  // The mark is a match's paper board, held on its middle.
+  // The mark is a match's paper board, held on its middle: centred at low power, shot at full.
   bool _paperHold = false;
   // At a silhouette match: the series under way and the number last shot at in it.
   int _series = 0;

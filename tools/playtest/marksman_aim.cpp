@@ -144,10 +144,13 @@ bool Marksman::AimAt(const Vec3& point, double tolerance, bool onTheMark) {
 bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
   // The sway comes back to where it was a breath later, so the mean over a breath is where the
   // view rests, and two such means a swipe apart tell the swipe's true turn. The small swipes
-  // have gains of their own, learnt that way. The shot goes as the sway carries the reticle over
-  // the mark; for a moving target, whose moment is its own, the rest on the mark is enough.
-  Vec2& gain = _steadyGains[OpticKey()];
-  if (gain.x == 0) gain = _swipeGains[OpticKey()][0];
+  // have gains of their own, learnt that way; the pad turns alike both ways, so an axis not yet
+  // learnt takes the other's. The shot goes as the sway carries the reticle over the mark; for a
+  // moving target, whose moment is its own, the rest on the mark is enough.
+  const int key = OpticKey();
+  SteadyGain& steady = _steadyGains[key];
+  Vec2& gain = steady.gain;
+  if (gain.x == 0) gain = _swipeGains[key].empty() ? Vec2{400, -400} : _swipeGains[key][0];
   const int breath = static_cast<int>(std::lround(kBreath / kFrame));
   // Watches one breath: its mean error, and whether the reticle came over the mark.
   const auto watch = [&](Vec2& mean) {
@@ -162,26 +165,36 @@ bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
   };
   Vec2 mean;
   if (watch(mean)) return true;
-  for (int attempt = 0; attempt < 6; ++attempt) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
     if (WindowOpen()) return false;
     if (!onTheMark && std::abs(mean.x) < tolerance && std::abs(mean.y) < tolerance) return true;
-    // Small enough not to speed the turn up, which would spoil the gain.
+    // Small enough not to speed the turn up, which would spoil the gain, and at least a pixel on
+    // an axis that is off by more than the tolerance.
     double dx = mean.x * gain.x, dy = mean.y * gain.y;
     if (const double d = std::hypot(dx, dy); d > kSwipeBands[0]) dx *= kSwipeBands[0] / d, dy *= kSwipeBands[0] / d;
     dx = std::round(dx), dy = std::round(dy);
+    if (dx == 0 && std::abs(mean.x) >= tolerance / 2) dx = (mean.x > 0) == (gain.x > 0) ? 1 : -1;
+    if (dy == 0 && std::abs(mean.y) >= tolerance / 2) dy = (mean.y > 0) == (gain.y > 0) ? 1 : -1;
     if (dx != 0 || dy != 0) {
       if (!Swipe(dx, dy)) return false;
     }
     const Vec2 before = mean;
     if (watch(mean)) return true;
-    const auto learn = [](float& g, double swipe, double turned) {
-      if (std::abs(swipe) >= 1 && std::abs(swipe) < 3 && std::abs(turned) < 2e-5)
-        g = static_cast<float>(std::clamp(g * 3.0, -1e7, 1e7));
-      if (std::abs(swipe) < 1 || std::abs(turned) < 2e-5 || (swipe / turned > 0) != (g > 0)) return;
-      g = static_cast<float>(std::clamp(swipe / turned, -1e7, 1e7));
+    // The means are good to a few microradians: a turn smaller than that tells nothing but that
+    // the swipe was too small.
+    const auto learn = [](float& g, bool& learnt, double swipe, double turned) {
+      if (std::abs(swipe) >= 1 && std::abs(turned) < 3e-6) {
+        g = static_cast<float>(std::clamp(g * 3.0, -1e8, 1e8));
+        return;
+      }
+      if (std::abs(swipe) < 1 || (swipe / turned > 0) != (g > 0)) return;
+      g = static_cast<float>(std::clamp(swipe / turned, -1e8, 1e8));
+      learnt = true;
     };
-    learn(gain.x, dx, before.x - mean.x);
-    learn(gain.y, dy, before.y - mean.y);
+    learn(gain.x, steady.learntX, dx, before.x - mean.x);
+    learn(gain.y, steady.learntY, dy, before.y - mean.y);
+    if (steady.learntX && !steady.learntY) gain.y = std::copysign(std::abs(gain.x), gain.y);
+    if (steady.learntY && !steady.learntX) gain.x = std::copysign(std::abs(gain.y), gain.x);
   }
   return false;
 }

@@ -130,7 +130,10 @@ std::string Marksman::Fire(const ostov::Object& target) {
   if (!held) return name + " is gone";
   const double size = TargetSize(*held);
   const double widest = _paperHold ? 0.16 : 0.08;
-  if (!AimAt(aim, std::max(0.00005, std::clamp(size / 5, 0.02, widest) / range), !_fireWhen)) {
+  const double tolerance = std::max(0.00005, std::clamp(size / 5, 0.02, widest) / range);
+  // On a paper board the power goes up once the mark is held, and the shot waits for the breath
+  // to carry the reticle over it again.
+  if (!AimAt(aim, tolerance, !_fireWhen) || (_paperHold && (!TurnScope(true) || !Steady(aim, tolerance, true)))) {
     ReleaseLook();
     return "could not hold the aim on " + name;
   }

@@ -36,24 +36,34 @@ std::optional<std::string> Marksman::PlayPaperMatch() {
   else if (auto* train = world.FindFirst<FclassTrain>())
     running = !train->Weapon && !train->RangeSelector;
   if (!running || WeaponState::RifleState == RifleState::OutOfAmmo) return std::nullopt;
-  // Far off a shooter turns the scope up to its full power before he settles on the mark.
-  const auto& rifle = WeaponState::Rifle;
-  if (rifle && rifle->IsZoomedScope && !rifle->IncreaseRate.empty()) {
-    const float most = *std::max_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());
-    if (rifle->CurrentIncreaseRate < most) {
-      if (!Aiming(true)) return std::string("could not aim");
-      auto& q = ostov::InputQueue::Shared();
-      q.PushKey("=", true);
-      for (double t = 0; t < 4 && rifle->CurrentIncreaseRate < most; t += 0.1)
-        if (!Frames(0.1)) break;
-      q.PushKey("=", false);
-      if (!Frames(0.2)) return _failure;
-    }
-  }
+  // The mark is found and the breath centred on it at the scope's lowest power, where the view
+  // turns briskly; the power goes up to full for the shot itself (see TurnScope).
+  if (!TurnScope(false)) return std::string("could not turn the zoom ring");
   _paperHold = true;
   std::string result = Fire(*centre);
   _paperHold = false;
   return result;
+}
+
+bool Marksman::TurnScope(bool up) {
+  const auto& rifle = WeaponState::Rifle;
+  if (!rifle || !rifle->IsZoomedScope) return true;
+  // A ring with marks turns through them; a plain ring from its least to its most power.
+  float least = static_cast<float>(rifle->MinZoom), most = static_cast<float>(rifle->MaxZoom);
+  if (!rifle->IncreaseRate.empty()) {
+    least = *std::min_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());
+    most = *std::max_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());
+  }
+  const auto done = [&] { return up ? rifle->CurrentIncreaseRate >= most : rifle->CurrentIncreaseRate <= least; };
+  if (done()) return true;
+  if (!Aiming(true)) return false;
+  auto& q = ostov::InputQueue::Shared();
+  const char* key = up ? "=" : "-";
+  q.PushKey(key, true);
+  for (double t = 0; t < 8 && !done(); t += 0.05)
+    if (!Frames(0.05)) break;
+  q.PushKey(key, false);
+  return Frames(0.2) && done();
 }
 
 }  // namespace talvorek::playtest
