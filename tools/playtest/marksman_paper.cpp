@@ -57,6 +57,8 @@ bool Marksman::TurnScope(bool up) {
   const auto done = [&] { return up ? rifle->CurrentIncreaseRate >= most : rifle->CurrentIncreaseRate <= least; };
   if (done()) return true;
   if (!Aiming(true)) return false;
+  // The buttons at the ring's ends jump there; where they cannot be pressed the ring is turned.
+  if (Tap(up ? "Max" : "Min") && Frames(0.2) && done()) return true;
   auto& q = ostov::InputQueue::Shared();
   const char* key = up ? "=" : "-";
   q.PushKey(key, true);
