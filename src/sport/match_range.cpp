@@ -43,16 +43,16 @@ void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees) {
   object.SetRotation(turn * object.Rotation());
 }
 
-void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position) {
+void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position, float heading) {
   if (rig == nullptr || !rig->SniperCharacter) return;
   ostov::Object& body = rig->SniperCharacter->GetObject();
   body.SetPosition(position);
   // The look turns the body from the way it stood when the rig came up: it is told the heading,
-  // a quarter turn left of the world's forward axis, so that placing him again keeps it.
+  // so that placing him again, or rebuilding the rig, keeps it.
   if (auto* look = body.GetComponentInChildren<SniperSimpleMoseRotator>(true))
-    look->Look(ostov::QuatFromEuler({0, -90, 0}) * ostov::Vec3{0, 0, 1});
+    look->Look(ostov::QuatFromEuler({0, heading, 0}) * ostov::Vec3{0, 0, 1});
   else
-    body.SetRotation(ostov::QuatFromEuler({0, -90, 0}));
+    body.SetRotation(ostov::QuatFromEuler({0, heading, 0}));
 }
 
 void SetFlagGravity(const std::vector<ostov::Handle<ostov::Object>>& flags, bool gravity) {

@@ -33,9 +33,9 @@ std::vector<ostov::Handle<ostov::Object>> OrTagged(const ostov::World& world,
 ostov::Vec3 DrawPosition(const std::vector<ostov::Handle<ostov::Object>>& positions);
 // Turns `object` by `degrees` about the vertical axis through `pivot`.
 void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees);
-// The shooter's body turned a quarter to the left of the world's forward axis, so that he faces
-// down the lane (-x), and moved to `position`.
-void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position);
+// The shooter's body moved to `position` and turned `heading` degrees about the vertical from the
+// world's forward axis: a quarter to the left, the default, faces down the lane (-x).
+void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position, float heading = -90);
 
 // Each flag turned along the shot weather's wind and hidden; under gravity in a calm.
 void PrepareWind(const std::vector<ostov::Handle<ostov::Object>>& flags);

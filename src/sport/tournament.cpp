@@ -103,15 +103,9 @@ void Tournament::InitializeUi() {
 void Tournament::InitPosition() {
   if (!Positions.empty())
     _currentPosition = Positions[static_cast<size_t>(ostov::Random::Shared().Range(0, int(Positions.size())))];
-  FirstPersonSniper* rig = Sniper();
-  if (rig == nullptr || !rig->SniperCharacter) return;
-  ostov::Object& body = rig->SniperCharacter->GetObject();
   const bool downLane = TournamentType == TT::SilhouetteShort || TournamentType == TT::SilhouetteShortMonth;
   // The short silhouettes stand along +z, everything else down the lane to −x.
-  const ostov::Vec3 facing = downLane ? kForward : kLeft;
-  body.SetPosition(_currentPosition);
-  body.SetRotation(ostov::LookRotation(facing));
-  rig->RotateToVectorDirection(_currentPosition + facing * 100.0F);
+  match::PlaceShooter(Sniper(), _currentPosition, downLane ? 0.0F : -90.0F);
 }
 
 void Tournament::DisableMoveAndOther() { SwitchMoveAndOtherControls(Sniper(), false, true); }
