@@ -76,6 +76,8 @@ void BenchrestLongRange::DisableMoveAndOther() {
 
 void BenchrestLongRange::SetTournament(const TournamentInfoMessage& task) {
   InitPosition();
+  // The monitor, shown from the second group on, stands beside whichever position was drawn.
+  if (ostov::Object* proector = Proector.Get()) match::PlaceMonitor(*proector, _currentPosition, vectorSee);
   StoreEntry(task);
   std::string extra;
   if (const Kind* kind = KindOfVariant()) {

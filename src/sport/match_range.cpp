@@ -43,6 +43,13 @@ void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees) {
   object.SetRotation(turn * object.Rotation());
 }
 
+void PlaceMonitor(ostov::Object& monitor, const ostov::Vec3& position, const ostov::Vec3& vectorSee) {
+  monitor.SetRotation(ostov::Quat(1, 0, 0, 0));
+  monitor.SetPosition(position + vectorSee + ostov::Vec3{0, 1, 0});
+  TurnAbout(monitor, position, 45);
+  TurnAbout(monitor, monitor.Position(), -90);
+}
+
 void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position, float heading) {
   if (rig == nullptr || !rig->SniperCharacter) return;
   ostov::Object& body = rig->SniperCharacter->GetObject();

@@ -33,6 +33,9 @@ std::vector<ostov::Handle<ostov::Object>> OrTagged(const ostov::World& world,
 ostov::Vec3 DrawPosition(const std::vector<ostov::Handle<ostov::Object>>& positions);
 // Turns `object` by `degrees` about the vertical axis through `pivot`.
 void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees);
+// The target monitor stood a metre from the shooter at `position` who looks along `vectorSee`,
+// a quarter turn to his right, its screen turned to him.
+void PlaceMonitor(ostov::Object& monitor, const ostov::Vec3& position, const ostov::Vec3& vectorSee);
 // The shooter's body moved to `position` and turned `heading` degrees about the vertical from the
 // world's forward axis: a quarter to the left, the default, faces down the lane (-x).
 void PlaceShooter(FirstPersonSniper* rig, const ostov::Vec3& position, float heading = -90);
