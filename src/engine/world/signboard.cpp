@@ -73,8 +73,11 @@ void Signboard::Submit(RenderScene& scene) {
   if (_made != Number || _mesh == nullptr) {
     _made = Number;
     MeshData mesh;
-    MeshData panel = BoxMesh(Vec3(Size.x, Size.y, 0.04F));
-    panel.Transform(glm::translate(Mat4(1), Vec3(0, Height + Size.y * 0.5F, 0)));
+    // A box's faces wear their picture a unit a metre: the board is a unit square stretched to
+    // its size, so that the number is shown once, whole, whatever the size.
+    MeshData panel = BoxMesh(Vec3(1, 1, 0.04F));
+    panel.Transform(glm::translate(Mat4(1), Vec3(0, Height + Size.y * 0.5F, 0)) *
+                    glm::scale(Mat4(1), Vec3(Size.x, Size.y, 1)));
     mesh.Append(panel);
     mesh.BeginPart();
     for (float side : {-1.0F, 1.0F}) {
