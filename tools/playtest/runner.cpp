@@ -41,12 +41,6 @@ std::string gCurrent;  // see Runner::CurrentCommand
 
 const char* Runner::CurrentCommand() { return gCurrent.c_str(); }
 
-namespace {
-std::string gCurrent;  // see Runner::CurrentCommand
-}  // namespace
-
-const char* Runner::CurrentCommand() { return gCurrent.c_str(); }
-
 bool Runner::Run(const Script& script) {
   for (const Command& c : script.Commands) {
     gCurrent = fmt::format("{}:{}: {}", _scriptName, c.Line, c.Text);
