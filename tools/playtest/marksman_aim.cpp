@@ -201,7 +201,7 @@ bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
 
 bool Marksman::Nudge(const Vec2& error) {
   // A swipe small enough not to speed the turn up, by the gains the sway's means have taught.
-  Vec2& gain = _steadyGains[OpticKey()];
+  Vec2& gain = _steadyGains[OpticKey()].gain;
   if (gain.x == 0 && !_swipeGains[OpticKey()].empty()) gain = _swipeGains[OpticKey()][0];
   if (gain.x == 0) return true;
   double dx = error.x * gain.x, dy = error.y * gain.y;
