@@ -21,12 +21,22 @@ TextureAsset::TextureAsset(Image image, const TextureOptions& options) : _image(
 
 TextureAsset::TextureAsset(std::shared_ptr<const Texture> texture) : _gpu(std::move(texture)) {}
 
+TextureAsset::TextureAsset(std::shared_ptr<const RenderTexture> picture) : _drawnInto(std::move(picture)) {}
+
 TextureAsset::~TextureAsset() = default;
 
-int TextureAsset::Width() const { return _gpu != nullptr ? _gpu->Width() : _image.Width(); }
-int TextureAsset::Height() const { return _gpu != nullptr ? _gpu->Height() : _image.Height(); }
+int TextureAsset::Width() const {
+  if (_drawnInto != nullptr) return _drawnInto->Width();
+  return _gpu != nullptr ? _gpu->Width() : _image.Width();
+}
+int TextureAsset::Height() const {
+  if (_drawnInto != nullptr) return _drawnInto->Height();
+  return _gpu != nullptr ? _gpu->Height() : _image.Height();
+}
 
 const Texture& TextureAsset::Gpu() const {
+  if (_gpu == nullptr && _drawnInto != nullptr)
+    _gpu = std::shared_ptr<const Texture>(_drawnInto, _drawnInto->Target().ColorTexture());
   if (_gpu == nullptr) _gpu = std::make_shared<Texture>(_image, _options);
   return *_gpu;
 }

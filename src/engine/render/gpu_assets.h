@@ -14,6 +14,7 @@
 namespace ostov {
 
 class Mesh;
+class RenderTexture;
 
 class MeshAsset {
  public:
@@ -43,6 +44,8 @@ class TextureAsset {
   explicit TextureAsset(Image image, const TextureOptions& options = {});
   // A texture already on the GPU (a render target's picture): shared, not copied.
   explicit TextureAsset(std::shared_ptr<const Texture> texture);
+  // What cameras draw into `picture`, its target made on first use.
+  explicit TextureAsset(std::shared_ptr<const RenderTexture> picture);
   ~TextureAsset();
 
   int Width() const;
@@ -53,6 +56,7 @@ class TextureAsset {
  private:
   Image _image;
   TextureOptions _options;
+  std::shared_ptr<const RenderTexture> _drawnInto;
   mutable std::shared_ptr<const Texture> _gpu;
 };
 

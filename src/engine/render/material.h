@@ -27,6 +27,7 @@ class Material {
   explicit Material(std::string shaderName = "lit");
 
   std::string shader;  // a name in the shader library
+  std::string name;    // as content calls it: the file's `name`, or the file's own name
   RenderState state;
   int queue = kQueueOpaque;
 

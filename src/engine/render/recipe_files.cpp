@@ -191,6 +191,7 @@ ModelRecipe ModelFromData(const DataNode& file) {
 
 std::shared_ptr<Material> MaterialFromData(const DataNode& file, Resources& resources) {
   auto material = std::make_shared<Material>(file["shader"].String("lit"));
+  material->name = file["name"].String("");
   for (const DataNode& k : file["keywords"].Items) material->SetKeyword(k.String(), true);
   const std::string cull = file["cull"].String("back");
   if (cull == "back") {
@@ -248,7 +249,9 @@ void AddRenderResources(Resources& resources) {
   }
   if (!resources.HasKind("material")) {
     resources.AddKind<Material>("material", "materials", {".yaml"}, [&resources](const std::filesystem::path& path) {
-      return MaterialFromData(LoadData(path), resources);
+      auto material = MaterialFromData(LoadData(path), resources);
+      if (material->name.empty()) material->name = path.stem().string();
+      return material;
     });
   }
   AddContentCheck("models", [](const DataNode& file, Content&) { ModelFromData(file); });

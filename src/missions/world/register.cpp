@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "missions/world/camera_shake.h"
 #include "missions/world/paint_terrain.h"
+#include "missions/world/render_grab_texture.h"
 #include "missions/world/render_switches.h"
 #include "missions/world/show_info.h"
 
@@ -16,6 +17,7 @@ void RegisterWorldBehaviours(ostov::TypeRegistry& registry) {
   registry.Add<FogLayer>();
   registry.Add<FonarNigthActivate>();
   registry.Add<ShowInfo>();
+  registry.Add<RenderGrabTexture>();
 }
 
 }  // namespace talvorek::missions

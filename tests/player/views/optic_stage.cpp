@@ -73,4 +73,6 @@ ostov::Image OpticStage::Draw(int width, int height) {
   return _device->ReadTarget(target);
 }
 
+ostov::Image OpticStage::Read(const ostov::RenderTexture& picture) { return _device->ReadTarget(picture.Target()); }
+
 }  // namespace talvorek::testing

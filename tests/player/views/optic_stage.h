@@ -11,6 +11,7 @@
 
 namespace ostov {
 class Device;
+class RenderTexture;
 class Renderer;
 class SceneRenderer;
 class ShaderLibrary;
@@ -35,6 +36,8 @@ class OpticStage {
   // Whether drawing works here; the drawing tests skip without it.
   bool CanDraw() const { return _hasContext; }
   ostov::Image Draw(int width, int height);
+  // What cameras last drew into a picture of theirs.
+  ostov::Image Read(const ostov::RenderTexture& picture);
 
  private:
   ostov::Engine _engine;
