@@ -1,5 +1,7 @@
 #include "missions/maps.h"
 
+#include <algorithm>
+
 #include "core/game_settings.h"
 #include "core/prefs/quality_levels.h"
 #include "core/prefs/settings_records.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/world/sky.h"
+#include "engine/world/terrain.h"
 #include "engine/world/vegetation.h"
 #include "missions/player_body.h"
 
@@ -76,6 +79,20 @@ void Maps::Start() {
     if (X_LENGTH > 1 || Z_LENGTH > 1) ChangePosition(character->Position());
   }
   ApplyGraphicsOptions();
+  ListenToTheSky();
+}
+
+// Whether the sky is the scene's own, a template's or one the scene switch brought in, its first
+// report of the weather draws the scene's weather here. Every sky has started by now and reports
+// from its first frame on.
+void Maps::ListenToTheSky() {
+  for (auto* sky : GetWorld().FindAll<ostov::SkySystem>(true)) {
+    auto& calls = sky->OnWeatherChanged;
+    const bool bound = std::any_of(calls.begin(), calls.end(), [this](const ostov::BoundCall& call) {
+      return call.Target.Get() == &GetObject() && call.Method == "WeatherChanged";
+    });
+    if (!bound) calls.push_back({&GetObject(), "Maps", "WeatherChanged", {}});
+  }
 }
 
 void Maps::ApplyGraphicsOptions() {
@@ -128,7 +145,10 @@ void Maps::StartText(const std::string& text, float r, float g, float b, float a
     _text = made;
     _infoText = made->GetComponentInChildren<ostov::Label>(true);
     _infoTextAnimation = _infoText ? _infoText->GetObject().GetComponent<ostov::ClipPlayer>() : nullptr;
-    if (ostov::Object* player = FindPlayerBody(GetWorld())) made->SetParent(player, false);
+    ostov::Object* holder = FindPlayerBody(GetWorld());
+    if (holder == nullptr)
+      if (auto* ground = GetWorld().FindFirst<ostov::Terrain>()) holder = &ground->GetObject();
+    if (holder != nullptr) made->SetParent(holder, false);
   }
   _text->LocalPosition = {0, 5, 0};
   if (ostov::Label* label = _infoText.Get()) {
@@ -166,14 +186,6 @@ void Maps::OnDestroy() {
 
 void SceneLoadPrefabs::Awake() {
   InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true);
-  // A sky that arrives with the scene switch cannot be bound in the scene file: its first
-  // weather report goes to the scene's world controller from here.
-  Maps* maps = GetWorld().FindFirst<Maps>(true);
-  if (maps == nullptr) return;
-  for (auto& o : _completedObj)
-    if (ostov::Object* sky = o.Get())
-      for (auto* system : sky->GetComponentsInChildren<ostov::SkySystem>(true))
-        system->OnWeatherChanged.push_back({&maps->GetObject(), "Maps", "WeatherChanged", {}});
 }
 
 void SceneLoadPrefabs::OnDestroy() { DestroyAll(GetWorld(), _completedObj); }

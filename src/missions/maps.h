@@ -140,6 +140,7 @@ class Maps : public ostov::Component, public IShowText, public IDistributeCartri
  private:
   void SetSeason(int season);
   void ApplyGraphicsOptions();
+  void ListenToTheSky();
 };
 
 // Brings in the sky templates the scene switch preloaded, and takes them away with the scene.

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/game.h"
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
+#include "engine/base/random.h"
+#include "engine/content/content.h"
 #include "engine/content/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -62,6 +66,38 @@ TEST(WorldController, TheWeatherIsDrawnOnceAndAgreesWithTheSky) {
   g.maps->WeatherChanged();
   EXPECT_EQ(WeaponState::Environment->Alt(), alt);
   EXPECT_EQ(g.sky->Weather, preset);
+}
+
+// The kind of sky a drawn weather calls for: rain or snow, heavy cloud, or clear, haze and light cloud.
+int SkyKind(int preset) {
+  if (preset >= 6) return 2;
+  return preset >= 2 && preset <= 4 ? 1 : 0;
+}
+
+// Whatever sky a scene carries, its first report draws the scene's weather, with no timeline's help:
+// the air of the shot, and an hour, season and preset that agree with it.
+TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  for (const char* name : {"Kelmor0Network", "TournamentTir", "Tournament"}) {
+    ostov::Random::Shared().Seed(7);
+    WeaponState::Environment.reset();
+    ostov::Engine engine;
+    engine.GetContent().LoadScene(name);
+    engine.Run(0.2);
+    ASSERT_TRUE(WeaponState::Environment) << name;
+    const BaseEnvironment& air = *WeaponState::Environment;
+    EXPECT_GE(air.Alt(), 680) << name;
+    EXPECT_LE(air.Alt(), 765) << name;
+    const ostov::SkySystem* sky = ostov::SkySystem::Find(engine.GetWorld());
+    ASSERT_NE(sky, nullptr) << name;
+    const bool wet = air.Psi() >= 75 && air.Alt() < 745;
+    const int kind = wet ? 2 : air.Alt() < 740 ? 1 : 0;
+    EXPECT_EQ(SkyKind(sky->Weather), kind) << name << ": preset " << sky->Weather;
+    if (air.Temp() > 15) EXPECT_EQ(sky->CurrentSeason, ostov::Season::Summer) << name;
+    if (air.Temp() <= 15) EXPECT_NE(sky->CurrentSeason, ostov::Season::Summer) << name;
+    EXPECT_EQ(sky->Hour, std::floor(sky->Hour)) << name << ": a whole hour";
+  }
+  WeaponState::Environment.reset();
 }
 
 }  // namespace

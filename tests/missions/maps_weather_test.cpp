@@ -5,6 +5,11 @@
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
 #include "engine/base/random.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/world/sky.h"
 #include "missions/maps.h"
 
 namespace talvorek {
@@ -53,6 +58,29 @@ TEST(MapsWeather, TheShotWeatherIsDrawnWithinItsBounds) {
     EXPECT_GE(e.Psi(), 5);
     EXPECT_LE(e.Psi(), 90);
   }
+}
+
+TEST(MapsWeather, TheSkysFirstReportDrawsTheSceneWeatherOnceAndAMissionsPresetThenStays) {
+  ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
+  WeaponState::Environment.reset();
+  ostov::World world;
+  world.CreateScene("Range");
+  auto& sky = world.CreateObject("Sky").AddComponent<ostov::SkySystem>();
+  sky.Weather = 0;
+  world.CreateObject("World").AddComponent<Maps>();
+  world.Step(0.02F);
+  ASSERT_TRUE(WeaponState::Environment) << "the shot weather is drawn with no call from a timeline";
+  const double alt = WeaponState::Environment->Alt();
+  const double psi = WeaponState::Environment->Psi();
+  EXPECT_NE(alt, BaseEnvironment().Alt());
+
+  sky.ChangeWeather(7);  // a mission's own preset
+  world.Step(0.02F);
+  EXPECT_EQ(sky.Weather, 7);
+  EXPECT_EQ(WeaponState::Environment->Alt(), alt);
+  EXPECT_EQ(WeaponState::Environment->Psi(), psi);
+  EXPECT_EQ(sky.OnWeatherChanged.size(), 1U);
+  WeaponState::Environment.reset();
 }
 
 }  // namespace
