@@ -8,6 +8,7 @@
 #include "engine/assets/mesh_recipes.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/components.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
@@ -18,6 +19,7 @@
 #include "engine/world/register.h"
 #include "engine/world/sky.h"
 #include "engine/world/terrain.h"
+#include "missions/maps.h"
 #include "missions/register.h"
 #include "missions/world/camera_shake.h"
 #include "missions/world/paint_terrain.h"
@@ -161,6 +163,33 @@ TEST(CombineScript, MergesTheMeshesBelowIntoOneAMaterialWithShadowsOnlyWhenTheOp
     EXPECT_EQ(merged[1]->ReceiveShadows, shadowsOn);
   }
   GameSettings::IsShadow = false;
+}
+
+TEST(DetailSwitch, DetailGoesWhenDetailObjectsAreNotDrawnWhetherItCarriesTheSwitchIsListedOrIsTagged) {
+  ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
+  for (const bool drawn : {true, false}) {
+    GameSettings::IsDrawInstansing = drawn;
+    ostov::World world;
+    world.CreateScene("Yard");
+    ostov::Object* scrap = nullptr;
+    ostov::Object* listed = nullptr;
+    ostov::Object* tagged = nullptr;
+    ostov::Object* kept = nullptr;
+    {
+      ostov::World::Batch batch(world);
+      scrap = &world.CreateObject("Scrap");
+      scrap->AddComponent<DetailSwitch>();
+      listed = &world.CreateObject("Listed");
+      tagged = &world.CreateObject("Tagged");
+      tagged->Tags = {"DetailsForSwitch"};
+      kept = &world.CreateObject("Kept");
+      world.CreateObject("World").AddComponent<Maps>().DetailsForSwitch = {listed};
+    }
+    world.Step(0.02F);
+    for (ostov::Object* detail : {scrap, listed, tagged}) EXPECT_EQ(detail->ActiveSelf(), drawn) << detail->Name;
+    EXPECT_TRUE(kept->ActiveSelf());
+  }
+  GameSettings::IsDrawInstansing = true;
 }
 
 TEST(FonarNigthActivate, StreetLightsComeOnFiveSecondsInWhenTheHourIsAtNight) {
