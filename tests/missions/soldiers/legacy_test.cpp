@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "core/weapon_state.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/rigidbody.h"
@@ -159,6 +163,71 @@ TEST(LegacyRifleman, WhichDeadAreTakenAwayAndWhichStay) {
   }
 }
 
+// The sizes of the bursts a soldier fires in `seconds`: rounds that leave within 0.15 s of each
+// other belong to one burst.
+std::vector<int> Bursts(Legacy& l, const SoldierShotAnimation& soldier, double seconds) {
+  std::vector<int> bursts;
+  int last = soldier.CurrentRounds();
+  double quiet = 1;
+  for (double t = 0; t < seconds; t += 1.0 / 120) {
+    l.field.Run(1.0 / 120);
+    const int now = soldier.CurrentRounds();
+    if (now < last) {
+      if (quiet > 0.15 || bursts.empty()) bursts.push_back(0);
+      bursts.back() += last - now;
+      quiet = 0;
+    } else {
+      quiet += 1.0 / 120;
+    }
+    last = now;
+  }
+  return bursts;
+}
+
+TEST(LegacyRifleman, KneelingInAFirefightHeFiresShortBurstsAtHisPoint) {
+  Legacy l;
+  auto& soldier = l.As<ShotingCroachSoldier>();
+  soldier.CurrentShotTarget = {40, 1.5F, 0};
+  l.field.Run(0.1);
+  ASSERT_TRUE(soldier.Fire()) << "engaged from the start";
+  EXPECT_GT(l.TracerForward().x, 0.9F);
+  const std::vector<int> bursts = Bursts(l, soldier, 12);
+  ASSERT_GE(bursts.size(), 3U);
+  // The last may still be under way.
+  for (size_t i = 0; i + 1 < bursts.size(); ++i) {
+    EXPECT_GE(bursts[i], 3) << i;
+    EXPECT_LE(bursts[i], 5) << i;
+  }
+}
+
+TEST(LegacyRifleman, ASniperAtARandomPostWaitsForHisSpotAndFiresSeriesOfTen) {
+  const std::vector<ostov::Vec3> posts = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}};
+  std::set<float> taken;
+  for (int i = 0; i < 8; ++i) {
+    Legacy l(100);
+    WeaponState::WalkMode = SniperState::Lay;
+    auto& sniper = l.As<SniperRandomPosition>();
+    sniper.RandomEnemyPositions = posts;
+    sniper.DetectPositions = {{0, 0, 60}};
+    l.field.Run(0.1);
+    const ostov::Vec3 at = l.body->LocalPosition;
+    ASSERT_TRUE(std::find(posts.begin(), posts.end(), at) != posts.end()) << at.x;
+    taken.insert(at.x);
+    const ostov::Vec3 facing = glm::normalize(ostov::Vec3(0, 0, 60) - at);
+    EXPECT_GT(glm::dot(l.body->Forward(), facing), 0.999F) << "he watches his spot";
+    l.field.Run(1);
+    EXPECT_FALSE(sniper.Fire()) << "40 m from the spot, lying: unseen";
+    sniper.DetectPositions = {{0, 0, 96}};
+    l.field.Run(0.05);
+    ASSERT_TRUE(sniper.Fire());
+    EXPECT_EQ(sniper.CurrentRounds(), 30);
+    l.field.Run(2);
+    EXPECT_EQ(sniper.CurrentRounds(), 20) << "a series of ten, then a hold";
+    WeaponState::WalkMode = SniperState::Walk;
+  }
+  EXPECT_GT(taken.size(), 1U) << "the post is drawn";
+}
+
 TEST(LegacyRifleman, TheSnipersRangesGrowWithEveryShotHeHears) {
   Legacy l;
   auto& sniper = l.As<SniperAnimation>();
@@ -229,6 +298,33 @@ TEST(RunningShooter, RunningToFireHeFiresOnTheMoveAndStopsAtHisPlace) {
   l.field.Run(10);
   EXPECT_TRUE(runner.StopRun);
   EXPECT_NEAR(l.body->Position().z, 12.5F, 1.0F);
+}
+
+TEST(RunningShooter, TheRunningSniperLiesDownStillEveryTenToFourteenSeconds) {
+  Legacy l(1000);
+  auto& sniper = l.As<SniperRunScript>();
+  sniper.RunPoints = {{0, 0, 0}, {0, 0, 200}};
+  sniper.meshMoveSpeed = 2;
+  l.field.Run(0.5);  // his first heading comes 0.4 s in
+  std::vector<std::pair<double, bool>> changes;  // when he stopped or set off again
+  bool moving = true;
+  for (double t = 0.5; t < 60; t += 1.0 / 60) {
+    const float before = l.body->Position().z;
+    l.field.Run(1.0 / 60);
+    const bool now = l.body->Position().z != before;
+    const float reported = Level::TargetsOtherInfo[l.body->InstanceId()].Speed;
+    if (!now) ASSERT_EQ(reported, 0) << t;
+    if (now) ASSERT_NEAR(reported, 7.2F, 0.1F) << t;
+    if (now != moving) changes.push_back({t, now});
+    moving = now;
+  }
+  ASSERT_GE(changes.size(), 4U);
+  EXPECT_FALSE(changes[0].second);
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const double since = changes[i].first - (i == 0 ? 0 : changes[i - 1].first);
+    EXPECT_GE(since, 9.9) << i;
+    EXPECT_LE(since, 14.1) << i;
+  }
 }
 
 TEST(RunningShooter, WithNoPauseAtTheEndHeStaysThereKneeling) {
