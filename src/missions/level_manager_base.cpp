@@ -6,6 +6,7 @@
 #include "missions/activate_time_line.h"
 #include "missions/level.h"
 #include "missions/scene_logic.h"
+#include "missions/soldiers/soldier2_animation_script.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
@@ -68,9 +69,9 @@ void LevelManagerBase::Init() { ApplyConditions(SceneLogic.Get(), Conditions());
 void LevelManagerBase::SetSodierObjectToTriggered() {
   auto* zone = GetWorld().FindFirst<ActivateTimeLine>();
   if (zone == nullptr) return;
-  for (IEnemySoldier* soldier : GetWorld().FindAll<IEnemySoldier>())
-    if (auto* component = dynamic_cast<ostov::Component*>(soldier))
-      zone->TriggeredObj.emplace_back(&component->GetObject());
+  // Riflemen only: the workers, the crews and the older figures are no zone's business.
+  for (Soldier2AnimationScript* soldier : GetWorld().FindAll<Soldier2AnimationScript>())
+    zone->TriggeredObj.emplace_back(&soldier->GetObject());
 }
 
 void LevelManagerBase::ClearMisingAndStoppedPrefabs() {
@@ -80,7 +81,7 @@ void LevelManagerBase::ClearMisingAndStoppedPrefabs() {
   for (const auto& o : logic->Prefabs) {
     ostov::Object* object = o.Get();
     if (object == nullptr || object->Destroying()) continue;
-    if (auto* soldier = object->GetComponent<IEnemySoldier>(); soldier != nullptr && !soldier->StopAnimation())
+    if (auto* soldier = object->GetComponent<Soldier2AnimationScript>(); soldier != nullptr && !soldier->StopAnimation())
       living.push_back(o);
   }
   logic->Prefabs = std::move(living);

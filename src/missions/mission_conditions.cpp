@@ -13,12 +13,13 @@ void ApplyConditions(SceneLogic* logic, const MissionConditions& conditions) {
   if (conditions.Suppressor) logic->SetGlushitel(true);
   if (conditions.ThermalScope) logic->SetThermoScope(true);
   if (conditions.Rifle) logic->ChangeRifle(static_cast<int>(*conditions.Rifle));
+  if (conditions.Weather && conditions.WeatherBeforeWind) logic->ChangeWeather(*conditions.Weather);
   if (conditions.WindAlongZ) {
     logic->ChangeSpeedWindVectorZ(1);
     logic->ChangeSpeedWindVectorX(0);
   }
   if (conditions.WindSpeed) logic->ChangeSpeedWind(*conditions.WindSpeed);
-  if (conditions.Weather) logic->ChangeWeather(*conditions.Weather);
+  if (conditions.Weather && !conditions.WeatherBeforeWind) logic->ChangeWeather(*conditions.Weather);
   logic->SetSniperAutoLive(false);
   if (conditions.LockDeviceToggles) logic->DisableToogleGroupRifle();
 }

@@ -20,6 +20,9 @@ struct MissionConditions {
   bool WindAlongZ = false;        // the wind blows along world +z rather than the scene's way
   std::optional<int> WindSpeed;   // m/s
   std::optional<int> Weather;     // the sky's preset
+  // The sky's preset is set before the wind rather than after it. The first preset may be what
+  // draws the scene's weather, which the wind is then written into.
+  bool WeatherBeforeWind = false;
   bool LockDeviceToggles = true;  // the rifle, binocular and station toggles are hidden
 };
 

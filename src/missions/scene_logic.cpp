@@ -328,12 +328,17 @@ void SceneLogic::ChangeSpeedWind(int speed) {
 void SceneLogic::SetGlushitel(bool enable) { WeaponState::IsGlushitel = enable; }
 // The kind of sight is read when the rifle is put in the hands; a stage that turns the night sight
 // on once the rifle is held puts the same rifle in the hands again, so that the sight, its switch
-// and its picture are there.
+// and its picture are there. A rebuilt rifle comes empty: what is left of the budget is handed out
+// again.
 void SceneLogic::SetNightScope(bool enable) {
   const bool changed = WeaponState::IsNight != enable;
   WeaponState::IsNight = enable;
   if (!changed || !WeaponState::Rifle) return;
-  if (ISceneHelper* helper = SceneHelper()) helper->ChangeRifle(static_cast<int>(WeaponState::CurrentRifleType));
+  ISceneHelper* helper = SceneHelper();
+  if (helper == nullptr) return;
+  const auto held = WeaponState::Rifle;
+  helper->ChangeRifle(static_cast<int>(WeaponState::CurrentRifleType));
+  if (WeaponState::Rifle != held) InitWeaponCartridge();
 }
 void SceneLogic::SetThermoScope(bool enable) { WeaponState::IsThermo = enable; }
 
@@ -344,8 +349,13 @@ PlayerDeathCollider* SceneLogic::PlayerHitBox() {
   return box;
 }
 
+// Every checkpoint's motor asks for the signal again: the driver is told of a death once.
 void SceneLogic::SetDeadSignal() {
-  if (PlayerDeathCollider* box = PlayerHitBox()) box->DeadSignalObj.emplace_back(&GetObject());
+  PlayerDeathCollider* box = PlayerHitBox();
+  if (box == nullptr) return;
+  auto& told = box->DeadSignalObj;
+  if (std::none_of(told.begin(), told.end(), [this](const auto& o) { return o.Get() == &GetObject(); }))
+    told.emplace_back(&GetObject());
 }
 
 void SceneLogic::SetSniperAutoLive(bool enable) {

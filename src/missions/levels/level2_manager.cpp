@@ -29,7 +29,11 @@ constexpr ostov::Vec3 kSheds{-350.65F, 15.64F, 221.08F};
 
 void Level2Manager::Init() {
   ApplyConditions(SceneLogic.Get(),
-                  {.Rifle = RiflesEnum::SVD, .WindSpeed = 0, .Weather = 0, .LockDeviceToggles = false});
+                  {.Rifle = RiflesEnum::SVD,
+                                       .WindSpeed = 0,
+                                       .Weather = 0,
+                                       .WeatherBeforeWind = true,
+                                       .LockDeviceToggles = false});
   for (ostov::Object* object : GetWorld().FindWithTag("EnemySoldier"))
     if (auto* crew = object->GetComponent<SecondNumberSoldierScript>()) crew->StopAmimatorSusb.emplace_back(this);
 }

@@ -27,6 +27,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "missions/level.h"
+#include "missions/maps.h"
+#include "missions/scene_logic.h"
 #include "player/devices/scene_wind.h"
 #include "player/hits/decal_script.h"
 #include "player/layers.h"
@@ -222,6 +224,25 @@ TEST_F(RigTest, AFreezeAndReleaseGiveBackTheBinocularsThatWereInHand) {
   EXPECT_TRUE(rig.HeldBinocle()->ActiveInHierarchy());
   EXPECT_FALSE(rig.HeldRifle()->ActiveInHierarchy());
   EXPECT_EQ(GameSettings::HandMode, HandMode::Binocularis);
+}
+
+TEST_F(RigTest, TheNightSightTurnedOnMidMissionKeepsTheCartridgesLeft) {
+  Rig();
+  ostov::Object& mission = World().CreateObject("Mission");
+  mission.AddComponent<Maps>();
+  auto& logic = mission.AddComponent<SceneLogic>();
+  Step();
+  logic.DistributeCartridge(12);
+  Level::ShotCountOnLevel = 5;
+  WeaponState::RifleState = RifleState::Ready;
+  const auto day = WeaponState::Rifle;
+  logic.SetNightScope(true);
+  Step();
+  EXPECT_NE(WeaponState::Rifle, day) << "the rifle comes back with the night sight";
+  int held = 0;
+  for (const auto& [pack, rounds] : WeaponState::Ammunition->Ammo()) held += static_cast<int>(rounds.size());
+  EXPECT_EQ(held, 7) << "the budget less the shots fired";
+  WeaponState::IsNight = false;
 }
 
 TEST_F(RigTest, AMissionsWindReachesTheSceneWindAndTheShotsWeather) {
