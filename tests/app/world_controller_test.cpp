@@ -17,6 +17,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/world/sky.h"
 #include "missions/maps.h"
+#include "player/devices/scene_wind.h"
 
 namespace talvorek {
 namespace {
@@ -75,10 +76,13 @@ int SkyKind(int preset) {
 }
 
 // Whatever sky a scene carries, its first report draws the scene's weather, with no timeline's help:
-// the air of the shot, and an hour, season and preset that agree with it.
+// the air of the shot, and an hour, season and preset that agree with it. Each sky also carries
+// the wind object through which missions and matches set the shot's wind, so that the grass and
+// the flags show what the bullet feels.
 TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
   RegisterGame(ostov::TypeRegistry::Shared());
-  for (const char* name : {"Kelmor0Network", "TournamentTir", "Tournament"}) {
+  for (const char* name :
+       {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting", "TournamentTir", "Tournament"}) {
     ostov::Random::Shared().Seed(7);
     WeaponState::Environment.reset();
     ostov::Engine engine;
@@ -88,8 +92,10 @@ TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
     const BaseEnvironment& air = *WeaponState::Environment;
     EXPECT_GE(air.Alt(), 680) << name;
     EXPECT_LE(air.Alt(), 765) << name;
+    EXPECT_NE(air.Alt(), BaseEnvironment().Alt()) << name << ": the air is drawn, not left standard";
     const ostov::SkySystem* sky = ostov::SkySystem::Find(engine.GetWorld());
     ASSERT_NE(sky, nullptr) << name;
+    EXPECT_NE(sky->GetObject().GetComponentInChildren<WindInit>(true), nullptr) << name << ": no wind object";
     const bool wet = air.Psi() >= 75 && air.Alt() < 745;
     const int kind = wet ? 2 : air.Alt() < 740 ? 1 : 0;
     EXPECT_EQ(SkyKind(sky->Weather), kind) << name << ": preset " << sky->Weather;
