@@ -81,15 +81,15 @@ int SkyKind(int preset) {
 // the flags show what the bullet feels.
 TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
   RegisterGame(ostov::TypeRegistry::Shared());
-  for (const char* name :
-       {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting", "TournamentTir", "Tournament"}) {
+  for (const char* name : {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting",
+                           "TournamentTir", "Tournament"}) {
     ostov::Random::Shared().Seed(7);
     WeaponState::Environment.reset();
     ostov::Engine engine;
     engine.GetContent().LoadScene(name);
     engine.Run(0.2);
     ASSERT_TRUE(WeaponState::Environment) << name;
-    const BaseEnvironment& air = *WeaponState::Environment;
+    const IShotEnvironment& air = *WeaponState::Environment;
     EXPECT_GE(air.Alt(), 680) << name;
     EXPECT_LE(air.Alt(), 765) << name;
     EXPECT_NE(air.Alt(), BaseEnvironment().Alt()) << name << ": the air is drawn, not left standard";
@@ -99,8 +99,7 @@ TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
     const bool wet = air.Psi() >= 75 && air.Alt() < 745;
     const int kind = wet ? 2 : air.Alt() < 740 ? 1 : 0;
     EXPECT_EQ(SkyKind(sky->Weather), kind) << name << ": preset " << sky->Weather;
-    if (air.Temp() > 15) EXPECT_EQ(sky->CurrentSeason, ostov::Season::Summer) << name;
-    if (air.Temp() <= 15) EXPECT_NE(sky->CurrentSeason, ostov::Season::Summer) << name;
+    EXPECT_EQ(sky->CurrentSeason == ostov::Season::Summer, air.Temp() > 15) << name << ": summer, and only then";
     EXPECT_EQ(sky->Hour, std::floor(sky->Hour)) << name << ": a whole hour";
   }
   WeaponState::Environment.reset();

@@ -7,11 +7,11 @@
 
 #include "core/weapon_state.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
-#include "missions/level.h"
-#include "engine/scene/registry.h"
 #include "missions/activate_time_line.h"
+#include "missions/level.h"
 #include "missions/levels/level12_manager.h"
 #include "missions/levels/level13_manager.h"
 #include "missions/levels/level1_manager.h"
@@ -134,6 +134,11 @@ OSTOV_DESCRIBE(OrdersHeard) {}
 
 template <typename Manager>
 std::vector<std::string> OrdersOfInit() {
+  static const bool registered = [] {
+    ostov::TypeRegistry::Shared().Add<OrdersHeard>();
+    return true;
+  }();
+  (void)registered;
   ostov::World world;
   ostov::Scene& scene = world.CreateScene("Works");
   ostov::Object& rig = scene.CreateObject("Rig");
@@ -224,12 +229,18 @@ TEST(ShotTriggers, TooManyShotsSendTheLivingSpawnedSoldiersRunning) {
     trigger.ShotForTrigger = 3;
     trigger.IsRunActionEnable = allowed;
     s.soldiers[1]->GetObject().SetActive(false);
+    s.world.Step(0.02F);                                        // the scene starts
+    for (auto* soldier : s.soldiers) soldier->SetIsMove(true);  // on their beat: a standing man stays put
     s.logic->WaitEnemyDead(3);
     Level::CurrentShotCount = 3;
     for (int i = 0; i < 150; ++i) s.world.Step(0.02F);
     for (auto* soldier : s.soldiers) EXPECT_FALSE(soldier->IsRun) << "not at the first check";
     for (int i = 0; i < 60; ++i) s.world.Step(0.02F);
+    const float walk = s.soldiers[0]->meshMoveSpeed;
     EXPECT_EQ(s.soldiers[0]->IsRun, allowed);
+    if (allowed) {
+      EXPECT_FLOAT_EQ(s.soldiers[0]->MoveSpeed(), 2 * walk) << "at a run";
+    }
     EXPECT_FALSE(s.soldiers[1]->IsRun) << "one who is not in the scene stays as he is";
     EXPECT_EQ(s.soldiers[2]->IsRun, allowed);
     Level::CurrentShotCount = 0;
@@ -277,6 +288,19 @@ TEST(KillByRange, APlayerBeyondTheRadiusIsShotAtTheFiveSecondCheckAndADeadOneIsL
     for (int i = 0; i < 250; ++i) world.Step(0.02F);
     EXPECT_EQ(heard.Heard, c.Deaths) << "a dead player is not killed again";
   }
+}
+
+TEST(SceneLogic, EveryCheckpointAsksForTheDeathSignalButTheDriverHearsOneDeathOnce) {
+  ostov::World world;
+  world.CreateScene("Works");
+  ostov::Object& trigger = world.CreateObject("PlayerTrigger");
+  trigger.Tags = {"PlayerTrigger"};
+  auto& box = trigger.AddComponent<PlayerDeathCollider>();
+  auto& logic = world.CreateObject("Mission").AddComponent<SceneLogic>();
+  world.Step(0.02F);
+  for (int checkpoint = 0; checkpoint < 3; ++checkpoint) logic.SetDeadSignal();
+  ASSERT_EQ(box.DeadSignalObj.size(), 1U);
+  EXPECT_EQ(box.DeadSignalObj[0].Get(), &logic.GetObject());
 }
 
 }  // namespace

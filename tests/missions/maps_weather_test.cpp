@@ -9,8 +9,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/world/register.h"
 #include "engine/world/sky.h"
 #include "missions/maps.h"
+#include "missions/register.h"
 
 namespace talvorek {
 namespace {
@@ -61,6 +63,8 @@ TEST(MapsWeather, TheShotWeatherIsDrawnWithinItsBounds) {
 }
 
 TEST(MapsWeather, TheSkysFirstReportDrawsTheSceneWeatherOnceAndAMissionsPresetThenStays) {
+  ostov::RegisterWorld(ostov::TypeRegistry::Shared());
+  missions::Register(ostov::TypeRegistry::Shared());
   ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
   WeaponState::Environment.reset();
   ostov::World world;

@@ -41,8 +41,10 @@ struct Monitor {
     grab->CameraPosition100 = {100, 0, 0};
     grab->Display100 = &monitor;
     // A red board before the start, a blue one before the 100 m line's viewpoint.
-    stage.Board({-3, -3}, {3, 3}, 10).GetComponent<ostov::MeshRenderer>()->GetMaterial()->SetColor(
-        "BaseColor", ostov::Color(1, 0, 0, 1));
+    stage.Board({-3, -3}, {3, 3}, 10)
+        .GetComponent<ostov::MeshRenderer>()
+        ->GetMaterial()
+        ->SetColor("BaseColor", ostov::Color(1, 0, 0, 1));
     ostov::Object& line = stage.Board({-3, -3}, {3, 3}, 10);
     line.LocalPosition.x = 100;
     line.GetComponent<ostov::MeshRenderer>()->GetMaterial()->SetColor("BaseColor", ostov::Color(0, 0, 1, 1));
@@ -82,7 +84,8 @@ TEST(RenderGrabTexture, TheSnapshotHoldsWhatTheCameraSawFromTheLine) {
   Monitor m;
   if (!m.stage.CanDraw()) GTEST_SKIP() << "no drawing here";
   m.grab->Click2();
-  m.stage.Step(4, 0.04F);
+  // The frame whose late update takes the snapshot is then drawn.
+  for (int frame = 0; frame < 10 && m.grab->Snapshots() == 0; ++frame) m.stage.Step(1, 0.04F);
   ASSERT_EQ(m.grab->Snapshots(), 1);
   m.stage.Draw(64, 36);
   const ostov::Image picture = m.stage.Read(*m.grab->Texture());

@@ -166,8 +166,9 @@ TEST(CombineScript, MergesTheMeshesBelowIntoOneAMaterialWithShadowsOnlyWhenTheOp
 }
 
 TEST(DetailSwitch, DetailGoesWhenDetailObjectsAreNotDrawnWhetherItCarriesTheSwitchIsListedOrIsTagged) {
-  ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
   for (const bool drawn : {true, false}) {
+    // A fresh store, which the world controller fills with the settings as they stand.
+    ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
     GameSettings::IsDrawInstansing = drawn;
     ostov::World world;
     world.CreateScene("Yard");

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
 #include "core/weapon_state.h"
+#include "engine/base/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
@@ -169,15 +171,15 @@ std::vector<int> Bursts(Legacy& l, const SoldierShotAnimation& soldier, double s
   std::vector<int> bursts;
   int last = soldier.CurrentRounds();
   double quiet = 1;
-  for (double t = 0; t < seconds; t += 1.0 / 120) {
-    l.field.Run(1.0 / 120);
+  for (double t = 0; t < seconds; t += 1.0 / 60) {
+    l.field.Run(1.0 / 60);
     const int now = soldier.CurrentRounds();
     if (now < last) {
       if (quiet > 0.15 || bursts.empty()) bursts.push_back(0);
       bursts.back() += last - now;
       quiet = 0;
     } else {
-      quiet += 1.0 / 120;
+      quiet += 1.0 / 60;
     }
     last = now;
   }
@@ -205,6 +207,7 @@ TEST(LegacyRifleman, ASniperAtARandomPostWaitsForHisSpotAndFiresSeriesOfTen) {
   std::set<float> taken;
   for (int i = 0; i < 8; ++i) {
     Legacy l(100);
+    ostov::Random::Shared().Seed(static_cast<std::uint64_t>(i));
     WeaponState::WalkMode = SniperState::Lay;
     auto& sniper = l.As<SniperRandomPosition>();
     sniper.RandomEnemyPositions = posts;
@@ -305,7 +308,7 @@ TEST(RunningShooter, TheRunningSniperLiesDownStillEveryTenToFourteenSeconds) {
   auto& sniper = l.As<SniperRunScript>();
   sniper.RunPoints = {{0, 0, 0}, {0, 0, 200}};
   sniper.meshMoveSpeed = 2;
-  l.field.Run(0.5);  // his first heading comes 0.4 s in
+  l.field.Run(0.5);                              // his first heading comes 0.4 s in
   std::vector<std::pair<double, bool>> changes;  // when he stopped or set off again
   bool moving = true;
   for (double t = 0.5; t < 60; t += 1.0 / 60) {
@@ -313,8 +316,11 @@ TEST(RunningShooter, TheRunningSniperLiesDownStillEveryTenToFourteenSeconds) {
     l.field.Run(1.0 / 60);
     const bool now = l.body->Position().z != before;
     const float reported = Level::TargetsOtherInfo[l.body->InstanceId()].Speed;
-    if (!now) ASSERT_EQ(reported, 0) << t;
-    if (now) ASSERT_NEAR(reported, 7.2F, 0.1F) << t;
+    if (now) {
+      ASSERT_NEAR(reported, 7.2F, 0.1F) << t;
+    } else {
+      ASSERT_EQ(reported, 0) << t;
+    }
     if (now != moving) changes.push_back({t, now});
     moving = now;
   }
