@@ -84,9 +84,9 @@ TEST(RenderGrabTexture, TheSnapshotHoldsWhatTheCameraSawFromTheLine) {
   Monitor m;
   if (!m.stage.CanDraw()) GTEST_SKIP() << "no drawing here";
   m.grab->Click2();
-  // The frame whose late update takes the snapshot is then drawn.
-  for (int frame = 0; frame < 10 && m.grab->Snapshots() == 0; ++frame) m.stage.Step(1, 0.04F);
+  m.stage.Step(8, 0.04F);
   ASSERT_EQ(m.grab->Snapshots(), 1);
+  // Frames that nobody drew went by: the snapshot waits for the first that is drawn.
   m.stage.Draw(64, 36);
   const ostov::Image picture = m.stage.Read(*m.grab->Texture());
   const auto centre = picture.At(picture.Width() / 2, picture.Height() / 2);

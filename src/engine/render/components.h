@@ -54,6 +54,9 @@ class Camera : public Component {
   // Width / height of the last picture drawn (16:9 before the first).
   float Aspect() const { return _aspect; }
   void SetAspect(float aspect) { _aspect = aspect; }
+  // Pictures this camera has drawn; the renderer counts them.
+  int Renders() const { return _renders; }
+  void CountRender() { ++_renders; }
 
   // What the renderer needs of this camera, from its object's place and its effects.
   CameraView MakeView() const;
@@ -68,6 +71,7 @@ class Camera : public Component {
  private:
   std::optional<Mat4> _projection;
   float _aspect = 16.0F / 9.0F;
+  int _renders = 0;
 };
 
 enum class LightType { Directional, Point };

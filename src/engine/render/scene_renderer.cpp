@@ -49,6 +49,7 @@ void SceneRenderer::Render(const World& world, const Screen& screen, float secon
     const float width = float(target != nullptr ? target->Width() : screen.width) * camera->Viewport.z;
     const float height = float(target != nullptr ? target->Height() : screen.height) * camera->Viewport.w;
     if (width > 0 && height > 0) camera->SetAspect(width / height);
+    camera->CountRender();
   }
   std::vector<const CameraView*> pointers;
   for (const auto& v : views) pointers.push_back(&v);

@@ -82,7 +82,8 @@ ostov::Camera* RenderGrabTexture::Snapshot() {
 
 void RenderGrabTexture::LateUpdate() {
   ostov::Camera* snapshot = _snapshot.Get();
-  if (snapshot != nullptr && snapshot->Enabled()) snapshot->SetEnabled(false);
+  // The second eye stays open until it has drawn its picture: a frame may go undrawn.
+  if (snapshot != nullptr && snapshot->Enabled() && snapshot->Renders() > _rendersBefore) snapshot->SetEnabled(false);
   if (_delayVerify <= 0) return;
   _delayVerify -= GetWorld().Clock().DeltaTime;
   if (_delayVerify > 0) return;
@@ -101,6 +102,7 @@ void RenderGrabTexture::LateUpdate() {
   snapshot->Fog = eye->Fog;
   snapshot->Target = _texture;
   snapshot->SetEnabled(true);
+  _rendersBefore = snapshot->Renders();
   ++_snapshots;
 }
 

@@ -53,6 +53,7 @@ class RenderGrabTexture : public ostov::Component {
   std::shared_ptr<ostov::RenderTexture> _texture;
   float _delayVerify = -1;  // s to the next snapshot; none while 0 or less
   ostov::Handle<ostov::Camera> _snapshot;
+  int _rendersBefore = 0;  // the second eye's pictures before the snapshot now due
   int _snapshots = 0;
 };
 
