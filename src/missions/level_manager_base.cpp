@@ -81,7 +81,8 @@ void LevelManagerBase::ClearMisingAndStoppedPrefabs() {
   for (const auto& o : logic->Prefabs) {
     ostov::Object* object = o.Get();
     if (object == nullptr || object->Destroying()) continue;
-    if (auto* soldier = object->GetComponent<Soldier2AnimationScript>(); soldier != nullptr && !soldier->StopAnimation())
+    if (auto* soldier = object->GetComponent<Soldier2AnimationScript>();
+        soldier != nullptr && !soldier->StopAnimation())
       living.push_back(o);
   }
   logic->Prefabs = std::move(living);

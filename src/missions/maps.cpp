@@ -184,9 +184,7 @@ void Maps::OnDestroy() {
   DestroyAll(GetWorld(), _completedObj);
 }
 
-void SceneLoadPrefabs::Awake() {
-  InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true);
-}
+void SceneLoadPrefabs::Awake() { InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true); }
 
 void SceneLoadPrefabs::OnDestroy() { DestroyAll(GetWorld(), _completedObj); }
 

@@ -17,9 +17,9 @@ struct MissionConditions {
   bool Suppressor = false;
   bool ThermalScope = false;
   std::optional<RiflesEnum> Rifle;
-  bool WindAlongZ = false;        // the wind blows along world +z rather than the scene's way
-  std::optional<int> WindSpeed;   // m/s
-  std::optional<int> Weather;     // the sky's preset
+  bool WindAlongZ = false;       // the wind blows along world +z rather than the scene's way
+  std::optional<int> WindSpeed;  // m/s
+  std::optional<int> Weather;    // the sky's preset
   // The sky's preset is set before the wind rather than after it. The first preset may be what
   // draws the scene's weather, which the wind is then written into.
   bool WeatherBeforeWind = false;

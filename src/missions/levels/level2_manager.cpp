@@ -28,12 +28,9 @@ constexpr ostov::Vec3 kSheds{-350.65F, 15.64F, 221.08F};
 }  // namespace
 
 void Level2Manager::Init() {
-  ApplyConditions(SceneLogic.Get(),
-                  {.Rifle = RiflesEnum::SVD,
-                                       .WindSpeed = 0,
-                                       .Weather = 0,
-                                       .WeatherBeforeWind = true,
-                                       .LockDeviceToggles = false});
+  ApplyConditions(
+      SceneLogic.Get(),
+      {.Rifle = RiflesEnum::SVD, .WindSpeed = 0, .Weather = 0, .WeatherBeforeWind = true, .LockDeviceToggles = false});
   for (ostov::Object* object : GetWorld().FindWithTag("EnemySoldier"))
     if (auto* crew = object->GetComponent<SecondNumberSoldierScript>()) crew->StopAmimatorSusb.emplace_back(this);
 }
