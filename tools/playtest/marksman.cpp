@@ -140,9 +140,10 @@ std::string Marksman::Play() {
   }
   for (auto* target : world.FindAll<TrainingTarget>())
     if (target->Armed) return Fire(target->GetObject());
-  if (ostov::Object* enemy = NextEnemy()) {
+  // Lying down takes frames, in which the soldier may fall to another's shot and be taken away.
+  if (const ostov::Handle<ostov::Object> enemy(NextEnemy()); enemy) {
     if (!LieDown()) return "could not lie down";
-    return FireAtSoldier(*enemy);
+    return enemy ? FireAtSoldier(*enemy) : "";
   }
   if (ostov::Object* body = Body())
     for (auto* zone : world.FindAll<ActivateTimeLine>())

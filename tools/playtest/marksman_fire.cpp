@@ -110,10 +110,11 @@ std::string Marksman::TakeRifle() {
 }
 
 std::string Marksman::Fire(const ostov::Object& target) {
-  if (std::string failure = TakeRifle(); !failure.empty()) return failure;
-  const Vec3 point = _aimAt.value_or(AimPointOf(target));
-  const std::string name = target.Name;  // the target may go while the bullet flies
+  const std::string name = target.Name;  // the target may go while the rifle is taken or the bullet flies
   const ostov::Handle<ostov::Object> held(const_cast<ostov::Object*>(&target));
+  if (std::string failure = TakeRifle(); !failure.empty()) return failure;
+  if (!held) return name + " is gone";
+  const Vec3 point = _aimAt.value_or(AimPointOf(*held));
   const double range = glm::length(point - Eye()->Position());
   std::string dialFailure;
   const Vec3 aim = HoldFor(point, dialFailure);
@@ -173,6 +174,7 @@ std::string Marksman::PullTrigger(double range, const ostov::Handle<ostov::Objec
 
 void Marksman::LogBlocked(const ostov::Object& target) {
   // What a person would see in the optic: the ground or a wall between him and the target.
+  if (Eye() == nullptr) return;
   const Vec3 from = Eye()->Position();
   const Vec3 to = AimPointOf(target);
   const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);

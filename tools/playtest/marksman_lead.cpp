@@ -99,10 +99,14 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     if (Down(soldier)) return {};
     if (world.Clock().Time - since > 90) return name + " never came under the reticle";
     if (std::string failure = TakeRifle(); !failure.empty()) return failure;
+    // Every wait below runs frames, in which he may fall and be taken away: he is looked up again
+    // after each.
+    if (Down(soldier)) return {};
     // The magnified view turns slowly: a target far aside is faced with the optic lowered.
     const ostov::Vec2 aside = AimError(AimPointOf(*soldier));
     if (WeaponState::IsAiming() && std::max(std::abs(aside.x), std::abs(aside.y)) > 0.03 && !Aiming(false))
       return "could not lower the optic";
+    if (Down(soldier)) return {};
     if (!WeaponState::IsAiming()) {
       const bool turned = Look(AimPointOf(*soldier), 0.05);
       ReleaseLook();
@@ -119,12 +123,13 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       continue;
     }
     const bool walking = glm::length(velocity) > kStanding;
+    if (Eye() == nullptr) return "no view to aim with";
     const double range = glm::length(at - Eye()->Position());
     std::string dialFailure;
     const Vec3 offset = HoldFor(at, dialFailure) - at;
     if (!dialFailure.empty()) return dialFailure;
     if (!Aiming(true)) return "could not aim";
-    if (!soldier) return {};
+    if (Down(soldier)) return {};
     // The view rests, roughly, where he will be a moment after it has turned there: how long the
     // turn took last time, and two seconds more for a walker to come.
     const double ahead = walking ? _leadAim + 2 : 0;
@@ -135,6 +140,10 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       return fmt::format("could not hold the aim on {} ({:.1f}, {:.1f} mrad off)", name, e.x * 1000, e.y * 1000);
     }
     if (walking) _leadAim = std::clamp(world.Clock().Time - start, 0.5, 6.0);
+    if (Down(soldier)) {
+      ReleaseLook();
+      return {};
+    }
     struct LiftLook {
       Marksman& m;
       ~LiftLook() { m.ReleaseLook(); }
@@ -188,6 +197,7 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
 bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& across, double& height) const {
   // The chest first, then the head, the hips and the limbs: the first whose middle the eye sees
   // with nothing in between, and its size as it looks from the eye.
+  if (Eye() == nullptr) return false;
   const Vec3 eye = Eye()->Position();
   const Vec3 chest = AimPointOf(soldier);
   static const char* const parts[] = {"Hips/Spine", "Hips/Spine/Head", "Hips", "Hips/UpLegL", "Hips/UpLegR"};
