@@ -165,10 +165,18 @@ std::string Marksman::Autoplay(double seconds, const std::string& text) {
   ostov::World& world = _host.GetWorld();
   const std::string scene = world.SceneCount() > 0 ? world.ActiveScene().Name() : "";
   const double start = world.Clock().UnscaledTime;
+  const int rounds = _rounds;
+  // What the play took, for comparing with the mission's time and cartridges.
+  auto played = [&] {
+    std::printf("[marksman] played %.0f s of game time and fired %d rounds\n", world.Clock().UnscaledTime - start,
+                _rounds - rounds);
+    std::fflush(stdout);
+    return std::string();
+  };
   while (world.Clock().UnscaledTime - start < seconds) {
-    if (!text.empty() && HasText(text)) return {};
+    if (!text.empty() && HasText(text)) return played();
     if (world.SceneCount() > 0 && world.ActiveScene().Name() != scene && world.FindWithTag("LoadingScreen").empty())
-      return {};
+      return played();
     // A window that opened meanwhile stops whatever was under way; it is confirmed next.
     if (std::string failure = Play(); !failure.empty() && !WindowOpen()) {
       std::printf("[marksman] %s; trying again\n", failure.c_str());

@@ -132,6 +132,7 @@ class Marksman {
   std::function<bool()> _frame;
   std::string _failure = "a frame of the game failed (see above)";
   double _walkerWait = 0;  // s spent waiting for a walker to stop
+  int _rounds = 0;         // rounds fired since the play began
   // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
   // Of the small swipes that centre the breath's sway, and whether each axis was learnt yet.

@@ -156,6 +156,7 @@ std::string Marksman::PullTrigger(double range, const ostov::Handle<ostov::Objec
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
     if (t > 3 || !_frame()) return "the rifle did not fire";
+  ++_rounds;
   const std::string passed = soldier ? Passed(*soldier) : "";
   // The bullet lands, the bullet camera (if any) comes back to normal time.
   for (double t = 0; t < 20; t += kFrame) {
