@@ -135,14 +135,15 @@ void SniperSimpleMoseRotator::RotateToTarget(float angleY, float angleX) {
 }
 
 void SniperSimpleMoseRotator::Look(const ostov::Vec3& direction) {
-  const ostov::Vec3 forward(0, 0, 1);
-  float yaw = 0;
-  const float lengths = glm::length(direction) * glm::length(forward);
-  if (lengths >= 1e-15F) {
-    yaw = ostov::AngleBetween(forward, direction);
-    if (glm::dot(ostov::Vec3(0, 1, 0), glm::cross(forward, direction)) < 0) yaw = -yaw;
-  }
-  m_TargetAngles = ostov::Vec3(0, yaw, 0);
+  // The yaw from the direction across the ground, and the pitch up or down to it, so that a
+  // stage begun on a ridge opens with its target in the middle of the optic, not the hills
+  // beyond it.
+  const float across = std::hypot(direction.x, direction.z);
+  const float length = glm::length(direction);
+  const float yaw = across >= 1e-7F ? glm::degrees(std::atan2(direction.x, direction.z)) : 0.0F;
+  const float pitch = length >= 1e-7F ? glm::degrees(std::asin(std::clamp(direction.y / length, -1.0F, 1.0F))) : 0.0F;
+  const float halfPitch = rotationRange.x / 2;
+  m_TargetAngles = ostov::Vec3(std::clamp(pitch, -halfPitch, halfPitch), yaw, 0);
 }
 
 void SniperSimpleMoseRotator::SetRotate(const ostov::Quat& rotation) {

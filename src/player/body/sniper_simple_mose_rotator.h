@@ -41,7 +41,8 @@ class SniperSimpleMoseRotator : public ostov::Component {
   void SetSettings();
   static float GetSettings();
   void RotateToTarget(float angleY, float angleX);
-  // Level, and turned to face `direction` across the ground.
+  // Turned to face `direction` across the ground and tilted up or down to it, within the pitch
+  // range.
   void Look(const ostov::Vec3& direction);
   void SetRotate(const ostov::Quat& rotation);
   SniperTouchPad* GetTouchPad();

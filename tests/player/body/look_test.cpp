@@ -74,14 +74,24 @@ TEST_F(LookTest, ShotKicksTheViewUpByTheStance) {
   }
 }
 
-TEST_F(LookTest, LookFacesADirectionAcrossTheGround) {
+TEST_F(LookTest, LookFacesADirectionAcrossTheGroundAndTiltsToIt) {
   rotator->rotationRange = ostov::Vec2(90, 361);
   rotator->Look(ostov::Vec3(1, 0, 0));
   EXPECT_NEAR(rotator->TargetAngles().y, 90, 1e-3);
+  EXPECT_NEAR(rotator->TargetAngles().x, 0, 1e-3);
   rotator->Look(ostov::Vec3(-1, 0, -1));
   EXPECT_NEAR(rotator->TargetAngles().y, -135, 1e-3);
+  // A yard 300 m off and 60 m below the ridge: the view turns down to it, and the drop does not
+  // change the heading.
+  rotator->Look(ostov::Vec3(300, -60, 0));
+  EXPECT_NEAR(rotator->TargetAngles().y, 90, 1e-3);
+  EXPECT_NEAR(rotator->TargetAngles().x, -11.31, 0.01);
+  // Straight down is held at the bottom of the pitch range.
+  rotator->Look(ostov::Vec3(0, -1, 0));
+  EXPECT_NEAR(rotator->TargetAngles().x, -45, 1e-3);
   rotator->Look(ostov::Vec3(0.0F));
   EXPECT_EQ(rotator->TargetAngles().y, 0);
+  EXPECT_EQ(rotator->TargetAngles().x, 0);
   for (int i = 0; i < 120; ++i) Step();
   EXPECT_NEAR(Yaw(), 0, 0.01) << "the view follows the target";
 }
