@@ -140,9 +140,9 @@ std::string Marksman::Play() {
   }
   for (auto* target : world.FindAll<TrainingTarget>())
     if (target->Armed) return Fire(target->GetObject());
-  // Lying down takes frames, in which the soldier may fall to another's shot and be taken away.
+  // A stance takes frames, in which the soldier may fall to another's shot and be taken away.
   if (const ostov::Handle<ostov::Object> enemy(NextEnemy()); enemy) {
-    if (!LieDown()) return "could not lie down";
+    if (!TakeStanceToSee(enemy)) return "could not take a stance";
     return enemy ? FireAtSoldier(*enemy) : "";
   }
   if (ostov::Object* body = Body())

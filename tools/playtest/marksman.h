@@ -38,6 +38,11 @@ class Marksman {
 
  private:
   bool LieDown();
+  // Presses the stance button until the player stands (0), kneels (1) or lies (2).
+  bool TakeStance(int stance);
+  // Lies down, or takes the lowest stance from which the soldier can be seen; false when a
+  // stance could not be taken.
+  bool TakeStanceToSee(const ostov::Handle<ostov::Object>& soldier);
   // The enemy soldier to shoot next, or none while the nearest still walks.
   ostov::Object* NextEnemy();
   // One step of play; empty when it went on, else the failure.

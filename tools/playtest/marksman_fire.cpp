@@ -202,13 +202,30 @@ std::string Marksman::Passed(const ostov::Object& target) const {
   return {};
 }
 
-bool Marksman::LieDown() {
-  // The stance button steps through the stances; a sniper shoots lying, out of the enemy's sight.
-  for (int press = 0; press < 3 && WeaponState::WalkMode != SniperState::Lay; ++press) {
+bool Marksman::TakeStance(int stance) {
+  // The stance button steps through the stances, standing, kneeling and lying.
+  const auto wanted = static_cast<SniperState>(stance);
+  for (int press = 0; press < 3 && WeaponState::WalkMode != wanted; ++press) {
     if (WeaponState::IsAiming() && !Aiming(false)) return false;
     if (!Tap("PlayerMode") || !Frames(0.8)) return false;
   }
-  return WeaponState::WalkMode == SniperState::Lay;
+  return WeaponState::WalkMode == wanted;
+}
+
+bool Marksman::LieDown() { return TakeStance(static_cast<int>(SniperState::Lay)); }
+
+bool Marksman::TakeStanceToSee(const ostov::Handle<ostov::Object>& soldier) {
+  // A sniper shoots lying, out of the enemy's sight; one lying or crouching behind a rise or a
+  // wall is looked for kneeling, then standing, and shot from the lowest stance that sees him.
+  if (!LieDown()) return false;
+  Vec3 part;
+  double across = 0, height = 0;
+  for (const SniperState stance : {SniperState::Crouch, SniperState::Walk}) {
+    if (!soldier || PartInSight(*soldier, part, across, height)) return true;
+    if (!TakeStance(static_cast<int>(stance))) return false;
+  }
+  if (!soldier || PartInSight(*soldier, part, across, height)) return true;
+  return LieDown();
 }
 
 std::string Marksman::Shoot(const std::string& object) {

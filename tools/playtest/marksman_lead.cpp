@@ -124,6 +124,10 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     }
     const bool walking = glm::length(velocity) > kStanding;
     if (Eye() == nullptr) return "no view to aim with";
+    // How fast he crosses the line of sight: one who walks along it, toward the eye or away,
+    // does not carry the view sideways.
+    const Vec3 along = glm::normalize(Flat(at - Eye()->Position()));
+    const bool crossing = glm::length(velocity - along * glm::dot(velocity, along)) > kStanding;
     const double range = glm::length(at - Eye()->Position());
     std::string dialFailure;
     const Vec3 offset = HoldFor(at, dialFailure) - at;
@@ -184,10 +188,11 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       shot = true;
     }
     // The sway never carried the reticle over him: the view is brought nearer by the mean of what
-    // it did (for a walker, only the height: his walk takes the view along).
+    // it did (for one who crosses the line of sight, only the height: his walk takes the view
+    // along).
     if (!shot && seen > 0) {
       mean /= static_cast<float>(seen);
-      if (walking) mean.x = 0;
+      if (crossing) mean.x = 0;
       if (!Nudge(mean)) return _failure;
     }
   }
