@@ -1,7 +1,8 @@
 // How the marksman shoots a soldier: he watches him a moment through the optic to see whether he
 // stands or walks. One who stands is shot where he stands; one who walks is shot ahead, at a point
 // of the line he walks, the trigger pressed when he is one time of flight short of it, that time
-// read from the drop table at the range he reads. One who runs is waited for until he stops.
+// read from the drop table at the range he reads. One who runs is waited for until he stops, or
+// led as a walker once he has run for a while.
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,8 @@ namespace {
 // Ground speeds, m/s: below the first a man stands, above the second he runs.
 constexpr float kStanding = 0.25F;
 constexpr float kRunning = 2.6F;
+// How long a runner is waited for before he is led on the run, s.
+constexpr double kRunnerWait = 20;
 // How long a walker is watched before the lead is taken, s.
 constexpr double kWatch = 0.6;
 // How near the view is brought before the breath's sway is let carry it over him, m at the target.
@@ -117,17 +120,15 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     Vec3 at, velocity;
     track.Fit(at, velocity);
     velocity = Flat(velocity);
-    if (glm::length(velocity) > kRunning) {
-      // A runner is let run to where he is going.
+    // A runner is let run to where he is going; one who runs on and on, a patrol sent running
+    // up and down, is led as a walker is.
+    const bool leadRunner = world.Clock().Time - since > kRunnerWait;
+    if (glm::length(velocity) > kRunning && !leadRunner) {
       if (!Frames(0.5)) return _failure;
       continue;
     }
     const bool walking = glm::length(velocity) > kStanding;
     if (Eye() == nullptr) return "no view to aim with";
-    // How fast he crosses the line of sight: one who walks along it, toward the eye or away,
-    // does not carry the view sideways.
-    const Vec3 along = glm::normalize(Flat(at - Eye()->Position()));
-    const bool crossing = glm::length(velocity - along * glm::dot(velocity, along)) > kStanding;
     const double range = glm::length(at - Eye()->Position());
     std::string dialFailure;
     const Vec3 offset = HoldFor(at, dialFailure) - at;
@@ -174,7 +175,7 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       if (!track.Ready()) continue;
       Vec3 now, v;
       track.Fit(now, v);
-      if (glm::length(Flat(v)) > kRunning) break;
+      if (glm::length(Flat(v)) > kRunning && !leadRunner) break;
       // The trigger and the shot take about two frames.
       const Vec3 meets = now + part + Flat(v) * static_cast<float>(flight + 2 * kFrame);
       const ostov::Vec2 e = AimError(meets + offset);
@@ -188,11 +189,15 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       shot = true;
     }
     // The sway never carried the reticle over him: the view is brought nearer by the mean of what
-    // it did (for one who crosses the line of sight, only the height: his walk takes the view
-    // along).
+    // it did. For a walker, only across the way he moves in the optic: along it his walk brings
+    // him to the reticle, whether he crosses the line of sight or walks down it.
     if (!shot && seen > 0) {
       mean /= static_cast<float>(seen);
-      if (crossing) mean.x = 0;
+      const ostov::Vec2 moves = AimError(at + velocity) - AimError(at);
+      if (walking && glm::length(moves) > 1e-6F) {
+        const ostov::Vec2 way = glm::normalize(moves);
+        mean -= way * glm::dot(mean, way);
+      }
       if (!Nudge(mean)) return _failure;
     }
   }
