@@ -37,6 +37,8 @@ std::vector<std::string> CheckContent(const std::filesystem::path& root,
   std::vector<std::string> faults;
   Resources& resources = Resources::Shared();
   resources.SetRoot(root);
+  for (const std::string& clash : resources.Clashes())
+    faults.push_back("content: " + clash + " have one path; give them names that differ by more than case");
   World world;
   Content content(world, resources);
   for (const auto& file : files) {

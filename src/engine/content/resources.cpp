@@ -27,12 +27,20 @@ void Resources::SetRoot(const std::filesystem::path& root) {
   _root = root;
   _index.clear();
   _cache.clear();
+  _clashes.clear();
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file()) continue;
-    _index[Normalize(std::filesystem::relative(it->path(), root).generic_string())] = it->path();
+    const std::string relative = std::filesystem::relative(it->path(), root).generic_string();
+    auto [place, added] = _index.emplace(Normalize(relative), it->path());
+    if (!added) {
+      // Which one a path would open depends on the order the folder lists them in.
+      _clashes.push_back(std::filesystem::relative(place->second, root).generic_string() + " and " + relative);
+      place->second = std::min(place->second, it->path());
+    }
   }
+  std::sort(_clashes.begin(), _clashes.end());
 }
 
 void Resources::AddKind(Kind kind) {

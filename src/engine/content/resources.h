@@ -26,6 +26,9 @@ class Resources {
   const std::filesystem::path& Root() const { return _root; }
   // Lower case, '/' between names, no "./", no slash at either end.
   static std::string Normalize(std::string_view path);
+  // Files below the root that differ only by case or slash, so that one path names both; the
+  // content check reports them.
+  const std::vector<std::string>& Clashes() const { return _clashes; }
 
   // A kind of resource: the folder below the root its paths start in (may be empty, and a path
   // may also name the file from the root), its extensions with the dot, and its loader.
@@ -79,6 +82,7 @@ class Resources {
 
   std::filesystem::path _root;
   std::map<std::string, std::filesystem::path> _index;  // normalised path from the root -> file
+  std::vector<std::string> _clashes;
   std::vector<Kind> _kinds;
   std::map<std::string, std::shared_ptr<void>> _cache;  // "kind:normalised file" -> resource
 };

@@ -106,16 +106,21 @@ TEST_F(Loading, TheContentCheckNamesEveryFault) {
   folder.Write("templates/Broken.yaml", "components:\n  Lamp: {Power: 1}\n  Ghost: {}\n");
   folder.Write("timelines/Intro.yaml", "tracks: [\n");
   folder.Write("ui/Theme.yaml", "colours: {}\n");
+  folder.Write("ui/Icon.svg", "<svg/>");
+  folder.Write("UI/icon.svg", "<svg/>");
   AddContentCheck("ui", [](const DataNode& file, Content&) {
     if (!file.Has("fonts")) throw ContentError(file, "a theme names its fonts");
   });
   const int lamps = static_cast<int>(engine.GetWorld().FindAll<Lamp>(true).size());
   const auto faults = CheckContent(folder.Root());
-  ASSERT_EQ(faults.size(), 4U) << ::testing::PrintToString(faults);
-  EXPECT_NE(faults[0].find("content/config.yaml:4"), std::string::npos) << faults[0];
-  EXPECT_EQ(faults[1].rfind("content/templates/Broken.yaml:3: unknown component Ghost", 0), 0U) << faults[1];
-  EXPECT_EQ(faults[2].rfind("content/timelines/Intro.yaml:", 0), 0U) << faults[2];
-  EXPECT_EQ(faults[3], "content/ui/Theme.yaml:1: a theme names its fonts");
+  ASSERT_EQ(faults.size(), 5U) << ::testing::PrintToString(faults);
+  // Two files that one path names, whichever the folder lists first.
+  EXPECT_NE(faults[0].find("UI/icon.svg"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[0].find("ui/Icon.svg"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[1].find("content/config.yaml:4"), std::string::npos) << faults[1];
+  EXPECT_EQ(faults[2].rfind("content/templates/Broken.yaml:3: unknown component Ghost", 0), 0U) << faults[2];
+  EXPECT_EQ(faults[3].rfind("content/timelines/Intro.yaml:", 0), 0U) << faults[3];
+  EXPECT_EQ(faults[4], "content/ui/Theme.yaml:1: a theme names its fonts");
   EXPECT_EQ(static_cast<int>(engine.GetWorld().FindAll<Lamp>(true).size()), lamps);
 }
 
