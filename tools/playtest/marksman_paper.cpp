@@ -49,7 +49,7 @@ bool Marksman::TurnScope(bool up) {
   const auto& rifle = WeaponState::Rifle;
   if (!rifle || !rifle->IsZoomedScope) return true;
   // A ring with marks turns through them; a plain ring from its least to its most power.
-  float least = static_cast<float>(rifle->MinZoom), most = static_cast<float>(rifle->MaxZoom);
+  float least = rifle->MinZoom, most = rifle->MaxZoom;
   if (!rifle->IncreaseRate.empty()) {
     least = *std::min_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());
     most = *std::max_element(rifle->IncreaseRate.begin(), rifle->IncreaseRate.end());

@@ -157,8 +157,8 @@ void RifleBase::TakeScope(const IScope& scope) {
   MaxVerticalClick = scope.MaxVerticalClick();
   MinVerticalClick = scope.MinVerticalClick();
   MaxHorizontalClick = scope.MaxHorizontalClick();
-  MinZoom = scope.MinZoom();
-  MaxZoom = scope.MaxZoom();
+  MinZoom = static_cast<float>(scope.MinZoom());
+  MaxZoom = static_cast<float>(scope.MaxZoom());
 }
 
 }  // namespace talvorek

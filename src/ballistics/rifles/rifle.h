@@ -124,8 +124,8 @@ class RifleBase : public IConcreteRifle {
     int MinVerticalClick = 0;
     int MaxHorizontalClick = 0;
     std::vector<float> Magnifications;
-    int MinZoom = 0;
-    int MaxZoom = 0;
+    float MinZoom = 0;
+    float MaxZoom = 0;
     bool Variable = false;
     int Magazine = 0;
     int FireRate = 0;      // ms

@@ -31,8 +31,8 @@ class IWeapon {
   double HorizontalClickPrice = 0;  // mrad per windage click
   int MaxVerticalClick = 0;
   int MinVerticalClick = 0;
-  int MinZoom = 0;
-  int MaxZoom = 0;
+  float MinZoom = 0;                  // lowest magnification; 0: fixed
+  float MaxZoom = 0;                  // highest magnification
   int MaxHorizontalClick = 0;         // the same to both sides
   int MagazineСapacity = 0;           // rounds per magazine
   bool IsZoomedScope = false;         // variable magnification

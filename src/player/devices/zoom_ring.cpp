@@ -27,8 +27,8 @@ struct HeldOptics {
   bool present = false;
   bool variable = false;
   float magnification = 0;
-  int minZoom = 0;
-  int maxZoom = 0;
+  float minZoom = 0;
+  float maxZoom = 0;
 };
 
 HeldOptics Held() {
@@ -39,7 +39,8 @@ HeldOptics Held() {
     }
   } else if (GameSettings::HandMode == HandMode::Binocularis) {
     if (const IConcreteBinocularis* glasses = WeaponState::Binocularis.get()) {
-      h = {true, glasses->IsZoomedScope(), glasses->CurrentIncreaseRate(), glasses->MinZoom(), glasses->MaxZoom()};
+      h = {true, glasses->IsZoomedScope(), glasses->CurrentIncreaseRate(), static_cast<float>(glasses->MinZoom()),
+           static_cast<float>(glasses->MaxZoom())};
     }
   }
   return h;
@@ -116,8 +117,8 @@ void ZoomCorrect::SetIncreaseText() {
   const HeldOptics h = Held();
   if (!h.present) return;
   ShowMagnification();
-  if (ostov::Label* max = MaxButText.Get()) max->SetText("x" + std::to_string(h.maxZoom));
-  if (ostov::Label* min = MinButText.Get()) min->SetText("x" + std::to_string(h.minZoom));
+  if (ostov::Label* max = MaxButText.Get()) max->SetText("x" + MagnificationText(h.maxZoom));
+  if (ostov::Label* min = MinButText.Get()) min->SetText("x" + MagnificationText(h.minZoom));
 }
 
 void ZoomCorrect::UpdateIncreaseText() { ShowMagnification(); }
@@ -248,6 +249,28 @@ void GuiHelper::DrawLineStretched(ostov::Painter& painter, ostov::Vec2 lineStart
   painter.PushRotation(angle, lineStart);
   painter.DrawPicture(picture, {lineStart.x, lineStart.y - std::ceil(thickness / 2), glm::length(d), thickness},
                       ostov::Color{1, 1, 1, 1});
+  painter.PopTransform();
+}
+
+void GuiHelper::DrawLine(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::Vec2 lineEnd,
+                         const std::string& picture, int thickness) {
+  const ostov::Vec2 tile = painter.PictureSize(picture);
+  if (tile.x <= 0 || tile.y <= 0) return;
+  const ostov::Vec2 d = lineEnd - lineStart;
+  thickness = std::max(thickness, 1);
+  const float width = std::round(glm::length(d));
+  const auto height = static_cast<float>(thickness);
+  const float top = lineStart.y - static_cast<float>(thickness / 2);
+  // Cut by the picture's own coordinates rather than a clip, so that a turned line stays whole.
+  painter.PushRotation(std::atan2(d.y, d.x) * 57.29578F, lineStart);
+  for (float y = 0; y < height; y += tile.y) {
+    const float h = std::min(tile.y, height - y);
+    for (float x = 0; x < width; x += tile.x) {
+      const float w = std::min(tile.x, width - x);
+      painter.DrawPicture(picture, {lineStart.x + x, top + y, w, h}, ostov::Color{1, 1, 1, 1},
+                          {0, 0, w / tile.x, h / tile.y});
+    }
+  }
   painter.PopTransform();
 }
 

@@ -124,6 +124,10 @@ class GuiHelper {
   // A picture (resource path) stretched along the line, `thickness` px across (at least 1).
   static void DrawLineStretched(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::Vec2 lineEnd,
                                 const std::string& picture, float thickness);
+  // A picture (resource path) laid along the line at its own size, tile after tile, the last row
+  // and column cut to the line; `thickness` px across (at least 1).
+  static void DrawLine(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::Vec2 lineEnd, const std::string& picture,
+                       int thickness = 1);
 };
 
 }  // namespace talvorek

@@ -45,8 +45,7 @@ struct Zoom {
 std::optional<Zoom> HeldZoom() {
   if (GameSettings::HandMode == Mode::Rifle && WeaponState::Rifle && WeaponState::Rifle->IsZoomedScope) {
     const IConcreteRifle& r = *WeaponState::Rifle;
-    return Zoom{r.CurrentIncreaseRate, static_cast<float>(r.MinZoom), static_cast<float>(r.MaxZoom), &r.IncreaseRate,
-                true};
+    return Zoom{r.CurrentIncreaseRate, r.MinZoom, r.MaxZoom, &r.IncreaseRate, true};
   }
   if (GameSettings::HandMode == Mode::Binocularis && WeaponState::Binocularis &&
       WeaponState::Binocularis->IsZoomedScope()) {

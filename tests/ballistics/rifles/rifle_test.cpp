@@ -165,7 +165,11 @@ TEST_F(RifleTest, ConstantsThatReadOddlyButAreMeant) {
   auto vssk = MakeRifle(RiflesEnum::VSSK, true);
   EXPECT_TRUE(vssk->IsBigCaliber);
   EXPECT_EQ(vssk->MaxShotDistance, 600);
-  EXPECT_EQ(MakeRifle(RiflesEnum::M110SASS, true)->IncreaseRate.size(), 14u);
+  // The M110's variable scope ranges over the ends of its list of steps.
+  auto m110 = MakeRifle(RiflesEnum::M110SASS, true);
+  EXPECT_EQ(m110->IncreaseRate.size(), 14u);
+  EXPECT_EQ(m110->MinZoom, m110->IncreaseRate.front());
+  EXPECT_EQ(m110->MaxZoom, m110->IncreaseRate.back());
   EXPECT_EQ(MakeRifle(RiflesEnum::SVD, true)->RifleCaliberString, "7.62 мм");
   EXPECT_TRUE(MakeRifle(RiflesEnum::VSS, true)->IsAllowAutoShooting);
   EXPECT_EQ(MakeRifle(RiflesEnum::None, true), nullptr);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ballistics/devices/binocularis.h"
 #include "ballistics/rifles/catalogue.h"
 #include "core/game_settings.h"
@@ -33,16 +35,24 @@ class LinePainter : public ostov::Painter {
   void StrokeRect(const ostov::Rect&, float, const ostov::Color&, float) override {}
   void DrawLine(ostov::Vec2 from, ostov::Vec2 to, float, const ostov::Color&) override { lines.emplace_back(from, to); }
   void FillCircle(ostov::Vec2, float, const ostov::Color&) override {}
-  bool DrawPicture(const std::string&, const ostov::Rect&, const ostov::Color&, const ostov::Rect&) override {
+  std::vector<std::pair<ostov::Rect, ostov::Rect>> pictures;  // where, and which part
+  bool DrawPicture(const std::string&, const ostov::Rect& dest, const ostov::Color&, const ostov::Rect& uv) override {
+    pictures.emplace_back(dest, uv);
     return true;
   }
   void DrawTexture(const ostov::Texture&, const ostov::Rect&, const ostov::Color&) override {}
-  ostov::Vec2 PictureSize(const std::string&) override { return {0, 0}; }
+  ostov::Vec2 pictureSize{0, 0};
+  ostov::Vec2 PictureSize(const std::string&) override { return pictureSize; }
   void DrawText(const ostov::TextLayout&, ostov::Font&, ostov::Vec2, const ostov::Color&) override {}
   void PushClip(const ostov::Rect&) override {}
   void PopClip() override {}
-  void PushRotation(float, ostov::Vec2) override {}
-  void PopTransform() override {}
+  std::vector<float> turns;
+  int depth = 0;
+  void PushRotation(float degrees, ostov::Vec2) override {
+    turns.push_back(degrees);
+    ++depth;
+  }
+  void PopTransform() override { --depth; }
 };
 
 struct Ring {
@@ -141,6 +151,34 @@ TEST(ZoomRing, TakesPartOnlyForVariableOptics) {
   WeaponState::Binocularis = std::make_shared<x7_Binocularis>();
   EXPECT_FALSE(variable.zoom->IsTrue());
   WeaponState::Binocularis.reset();
+}
+
+std::array<float, 4> Corners(const ostov::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+TEST(GuiLines, APictureIsTiledAlongTheLineAndTheLastTilesAreCut) {
+  LinePainter painter;
+  painter.pictureSize = {4, 2};
+  GuiHelper::DrawLine(painter, {10, 10}, {10, 20}, "Pictures/Dash", 3);
+  ASSERT_EQ(painter.turns.size(), 1U);
+  EXPECT_NEAR(painter.turns.front(), 90, 1e-4) << "turned about its start to run down";
+  EXPECT_EQ(painter.depth, 0);
+  // Ten pixels by three: tiles at 0, 4 and 8 along, in rows at 0 and 2 across.
+  ASSERT_EQ(painter.pictures.size(), 6U);
+  const auto& [first, firstPart] = painter.pictures.front();
+  EXPECT_EQ(Corners(first), (std::array<float, 4>{10, 9, 4, 2}));
+  EXPECT_EQ(Corners(firstPart), (std::array<float, 4>{0, 0, 1, 1}));
+  const auto& [last, lastPart] = painter.pictures.back();
+  EXPECT_EQ(Corners(last), (std::array<float, 4>{18, 11, 2, 1}));
+  EXPECT_EQ(Corners(lastPart), (std::array<float, 4>{0, 0, 0.5F, 0.5F}));
+  // No picture, nothing drawn; a line of no thickness is one pixel across.
+  painter.pictures.clear();
+  painter.pictureSize = {0, 0};
+  GuiHelper::DrawLine(painter, {0, 0}, {5, 0}, "Pictures/Missing");
+  EXPECT_TRUE(painter.pictures.empty());
+  painter.pictureSize = {8, 8};
+  GuiHelper::DrawLine(painter, {0, 0}, {5, 0}, "Pictures/Dash", 0);
+  ASSERT_EQ(painter.pictures.size(), 1U);
+  EXPECT_EQ(Corners(painter.pictures.front().first), (std::array<float, 4>{0, 0, 5, 1}));
 }
 
 }  // namespace
