@@ -42,6 +42,7 @@ struct CameraView {
   const RenderTarget* target = nullptr;  // null: the screen
   bool shadows = true;                   // receives sun shadows (when the quality has them)
   bool enabled = true;
+  const void* source = nullptr;  // what made it (a camera), matched by items meant for one view
   // Full-screen effects, applied in order to what this camera drew.
   std::vector<std::shared_ptr<ImageEffect>> effects;
 

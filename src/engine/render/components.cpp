@@ -33,6 +33,7 @@ CameraView Camera::MakeView() const {
   v.farClip = FarClip;
   v.projection = _projection;
   v.depth = Depth;
+  v.source = this;
   v.cullingMask = CullingMask;
   v.clear = Clear;
   v.background = Background;

@@ -23,8 +23,9 @@ struct RenderItem {
   int part = -1;                              // the mesh part to draw; -1 all of them
   int partCount = 1;                          // with `part`: this many parts from it on, drawn at once
   const Material* material = nullptr;
-  Mat4 world{1};  // ignored for instances
-  int layer = 0;  // 0..31, matched against a camera's culling mask
+  Mat4 world{1};                   // ignored for instances
+  int layer = 0;                   // 0..31, matched against a camera's culling mask
+  const void* onlyView = nullptr;  // drawn only in the view this made (a camera); null: in every view
   bool castShadows = true;
   bool castsOnly = false;  // drawn into the sun's shadow map alone: a lighter stand-in's shadow
   bool receiveShadows = true;

@@ -210,6 +210,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     pass.cameraPosition = camera.position;
     pass.magnification = magnification;
     pass.mask = camera.cullingMask;
+    pass.source = camera.source;
     pass.frustum = Frustum(pass.viewProjection);
     pass.shadows = _shadowActive;
     pass.fog = camera.fog.value_or(scene.environment.fog);
@@ -281,6 +282,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     const Mesh* mesh = item.instances != nullptr ? &item.instances->GetMesh() : item.mesh;
     if (mesh == nullptr || (item.instances != nullptr && item.instances->Count() == 0)) continue;
     if (item.layer < 0 || item.layer > 31 || (pass.mask & (1U << std::uint32_t(item.layer))) == 0) continue;
+    if (item.onlyView != nullptr && item.onlyView != pass.source) continue;
     if (casters ? !item.castShadows : item.castsOnly) continue;
     if (pass.magnification > item.maxMagnification) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;

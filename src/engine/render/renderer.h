@@ -78,7 +78,8 @@ class Renderer {
     Frustum frustum{Mat4(1)};
     bool shadows = false;
     bool casterPass = false;
-    bool fog = true;  // the haze is drawn
+    bool fog = true;               // the haze is drawn
+    const void* source = nullptr;  // what made the view, for items meant for one view alone
   };
   struct DrawEntry {
     const RenderItem* item = nullptr;

@@ -257,6 +257,9 @@ void SkySystem::Submit(RenderScene& scene) {
     RenderItem item;
     item.mesh = &_drops->Gpu();
     item.material = &material;
+    if (const Camera* view = ViewCamera.Get();
+        view != nullptr && view->Enabled() && view->GetObject().ActiveInHierarchy())
+      item.onlyView = view;
     item.castShadows = false;
     item.receiveShadows = false;
     Bounds everywhere;

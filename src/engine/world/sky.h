@@ -49,6 +49,9 @@ class SkySystem : public RenderSource {
   bool ManualWind = false;    // the scene wind sets the strength instead of the weather
   float WindStrength = 1;     // 1 is a wind of 5 m/s
   std::vector<BoundCall> OnWeatherChanged;
+  // The view the player looks through: while it draws, rain and snow fall in it alone, not a
+  // second time in the views drawn over or behind it. None (or switched off): in every view.
+  Handle<Camera> ViewCamera;
 
   void SetHour(float hour);
   void SetSeason(int season);
@@ -60,6 +63,7 @@ class SkySystem : public RenderSource {
   void SetAutoSeason(bool on) { AutoSeason = on; }
   void SetManualWind(bool on) { ManualWind = on; }
   void SetWindStrength(float strength) { WindStrength = strength; }
+  void SetCamera(Camera* camera) { ViewCamera = camera; }
   int WholeHour() const;
 
   // The weather as it looks now, blending toward the chosen preset.

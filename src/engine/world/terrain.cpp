@@ -42,6 +42,7 @@ OSTOV_DESCRIBE(Terrain) {
   type.Field("ValleyCentre", &Terrain::ValleyCentre).Field("ValleyAxis", &Terrain::ValleyAxis);
   type.Field("ValleyHalfSize", &Terrain::ValleyHalfSize).Field("ValleyShoulder", &Terrain::ValleyShoulder);
   type.Field("DetailDistance", &Terrain::DetailDistance).Field("Layer", &Terrain::Layer);
+  type.Field("PixelError", &Terrain::PixelError).Field("BaseMapDistance", &Terrain::BaseMapDistance);
   type.Method("Rebuild", &Terrain::Rebuild);
 }
 
@@ -183,7 +184,11 @@ void Terrain::UpdateCollider() {
       Vec3(Origin.x, 0, Origin.y));
 }
 
-float Terrain::LevelDistance(int level) const { return level == 0 ? 0.0F : DetailDistance * float(1 << (level - 1)); }
+float Terrain::LevelDistance(int level) const {
+  if (level == 0) return 0.0F;
+  const float tolerance = std::clamp(5.0F / std::max(PixelError, 1e-3F), 0.5F, 2.0F);
+  return DetailDistance * tolerance * float(1 << (level - 1));
+}
 
 void Terrain::BuildPatches() {
   _meshesStale = false;
@@ -266,6 +271,7 @@ void Terrain::Submit(RenderScene& scene) {
     Surface = {look.snow, look.autumn, look.wetness};
   }
   _material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+  _material->SetFloat("BaseMapDistance", BaseMapDistance);
   // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
   // the ground, and its patches are culled in each depth slice on their own.
   for (const Patch& patch : _patches) {

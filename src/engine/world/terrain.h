@@ -71,6 +71,12 @@ class Terrain : public RenderSource {
   // Metres (distance / magnification, to the nearest point of a patch) at which the first
   // coarser level takes over; each next level at twice the distance.
   float DetailDistance = 500;
+  // Screen pixels a coarser level may stand off the true ground by: smaller draws finer. The
+  // level distances above hold at 5; the effect is kept within half to twice them.
+  float PixelError = 5;
+  // Metres (distance / magnification) past which the ground is drawn from its broad paint alone,
+  // without the fine noises; they fade out over the last half.
+  float BaseMapDistance = 400;
   int Layer = 0;
 
   // The world point of the corner sample, at the object's height.

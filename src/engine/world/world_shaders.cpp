@@ -36,6 +36,7 @@ in vec3 v_hazeKeep;
 in vec4 v_paint;
 uniform sampler2D Detail;   // four tiling noises
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
+uniform float BaseMapDistance;  // m (distance / magnification): past it the fine noises are left out
 out vec4 o_color;
 
 // Ground seen at a grazing angle through a scope: the footprint's long side is cut down to a
@@ -62,9 +63,9 @@ void main() {
   float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
   float fine = 0.5;
   float blade = 0.5;
-  if (apparent < 400.0) {
+  if (apparent < BaseMapDistance) {
     vec4 near = texture(Detail, xz * (1.0 / 4.3));
-    fine = mix(near.b * 0.7 + near.r * 0.3, 0.5, smoothstep(200.0, 400.0, apparent));
+    fine = mix(near.b * 0.7 + near.r * 0.3, 0.5, smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent));
     if (apparent < 30.0) blade = mix(Sharp(Detail, xz * (1.0 / 0.71)).a, 0.5, smoothstep(15.0, 30.0, apparent));
   }
   float slope = 1.0 - n.y;

@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
+#include "engine/world/sky.h"
 #include "player/body/correctors_hide.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/layers.h"
@@ -255,6 +256,8 @@ void OnAim::OnOf(bool animationEnable, bool /*scopeButtonEnable*/, bool panelsEn
   } else {
     startAnim(true, animationEnable);
   }
+  if (ostov::SkySystem* sky = ostov::SkySystem::Find(GetWorld()))
+    sky->SetCamera(WeaponState::IsAiming() && _camera ? _camera.Get() : _mainCamera.Get());
 }
 
 void OnAim::startAnim(bool en, bool /*animationEnable*/) {

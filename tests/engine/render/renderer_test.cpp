@@ -82,6 +82,11 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
   inset.viewport = {0, 0, 0.5F, 0.5F};
   inset.background = Color(0, 0, 1);
   inset.cullingMask = ~(1U << 3);
+  // A cube meant for the inset's view alone.
+  const int insetView = 0;
+  inset.source = &insetView;
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 1, 0)), .world = At({1, -1, 5}), .onlyView = &insetView});
   const CameraView* cameras[] = {&inset, &below};
   RenderTarget& t = Target(64, 64);
   renderer->Render(scene, cameras, Screen{&t});
@@ -90,6 +95,8 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
   EXPECT_GT(image.At(43, 21).r, 200);                    // the cube, seen by the full camera
   EXPECT_EQ(image.At(16, 48), (Rgba8{0, 0, 255, 255}));  // the inset, bottom left, without the cube
   EXPECT_EQ(image.At(2, 2), (Rgba8{0, 0, 0, 255}));
+  EXPECT_GT(image.At(21, 53).g, 200) << "the inset draws what is meant for it";
+  EXPECT_EQ(image.At(43, 43), (Rgba8{0, 0, 0, 255})) << "and the full view leaves it out";
 }
 
 TEST_F(RendererTest, ADirectlySetProjectionMagnifies) {

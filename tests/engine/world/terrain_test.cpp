@@ -164,6 +164,29 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
   }
 }
 
+// A smaller pixel error draws finer ground farther out, within half to twice the level distances.
+TEST_F(TerrainDrawing, ThePixelErrorScalesWhereTheCoarserLevelsTakeOver) {
+  engine.GetWorld().CreateScene("Test");
+  Terrain& terrain = engine.GetWorld().CreateObject("Ground").AddComponent<Terrain>();
+  terrain.Samples = 257;
+  terrain.Size = 2048;
+  terrain.DetailDistance = 200;
+  terrain.Rebuild();
+  auto farthest = [&](float pixelError) {
+    terrain.PixelError = pixelError;
+    RenderScene scene;
+    terrain.Submit(scene);
+    float most = 0;
+    for (const RenderItem& item : scene.items) most = std::max(most, item.detailMin);
+    return most;
+  };
+  const float usual = farthest(5);
+  ASSERT_GT(usual, 0);
+  EXPECT_FLOAT_EQ(farthest(1), usual * 2);
+  EXPECT_FLOAT_EQ(farthest(50), usual / 2);
+  EXPECT_FLOAT_EQ(farthest(10), usual / 2);
+}
+
 // Content keeps the terrain at the world's origin with its corner as Origin: what shapes it then
 // stands where its position says.
 TEST_F(TerrainScene, WithItsCornerAsOriginTheShapesBelowStandAtTheirWorldPositions) {

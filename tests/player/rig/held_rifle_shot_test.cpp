@@ -18,7 +18,10 @@
 #include "engine/render/components.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/widget.h"
+#include "engine/world/sky.h"
+#include "engine/world/terrain.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/hits/hit_info.h"
 #include "player/shot/shot_init.h"
@@ -73,6 +76,29 @@ TEST_F(RigShotTest, TheBulletCameraFollowsAShotToATargetAndGivesTheScreenBack) {
   EXPECT_TRUE(hud->ActiveSelf());
   EXPECT_TRUE(fireCanvas->Enabled()) << "the fire button's canvas comes back";
   EXPECT_TRUE(WeaponState::IsAiming());
+}
+
+TEST_F(RigShotTest, AimingDrawsTheGroundFinerFartherAndTheWeatherFallsInTheScope) {
+  ostov::Terrain* terrain = nullptr;
+  ostov::SkySystem* sky = nullptr;
+  {
+    ostov::World::Batch batch(World());
+    terrain = &World().CreateObject("Land").AddComponent<ostov::Terrain>();
+    terrain->Samples = 33;
+    terrain->Size = 256;
+    sky = &World().CreateObject("Sky").AddComponent<ostov::SkySystem>();
+  }
+  FirstPersonSniper& rig = Aimed(RiflesEnum::SV98);
+  EXPECT_FLOAT_EQ(terrain->PixelError, 1);
+  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 2000);
+  ASSERT_TRUE(rig.Aim && rig.Aim->AimCamera());
+  EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->AimCamera());
+  rig.ButtonSkopeClick();
+  for (int i = 0; i < 240 && WeaponState::IsAiming(); ++i) Step(1);
+  ASSERT_FALSE(WeaponState::IsAiming());
+  EXPECT_FLOAT_EQ(terrain->PixelError, 50);
+  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 300);
+  EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->MainCamera());
 }
 
 class HeldRifleShotTest : public RigShotTest, public ::testing::WithParamInterface<HeldRifle> {};
