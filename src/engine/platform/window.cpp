@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -213,5 +215,27 @@ WindowResult OpenWindow(const WindowOptions& options) {
   if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("The display does not wait for vertical sync");
   return {std::make_unique<SdlWindow>(window, context), {}};
 }
+
+namespace {
+Orientations& Allowed() {
+  static Orientations allowed = Orientations::Portrait | Orientations::PortraitUpsideDown | Orientations::Landscape;
+  return allowed;
+}
+}  // namespace
+
+void AllowOrientations(Orientations allowed) {
+  Allowed() = allowed;
+  std::string names;
+  const auto has = [&](Orientations o) { return (static_cast<unsigned>(allowed) & static_cast<unsigned>(o)) != 0; };
+  for (const auto& [flag, name] :
+       {std::pair{Orientations::LandscapeLeft, "LandscapeLeft"},
+        std::pair{Orientations::LandscapeRight, "LandscapeRight"}, std::pair{Orientations::Portrait, "Portrait"},
+        std::pair{Orientations::PortraitUpsideDown, "PortraitUpsideDown"}})
+    if (has(flag)) names += (names.empty() ? "" : " ") + std::string(name);
+  // The system reads the hint as it sets the window up, and again whenever the device turns.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, names.c_str());
+}
+
+Orientations AllowedOrientations() { return Allowed(); }
 
 }  // namespace ostov

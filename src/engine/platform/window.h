@@ -45,6 +45,24 @@ struct WindowResult {
 // A window with a current OpenGL ES 3.0 context. Works with SDL_VIDEODRIVER=offscreen too.
 WindowResult OpenWindow(const WindowOptions& options);
 
+// The ways up the screen may turn to as the device turns; a flag set.
+enum class Orientations : unsigned {
+  None = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 4,
+  LandscapeRight = 8,
+  Landscape = LandscapeLeft | LandscapeRight,
+};
+constexpr Orientations operator|(Orientations a, Orientations b) {
+  return static_cast<Orientations>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+// Lets the screen turn between these, and no others, on a device that turns it. A desktop
+// window keeps its shape; what was asked for is still kept and reported.
+void AllowOrientations(Orientations allowed);
+// What was allowed last; every orientation until something asks.
+Orientations AllowedOrientations();
+
 // A window for tests: sizes are set by hand and swaps are counted.
 class FakeWindow : public Window {
  public:

@@ -5,6 +5,7 @@
 #include "ballistics/rifles/rifle.h"
 #include "core/prefs/settings_records.h"
 #include "engine/base/format.h"
+#include "engine/platform/window.h"
 #include "engine/render/components.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -53,6 +54,8 @@ void FirstPersonSniper::Start() {
   Aim = GetObject().GetComponentInChildren<OnAim>(true);
   _walk = GetObject().GetComponentInChildren<SniperOnWalk>(true);
   SetUpLook();
+  // The shooting screen is laid out for a screen held sideways, either way up.
+  ostov::AllowOrientations(ostov::Orientations::Landscape);
 
   if (_fireInit) {
     const ostov::Handle<FirstPersonSniper> self(this);

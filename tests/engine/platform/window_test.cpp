@@ -31,6 +31,14 @@ TEST(InputQueue, EscapeIsAlsoTheBackKey) {
   EXPECT_EQ(events[4].Text, "Return");
 }
 
+TEST(Window, TheScreenMayBeKeptToLandscape) {
+  AllowOrientations(Orientations::Landscape);
+  EXPECT_EQ(AllowedOrientations(), Orientations::Landscape);
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeLeft LandscapeRight");
+  AllowOrientations(Orientations::Portrait | Orientations::LandscapeRight);
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeRight Portrait");
+}
+
 // In a process of its own: the video system, once up, stays up with the driver it chose.
 TEST(Window, WithoutAContextSaysSoInsteadOfOpening) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

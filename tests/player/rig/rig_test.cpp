@@ -23,6 +23,7 @@
 #include "core/weapon_state.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
+#include "engine/platform/window.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
@@ -62,7 +63,9 @@ class RigTest : public RigFixture {
 };
 
 TEST_F(RigTest, APlayerWithNothingChosenGetsTheStandardKitAndTheChoicesAreKept) {
+  ostov::AllowOrientations(ostov::Orientations::Portrait);
   FirstPersonSniper& rig = Rig();
+  EXPECT_EQ(ostov::AllowedOrientations(), ostov::Orientations::Landscape) << "the screen turns only sideways";
   EXPECT_EQ(WeaponState::CurrentRifleType, RiflesEnum::VSK94);
   EXPECT_EQ(WeaponState::CurrentBinocularisType, BinocularisEnum::x8_SpeedDetector);
   EXPECT_EQ(WeaponState::CurrentMeteoType, MeteoEnum::MeteoWithBallisticCalc);
@@ -195,6 +198,18 @@ TEST_F(RigTest, TheZoomStepButtonsWalkTheListAndStopBetweenSteps) {
   EXPECT_FLOAT_EQ(binoculars->CurrentIncreaseRate(), steps.front());
   rig.ZoomValue(1000);
   EXPECT_FLOAT_EQ(binoculars->CurrentIncreaseRate(), static_cast<float>(binoculars->MaxZoom()));
+}
+
+TEST_F(RigTest, TheM110ScopeTurnsFromThreeAndAHalfToTen) {
+  WeaponState::CurrentRifleType = RiflesEnum::M110SASS;
+  FirstPersonSniper& rig = Rig();
+  ASSERT_TRUE(WeaponState::Rifle && WeaponState::Rifle->IsZoomedScope);
+  rig.ZoomValue(-1000);
+  EXPECT_FLOAT_EQ(WeaponState::Rifle->CurrentIncreaseRate, 3.5F);
+  rig.ZoomValue(1000);
+  EXPECT_FLOAT_EQ(WeaponState::Rifle->CurrentIncreaseRate, 10);
+  rig.ButtonZoomMinClick();
+  EXPECT_FLOAT_EQ(WeaponState::Rifle->CurrentIncreaseRate, 3.5F);
 }
 
 TEST_F(RigTest, ASilencerCostsATenthOfAMinuteOfAccuracy) {
