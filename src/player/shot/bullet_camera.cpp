@@ -1,6 +1,7 @@
 // The bullet camera: slow motion along a bullet's last stretch to its target, and the impact.
 #include "player/shot/bullet_camera.h"
 
+#include "core/game_settings.h"
 #include "engine/base/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_scene.h"
@@ -56,6 +57,12 @@ OSTOV_DESCRIBE(BulletCamera) {
 void BulletCamera::Start() {
   _mainCamera = ostov::Camera::Main(GetWorld());
   _camera = GetObject().GetComponent<ostov::Camera>();
+  // Without the rich sky and nature the ride costs no more than the plain view: the camera's
+  // own full-screen effects stay off. It still clears to the sky, the plain one then, since
+  // nothing draws behind it while the other cameras are off.
+  if (!GameSettings::IsRealNature)
+    for (ostov::ImageEffectComponent* effect : GetObject().GetComponents<ostov::ImageEffectComponent>())
+      effect->SetEnabled(false);
   // A camera whose object first wakes for a run is following already.
   if (!_isInit) return;
   std::erase_if(_forDisabled, [](const ostov::Handle<ostov::Object>& o) { return !o || !o->ActiveInHierarchy(); });

@@ -293,8 +293,9 @@ void ShotInit::DecideSlowMotion(ShotHistory& shot, const BulletSegementPath& poi
 
 void ShotInit::EndBullet(ShotHistory& shot) {
   if (ostov::Object* object = shot.PhysicObject.Get()) {
-    ostov::Object* owner = GameSettings::IsShowFlyBullet && object->ChildCount() > 0 ? &object->Child(0) : object;
-    if (auto* audio = owner->GetComponent<BulletAudio>()) audio->SetAudio(false);
+    // The same sound that the take switched on, wherever in the bullet it sits: a ring's next
+    // shot without one must not whistle.
+    SwitchFlyBySound(object, false);
     if (!shot.IsSlowMove) object->SetActive(false);
   }
   shot.IsSlowMove = false;

@@ -1,6 +1,7 @@
 // The bullet camera on its own: how long a run may last, and the way back to normal time.
 #include <gtest/gtest.h>
 
+#include "core/game_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/world.h"
@@ -116,6 +117,22 @@ TEST(BulletCamera, ACameraFirstWokenByARunFollowsAndGivesBackOnlyWhatItHid) {
   camera.DeactiveForce();
   EXPECT_TRUE(shown.ActiveSelf());
   EXPECT_FALSE(unused.ActiveSelf()) << "a panel that was not shown stays hidden";
+}
+
+// The plain sky and nature: the ride's own effects stay off, and it still clears to the sky.
+TEST(BulletCamera, WithoutTheRichNatureItsEffectsStayOff) {
+  for (const bool rich : {true, false}) {
+    GameSettings::IsRealNature = rich;
+    ShotStage stage;
+    ostov::Object& cameraObject = stage.World().CreateObject("BulletCamera");
+    auto& lens = cameraObject.AddComponent<ostov::Camera>();
+    auto& effect = cameraObject.AddComponent<ostov::MaterialEffectComponent>();
+    cameraObject.AddComponent<BulletCamera>();
+    stage.Step();
+    EXPECT_EQ(effect.Enabled(), rich) << rich;
+    EXPECT_EQ(lens.Clear, ostov::ClearMode::Sky) << "nothing else draws while it flies";
+  }
+  GameSettings::IsRealNature = true;
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "ballistics/rifles/rifle.h"
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/world.h"
+#include "player/shot/bullet_audio.h"
 #include "player/shot/bullet_camera.h"
 #include "player/shot/send_collision.h"
 #include "player/shot/shot_hits.h"
@@ -27,7 +29,9 @@ TEST(BulletFlight, ABulletThatMeetsNothingEndsAtItsLastPointAndTellsTheBenchrest
   ShotInit& button = stage.FireButton();
   EXPECT_EQ(button.PoolSize(false), 16U);
   EXPECT_EQ(button.PoolSize(true), 16U);
-  stage.Fire(stage.Straight({0, 1, 0}, 100));
+  Trajectory path = stage.Straight({0, 1, 0}, 100);
+  path.front().IsAudio = true;  // a shot that is heard flying by
+  stage.Fire(path);
   stage.Step();
   ASSERT_EQ(button.Shoting().size(), 1U);
   ostov::Object* bullet = button.Shoting().front().PhysicObject.Get();
@@ -36,9 +40,14 @@ TEST(BulletFlight, ABulletThatMeetsNothingEndsAtItsLastPointAndTellsTheBenchrest
   stage.Step(2);
   EXPECT_TRUE(bullet->ActiveSelf());
   EXPECT_GT(bullet->Position().z, 10) << "it flies at 800 m/s";
+  const auto* flyBy = bullet->GetComponentInChildren<BulletAudio>(true);
+  ASSERT_NE(flyBy, nullptr) << "every bullet in flight can whistle";
+  ASSERT_TRUE(flyBy->Audio);
+  EXPECT_TRUE(flyBy->Audio->Enabled());
   stage.Step(8);
   EXPECT_TRUE(button.Shoting().empty());
   EXPECT_FALSE(bullet->ActiveSelf());
+  EXPECT_FALSE(flyBy->Audio->Enabled()) << "its end silences it";
   EXPECT_EQ(heard.OtherCollisions, 1);
   EXPECT_FLOAT_EQ(stage.World().Clock().TimeScale, 1) << "slow motion is off";
 }
