@@ -65,6 +65,7 @@ std::vector<HudKeyBinding> HudKeyTable::Read(const ostov::DataNode& table) {
         } else {
           row.Controls.push_back(control.String());
         }
+        if (node.Has("reveal")) row.Reveal = node["reveal"].String();
         if (row.How == HudKeyBinding::Touch::Drag) {
           const ostov::DataNode& v = node["velocity"];
           if (!v.IsList() || v.Items.size() != 2) throw ostov::ContentError(node, "a drag needs a velocity [x, y]");
@@ -162,15 +163,26 @@ float HudKeys::CanvasScale() const {
   return canvas != nullptr && canvas->Scale() > 0 ? canvas->Scale() : 1.0F;
 }
 
+ostov::Object* HudKeys::Find(const std::string& name) const {
+  ostov::Object* found = GetObject().Find(name);
+  if (found == nullptr) found = GetWorld().Find(name);
+  if (found == nullptr || !found->ActiveInHierarchy()) return nullptr;
+  const auto* rect = found->GetComponent<ostov::UiRect>();
+  return rect != nullptr && rect->ScreenRect().w > 0 ? found : nullptr;
+}
+
 ostov::Object* HudKeys::FindControl(const HudKeyBinding& row) const {
-  for (const std::string& name : row.Controls) {
-    ostov::Object* found = GetObject().Find(name);
-    if (found == nullptr) found = GetWorld().Find(name);
-    if (found == nullptr || !found->ActiveInHierarchy()) continue;
-    const auto* rect = found->GetComponent<ostov::UiRect>();
-    if (rect != nullptr && rect->ScreenRect().w > 0) return found;
-  }
+  for (const std::string& name : row.Controls)
+    if (ostov::Object* found = Find(name)) return found;
   return nullptr;
+}
+
+bool HudKeys::OnScreen(const ostov::Object& control) const {
+  const auto* screen = GetObject().GetComponent<ostov::UiRect>();
+  if (screen == nullptr) return true;
+  const ostov::Vec2 at = control.GetComponent<ostov::UiRect>()->ScreenRect().Center();
+  const ostov::Rect s = screen->ScreenRect();
+  return at.x >= s.x && at.x < s.Right() && at.y >= s.y && at.y < s.Bottom();
 }
 
 void HudKeys::Push(int type, size_t row, ostov::Vec2 position, bool pressed) {
@@ -184,15 +196,30 @@ void HudKeys::Push(int type, size_t row, ostov::Vec2 position, bool pressed) {
 void HudKeys::Press(size_t row) {
   const HudKeyBinding& binding = Table[row];
   ostov::Object* control = FindControl(binding);
-  if (control == nullptr) {
+  if (control != nullptr && !OnScreen(*control) && binding.How == HudKeyBinding::Touch::Tap &&
+      !binding.Reveal.empty()) {
+    if (ostov::Object* reveal = Find(binding.Reveal); reveal != nullptr && OnScreen(*reveal)) {
+      const ostov::Vec2 at = reveal->GetComponent<ostov::UiRect>()->ScreenRect().Center();
+      Push(static_cast<int>(ostov::InputEventType::PointerDown), row, at, true);
+      Push(static_cast<int>(ostov::InputEventType::PointerUp), row, at, false);
+      _fingers[row].revealing = kRevealFrames;
+      return;
+    }
+  }
+  if (control == nullptr || !OnScreen(*control)) {
     if (!_warned[row]) {
       ostov::Log::Warning("{}: the key {} finds no control shown to touch", GetObject().Path(), binding.Key);
       _warned[row] = true;
     }
     return;
   }
+  Touch(row, *control);
+}
+
+void HudKeys::Touch(size_t row, ostov::Object& control) {
+  const HudKeyBinding& binding = Table[row];
   // The middle of the control, where a finger would touch it; what lies on top takes the touch.
-  const ostov::Vec2 at = control->GetComponent<ostov::UiRect>()->ScreenRect().Center();
+  const ostov::Vec2 at = control.GetComponent<ostov::UiRect>()->ScreenRect().Center();
   Push(static_cast<int>(ostov::InputEventType::PointerDown), row, at, true);
   if (binding.How == HudKeyBinding::Touch::Tap) {
     Push(static_cast<int>(ostov::InputEventType::PointerUp), row, at, false);
@@ -210,9 +237,24 @@ void HudKeys::Release(size_t row) {
 void HudKeys::Update() {
   const ostov::VirtualInput& input = ostov::VirtualInput::Shared();
   const float dt = Clock().UnscaledDeltaTime;
+  if (_fingers.size() != Table.size()) {  // a table set after the start
+    for (size_t row = 0; row < _fingers.size(); ++row) Release(row);
+    _fingers.assign(Table.size(), {});
+    _warned.assign(Table.size(), false);
+  }
   for (size_t row = 0; row < Table.size(); ++row) {
     const HudKeyBinding& binding = Table[row];
     if (binding.How == HudKeyBinding::Touch::Axis || binding.How == HudKeyBinding::Touch::Button) continue;
+    if (_fingers[row].revealing > 0) {
+      // The drawer was asked to open: the control is tapped as soon as it shows.
+      --_fingers[row].revealing;
+      ostov::Object* control = FindControl(binding);
+      if (control != nullptr && OnScreen(*control)) {
+        _fingers[row].revealing = 0;
+        Touch(row, *control);
+      }
+      continue;
+    }
     if (input.ButtonDown(binding.Key) && !_fingers[row].down) Press(row);
     if (!_fingers[row].down) continue;
     if (!input.Button(binding.Key)) {

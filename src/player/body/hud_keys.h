@@ -3,7 +3,8 @@
 // (content/ui/hud_keys.yaml) either feeds a pad's virtual axis while the key is held or
 // touches a HUD control by its object name: taps it, holds it while the key is held, or drags
 // it by a set distance. Keys add no behaviour of their own: a control that is hidden or covered
-// is not reached, as a finger would not reach it. The help overlay lists the same table.
+// is not reached, as a finger would not reach it; one in a closed drawer is reached by opening
+// the drawer first, as a finger would. The help overlay lists the same table.
 
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct HudKeyBinding {
   // Tap, Hold, Drag: the HUD objects touched, by name; the first one shown is taken.
   std::vector<std::string> Controls;
   ostov::Vec2 Velocity{0, 0};  // Drag: reference units per second the finger travels while held
+  // Tap: the control that brings the controls into view when they lie off the screen (the
+  // drawer's handle); tapped first, as a finger would, and the control once it shows.
+  std::string Reveal;
 };
 
 class HudKeyTable {
@@ -70,7 +74,8 @@ class HudKeys : public ostov::Component {
  public:
   OSTOV_COMPONENT(HudKeys)
 
-  static constexpr int FirstFinger = 40;  // finger ids of key touches start here, past real fingers
+  static constexpr int FirstFinger = 40;    // finger ids of key touches start here, past real fingers
+  static constexpr int kRevealFrames = 30;  // frames a revealed control is waited for
 
   // The rows in use; the game's table unless a test sets its own.
   std::vector<HudKeyBinding> Table;
@@ -84,8 +89,12 @@ class HudKeys : public ostov::Component {
   struct Finger {
     bool down = false;
     ostov::Vec2 position{0, 0};  // screen px
+    int revealing = 0;           // frames left to wait for the control to come into view
   };
   void Press(size_t row);
+  void Touch(size_t row, ostov::Object& control);
+  bool OnScreen(const ostov::Object& control) const;
+  ostov::Object* Find(const std::string& name) const;
   void Release(size_t row);
   ostov::Object* FindControl(const HudKeyBinding& row) const;
   void Push(int type, size_t row, ostov::Vec2 position, bool pressed);

@@ -102,6 +102,45 @@ TEST_F(HudKeysTest, HiddenControlIsNotReached) {
   EXPECT_EQ(aims, 0);
 }
 
+// A switch in the closed drawer: the key opens the drawer by its handle, as a finger would, and
+// taps the switch once it shows; without a handle to open it, the key reaches nothing.
+TEST_F(HudKeysTest, AKeyOpensTheDrawerToReachASwitchInIt) {
+  ostov::World& world = engine.GetWorld();
+  ostov::Object& drawer = world.CreateObject("Drawer", &keys->GetObject());
+  auto& place = drawer.AddComponent<ostov::UiRect>();
+  place.SetAnchor("top-left");
+  place.Size = ostov::Vec2(160, 400);
+  place.Position = ostov::Vec2(0, -600);  // up out of view
+  ostov::Object& night = world.CreateObject("NightToggle", &drawer);
+  night.AddComponent<ostov::UiRect>().Size = ostov::Vec2(64, 64);
+  night.AddComponent<ostov::UiImage>();
+  int switched = 0;
+  night.AddComponent<ostov::Button>().OnClick.AddListener([&] { ++switched; });
+  ostov::Object& handle = world.CreateObject("Handle", &keys->GetObject());
+  auto& handleRect = handle.AddComponent<ostov::UiRect>();
+  handleRect.SetAnchor("top-left");
+  handleRect.Size = ostov::Vec2(64, 56);
+  handle.AddComponent<ostov::UiImage>();
+  handle.AddComponent<ostov::Button>().OnClick.AddListener([&] { place.Position = ostov::Vec2(0, 60); });
+  keys->Table = HudKeyTable::Read(Table(R"(
+Keys:
+  - {key: N, touch: tap, control: NightToggle, reveal: Handle, text: "Ночной прицел"}
+  - {key: M, touch: tap, control: NightToggle, text: "Ночной прицел"}
+)"));
+  Frame();
+  Key("M", true);
+  Key("M", false);
+  EXPECT_EQ(switched, 0) << "off the screen, nothing to touch";
+  Key("N", true);
+  for (int i = 0; i < 4; ++i) Frame();
+  Key("N", false);
+  EXPECT_EQ(place.Position.y, 60) << "the drawer came down";
+  EXPECT_EQ(switched, 1);
+  Key("N", true);
+  Key("N", false);
+  EXPECT_EQ(switched, 2) << "with the drawer down the key taps the switch at once";
+}
+
 TEST_F(HudKeysTest, HeldKeyHoldsTheFirstControlShown) {
   Key("Space", true);
   EXPECT_TRUE(ostov::VirtualInput::Shared().Button("Fire"));
