@@ -140,11 +140,15 @@ void SceneHelper::StopMotor() {
 
 void SceneHelper::SetdoneLoading(bool value) {
   _doneLoading = value;
+  // The screen comes up before its motor starts, so that the motor wakes before it is played.
+  if (!value)
+    if (auto* canvas = Canvas.Get()) canvas->SetActive(true);
   if (value)
     StopMotor();
   else
     StartMotor();
-  if (auto* canvas = Canvas.Get()) canvas->SetActive(!value);
+  if (value)
+    if (auto* canvas = Canvas.Get()) canvas->SetActive(false);
 }
 
 void SceneHelper::SmallPerloaderStartStop(bool enable) {
