@@ -12,10 +12,12 @@ OSTOV_DESCRIBE(BulletAudio) {
 
 void BulletAudio::Start() {
   if (!Audio) Audio = GetObject().GetComponent<ostov::AudioSource>();
-  SetAudio(false);
+  if (!_switched) SetAudio(false);
 }
 
 void BulletAudio::SetAudio(bool enable) {
+  if (!Audio) Audio = GetObject().GetComponent<ostov::AudioSource>();
+  _switched = true;
   if (ostov::AudioSource* source = Audio.Get()) source->SetEnabled(enable);
 }
 

@@ -21,6 +21,11 @@ class BulletAudio : public ostov::Component {
 
  protected:
   void Start() override;
+
+ private:
+  // A pooled bullet is switched on as it is taken, before its first frame: its start must not
+  // silence that first flight.
+  bool _switched = false;
 };
 
 }  // namespace talvorek
