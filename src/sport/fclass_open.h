@@ -35,6 +35,7 @@ class FClassOpen : public SeriesMatch<FclassTrain>, public IExitBuUser {
 
   void SetTournament(const TournamentInfoMessage& task) override;
   void ExitBuUser() override;
+  int ExitOrder() const override { return 1; }
 
  protected:
   void Awake() override;

@@ -89,6 +89,7 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   void AddSilluetPoint(int number) override;
   void AddFClassPoint(int /*point*/, bool /*vible*/, const ostov::Vec3& /*position*/) override {}
   void ExitBuUser() override;
+  int ExitOrder() const override { return 0; }
 
  protected:
   void Start() override;

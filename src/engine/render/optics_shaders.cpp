@@ -362,6 +362,38 @@ void main() {
 }
 )";
 
+// Night binoculars: each tube shows a round, green, intensified field; past its rim is the
+// dark of the housing. _Luminance is the gain, _LensRadius the field's radius in half-heights.
+const char* const kLensNightFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec2 u_texelSize;
+uniform vec4 _Luminance;
+uniform float _LensRadius;
+out vec4 o_color;
+void main() {
+  vec3 c = texture(u_source, v_uv).rgb;
+  float lum = dot(c, vec3(0.299, 0.587, 0.114));
+  float lifted = 1.0 - exp(-lum * 4.0 / max(_Luminance.x, 0.05));
+  vec2 d = (v_uv - 0.5) * 2.0 * vec2(u_texelSize.y / u_texelSize.x, 1.0);
+  float field = 1.0 - smoothstep(_LensRadius * 0.86, _LensRadius, length(d));
+  float falloff = 1.0 - 0.35 * smoothstep(0.0, _LensRadius, length(d));
+  o_color = vec4(vec3(0.16, 1.0, 0.36) * lifted * falloff * field, 1.0);
+}
+)";
+
+// The scope's picture as the eyepiece shows it: a little darker toward its rim.
+const char* const kEyepieceFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+out vec4 o_color;
+void main() {
+  vec4 c = texture(u_source, v_uv);
+  float rim = 1.0 - 0.25 * smoothstep(0.3, 0.5, length(v_uv - 0.5));
+  o_color = vec4(c.rgb * rim, c.a);
+}
+)";
+
 }  // namespace
 
 void AddOpticsShaders(ShaderLibrary& library) {
@@ -371,6 +403,8 @@ void AddOpticsShaders(ShaderLibrary& library) {
   library.AddEffect("Hidden/NightVision", common + kNightFragment);
   library.AddEffect("Hidden/ThermalVision", common + kThermalWhiteFragment);
   library.AddEffect("Hidden/ThermalVision2", common + kThermalPaletteFragment);
+  library.AddEffect("optics/lens_night", kLensNightFragment);
+  library.AddEffect("optics/eyepiece", kEyepieceFragment);
 }
 
 }  // namespace ostov

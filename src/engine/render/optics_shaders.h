@@ -10,6 +10,8 @@
 //   "Hidden/NightVision"      effect: _NoiseTex, _LuminanceThreshold, _ColorAmplification, _LightTreshold
 //   "Hidden/ThermalVision"    effect, white hot: _NoiseTex, _ColorAmplification
 //   "Hidden/ThermalVision2"   effect, a heat palette: _NoiseTex, _ColorAmplification
+//   "optics/lens_night"       effect, a round intensified field: _Luminance, _LensRadius
+//   "optics/eyepiece"         effect, the scope's picture darkened toward its rim
 
 namespace ostov {
 

@@ -90,9 +90,12 @@ void FirstPersonSniper::MessageWindow() {
     const std::string& scene = self->GetObject().GetScene().Name();
     if (scene == "Tournament" || scene == "TournamentTir") {
       const std::vector<IExitBuUser*> matches = FindInterfaces::Find<IExitBuUser>(self->GetWorld());
-      if (!matches.empty()) {
+      const auto first =
+          std::min_element(matches.begin(), matches.end(),
+                           [](const IExitBuUser* a, const IExitBuUser* b) { return a->ExitOrder() < b->ExitOrder(); });
+      if (first != matches.end()) {
         try {
-          matches.front()->ExitBuUser();
+          (*first)->ExitBuUser();
           return;
         } catch (const std::exception& e) {
           ostov::Log::Error("{}: the match could not end: {}", self->GetObject().Path(), e.what());

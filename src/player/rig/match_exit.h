@@ -8,6 +8,8 @@ class IExitBuUser {
  public:
   virtual ~IExitBuUser() = default;
   virtual void ExitBuUser() = 0;
+  // Which match a scene holding more than one ends: the lowest. The target match comes first.
+  virtual int ExitOrder() const = 0;
 };
 
 }  // namespace talvorek

@@ -59,7 +59,11 @@ bool RigWeaponScene::SetLocalEulerAngles(std::string_view tag, const ostov::Vec3
 }
 
 bool RigWeaponScene::SetNightVisionEffect(std::string_view cameraTag, bool enabled) {
-  return _rig && SwitchEffect<Nightvision>(_rig->GetWorld(), cameraTag, enabled);
+  if (!_rig) return false;
+  // An optic's night picture is either of the two night effects.
+  const bool intensifier = SwitchEffect<Nightvision>(_rig->GetWorld(), cameraTag, enabled);
+  const bool lens = SwitchEffect<NightVisionImageEffect>(_rig->GetWorld(), cameraTag, enabled);
+  return intensifier || lens;
 }
 
 bool RigWeaponScene::SetThermalEffect(std::string_view cameraTag, bool enabled) {

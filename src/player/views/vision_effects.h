@@ -102,8 +102,8 @@ class NightVisionImageEffect : public ostov::ImageEffectComponent {
  public:
   OSTOV_COMPONENT(NightVisionImageEffect)
   std::string shader;
-  float luminance = 0.44F;   // 0..1
-  float lensRadius = 0.84F;  // of the half diagonal, 0..1
+  float luminance = 0.44F;   // the intensifier's threshold, 0..1: the lower, the brighter the dark
+  float lensRadius = 0.84F;  // radius of the round field, in half heights of the picture, 0..1
   void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
 
  private:

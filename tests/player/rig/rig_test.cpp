@@ -35,6 +35,8 @@
 #include "player/layers.h"
 #include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
+#include "player/rig/match_exit.h"
+#include "player/views/vision_effects.h"
 #include "rig_fixture.h"
 
 namespace talvorek {
@@ -49,12 +51,24 @@ class TextCatcher : public ostov::Component, public IShowText {
 };
 OSTOV_DESCRIBE(TextCatcher) {}
 
+// A match the exit dialog may end; notes whether it was asked to.
+class EndableMatch : public ostov::Component, public IExitBuUser {
+ public:
+  OSTOV_COMPONENT(EndableMatch)
+  int Order = 0;
+  int Ended = 0;
+  void ExitBuUser() override { ++Ended; }
+  int ExitOrder() const override { return Order; }
+};
+OSTOV_DESCRIBE(EndableMatch) {}
+
 class RigTest : public RigFixture {
  protected:
   void SetUp() override {
     RigFixture::SetUp();
     static const bool registered = [] {
       ostov::TypeRegistry::Shared().Add<TextCatcher>();
+      ostov::TypeRegistry::Shared().Add<EndableMatch>();
       return true;
     }();
     (void)registered;
@@ -164,6 +178,34 @@ TEST_F(RigTest, LeavingGoesBackToTheMenuItCameFromOrToTheMainMenu) {
   EXPECT_TRUE(loaded("TournamentSelect"));
 }
 
+// Yes in the exit dialog of a match scene ends the target match before an F-class one, and
+// elsewhere only leaves.
+TEST_F(RigTest, TheExitDialogEndsTheTargetMatchFirstAndOnlyInAMatchScene) {
+  for (const char* scene : {"Tournament", "Range2"}) {
+    ostov::Scene& stage = World().CreateScene(scene);
+    World().SetActiveScene(stage);
+    auto& fclass = World().CreateObject("FClass").AddComponent<EndableMatch>();
+    fclass.Order = 1;
+    auto& target = World().CreateObject("Target").AddComponent<EndableMatch>();
+    FirstPersonSniper& rig = Rig();
+    ASSERT_EQ(rig.GetObject().GetScene().Name(), scene);
+    rig.ButtonExit();
+    rig.ButtonExit();  // one dialog at a time
+    Step();
+    const std::vector<Message*> windows = World().FindAll<Message>();
+    ASSERT_EQ(windows.size(), 1U) << scene;
+    windows.front()->ClickOk();
+    Step(30);
+    const bool match = std::string(scene) == "Tournament";
+    EXPECT_EQ(target.Ended, match ? 1 : 0) << scene;
+    EXPECT_EQ(fclass.Ended, 0) << scene;
+    EXPECT_EQ(Level::IsExitFromBattle, !match) << scene << ": a match leaves through its own scoring";
+    Level::IsExitFromBattle = false;
+    World().UnloadScene(stage);
+    Step();
+  }
+}
+
 TEST_F(RigTest, WithTheShortPanelTheHandlersWorkItsSwitches) {
   GameSettings::IsShortPanelEnabled = true;
   FirstPersonSniper& rig = Rig();
@@ -210,6 +252,28 @@ TEST_F(RigTest, TheM110ScopeTurnsFromThreeAndAHalfToTen) {
   EXPECT_FLOAT_EQ(WeaponState::Rifle->CurrentIncreaseRate, 10);
   rig.ButtonZoomMinClick();
   EXPECT_FLOAT_EQ(WeaponState::Rifle->CurrentIncreaseRate, 3.5F);
+}
+
+// The binoculars' night picture is the round intensifier field, on only while looking through
+// them with the night vision switched on.
+TEST_F(RigTest, TheBinocularsShowTheirNightPictureOnlyWhileLookingThroughThem) {
+  FirstPersonSniper& rig = Rig();
+  rig.BinocleDown();
+  Step(90);
+  ASSERT_EQ(GameSettings::HandMode, HandMode::Binocularis);
+  ostov::Object* optic = World().FindWithTag("SkopeCameraBinocularis", true).front();
+  auto* night = optic->GetComponentInChildren<NightVisionImageEffect>(true);
+  ASSERT_NE(night, nullptr);
+  WeaponState::Binocularis->SetIsNightVisionOn(true);
+  WeaponState::Binocularis->NightVision();
+  EXPECT_FALSE(night->Enabled()) << "not while the binoculars are down";
+  rig.ButtonSkopeClick();
+  for (int i = 0; i < 240 && !WeaponState::IsAiming(); ++i) Step(1);
+  ASSERT_TRUE(WeaponState::IsAiming());
+  EXPECT_TRUE(night->Enabled());
+  WeaponState::Binocularis->SetIsNightVisionOn(false);
+  WeaponState::Binocularis->NightVision();
+  EXPECT_FALSE(night->Enabled());
 }
 
 TEST_F(RigTest, ASilencerCostsATenthOfAMinuteOfAccuracy) {
