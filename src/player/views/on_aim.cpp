@@ -15,6 +15,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/sky.h"
+#include "engine/world/terrain.h"
 #include "player/body/correctors_hide.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/layers.h"
@@ -194,6 +195,9 @@ void OnAim::SkopeCamera() {
   const bool aiming = WeaponState::IsAiming();
   const bool display = GameSettings::IsEnableScopeDisplay();
   SkopeObjectOnOff();
+  // Far out through the optic the ground keeps its fine paint; beside it, it needs less.
+  for (ostov::Terrain* terrain : GetWorld().FindAll<ostov::Terrain>())
+    terrain->BaseMapDistance = aiming ? 2000.0F : 200.0F;
   ShowRenderer(FirstTagged(GetWorld(), "SightReticle", true), aiming);
   if (display) ShowRenderer(FirstTagged(GetWorld(), "SkopeViewPort", true), aiming);
   ShowFirstImage(FirstTagged(GetWorld(), "Rangefinder", true), aiming);

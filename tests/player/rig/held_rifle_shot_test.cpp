@@ -25,6 +25,7 @@
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/hits/hit_info.h"
 #include "player/shot/shot_init.h"
+#include "player/views/on_aim.h"
 #include "rig_shot_fixture.h"
 
 namespace talvorek {
