@@ -4,7 +4,9 @@
 
 #include "ballistics/rifles/catalogue.h"
 #include "engine/base/random.h"
+#include "engine/render/components.h"
 #include "engine/ui/graphics.h"
+#include "player/body/buttons_look.h"
 #include "player/body/look_fixture.h"
 #include "player/body/rig_body_controls.h"
 
@@ -178,6 +180,51 @@ TEST_F(LookTest, StanceSetsTheLookRangeAndItsPicture) {
   EXPECT_TRUE(picture.Picture.empty());
   EXPECT_EQ(rotator->rotationRange, ostov::Vec2(45, 361)) << "an unknown stance changes nothing else";
   WeaponState::WalkMode = SniperState::Walk;
+}
+
+// The keyboard look: H and F turn, T and G raise and lower within the limits; the other axes
+// settings leave the view alone.
+TEST_F(LookTest, TheKeyboardLookTurnsByItsKeysWithinItsLimits) {
+  ostov::Object& eye = _world.CreateObject("Eye");
+  eye.SetLocalEulerAngles(ostov::Vec3(0, 30, 0));
+  auto& keys = eye.AddComponent<ButtonsLook>();
+  keys.sensitivityX = 2;
+  keys.sensitivityY = 5;
+  keys.maximumY = 12;
+  Step();
+  ostov::VirtualInput& input = ostov::VirtualInput::Shared();
+  input.SetButton("H", true);
+  input.SetButton("T", true);
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_NEAR(eye.LocalEulerAngles().y, 36, 1e-3);
+  EXPECT_FLOAT_EQ(keys.rotationY, 12) << "held up against its limit";
+  EXPECT_NEAR(eye.LocalEulerAngles().x, 360 - 12, 1e-3) << "raised: pitched up";
+  input.SetButton("H", false);
+  input.SetButton("T", false);
+  input.SetButton("F", true);
+  input.SetButton("G", true);
+  Step();
+  EXPECT_NEAR(eye.LocalEulerAngles().y, 34, 1e-3);
+  EXPECT_FLOAT_EQ(keys.rotationY, 7);
+  keys.axes = ButtonsLook::RotationAxes::MouseX;
+  Step();
+  EXPECT_NEAR(eye.LocalEulerAngles().y, 34, 1e-3);
+}
+
+// The corner inset is 0.390625 of the screen's height wide and a quarter of it high, whatever
+// the screen's shape.
+TEST_F(LookTest, TheShotCameraIsASmallInsetInTheLowerLeftCorner) {
+  for (const float aspect : {16.0F / 9, 4.0F / 3}) {
+    ostov::Object& inset = _world.CreateObject("ShotCamera");
+    auto& camera = inset.AddComponent<ostov::Camera>();
+    camera.SetAspect(aspect);
+    inset.AddComponent<ShotCamerScript>();
+    Step();
+    EXPECT_FLOAT_EQ(camera.Viewport.x, 0);
+    EXPECT_FLOAT_EQ(camera.Viewport.y, 0);
+    EXPECT_FLOAT_EQ(camera.Viewport.z * aspect, 0.390625F) << aspect;
+    EXPECT_FLOAT_EQ(camera.Viewport.w, 0.25F);
+  }
 }
 
 }  // namespace
