@@ -211,7 +211,9 @@ bool Runner::Hold(const Command& c) {
   if (!ostov::ParseDouble(c.Args[1], dx) || !ostov::ParseDouble(c.Args[2], dy) ||
       !ostov::ParseDouble(c.Args[3], seconds) || seconds < 0)
     return Fail(c, "hold takes a widget, two distances in pixels and a time in seconds");
-  auto w = ostov::UiInspector(_host.Ui()).Find(c.Args[0]);
+  const ostov::UiInspector inspector(_host.Ui());
+  auto w = inspector.Find(c.Args[0]);
+  if (!w) w = inspector.FindSwipeArea(c.Args[0]);
   if (!w) return Fail(c, "no widget is named or labelled \"" + c.Args[0] + "\"");
   if (w->Hidden || w->Covered || !w->Interactable) return Fail(c, "\"" + c.Args[0] + "\" cannot be touched now");
   const ostov::Vec2 start = w->TapPoint();

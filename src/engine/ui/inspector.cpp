@@ -55,6 +55,17 @@ std::vector<VisibleText> UiInspector::Texts() const {
 }
 
 std::vector<TappableWidget> UiInspector::Tappables() const {
+  return Touchables(PointerKind::Click | PointerKind::Down);
+}
+
+std::optional<TappableWidget> UiInspector::FindSwipeArea(const std::string& name) const {
+  std::optional<TappableWidget> best;
+  for (auto& t : Touchables(PointerKind::BeginDrag))
+    if (t.Name == name && (!best || best->Hidden || !t.Hidden)) best = std::move(t);
+  return best;
+}
+
+std::vector<TappableWidget> UiInspector::Touchables(uint32_t kinds) const {
   std::vector<TappableWidget> out;
   const Rect screen{0, 0, _ui.ScreenSize().x, _ui.ScreenSize().y};
   for (const UiEntry& e : _ui.Entries()) {
@@ -69,7 +80,7 @@ std::vector<TappableWidget> UiInspector::Tappables() const {
       mask |= h->PointerMask();
       if (auto* s = dynamic_cast<Selectable*>(&c)) interactable = interactable && s->IsInteractable();
     }
-    if ((mask & (PointerKind::Click | PointerKind::Down)) == 0) continue;
+    if ((mask & kinds) == 0) continue;
     TappableWidget t;
     t.Name = o->Name;
     t.Label = FirstLabel(*o);

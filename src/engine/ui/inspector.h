@@ -54,6 +54,8 @@ class UiInspector {
   // By object name first, then by a label equal to `nameOrLabel` (as written or as drawn);
   // the topmost visible one when several match.
   std::optional<TappableWidget> Find(const std::string& nameOrLabel) const;
+  // A widget that takes only swipes (no taps), by object name: the topmost visible one.
+  std::optional<TappableWidget> FindSwipeArea(const std::string& name) const;
   // Scrolls every scroll view above the object so that it shows; then lays out again.
   void BringIntoView(Object& target) const;
   std::vector<TextProblem> Problems() const;
@@ -61,6 +63,9 @@ class UiInspector {
   std::string Dump() const;
 
  private:
+  // The widgets that take any of these pointer kinds.
+  std::vector<TappableWidget> Touchables(uint32_t kinds) const;
+
   UiSystem& _ui;
 };
 
