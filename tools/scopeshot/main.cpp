@@ -158,7 +158,11 @@ int main(int argc, char** argv) {
   view->OnOf(false, false, false, false);
   if (view->AimCamera() != nullptr) {
     ostov::Object& camera = view->AimCamera()->GetObject();
-    if (vision == "night") camera.GetComponent<talvorek::Nightvision>()->SetEnabled(true);
+    if (vision == "night") {
+      // The scope's intensifier, or the binoculars' round field.
+      if (auto* night = camera.GetComponent<talvorek::Nightvision>()) night->SetEnabled(true);
+      if (auto* lens = camera.GetComponent<talvorek::NightVisionImageEffect>()) lens->SetEnabled(true);
+    }
     if (vision == "thermal") camera.GetComponent<talvorek::ThermalVision>()->SetEnabled(true);
     if (vision == "heat") {
       auto* heat = camera.GetComponent<talvorek::HeatVision>();
