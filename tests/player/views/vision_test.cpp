@@ -179,6 +179,36 @@ TEST_F(VisionTest, ThePicturesShowNightInGreenAndHeatInWhite) {
   EXPECT_EQ(stone.r, stone.g);  // grey, not coloured
 }
 
+// The binoculars' night picture: a round green field, the housing dark past its rim; the
+// eyepiece picture of the scope display only with that option.
+TEST_F(VisionTest, TheNightLensIsARoundGreenFieldAndTheEyepieceNeedsTheScopeDisplay) {
+  if (!stage.CanDraw()) GTEST_SKIP() << "no GL here";
+  ostov::Object& eye = stage.MainCamera();
+  auto* camera = eye.GetComponent<ostov::Camera>();
+  camera->Clear = ostov::ClearMode::SolidColor;
+  camera->Background = ostov::Color(0.1F, 0.1F, 0.1F);
+  auto& lens = eye.AddComponent<NightVisionImageEffect>();
+  lens.shader = "optics/lens_night";
+  auto& eyepiece = eye.AddComponent<SkopeViewPort>();
+  eyepiece.shader = "optics/eyepiece";
+  stage.Step();
+  EXPECT_FALSE(eyepiece.Enabled()) << "no scope display";
+  const ostov::Image image = stage.Draw(64, 64);
+  const ostov::Rgba8 middle = image.At(32, 32), corner = image.At(2, 2);
+  EXPECT_GT(middle.g, 60);
+  EXPECT_GT(middle.g, 2 * middle.r);
+  EXPECT_LT(corner.g, 8) << "the housing past the field";
+
+  GameSettings::IsFullRifleDraw = true;
+  GameSettings::SetIsEnableScopeDisplay(true);
+  auto& shown = stage.World().CreateObject("Eyepiece").AddComponent<SkopeViewPort>();
+  shown.shader = "optics/eyepiece";
+  stage.Step();
+  EXPECT_TRUE(shown.Enabled());
+  eyepiece.SetEnabled(true);
+  EXPECT_GT(stage.Draw(64, 64).At(32, 32).g, 60) << "the eyepiece passes the picture on";
+}
+
 TEST_F(VisionTest, AnEffectWhoseShaderCannotDrawGoesOffAndLeavesThePicturePlain) {
   if (!stage.CanDraw()) GTEST_SKIP() << "no GL here";
   ostov::Object& eye = stage.MainCamera();
