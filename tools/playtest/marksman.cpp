@@ -16,11 +16,20 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/ui_system.h"
+#include "menus/scene_behaviours.h"
 #include "missions/activate_time_line.h"
 #include "missions/player_body.h"
 #include "missions/training_manager.h"
 
 namespace talvorek::playtest {
+
+namespace {
+// A crate that hands out cartridges stands ready all the time; it is no task to walk to.
+bool IsSupplyPoint(const ActivateTimeLine& zone) {
+  const ostov::Object* owner = zone.GetObject().Parent();
+  return owner != nullptr && owner->GetComponent<OtherActivity>() != nullptr;
+}
+}  // namespace
 
 using ostov::InputEventType;
 using ostov::Vec2;
@@ -147,8 +156,9 @@ std::string Marksman::Play() {
   }
   if (ostov::Object* body = Body())
     for (auto* zone : world.FindAll<ActivateTimeLine>())
-      if (zone->Enable && std::any_of(zone->TriggeredObj.begin(), zone->TriggeredObj.end(),
-                                      [&](const auto& o) { return o.Get() == body; })) {
+      if (zone->Enable && !IsSupplyPoint(*zone) &&
+          std::any_of(zone->TriggeredObj.begin(), zone->TriggeredObj.end(),
+                      [&](const auto& o) { return o.Get() == body; })) {
         // Reaching the zone may end the step that holds it: keep only what outlives it.
         const ostov::Handle<ActivateTimeLine> held(zone);
         const std::string name = zone->GetObject().Name;
