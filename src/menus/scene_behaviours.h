@@ -78,7 +78,8 @@ class WindowChange : public ostov::Component {
   OSTOV_COMPONENT(WindowChange)
   static WindowChange* Instance() { return instance.Get(); }
   // Told the new width and height (reference units) whenever the rectangle changes size.
-  std::vector<std::function<void(float, float)>> windowResizeEvent;
+  using OnWindowResize = std::function<void(float, float)>;
+  std::vector<OnWindowResize> windowResizeEvent;
 
  protected:
   void Awake() override { instance = ostov::Handle<WindowChange>(this); }

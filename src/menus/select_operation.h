@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_settings.h"
 #include "core/threading/sync_context.h"
 #include "engine/base/clock.h"
 #include "engine/scene/handle.h"
@@ -95,6 +96,21 @@ class SelectOperationScript : public SyncContext {
     PracticeShoting1 = 35,
     PracticeShoting2 = 36,
     PracticeShotingReal = 38,
+  };
+
+  // Rifles for the sides of a battle on the oil works and in the village. No launch offers such a
+  // battle, so the screen only clears the strategy; these are what a battle would be given.
+  class BOilFactoryKelmorWeaponSelect : public IWeaponSelectStrategy {
+   public:
+    BOilFactoryKelmorWeaponSelect() { RifleSelectType = 1; }  // by side
+    RiflesEnum GetRifleByFraction(int /*fraction*/) override { return RiflesEnum::VSK94; }
+  };
+  class BerkinoKelmorWeaponSelect : public IWeaponSelectStrategy {
+   public:
+    BerkinoKelmorWeaponSelect() { RifleSelectType = 1; }  // by side
+    RiflesEnum GetRifleByFraction(int fraction) override {
+      return fraction == 3 ? RiflesEnum::SV98338 : RiflesEnum::SV98;
+    }
   };
 
   // Set in the scene.

@@ -4,6 +4,7 @@
 // the date picker is kept for the screen's other lists, and a picked date loads the same board.
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,12 @@ class StatisticClient : public ostov::Component {
   void StartBestShootersStatistics() {}
   void StopBestShootersStatistics() {}
   void GetBestShootersStatisticsPlatform() {}
+  // Rooms are never fetched here: the operation is done as soon as it is asked for.
+  std::shared_future<void> GetRoomsStatisticsWEBGL() {
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future().share();
+  }
 
   static void RegisterEnums(ostov::TypeRegistry& registry);
 

@@ -96,6 +96,7 @@ class SportShoting : public LevelManagerBase, public ITargetReciever, public IGe
   void BotKill(const HitInfo& /*hit*/) override {}
   void Dead() override {}
   void Live() override {}
+  void TimeExit() {}  // the range keeps its own clocks; a match's time-out means nothing here
   void Pause(bool isPause) override;
 
  protected:
