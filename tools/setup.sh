@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that tools/packages.txt lists and that are missing.
+# Installs the Debian packages that a list names and that are missing: tools/packages.txt, what
+# the game needs to build, run and be checked, unless another list is given.
+#   tools/setup.sh [LIST]
 # As root it installs them; otherwise through sudo; where neither works it prints the list.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+list=${1:-$here/packages.txt}
+mapfile -t wanted < <(grep -v '^\s*#' "$list" | sed '/^\s*$/d')
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "This is not a Debian system. Install the equivalents of: ${wanted[*]}" >&2
