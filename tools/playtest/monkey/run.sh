@@ -47,4 +47,12 @@ export -f round
 export build seconds out root
 for play in "${plays[@]}"; do for seed in $seeds; do echo "$play $seed"; done; done |
   xargs -P "$jobs" -L 1 bash -c 'round "$0" "$1"' | tee "$out/summary.txt"
-! grep -q '^FAIL' "$out/summary.txt"
+# The end of each failing round's log, for a run whose output folder is gone afterwards (CI).
+for log in $(sed -n 's/^FAIL .*: \(.*\.log\)$/\1/p' "$out/summary.txt"); do
+  echo "== $log"
+  tail -n 40 "$log"
+done
+passed=$(grep -c '^ok' "$out/summary.txt")
+failed=$(grep -c '^FAIL' "$out/summary.txt")
+echo "monkey rounds: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
