@@ -27,7 +27,8 @@ namespace {
 
 // A crash says which command of the play was under way and the calls that led to it (addresses
 // that addr2line turns into lines), so that one seen once in a long run of tests can be followed.
-// Under the address sanitizer its own report does this better.
+// Under the address sanitizer its own report does this better, and this one is not installed.
+#if !defined(__SANITIZE_ADDRESS__)
 void ReportCrash(int signal) {
   const char* command = talvorek::playtest::Runner::CurrentCommand();
   const char* what = signal == SIGSEGV ? "segmentation fault" : signal == SIGBUS ? "bus error" : "abort";
@@ -38,6 +39,7 @@ void ReportCrash(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+#endif
 
 void ReportCrashes() {
 #if !defined(__SANITIZE_ADDRESS__)

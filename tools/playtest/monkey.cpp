@@ -60,7 +60,7 @@ void Mix(uint64_t& hash, float value, float unit) {
 
 }  // namespace
 
-Monkey::Monkey(ostov::Host& host, std::function<bool()> frame, uint64_t seed)
+Monkey::Monkey(ostov::Host& host, std::function<bool(float)> frame, uint64_t seed)
     : _host(host), _frame(std::move(frame)), _random(seed) {}
 
 double Monkey::Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_random); }
@@ -71,7 +71,7 @@ Vec2 Monkey::RandomPoint() {
 }
 
 void Monkey::Note(std::string action) {
-  _log.push_back(fmt::format("{:8.2f} s  {}", static_cast<double>(_frames) * kFrame, action));
+  _log.push_back(fmt::format("{:8.2f} s  {}", _time, action));
   // TALVOREK_MONKEY_TRACE=1 prints every action as it comes.
   static const bool trace = std::getenv("TALVOREK_MONKEY_TRACE") != nullptr;
   if (trace) std::printf("monkey %s\n", _log.back().c_str());
@@ -113,16 +113,18 @@ uint64_t Monkey::ScreenDigest() const {
   return hash;
 }
 
-bool Monkey::Step() {
-  if (!_frame()) {
+bool Monkey::Step() { return Step(kFrame); }
+
+bool Monkey::Step(float seconds) {
+  if (!_frame(seconds)) {
     _frameFailed = true;
     return false;
   }
-  ++_frames;
+  _time += seconds;
   std::string scenes;
   ostov::World& world = _host.GetWorld();
   for (int i = 0; i < world.SceneCount(); ++i) scenes += (i ? "+" : "") + world.SceneAt(i).Name();
-  ++_framesIn[scenes];
+  _timeIn[scenes] += seconds;
   if (scenes != _scenes) {
     _scenes = scenes;
     Note("is in " + scenes);
@@ -269,13 +271,39 @@ bool Monkey::Type() {
   return Step();
 }
 
+bool Monkey::SlowFrames() {
+  const int rate = std::uniform_int_distribution<int>(4, 15)(_random);
+  const int frames = std::max(1, static_cast<int>(Uniform(0.5, 4) * rate));
+  Note(fmt::format("drops to {} frames a second for {} frames", rate, frames));
+  const float frame = 1.0F / static_cast<float>(rate);
+  for (int i = 0; i < frames; ++i)
+    if (!Step(frame)) return false;
+  return true;
+}
+
+bool Monkey::Stall() {
+  const auto seconds = static_cast<float>(Uniform(1, 2.5));
+  Note(fmt::format("stalls for {:.2f} s", seconds));
+  return Step(seconds);
+}
+
+bool Monkey::Resize() {
+  // Phones, tablets and monitors, their shape and their size.
+  static constexpr std::array<std::array<int, 2>, 7> kSizes = {
+      {{800, 480}, {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2960, 1440}, {1366, 768}}};
+  const auto& size = kSizes[std::uniform_int_distribution<size_t>(0, kSizes.size() - 1)(_random)];
+  Note(fmt::format("resizes the window to {} x {}", size[0], size[1]));
+  _host.ResizeHeadless({size[0], size[1]});
+  return Step();
+}
+
 bool Monkey::Act() {
   if (QuitQuestionShown()) return DeclineQuit();
   // Asked whether to leave a mission or a match, it mostly stays, so that a round started in a
   // mode spends its time there.
   if (QuestionShown() && Uniform(0, 1) < 0.97) return DeclineQuit();
   // Weights of the actions, in the order of the cases below.
-  static const std::array<double, 9> kWeights = {30, 8, 14, 5, 3, 18, 2, 2, 10};
+  static const std::array<double, 12> kWeights = {30, 8, 14, 5, 3, 18, 2, 2, 10, 1, 0.5, 0.5};
   std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
   switch (pick(_random)) {
     case 0:
@@ -297,30 +325,33 @@ bool Monkey::Act() {
       return Back();
     case 7:
       return Type();
-    default: {
+    case 8: {
       const int frames = std::max(1, static_cast<int>(Uniform(0.1, 3) / kFrame));
       Note(fmt::format("waits {} frames", frames));
       return Frames(frames);
     }
+    case 9:
+      return SlowFrames();
+    case 10:
+      return Stall();
+    default:
+      return Resize();
   }
 }
 
 std::string Monkey::Run(double seconds) {
-  const auto until = static_cast<int64_t>(seconds / kFrame + 0.5);
   _digest = ScreenDigest();
   _lastChange = 0;
   struct Summary {
     const Monkey& m;
     ~Summary() {
       std::string where;
-      for (const auto& [scenes, frames] : m._framesIn)
-        where += fmt::format(" {} {:.0f} s,", scenes, static_cast<double>(frames) * kFrame);
+      for (const auto& [scenes, time] : m._timeIn) where += fmt::format(" {} {:.0f} s,", scenes, time);
       if (!where.empty()) where.pop_back();
-      std::printf("monkey: %lld actions in %.0f s:%s\n", static_cast<long long>(m._actions),
-                  static_cast<double>(m._frames) * kFrame, where.c_str());
+      std::printf("monkey: %lld actions in %.0f s:%s\n", static_cast<long long>(m._actions), m._time, where.c_str());
     }
   } summary{*this};
-  while (_frames < until) {
+  while (_time < seconds) {
     ++_actions;
     if (!Act()) {
       if (_quitSeen) return Failure("the game was asked to end, which the monkey never asks");
@@ -329,8 +360,8 @@ std::string Monkey::Run(double seconds) {
     const uint64_t digest = ScreenDigest();
     if (digest != _digest) {
       _digest = digest;
-      _lastChange = _frames;
-    } else if (static_cast<double>(_frames - _lastChange) * kFrame > kStuckAfter) {
+      _lastChange = _time;
+    } else if (_time - _lastChange > kStuckAfter) {
       return Failure(fmt::format("nothing the monkey did changed the screen for {} s", kStuckAfter));
     }
   }

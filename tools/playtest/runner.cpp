@@ -70,8 +70,8 @@ std::string Runner::Dump() const {
   return out;
 }
 
-bool Runner::Frame() {
-  _host.Frame(kFrame);
+bool Runner::Frame(float seconds) {
+  _host.Frame(seconds);
   for (auto shot = _laterShots.begin(); shot != _laterShots.end();) {
     if (--shot->Frames > 0) {
       ++shot;
@@ -318,10 +318,17 @@ bool Runner::Execute(const Command& c) {
     double seconds = 0;
     if (!ostov::ParseDouble(a[0], seconds) || seconds <= 0) return Fail(c, "monkey takes a time in seconds");
     Monkey monkey(
-        _host, [this] { return Frame(); }, _seed);
+        _host, [this](float frame) { return Frame(frame); }, _seed);
     const std::string failure = monkey.Run(seconds);
     if (failure.empty()) return true;
     return Fail(c, monkey.FrameFailed() ? _frameProblem + "\n    " + failure : failure);
+  }
+  if (c.Name == "resize") {
+    int width = 0, height = 0;
+    if (!ostov::ParseInt(a[0], width) || !ostov::ParseInt(a[1], height) || width < 320 || height < 240)
+      return Fail(c, "resize takes a width and a height in pixels, at least 320 by 240");
+    _host.ResizeHeadless({width, height});
+    return Frame() || Fail(c, _frameProblem);
   }
   if (c.Name == "screenshot") {
     if (a.size() == 1) return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");

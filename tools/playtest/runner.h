@@ -33,8 +33,8 @@ class Runner {
  private:
   bool Execute(const Command& c);
   bool Fail(const Command& c, const std::string& message);
-  // One frame; false when the frame logged an error or the screen shows a text problem.
-  bool Frame();
+  // One frame of `seconds`; false when the frame logged an error or the screen shows a text problem.
+  bool Frame(float seconds = kFrame);
   bool Advance(double seconds);
   bool WaitFor(const Command& c, const std::function<bool()>& done, const std::string& what);
   bool HasText(const std::string& part) const;

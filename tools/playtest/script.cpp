@@ -21,7 +21,7 @@ const std::map<std::string, Arity>& Commands() {
       {"expect-text", {1, 1}}, {"expect-no-text", {1, 1}}, {"dump", {0, 0}},
       {"screenshot", {1, 2}},  {"shoot", {1, 1}},          {"autoplay", {1, 2}},
       {"wait-object", {1, 1}}, {"wait-no-object", {1, 1}}, {"expect-label", {2, 2}},
-      {"monkey", {1, 1}},
+      {"monkey", {1, 1}},      {"resize", {2, 2}},
   };
   return kCommands;
 }

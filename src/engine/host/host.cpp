@@ -1,5 +1,7 @@
 #include "engine/host/host.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/assets/image.h"
@@ -102,6 +104,13 @@ PixelSize Host::ScreenSize() const { return _window ? _window->DrawableSize() : 
 
 PixelSize Host::DisplaySize() const { return _window ? _window->DisplaySize() : _screen; }
 
+void Host::ResizeHeadless(PixelSize size) {
+  if (_window || size.Width <= 0 || size.Height <= 0) return;
+  _screen = size;
+  InputQueue::Shared().Push(
+      {.Type = InputEventType::Resize, .X = static_cast<float>(size.Width), .Y = static_cast<float>(size.Height)});
+}
+
 void Host::Frame(float deltaTime) {
   InputQueue& queue = InputQueue::Shared();
   if (_window) {
@@ -128,12 +137,15 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
   _device->ResetStats();
   _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
   const float seconds = float(GetWorld().Clock().Time);
-  // A lower render resolution draws the world smaller and stretches it over the screen.
-  const bool scaled =
-      _renderSize.Width > 0 && _renderSize.Height > 0 && (_renderSize.Width < width || _renderSize.Height < height);
+  // A lower render resolution draws the world narrower and spreads it over the screen. Its
+  // width is the setting's; its shape is always the screen's, so that a window resized to
+  // another shape does not stretch the picture.
+  const bool scaled = _renderSize.Width > 0 && _renderSize.Width < width && height > 0;
   if (scaled) {
-    if (!_worldTarget || _worldTarget->Width() != _renderSize.Width || _worldTarget->Height() != _renderSize.Height)
-      _worldTarget = std::make_unique<RenderTarget>(_renderSize.Width, _renderSize.Height);
+    const int worldWidth = _renderSize.Width;
+    const int worldHeight = std::max(1, int(std::lround(double(worldWidth) * height / width)));
+    if (!_worldTarget || _worldTarget->Width() != worldWidth || _worldTarget->Height() != worldHeight)
+      _worldTarget = std::make_unique<RenderTarget>(worldWidth, worldHeight);
     _device->BindTarget(*_worldTarget);
     _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
     _sceneRenderer->Render(GetWorld(), Screen{_worldTarget.get()}, seconds);

@@ -58,7 +58,11 @@ class Host {
   // The screen in pixels: the window's drawable size, or the headless size.
   PixelSize ScreenSize() const;
   PixelSize DisplaySize() const;
-  // The size the 3D picture is drawn at; the interface always uses the full screen.
+  // Without a window: the headless screen takes a new size, as a window's drawable does when the
+  // player resizes it, and the interface hears of it the same way. With a window it does nothing.
+  void ResizeHeadless(PixelSize size);
+  // The size the 3D picture is drawn at, as wide as this and of the screen's shape; the interface
+  // always uses the full screen.
   void SetRenderResolution(PixelSize size) { _renderSize = size; }
   PixelSize RenderResolution() const { return _renderSize; }
 
