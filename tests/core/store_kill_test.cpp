@@ -1,6 +1,7 @@
-// The game's own records on the device's store, killed outright at random moments while it
-// saves: every restart opens the store, the prize money matches what was credited less what the
-// bought items cost, and nothing reported as committed is missing.
+// The game's own records on the device's store, and the device's leaderboards beside them,
+// killed outright at random moments while they save: every restart opens both, the prize money
+// matches what was credited less what the bought items cost, and nothing reported as committed
+// is missing.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +16,8 @@
 #include "core/prefs/progress_records.h"
 #include "core/prefs/record_fields.h"
 #include "core/prefs/settings_records.h"
+#include "engine/platform/games_service.h"
+#include "engine/platform/main_thread_queue.h"
 #include "engine/platform/sqlite_preferences.h"
 #include "engine/platform/test_support.h"
 
@@ -27,6 +30,7 @@ namespace fs = std::filesystem;
 // result would be.
 constexpr const char* kCredited = "trial.credited";
 constexpr int kItems = 4000;
+constexpr const char* kBoard = "trial_board";
 
 std::string Item(int n) { return "trial" + std::to_string(n); }
 int Price(int n) { return 40 + (n * 37) % 200; }
@@ -36,15 +40,22 @@ struct Committed {
   int Credited = 0;
   int Bought = 0;  // items 0 to Bought - 1 are owned
   int Level = 0;   // the checkpoint stored for the first practice course
+  int Scores = 0;  // scores on the local board, one for each credit, as a match reports them
 };
+
+// The scores on the trial's board, counted straight from the file.
+int ScoresOn(const fs::path& file) {
+  ostov::LocalGamesService service(file, "trial", "trial");
+  return static_cast<int>(service.Board(kBoard, ostov::LeaderboardTimeSpan::AllTime).size());
+}
 
 // The saving process: credits, purchases, progress and options, each committed as the game
 // commits it, and each reported once its commit has returned. Never returns.
-[[noreturn]] void SaveUntilKilled(const fs::path& file, int report, unsigned seed) {
+[[noreturn]] void SaveUntilKilled(const fs::path& file, const fs::path& scores, int report, unsigned seed) {
   ostov::Preferences::Install(std::make_unique<ostov::SqlitePreferences>(file));
   ostov::Preferences& store = ostov::Preferences::Shared();
   std::mt19937 random(seed);
-  Committed now{store.GetInt(kCredited, 0), 0, 0};
+  Committed now{store.GetInt(kCredited, 0), 0, 0, ScoresOn(scores)};
   while (GoldDevicePrefs().Load(Item(now.Bought))) ++now.Bought;
   LevelsPrefs levels;
   levels.Load();
@@ -58,6 +69,14 @@ struct Committed {
         store.SetInt(kCredited, now.Credited + prize);
         store.Flush();
         now.Credited += prize;
+        {
+          // Each score under a player of its own, so that the board's length counts them.
+          ostov::LocalGamesService player(scores, "player" + std::to_string(now.Scores), "player");
+          bool saved = false;
+          player.ReportScore(kBoard, prize, [&](bool ok) { saved = ok; });
+          ostov::MainThreadQueue::Shared().Drain();
+          if (saved) ++now.Scores;
+        }
         break;
       }
       case 1:
@@ -80,6 +99,7 @@ struct Committed {
 TEST(StoreUnderKill, TwoHundredKillsWhileSavingLoseNothingCommitted) {
   ostov::testing::ScratchDir dir;
   const fs::path file = dir.path / "preferences.db";
+  const fs::path scores = dir.path / "scores.db";
   std::mt19937 random(2026);
   Committed last;
   int killedMidway = 0;
@@ -90,7 +110,7 @@ TEST(StoreUnderKill, TwoHundredKillsWhileSavingLoseNothingCommitted) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      SaveUntilKilled(file, fds[1], static_cast<unsigned>(trial));
+      SaveUntilKilled(file, scores, fds[1], static_cast<unsigned>(trial));
     }
     close(fds[1]);
     // A kill while the store opens, or after some commits, at a moment inside the next one.
@@ -132,10 +152,13 @@ TEST(StoreUnderKill, TwoHundredKillsWhileSavingLoseNothingCommitted) {
     EXPECT_GE(found.Credited, reported.Credited) << "trial " << trial << ": a committed credit was lost";
     EXPECT_GE(found.Bought, reported.Bought) << "trial " << trial << ": a committed purchase was lost";
     EXPECT_GE(found.Level, reported.Level) << "trial " << trial << ": a committed checkpoint was lost";
+    found.Scores = ScoresOn(scores);
+    EXPECT_GE(found.Scores, reported.Scores) << "trial " << trial << ": a committed score was lost";
     last = found;
   }
   EXPECT_GT(killedMidway, 150);
   EXPECT_GT(last.Bought, 0);
+  EXPECT_GT(last.Scores, 0);
 }
 
 }  // namespace

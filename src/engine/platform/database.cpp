@@ -63,8 +63,9 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Configures a fresh connection and proves that the file reads back whole.
-Outcome Prepare(sqlite3* db, const std::string& schema, bool file) {
+// Configures a fresh connection and proves that the file reads back whole and that the store
+// can run its statements on it.
+Outcome Prepare(sqlite3* db, const std::string& schema, const std::vector<const char*>& statements, bool file) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
   auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
@@ -82,7 +83,13 @@ Outcome Prepare(sqlite3* db, const std::string& schema, bool file) {
     if (rc != SQLITE_ROW) return classify(sqlite3_errcode(db));
     if (check.Text(0) != "ok") return Outcome::Damaged;
   }
-  if (int rc = exec(schema.c_str()); rc != SQLITE_OK) return classify(rc);
+  // A table of the store's name left by something else: IF NOT EXISTS kept it, and its
+  // columns are not the store's, so that an index on them or one of the store's statements
+  // fails.
+  if (int rc = exec(schema.c_str()); rc != SQLITE_OK)
+    return file && (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : classify(rc);
+  for (const char* sql : statements)
+    if (!Statement(db, sql).Valid()) return file ? Outcome::Damaged : Outcome::Unusable;
   return Outcome::Ready;
 }
 
@@ -122,12 +129,13 @@ sqlite3* OpenFile(const fs::path& path) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::Open(const fs::path& path, const std::string& schema) {
+std::unique_ptr<Database> Database::Open(const fs::path& path, const std::string& schema,
+                                         const std::vector<const char*>& statements) {
   fs::path setAside;
   if (!path.empty()) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       sqlite3* db = OpenFile(path);
-      Outcome outcome = db ? Prepare(db, schema, true) : Outcome::Unusable;
+      Outcome outcome = db ? Prepare(db, schema, statements, true) : Outcome::Unusable;
       if (outcome == Outcome::Ready) {
         auto result = std::make_unique<Database>(db);
         result->Persistent = true;
@@ -146,7 +154,7 @@ std::unique_ptr<Database> Database::Open(const fs::path& path, const std::string
   }
   sqlite3* db = nullptr;
   sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  Prepare(db, schema, false);
+  Prepare(db, schema, statements, false);
   auto result = std::make_unique<Database>(db);
   result->SetAsidePath = setAside;
   return result;

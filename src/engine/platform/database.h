@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ostov {
 
@@ -40,9 +41,11 @@ class Database {
  public:
   // Opens `path` with `schema` (statements run at every open, so they use IF NOT EXISTS);
   // an empty path opens a connection in memory. A damaged file is renamed beside itself
-  // and a fresh one is made; a file that cannot be opened for writing gives a connection
-  // in memory. Never fails.
-  static std::unique_ptr<Database> Open(const std::filesystem::path& path, const std::string& schema);
+  // and a fresh one is made; so is one whose tables are of another shape than the store's,
+  // where one of the store's `statements` cannot be prepared. A file that cannot be opened
+  // for writing gives a connection in memory. Never fails.
+  static std::unique_ptr<Database> Open(const std::filesystem::path& path, const std::string& schema,
+                                        const std::vector<const char*>& statements = {});
   explicit Database(sqlite3* db) : _db(db) {}
   ~Database();
   Database(const Database&) = delete;

@@ -23,6 +23,21 @@ CREATE INDEX IF NOT EXISTS scores_by_board ON scores (board, day);
 CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL) WITHOUT ROWID;
 )";
 
+constexpr const char* kAddPlayer = "INSERT OR REPLACE INTO players (id, name) VALUES (?1, ?2)";
+constexpr const char* kInsert =
+    "INSERT INTO scores (board, player, value, day, week, at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kPlayerName = "SELECT name FROM players WHERE id = ?1";
+// Each player's best of the period; of equal values the one reached first ranks higher.
+// SQLite takes the other columns from the row that holds the maximum.
+constexpr const char* kBest[] = {
+    "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND day = ?2 "
+    "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
+    "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND week = ?2 "
+    "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
+    "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND ?2 = ?2 "
+    "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
+};
+
 int64_t WeekKey(const Date& date) { return date.IsoWeekYear() * 100 + date.IsoWeek(); }
 
 std::string TimeText(const Date& d) {
@@ -46,8 +61,11 @@ void Complete(std::function<void(const T&)> done, T value) {
 
 LocalGamesService::LocalGamesService(const std::filesystem::path& file, const std::string& playerId,
                                      const std::string& playerName, std::filesystem::path picture)
-    : _db(Database::Open(file, kSchema)), _playerId(playerId), _playerName(playerName), _picture(std::move(picture)) {
-  Statement player(_db->Handle(), "INSERT OR REPLACE INTO players (id, name) VALUES (?1, ?2)");
+    : _db(Database::Open(file, kSchema, {kAddPlayer, kInsert, kPlayerName, kBest[0], kBest[1], kBest[2]})),
+      _playerId(playerId),
+      _playerName(playerName),
+      _picture(std::move(picture)) {
+  Statement player(_db->Handle(), kAddPlayer);
   player.Bind(1, _playerId).Bind(2, _playerName).Run();
 }
 
@@ -63,8 +81,7 @@ void LocalGamesService::ReportScore(const std::string& board, int64_t value, std
   bool ok = false;
   if (!board.empty()) {
     Date now = Calendar::Shared().Now();
-    Statement insert(_db->Handle(),
-                     "INSERT INTO scores (board, player, value, day, week, at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement insert(_db->Handle(), kInsert);
     ok = insert.Bind(1, board)
              .Bind(2, _playerId)
              .Bind(3, value)
@@ -80,19 +97,9 @@ void LocalGamesService::ReportScore(const std::string& board, int64_t value, std
 }
 
 std::vector<LeaderboardScore> LocalGamesService::Board(const std::string& board, LeaderboardTimeSpan span) const {
-  // Each player's best of the period; of equal values the one reached first ranks higher.
-  // SQLite takes the other columns from the row that holds the maximum.
-  static constexpr const char* kQueries[] = {
-      "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND day = ?2 "
-      "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
-      "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND week = ?2 "
-      "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
-      "SELECT player, MAX(value) AS best, at FROM scores WHERE board = ?1 AND ?2 = ?2 "
-      "GROUP BY player ORDER BY best DESC, at ASC, player ASC",
-  };
   Date now = Calendar::Shared().Now();
   int64_t period = span == LeaderboardTimeSpan::Daily ? now.DaysSinceEpoch() : WeekKey(now);
-  Statement select(_db->Handle(), kQueries[static_cast<int>(span)]);
+  Statement select(_db->Handle(), kBest[static_cast<int>(span)]);
   select.Bind(1, board).Bind(2, period);
   std::vector<LeaderboardScore> scores;
   while (select.Step() == SQLITE_ROW) {
@@ -135,7 +142,7 @@ void LocalGamesService::LoadScores(const std::string& board, LeaderboardStart st
 void LocalGamesService::LoadUsers(const std::vector<std::string>& ids,
                                   std::function<void(const std::vector<UserProfile>&)> done) {
   std::vector<UserProfile> found;
-  Statement select(_db->Handle(), "SELECT name FROM players WHERE id = ?1");
+  Statement select(_db->Handle(), kPlayerName);
   for (const auto& id : ids) {
     select.Bind(1, id);
     if (select.Step() == SQLITE_ROW) found.push_back({id, select.Text(0)});

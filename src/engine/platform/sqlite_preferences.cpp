@@ -11,16 +11,22 @@ namespace {
 // The value column has no declared type, so an integer and a text each keep their kind.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+constexpr const char* kSelect = "SELECT key, value FROM preferences";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)";
+constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : _db(Database::Open(file, kSchema)) { Load(); }
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
+    : _db(Database::Open(file, kSchema, {kSelect, kUpsert, kErase})) {
+  Load();
+}
 
 SqlitePreferences::~SqlitePreferences() {
   if (HasPendingWrites()) Flush();
 }
 
 void SqlitePreferences::Load() {
-  Statement select(_db->Handle(), "SELECT key, value FROM preferences");
+  Statement select(_db->Handle(), kSelect);
   while (select.Step() == SQLITE_ROW) {
     std::string key = select.Text(0);
     if (select.ColumnType(1) == SQLITE_INTEGER) {
@@ -60,8 +66,8 @@ void SqlitePreferences::Flush() {
   sqlite3* db = _db->Handle();
   bool ok = _db->Exec("BEGIN IMMEDIATE");
   if (ok && _clearAll) ok = _db->Exec("DELETE FROM preferences");
-  Statement upsert(db, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
-  Statement erase(db, "DELETE FROM preferences WHERE key = ?1");
+  Statement upsert(db, kUpsert);
+  Statement erase(db, kErase);
   for (auto it = _dirty.begin(); ok && it != _dirty.end(); ++it) {
     auto found = _values.find(*it);
     if (found == _values.end()) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "engine/platform/database.h"
 #include "engine/platform/main_thread_queue.h"
 #include "engine/platform/test_support.h"
 
@@ -127,6 +133,86 @@ TEST_F(LocalBoards, CompletesOnlyWhenTheQueueIsDrainedAndRefusesANamelessBoard) 
   EXPECT_FALSE(loaded.Valid);
   ASSERT_EQ(users.size(), 1u);
   EXPECT_EQ(users[0].UserName, "Анна");
+}
+
+// The scores file as a device leaves it damaged: emptied, noise, cut short, rows of the wrong
+// kinds, or a table of another shape. The boards open, a new score is kept and shown, and what
+// could not be read is set aside rather than lost.
+TEST_F(LocalBoards, ADamagedScoresFileStillKeepsAndShowsTheNextScore) {
+  namespace fs = std::filesystem;
+  auto write = [](const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  };
+  // Written straight into the file, and closed before the service opens it.
+  auto rows = [](const fs::path& file, const char* sql) {
+    auto db = Database::Open(file, "");
+    ASSERT_TRUE(db->Exec(sql)) << db->LastError();
+  };
+  struct Damage {
+    const char* what;
+    std::function<void(const fs::path&)> apply;
+    bool setAside;
+  };
+  const std::vector<Damage> damages = {
+      {"emptied", [&](const fs::path& f) { write(f, ""); }, false},
+      {"noise", [&](const fs::path& f) { write(f, std::string(6000, 'x')); }, true},
+      {"cut short",
+       [&](const fs::path& f) {
+         {
+           LocalGamesService service(f, "old", "old");
+           for (int i = 0; i < 400; ++i) service.ReportScore("tir" + std::to_string(i % 7), i, nullptr);
+           MainThreadQueue::Shared().Drain();
+         }
+         fs::remove(f.string() + "-wal");
+         fs::resize_file(f, fs::file_size(f) / 3);
+       },
+       true},
+      {"rows of the wrong kinds",
+       [&](const fs::path& f) {
+         { LocalGamesService make(f, "old", "old"); }
+         rows(f,
+              "INSERT INTO scores VALUES ('tir', 'text', 'много', 'x', 'y', 'garbage');"
+              "INSERT INTO scores VALUES ('tir', 'huge', 9223372036854775807, 9223372036854775807, -1, '');"
+              "INSERT INTO scores VALUES ('tir', X'00ff', -5, -99999999, 0, '9999-99-99 99:99:99');"
+              "INSERT INTO players VALUES ('text', X'c3');");
+       },
+       false},
+      {"a table of another shape",
+       [&](const fs::path& f) { rows(f, "CREATE TABLE scores (who TEXT); INSERT INTO scores VALUES ('x');"); }, true},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    const fs::path file = dir.path / "scores.db";
+    for (const char* tail : {"", "-wal", "-shm"}) fs::remove(file.string() + tail);
+    damage.apply(file);
+
+    LocalGamesService service(file, "anna", "Анна");
+    bool recorded = false;
+    service.ReportScore("tir", 50, [&](bool ok) { recorded = ok; });
+    LeaderboardData loaded;
+    service.LoadScores("tir", LeaderboardStart::PlayerCentered, 11, LeaderboardTimeSpan::AllTime,
+                       [&](const LeaderboardData& data) { loaded = data; });
+    MainThreadQueue::Shared().Drain();
+    EXPECT_TRUE(recorded);
+    ASSERT_TRUE(loaded.Valid);
+    const auto anna = std::find_if(loaded.Scores.begin(), loaded.Scores.end(), [](auto& s) { return s.IsPlayer; });
+    ASSERT_NE(anna, loaded.Scores.end());
+    EXPECT_EQ(anna->Value, 50);
+    EXPECT_EQ(anna->When.Year, Calendar::Shared().Now().Year);
+
+    // The next run finds the score where it was kept.
+    LocalGamesService again(file, "anna", "Анна");
+    EXPECT_EQ(again.Board("tir", LeaderboardTimeSpan::AllTime).size(), loaded.Scores.size());
+    bool setAside = false;
+    for (const auto& entry : fs::directory_iterator(dir.path)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("scores.db.damaged")) {
+        setAside = true;
+        fs::remove(entry.path());
+      }
+    }
+    EXPECT_EQ(setAside, damage.setAside);
+  }
 }
 
 }  // namespace

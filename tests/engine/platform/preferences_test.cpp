@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/platform/data_directory.h"
+#include "engine/platform/database.h"
 #include "engine/platform/test_support.h"
 
 namespace ostov {
@@ -81,22 +82,31 @@ TEST(SqlitePreferences, CommitsPendingWritesWhenClosed) {
 
 // A damaged file must never be overwritten: the player (or a developer) may still want it.
 TEST(SqlitePreferences, SetsADamagedFileAsideAndStartsWithDefaults) {
+  enum class Kind { Noise, BrokenPage, OtherShape };
   struct Damage {
     const char* name;
-    bool garbageHeader;  // the whole file is noise, or a page inside a real database is
+    Kind kind;  // the whole file is noise, a page inside a real database is, or the file is sound
+                // but its table is not the store's
   };
-  for (Damage damage : {Damage{"noise", true}, Damage{"broken page", false}}) {
+  for (Damage damage : {Damage{"noise", Kind::Noise}, Damage{"broken page", Kind::BrokenPage},
+                        Damage{"a table of another shape", Kind::OtherShape}}) {
     SCOPED_TRACE(damage.name);
     ScratchDir dir;
     fs::path file = dir.path / "preferences.db";
-    if (damage.garbageHeader) {
+    if (damage.kind == Kind::Noise) {
       WriteFile(file, std::string(6000, 'x'));
+    } else if (damage.kind == Kind::BrokenPage) {
+      {
+        SqlitePreferences store(file);
+        for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+        store.Flush();
+      }
+      WriteFile(file, std::string(4096, '\xee'), 4096);
     } else {
-      SqlitePreferences store(file);
-      for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
-      store.Flush();
+      // Closed before the store opens, so that the table is in the file itself.
+      ASSERT_TRUE(Database::Open(file, "CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('key1');")
+                      ->Persistent);
     }
-    if (!damage.garbageHeader) WriteFile(file, std::string(4096, '\xee'), 4096);
     std::string before = ReadFile(file);
 
     LogRecorder log;
