@@ -1,7 +1,7 @@
 // The frame rate changes nothing that is shot: the same shot lands on the same spot at 15, 60
-// and 144 frames a second, a frame that stalls for a second loses no hit and no event of the
-// weapon's clips, and a window resized while aiming keeps the HUD in its corners and the
-// reticle true.
+// and 144 frames a second and when the rate drops and recovers while the bullet flies, a frame
+// that stalls for a second loses no hit and no event of the weapon's clips, and a window resized
+// while aiming keeps the HUD in its corners and the reticle true.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/render/components.h"
@@ -73,6 +74,7 @@ class FrameRateTest : public RigShotTest {
  protected:
   void SetUp() override {
     RigShotTest::SetUp();
+    _drop = nullptr;
     static const bool registered = [] {
       ostov::TypeRegistry::Shared().Add<EventTally>();
       return true;
@@ -80,14 +82,21 @@ class FrameRateTest : public RigShotTest {
     (void)registered;
   }
 
-  // Frames of `frame` seconds until `done` or `seconds` of game time have passed.
+  // Frames of `frame` seconds, or of what `_uneven` says once it is set, until `done` or
+  // `seconds` of game time have passed.
   bool RunFor(float frame, double seconds, const std::function<bool()>& done = {}) {
-    for (double t = 0; t < seconds; t += frame) {
+    for (double t = 0; t < seconds;) {
       if (done && done()) return true;
-      _engine.Step(frame);
+      const float step = _uneven ? _uneven() : frame;
+      _engine.Step(step);
+      t += step;
     }
     return done && done();
   }
+
+  std::function<float()> _uneven;
+  // Frame lengths for the time after the rifle has fired, when set: the device's rate drops.
+  std::function<float()> _drop;
 
   // An SV-98 through its scope, zeroed at 100 m and undialled, with no spread of its own, in a
   // 5 m/s cross wind: where a bullet goes is the solver's alone, a long drop and a long drift.
@@ -129,12 +138,14 @@ class FrameRateTest : public RigShotTest {
     if (stall && early) stall();
     EXPECT_TRUE(RunFor(frame, 2, [&] { return Level::ShotCount != shots; })) << "the rifle fires";
     if (stall && !early) stall();
+    if (_drop) _uneven = _drop;
     RunFor(frame, 6, [&] { return note.Hit.has_value(); });
     // The rest of the clip: the bolt is worked and the shot clip ends.
     RunFor(frame, 4);
     const std::optional<ostov::Vec3> hit = note.Hit;
     const ostov::Vec3 centre = board.Position();
     World().DestroyNow(board);
+    _uneven = nullptr;
     out.Events = tally.Heard;
     if (!hit || !tally.Muzzle || !tally.Line) {
       ADD_FAILURE() << "the bullet missed a 12 m board, or the shot went unseen";
@@ -166,6 +177,26 @@ TEST_F(FrameRateTest, TheSameShotLandsOnTheSameSpotAt15And60And144FramesASecond)
     EXPECT_NEAR(by[fps].At->Right, by[60].At->Right, 0.001) << fps << " frames a second";
     EXPECT_EQ(by[fps].Events, by[60].Events) << fps << " frames a second";
   }
+}
+
+TEST_F(FrameRateTest, ARateThatDropsAndRecoversWhileTheBulletFliesChangesNothing) {
+  AimedStill();
+  const Outcome smooth = Shoot(1.0F / 60);
+  WeaponState::RifleState = RifleState::Ready;
+  // After the shot: a few frames a second for a while, then a rate that wanders between 6 and
+  // 144, each frame of its own length.
+  std::mt19937 random(15);
+  int frame = 0;
+  _drop = [&] {
+    if (++frame < 20) return 1.0F / 5;
+    return std::uniform_real_distribution<float>(1.0F / 144, 1.0F / 6)(random);
+  };
+  const Outcome dropped = Shoot(1.0F / 60);
+  ASSERT_TRUE(smooth.At && dropped.At);
+  EXPECT_GT(frame, 20) << "the drop lasted past the bullet's flight";
+  EXPECT_NEAR(dropped.At->Up, smooth.At->Up, 0.001);
+  EXPECT_NEAR(dropped.At->Right, smooth.At->Right, 0.001);
+  EXPECT_EQ(dropped.Events, smooth.Events);
 }
 
 TEST_F(FrameRateTest, AStallOfASecondLosesNoHitAndNoEventOfTheClips) {
