@@ -33,7 +33,7 @@ class Resources {
   // A kind of resource: the folder below the root its paths start in (may be empty, and a path
   // may also name the file from the root), its extensions with the dot, and its loader.
   template <typename T>
-  void AddKind(std::string kind, std::string folder, std::vector<std::string> extensions,
+  void AddKind(std::string kind, std::string_view folder, std::vector<std::string> extensions,
                std::function<std::shared_ptr<T>(const std::filesystem::path&)> load) {
     AddKind(Kind{
         std::move(kind), Normalize(folder), std::move(extensions), typeid(T),

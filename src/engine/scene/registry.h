@@ -94,8 +94,11 @@ class TypeBuilder {
   template <typename C>
   TypeBuilder& Resource(std::string name, std::string C::*member, std::string kind) {
     Field(name, member);
-    for (FieldInfo& f : _info->Fields)
-      if (f.Name == name) f.ResourceKind = std::move(kind);
+    for (FieldInfo& f : _info->Fields) {
+      if (f.Name != name) continue;
+      f.ResourceKind = std::move(kind);
+      break;
+    }
     return *this;
   }
 

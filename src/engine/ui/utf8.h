@@ -12,7 +12,7 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
-void AppendUtf8(std::string& out, char32_t codePoint);
+void AppendUtf8(std::string& out, char32_t cp);
 // Number of code points.
 size_t Utf8Length(std::string_view text);
 // Removes the last code point (a backspace); nothing on an empty text.
