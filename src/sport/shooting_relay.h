@@ -21,7 +21,7 @@ class ShootingRelay : public IGetShooting {
   static IGetShooting* Installed();
 
   void Exit() override;
-  void Shot(const ostov::Vec3& bulletStartPosition, const ostov::Vec3& bulletShotDirection) override;
+  void Shot(const ostov::Vec3& start, const ostov::Vec3& direction) override;
   void HitConfirmationFromKilled(const HitInfo& hit) override;
   void HitConfirmationFromKiller(const HitInfo& hit) override;
   void BotKill(const HitInfo& hit) override;

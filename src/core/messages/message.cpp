@@ -10,6 +10,7 @@ namespace talvorek {
 namespace {
 // Runs the button's action, then closes the window unless the action took it away already.
 // The action is held by value: it may refill or close this window.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point, see above.
 void RunThenClose(ostov::Component& window, std::function<void()> action, const std::function<bool()>& mayClose) {
   const ostov::Handle<ostov::Component> self(&window);
   if (action) action();

@@ -36,11 +36,14 @@ round() {  # PLAY SEED
   local online=""
   head -1 "$play" | grep -q '^# online' && online=--online
   local start=$SECONDS
-  if "$build/bin/playtest" --content "$root/content" --seed "$seed" $online "$out/$name.play" >"$out/$name.log" 2>&1; then
+  # The seed mixed with the play's name, so that rounds of one seed do not all take the same
+  # path once they reach the same screen.
+  local mixed=$(( seed * 1000003 + $(printf '%s' "$(basename "$play")" | cksum | cut -d' ' -f1) ))
+  if "$build/bin/playtest" --content "$root/content" --seed "$mixed" $online "$out/$name.play" >"$out/$name.log" 2>&1; then
     echo "ok    $name ($((SECONDS - start)) s) $(grep -m1 '^monkey:' "$out/$name.log")"
     rm -f "$out/$name.log" "$out/$name.play"
   else
-    echo "FAIL  $name ($((SECONDS - start)) s): $out/$name.log"
+    echo "FAIL  $name, --seed $mixed ($((SECONDS - start)) s): $out/$name.log"
   fi
 }
 export -f round
