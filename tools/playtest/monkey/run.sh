@@ -57,5 +57,5 @@ for log in $(sed -n 's/^FAIL .*: \(.*\.log\)$/\1/p' "$out/summary.txt"); do
 done
 passed=$(grep -c '^ok' "$out/summary.txt")
 failed=$(grep -c '^FAIL' "$out/summary.txt")
-echo "monkey rounds: $passed passed, $failed failed"
+echo "monkey: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
