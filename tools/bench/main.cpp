@@ -33,6 +33,7 @@
 #include "core/startup/host_services.h"
 #include "core/startup/screen_resolution.h"
 #include "core/weapon_state.h"
+#include "engine/audio/sound_resources.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -231,6 +232,7 @@ bool PlayScene(const std::string& name, double seconds) {
   }
   const int variants = host->GetRenderer().Shaders().Compiled();
   const int meshes = ostov::MeshAsset::Uploads();
+  const int sounds = ostov::SoundsRendered();
   std::vector<double> frames;
   playtest::Marksman marksman(*host, [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -243,10 +245,12 @@ bool PlayScene(const std::string& name, double seconds) {
   if (!failure.empty()) std::fprintf(stderr, "bench: the play stopped: %s\n", failure.c_str());
   if (frames.empty()) return false;
   const double worst = *std::max_element(frames.begin(), frames.end());
-  std::printf("%s.play_frame_ms %s, worst %s over %zu frames\n", name.c_str(),
-              ostov::FormatFixed(MedianMs(frames), 1).c_str(), ostov::FormatFixed(worst, 1).c_str(), frames.size());
-  std::printf("%s.built_in_play %d shader variants, %d meshes\n", name.c_str(),
-              host->GetRenderer().Shaders().Compiled() - variants, ostov::MeshAsset::Uploads() - meshes);
+  std::printf("%s.play_frame_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(frames), 1).c_str());
+  std::printf("%s.play_worst_ms %s\n", name.c_str(), ostov::FormatFixed(worst, 1).c_str());
+  std::printf("%s.play_frames %zu\n", name.c_str(), frames.size());
+  std::printf("%s.play_new_shaders %d\n", name.c_str(), host->GetRenderer().Shaders().Compiled() - variants);
+  std::printf("%s.play_new_meshes %d\n", name.c_str(), ostov::MeshAsset::Uploads() - meshes);
+  std::printf("%s.play_new_sounds %d\n", name.c_str(), ostov::SoundsRendered() - sounds);
   return true;
 }
 
@@ -359,10 +363,93 @@ void PeakMemory() {
   std::printf("peak_rss_mb %ld\n", usage.ru_maxrss / 1024);
 }
 
+// The figures of every benchmark, each run in a process of its own so that one scene's memory
+// and caches do not weigh on the next; a table of them against their limits at the end.
+constexpr const char* kGameplayScenes[] = {"Main",    "Training", "PracticeShoting", "Kelmor0",      "Kelmor0Network",
+                                           "Kelmor1", "Kelmor3",  "Tournament",      "TournamentTir"};
+// The scenes whose first shots, hits and kills are timed frame by frame.
+constexpr const char* kPlayedScenes[] = {"Training", "PracticeShoting", "Kelmor0", "Kelmor1", "TournamentTir"};
+
+struct Limit {
+  const char* suffix;  // the end of a figure's name
+  double most;
+};
+constexpr Limit kLimits[] = {{"start.menu_s", 1},     {".load_s", 3},         {".logic_ms", 1},
+                             {".frame_ms", 33},       {".scope_frame_ms", 33}, {".draw_calls", 300},
+                             {"solver.shot_ms", 0.4}, {"peak_rss_mb", 400},   {".play_new_shaders", 0},
+                             {".play_new_meshes", 0},  {".play_new_sounds", 0}};
+
+const Limit* LimitOf(const std::string& name) {
+  for (const Limit& l : kLimits) {
+    const std::string suffix = l.suffix;
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return &l;
+  }
+  return nullptr;
+}
+
+// Runs this program again with `arguments`, passing its figures through; false when it failed.
+bool Child(const std::string& arguments, std::vector<std::pair<std::string, std::string>>& figures) {
+  char self[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  if (length <= 0) return false;
+  const std::string command = "'" + std::string(self, std::size_t(length)) + "' " + arguments;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  char line[1024];
+  while (std::fgets(line, sizeof(line), pipe) != nullptr) {
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos || text.find('.') == std::string::npos || text.front() == '[') continue;
+    figures.emplace_back(text.substr(0, space), text.substr(space + 1));
+  }
+  return pclose(pipe) == 0;
+}
+
+int All() {
+  std::vector<std::pair<std::string, std::string>> figures;
+  std::vector<std::string> failed;
+  auto run = [&](const std::string& arguments) {
+    if (!Child(arguments, figures)) failed.push_back(arguments);
+  };
+  run("solver");
+  run("start");
+  for (const char* scene : kGameplayScenes) {
+    std::vector<std::pair<std::string, std::string>> own;
+    if (!Child(std::string("scene ") + scene, own)) failed.push_back(std::string("scene ") + scene);
+    for (auto& [name, value] : own) {
+      // Each scene's process gives its own peak.
+      if (name == "peak_rss_mb") name = std::string(scene) + ".peak_rss_mb";
+      figures.emplace_back(name, value);
+    }
+  }
+  for (const char* scene : kPlayedScenes) run(std::string("play ") + scene + " 20");
+  run("switches 30");
+
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  std::printf("\n| figure | value | at most |\n|---|---|---|\n");
+  for (const auto& [name, value] : figures) {
+    const Limit* limit = LimitOf(name);
+    const double number = std::atof(value.c_str());
+    const char* mark = limit != nullptr && number > limit->most ? " **over**" : "";
+    std::printf("| %s | %s%s | %s |\n", name.c_str(), value.c_str(), mark,
+                limit != nullptr ? ostov::FormatShortest(limit->most).c_str() : "");
+  }
+  std::printf("\nload average at the end: %s on %ld cores\n", ostov::FormatFixed(load, 1).c_str(),
+              sysconf(_SC_NPROCESSORS_ONLN));
+  for (const std::string& f : failed) std::fprintf(stderr, "bench: %s failed\n", f.c_str());
+  return failed.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
+  if (which == "all") return All();
   if (which == "start") return Start() ? 0 : 1;
   if (which == "play") {
     if (argc < 3) {
@@ -381,15 +468,11 @@ int main(int argc, char** argv) {
     PeakMemory();
     return 0;
   }
-  if (which != "all" && which != "solver") {
-    std::fprintf(stderr, "bench: unknown benchmark %s (known: start, solver, switches, scene NAME)\n", which.c_str());
+  if (which != "solver") {
+    std::fprintf(stderr, "bench: unknown benchmark %s (known: all, start, solver, play, switches, scene NAME)\n",
+                 which.c_str());
     return 2;
   }
   Solver();
-  if (which == "all") {
-    for (const char* scene : {"Main", "Training"})
-      if (!Scene(scene)) return 1;
-    PeakMemory();
-  }
   return 0;
 }

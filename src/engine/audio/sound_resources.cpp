@@ -10,6 +10,8 @@ namespace ostov {
 
 namespace {
 
+int rendered = 0;
+
 std::string ShownName(const std::filesystem::path& file, const Resources& resources) {
   std::error_code error;
   auto relative = std::filesystem::relative(file, resources.Root(), error);
@@ -32,6 +34,7 @@ std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Re
   std::string name = shown;
   if (name.size() > 5 && name.ends_with(".yaml")) name.resize(name.size() - 5);
   const SoundRecipe recipe = ReadSoundRecipe(data, name, SoundLookup(resources));
+  ++rendered;
   return AudioClip::FromFloat(name, recipe.SampleRate, RenderSound(recipe));
 }
 
@@ -52,6 +55,8 @@ std::shared_ptr<AudioClip> LoadSound(std::string_view path) {
   }
   return nullptr;
 }
+
+int SoundsRendered() { return rendered; }
 
 int PreloadSounds(Resources& resources) {
   if (!resources.HasKind(kSoundKind)) RegisterSoundResources(resources);

@@ -29,6 +29,10 @@ std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Re
 // recipe is wrong.
 std::shared_ptr<AudioClip> LoadSound(std::string_view path);
 
+// How many recipes have been rendered so far in this process: one rendered in the middle of play
+// stalls a frame.
+int SoundsRendered();
+
 // Renders every recipe below the sounds folder, so that no sound is built during play.
 // Returns how many there are.
 int PreloadSounds(Resources& resources);
