@@ -37,6 +37,8 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/platform/http.h"
+#include "engine/platform/loopback_server.h"
 #include "engine/render/components.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/renderer.h"
@@ -87,36 +89,61 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The screen a route's taps start from, reached from the main menu.
+enum class Menu { Main, Campaign, Tournaments };
+
 // Scenes that open on nothing without the scenario a menu hands them: the taps from the main
 // menu to the launch, the launch (timed as the load) and the play up to the busiest moment.
 struct Route {
   const char* scene;
+  Menu from;
   const char* menus;
   const char* launch;
   const char* play;
 };
 
+// The first visit to the campaign or the matches asks whether to take the lesson first.
+const char* TapsTo(Menu menu) {
+  switch (menu) {
+    case Menu::Campaign:
+      return "tap Campaign\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Campaign\nwait-scene CampaignSelect\n";
+    case Menu::Tournaments:
+      return "tap Tournaments\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Tournaments\nwait-scene "
+             "TournamentSelect\n";
+    case Menu::Main:
+      break;
+  }
+  return "";
+}
+
 constexpr Route kRoutes[] = {
+    // The lesson's first step, its task taken.
+    {"Training", Menu::Main, "", "tap Trening\nwait-scene Training\n", "wait-text \"шаг 1 из 7\"\ntap Ok\nwait 3\n"},
     // The first course with its first zone's figures raised.
-    {"PracticeShoting",
+    {"PracticeShoting", Menu::Main,
      "tap Practice\nwait-scene TreningSelect\ntap PracticeShoting1\nwait 0.3\ntap Start\n"
      "wait-scene AmmoSelect\nwait 1\n",
      "tap MainButton\nwait-scene PracticeShoting\n", "wait-text \"Упражнение 1\"\nwait 3\n"},
+    // The oil works' first stage: the tower and the gate in view, the yard astir.
+    {"Kelmor0", Menu::Campaign, "tap Fabriq\n", "tap Start\nwait-scene Kelmor0\n",
+     "wait-text \"этап 1 из 3\"\ntap Ok\nwait 5\n"},
+    // The open oil works, its patrol walking the west fence.
+    {"Kelmor0Network", Menu::Campaign, "tap FabriqNetwork\ntap Start\nwait-scene AmmoSelect\nwait 1\n",
+     "tap MainButton\nwait-scene Kelmor0Network\n", "wait 5\n"},
     // The village's first stage, its patrols on their way.
-    {"Kelmor1",  // The first visit to the campaign or the matches asks whether to take the lesson first.
-     "tap Campaign\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Campaign\nwait-scene CampaignSelect\ntap "
-     "Berkino\n",
-     "tap Start\nwait-scene Kelmor1\n", "wait-text \"этап 1 из 3\"\nwait 5\n"},
+    {"Kelmor1", Menu::Campaign, "tap Berkino\n", "tap Start\nwait-scene Kelmor1\n",
+     "wait-text \"этап 1 из 3\"\ntap Ok\nwait 5\n"},
+    // The machine works' first stage, with the oil works' operations done before it.
+    {"Kelmor3", Menu::Main,
+     "set-pref LevelsSettings \"1;1;0;0;0;0;0;1;0;0;0;0;0;0;0;0;0;0;0;\"\nwait-scene Main\ntap Campaign\nwait-scene "
+     "CampaignSelect\ntap FabriqNext\n",
+     "tap Start\nwait-scene Kelmor3\n", "wait-text \"этап 1 из 5\"\ntap Ok\nwait 5\n"},
     // The long silhouettes: every steel animal of the match range stands down the lane.
-    {"Tournament",
-     "tap Tournaments\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Tournaments\nwait-scene "
-     "TournamentSelect\ntap SilhouetteLong\nwait 0.3\n",
-     "tap Start\nwait-scene Tournament\n", "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
+    {"Tournament", Menu::Tournaments, "tap SilhouetteLong\nwait 0.3\n", "tap Start\nwait-scene Tournament\n",
+     "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
     // The short silhouettes, the first series up on all five lanes.
-    {"TournamentTir",
-     "tap Tournaments\nwait-text \"Боец, готов\"\ntap Cancel\nwait 0.3\ntap Tournaments\nwait-scene "
-     "TournamentSelect\ntap SilhouetteShort\nwait 0.3\n",
-     "tap Start\nwait-scene TournamentTir\n", "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
+    {"TournamentTir", Menu::Tournaments, "tap SilhouetteShort\nwait 0.3\n", "tap Start\nwait-scene TournamentTir\n",
+     "tap ConfirmName\nwait-text \"Вводные\"\ntap Ok\nwait 3\n"},
 };
 
 const Route* RouteTo(const std::string& name) {
@@ -125,7 +152,7 @@ const Route* RouteTo(const std::string& name) {
   return nullptr;
 }
 
-bool Play(playtest::Runner& runner, const char* text) {
+bool Play(playtest::Runner& runner, const std::string& text) {
   const playtest::Script script = playtest::ParseScript(text);
   if (!script.Error.empty()) {
     std::fprintf(stderr, "bench: a route does not parse:%s\n", script.Error.c_str());
@@ -140,7 +167,7 @@ double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& na
   const Route* route = RouteTo(name);
   std::chrono::steady_clock::time_point loadStart;
   if (route != nullptr) {
-    if (!Play(runner, route->menus)) return -1;
+    if (!Play(runner, std::string(TapsTo(route->from)) + route->menus)) return -1;
     loadStart = std::chrono::steady_clock::now();
     if (!Play(runner, route->launch)) return -1;
   } else {
@@ -374,10 +401,10 @@ struct Limit {
   const char* suffix;  // the end of a figure's name
   double most;
 };
-constexpr Limit kLimits[] = {{"start.menu_s", 1},     {".load_s", 3},         {".logic_ms", 1},
+constexpr Limit kLimits[] = {{"start.menu_s", 1},     {".load_s", 3},          {".logic_ms", 1},
                              {".frame_ms", 33},       {".scope_frame_ms", 33}, {".draw_calls", 300},
-                             {"solver.shot_ms", 0.4}, {"peak_rss_mb", 400},   {".play_new_shaders", 0},
-                             {".play_new_meshes", 0},  {".play_new_sounds", 0}};
+                             {"solver.shot_ms", 0.4}, {"peak_rss_mb", 400},    {".play_new_shaders", 0},
+                             {".play_new_meshes", 0}, {".play_new_sounds", 0}};
 
 const Limit* LimitOf(const std::string& name) {
   for (const Limit& l : kLimits) {
@@ -450,6 +477,10 @@ int All() {
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
   if (which == "all") return All();
+  // The open map asks the internet first: a server on loopback answers it.
+  ostov::LoopbackHttpServer internet;
+  internet.SetRoute("/", {200, "ok"});
+  ostov::HttpClient::Install(std::make_unique<ostov::CurlHttpClient>(internet.Url("")));
   if (which == "start") return Start() ? 0 : 1;
   if (which == "play") {
     if (argc < 3) {
