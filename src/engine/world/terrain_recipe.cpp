@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/noise.h"
+#include "engine/base/parallel.h"
 
 namespace ostov {
 
@@ -63,13 +64,13 @@ TerrainRecipe::Result TerrainRecipe::Build() const {
   // Broad and middling colour noise for the ground's shader, baked beside the heights.
   const FractalNoise broad{.octaves = 3, .seed = seed + 41};
   const FractalNoise middling{.octaves = 3, .seed = seed + 43};
-  for (int z = 0; z < n; ++z) {
+  ForEachRow(n, [&](int z) {
     for (int x = 0; x < n; ++x) {
       const Vec2 p = world(x, z);
       map.At(x, z) = NaturalHeight(p);
       result.paint.SetFloat(x, z, Vec4(0, 0, 0.5F + 0.5F * broad.At(p / 640.0F), 0.5F + 0.5F * middling.At(p / 60.0F)));
     }
-  }
+  });
 
   // Each shaping touches only the samples within its reach.
   auto forEachNear = [&](const Vec2& lo, const Vec2& hi, auto&& visit) {

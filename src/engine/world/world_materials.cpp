@@ -8,6 +8,7 @@
 #include "engine/assets/mesh_data.h"
 #include "engine/assets/mesh_recipes.h"
 #include "engine/assets/noise.h"
+#include "engine/base/parallel.h"
 #include "engine/base/random.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
@@ -24,7 +25,7 @@ Image NoiseChannels(int size, const int (&cells)[4], std::uint32_t seed, bool ri
   FractalNoise noise[4];
   for (int k = 0; k < 4; ++k)
     noise[k] = {.octaves = 4, .gain = 0.5F, .seed = seed + std::uint32_t(k) * 11, .period = cells[k]};
-  for (int y = 0; y < size; ++y) {
+  ForEachRow(size, [&](int y) {
     for (int x = 0; x < size; ++x) {
       Vec4 v;
       for (int k = 0; k < 4; ++k) {
@@ -33,7 +34,7 @@ Image NoiseChannels(int size, const int (&cells)[4], std::uint32_t seed, bool ri
       }
       image.SetFloat(x, y, v);
     }
-  }
+  });
   return image;
 }
 
