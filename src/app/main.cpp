@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   auto host = ostov::Host::Create({.ContentRoot = options.ContentDir,
                                    .Headless = false,
                                    .Size = options.Size.value_or(ostov::PixelSize{1280, 720}),
-                                   .Fullscreen = options.Fullscreen},
+                                   .Fullscreen = options.Fullscreen,
+                                   .PreloadSounds = true},
                                   error);
   if (!host) {
     std::fprintf(stderr, "talvorek: %s\n", error.c_str());

@@ -16,6 +16,7 @@
 //                        runs from the launching tap to the first frame of play.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -193,7 +194,8 @@ double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& na
 // The scene as the game loads it, then its frames: first without drawing, then with.
 bool Scene(const std::string& name) {
   std::string error;
-  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  auto host =
+      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
   if (!host) {
     std::fprintf(stderr, "bench: %s\n", error.c_str());
     return false;
@@ -246,7 +248,8 @@ bool Scene(const std::string& name) {
 // under way (each a stall: shader variants, meshes) and the slowest frame beside the median.
 bool PlayScene(const std::string& name, double seconds) {
   std::string error;
-  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  auto host =
+      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
   if (!host) {
     std::fprintf(stderr, "bench: %s\n", error.c_str());
     return false;
@@ -299,7 +302,8 @@ double ProcessAge() {
 // The game as it starts, until the main menu is drawn with its campaign button ready for a tap.
 bool Start() {
   std::string error;
-  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  auto host =
+      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
   if (!host || !StartGame(*host)) {
     std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
     return false;
@@ -331,7 +335,8 @@ double ResidentMb() {
 // between; what the process holds after the first round trip and after the last switch.
 bool Switches(int count) {
   std::string error;
-  auto host = ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false}, error);
+  auto host =
+      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
   if (!host || !StartGame(*host)) {
     std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
     return false;
@@ -429,9 +434,16 @@ bool Child(const std::string& arguments, std::vector<std::pair<std::string, std:
     std::fflush(stdout);
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    // A figure is a line "name value"; whatever else a play prints passes through.
     const std::size_t space = text.find(' ');
-    if (space == std::string::npos || text.find('.') == std::string::npos || text.front() == '[') continue;
-    figures.emplace_back(text.substr(0, space), text.substr(space + 1));
+    if (space == std::string::npos || space + 1 >= text.size()) continue;
+    const std::string name = text.substr(0, space);
+    const bool named = std::all_of(name.begin(), name.end(),
+                                   [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '.'; });
+    const char first = text[space + 1];
+    if (!named || name.find('_') == std::string::npos || !(std::isdigit((unsigned char)first) || first == '-'))
+      continue;
+    figures.emplace_back(name, text.substr(space + 1));
   }
   return pclose(pipe) == 0;
 }

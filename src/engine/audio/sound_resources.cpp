@@ -1,5 +1,7 @@
 #include "engine/audio/sound_resources.h"
 
+#include <atomic>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/base/log.h"
@@ -10,7 +12,7 @@ namespace ostov {
 
 namespace {
 
-int rendered = 0;
+std::atomic<int> rendered{0};  // on the resources' own thread
 
 std::string ShownName(const std::filesystem::path& file, const Resources& resources) {
   std::error_code error;
@@ -29,17 +31,24 @@ std::function<DataNode(const std::string&, const DataNode&)> SoundLookup(Resourc
 }
 
 std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, Resources& resources) {
-  const std::string shown = ShownName(file, resources);
+  return RenderSoundFile(file, resources.Root(), SoundLookup(resources));
+}
+
+std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, const std::filesystem::path& root,
+                                           const RecipeLookup& lookup) {
+  std::error_code error;
+  const auto relative = std::filesystem::relative(file, root, error);
+  const std::string shown = error || relative.empty() ? file.generic_string() : relative.generic_string();
   const DataNode data = LoadData(file, shown);
   std::string name = shown;
   if (name.size() > 5 && name.ends_with(".yaml")) name.resize(name.size() - 5);
-  const SoundRecipe recipe = ReadSoundRecipe(data, name, SoundLookup(resources));
-  ++rendered;
+  const SoundRecipe recipe = ReadSoundRecipe(data, name, lookup);
   return AudioClip::FromFloat(name, recipe.SampleRate, RenderSound(recipe));
 }
 
 void RegisterSoundResources(Resources& resources) {
   resources.AddKind<AudioClip>(kSoundKind, "sounds", {".yaml"}, [&resources](const std::filesystem::path& file) {
+    ++rendered;
     return RenderSoundFile(file, resources);
   });
 }

@@ -94,6 +94,12 @@ std::shared_ptr<void> Resources::LoadRaw(std::string_view path, const Kind& kind
   return loaded;
 }
 
+bool Resources::AdoptRaw(std::string_view path, const Kind& kind, std::shared_ptr<void> resource) {
+  const auto file = Resolve(path, kind.Name);
+  if (!file) return false;
+  return _cache.emplace(kind.Name + ":" + file->generic_string(), std::move(resource)).second;
+}
+
 int Resources::UnloadUnused() {
   const size_t before = _cache.size();
   std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });

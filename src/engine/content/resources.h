@@ -64,6 +64,15 @@ class Resources {
     return nullptr;
   }
 
+  // Takes a resource made elsewhere (on another thread, say) as what `path` loads, unless the
+  // path is already loaded; false when it was, or when no such file exists.
+  template <typename T>
+  bool Adopt(std::string_view path, std::string_view kind, std::shared_ptr<T> resource) {
+    const Kind* k = FindKind(kind);
+    if (k == nullptr || k->Type != std::type_index(typeid(T)) || resource == nullptr) return false;
+    return AdoptRaw(path, *k, std::static_pointer_cast<void>(std::move(resource)));
+  }
+
   // Drops loaded resources that nobody holds any more; returns how many went.
   int UnloadUnused();
   int LoadedCount() const { return static_cast<int>(_cache.size()); }
@@ -79,6 +88,7 @@ class Resources {
   void AddKind(Kind kind);
   const Kind* FindKind(std::string_view kind) const;
   std::shared_ptr<void> LoadRaw(std::string_view path, const Kind& kind);
+  bool AdoptRaw(std::string_view path, const Kind& kind, std::shared_ptr<void> resource);
 
   std::filesystem::path _root;
   std::map<std::string, std::filesystem::path> _index;  // normalised path from the root -> file

@@ -6,6 +6,7 @@
 
 #include "engine/assets/image.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/sound_preloader.h"
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -81,6 +82,8 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
   World& world = host->GetWorld();
   host->_frameEndHook =
       world.AddHook(FramePhase::FrameEnd, [&world](float) { EndPlatformFrame(world.Clock().UnscaledDeltaTime); });
+  // Last, once every kind of resource is known.
+  if (options.PreloadSounds) host->_sounds = std::make_unique<SoundPreloader>(Resources::Shared());
   return host;
 }
 
@@ -88,6 +91,7 @@ Host::~Host() {
   if (_engine) GetWorld().RemoveHook(_frameEndHook);
   // The interface and the world go before the GL objects they may hold.
   _ui.reset();
+  _sounds.reset();
   _engine.reset();
   _audio.reset();
   _painter.reset();
@@ -126,6 +130,7 @@ void Host::Frame(float deltaTime) {
   }
   _ui->SetScreenSize(Vec2(static_cast<float>(_screen.Width), static_cast<float>(_screen.Height)));
   _engine->Step(deltaTime);
+  if (_sounds) _sounds->Collect();
   if (_window) {
     _device->BindWindow(_screen.Width, _screen.Height);
     Draw(_screen.Width, _screen.Height, nullptr);

@@ -24,6 +24,7 @@ class Canvas;
 class CanvasPainter;
 class HeadlessContext;
 class AudioDevice;
+class SoundPreloader;
 class Image;
 
 struct HostOptions {
@@ -31,6 +32,7 @@ struct HostOptions {
   bool Headless = false;              // no window: draw only for screenshots
   PixelSize Size{1280, 720};          // window size, or the headless screen
   bool Fullscreen = false;
+  bool PreloadSounds = false;  // every sound rendered on a thread of its own from the start
 };
 
 class Host {
@@ -77,6 +79,7 @@ class Host {
 
   std::unique_ptr<Window> _window;
   std::unique_ptr<HeadlessContext> _headless;
+  std::unique_ptr<SoundPreloader> _sounds;
   std::unique_ptr<AudioDevice> _audio;  // only with a window: scripted plays stay silent
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<UiSystem> _ui;

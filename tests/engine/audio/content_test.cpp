@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register.h"
+#include "engine/audio/sound_preloader.h"
 #include "engine/audio/sound_resources.h"
 #include "engine/content/check.h"
 #include "engine/content/engine.h"
@@ -70,6 +73,32 @@ TEST_F(SoundContent, AMissingSoundOrBrokenRecipeIsAFaultThatNamesItsFile) {
   EXPECT_NE(faults[1].find("bad.yaml:3: unknown source"), std::string::npos) << faults[1];
   EXPECT_NE(faults[2].find("orphan.yaml:1: no sound sounds/gone"), std::string::npos) << faults[2];
   EXPECT_EQ(LoadSound("sounds/bad"), nullptr) << "a broken recipe plays nothing";
+}
+
+TEST_F(SoundContent, APreloaderRendersEveryRecipeAheadOfPlayAndHoldsItsClips) {
+  Write("sounds/bad.yaml", "length: 1\nlayers:\n  - source: kazoo\n");
+  // Loaded before the preloader hands it over: the resources keep the clip they have.
+  const auto early = LoadSound("sounds/beeps/beep");
+  ASSERT_NE(early, nullptr);
+  std::shared_ptr<AudioClip> low;
+  {
+    SoundPreloader preloader(Resources::Shared());
+    bool done = false;
+    for (int i = 0; i < 2000 && !done; ++i) {
+      done = preloader.Collect();
+      if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(done);
+    Resources::Shared().UnloadUnused();
+    const int rendered = SoundsRendered();
+    low = LoadSound("sounds/BEEPS\\low");
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(SoundsRendered(), rendered) << "found ready, though nothing else held it";
+    EXPECT_EQ(LoadSound("sounds/beeps/beep"), early);
+    EXPECT_EQ(low->Samples(), RenderSoundFile(root / "sounds/beeps/low.yaml", Resources::Shared())->Samples())
+        << "the same clip as the game's own thread renders";
+  }
+  EXPECT_EQ(LoadSound("sounds/bad"), nullptr) << "a broken recipe still plays nothing";
 }
 
 }  // namespace
