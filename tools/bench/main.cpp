@@ -1,10 +1,12 @@
 // Times the game's hot paths and prints one "name value" a line.
-//   bench                every benchmark
+//   bench                every benchmark below, each in a process of its own, over every gameplay
+//                        scene, then a table of the figures against their limits
 //   bench solver         solver.shot_ms: the median time of one aimed ORSIS338 shot, all its points
 //   bench start          start.menu_s: from the process's start to a main menu that takes a tap
-//   bench play NAME [S]  NAME.built_in_play: the shader variants and meshes first made after the scene's
-//                        first frames, while the marksman plays S seconds (30 by default), every frame
-//                        drawn; NAME.play_frame_ms, the median and the slowest of those frames
+//   bench play NAME [S]  the scene played by the marksman for S seconds (30 by default), every frame
+//                        drawn: NAME.play_frame_ms and .play_worst_ms, the median and the slowest
+//                        frame (and what was built in it); .play_new_shaders, .play_new_meshes and
+//                        .play_new_sounds, what was first made after the scene's first frames
 //   bench switches [N]   switches.rss_mb after the first return to the main menu and after N scene
 //                        switches (30 by default), between the menu and the gameplay scenes in turn
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
@@ -25,6 +27,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/game.h"
 #include "ballistics/rifles/catalogue.h"
@@ -264,11 +268,22 @@ bool PlayScene(const std::string& name, double seconds) {
   const int meshes = ostov::MeshAsset::Uploads();
   const int sounds = ostov::SoundsRendered();
   std::vector<double> frames;
+  // What the slowest frame built, and whether a window or the scope changed in it.
+  std::string worstBuilt;
+  double worstSoFar = 0;
   playtest::Marksman marksman(*host, [&] {
+    const int shadersBefore = host->GetRenderer().Shaders().Compiled();
+    const int soundsBefore = ostov::SoundsRendered();
     const auto start = std::chrono::steady_clock::now();
     host->Frame(kFrame);
     host->Capture();
     frames.push_back(Seconds(start) * 1000);
+    if (frames.back() > worstSoFar) {
+      worstSoFar = frames.back();
+      worstBuilt =
+          fmt::format("frame {}: {} shader variants, {} sounds", frames.size(),
+                      host->GetRenderer().Shaders().Compiled() - shadersBefore, ostov::SoundsRendered() - soundsBefore);
+    }
     return true;
   });
   const std::string failure = marksman.Autoplay(seconds, "");
@@ -277,6 +292,7 @@ bool PlayScene(const std::string& name, double seconds) {
   const double worst = *std::max_element(frames.begin(), frames.end());
   std::printf("%s.play_frame_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(frames), 1).c_str());
   std::printf("%s.play_worst_ms %s\n", name.c_str(), ostov::FormatFixed(worst, 1).c_str());
+  std::printf("[bench] the slowest, %s\n", worstBuilt.c_str());
   std::printf("%s.play_frames %zu\n", name.c_str(), frames.size());
   std::printf("%s.play_new_shaders %d\n", name.c_str(), host->GetRenderer().Shaders().Compiled() - variants);
   std::printf("%s.play_new_meshes %d\n", name.c_str(), ostov::MeshAsset::Uploads() - meshes);
