@@ -1,5 +1,7 @@
 #include "engine/audio/sound_preloader.h"
 
+#include <sched.h>
+
 #include <exception>
 #include <filesystem>
 
@@ -32,6 +34,9 @@ SoundPreloader::~SoundPreloader() {
 }
 
 void SoundPreloader::Work() {
+  // Only time that nothing else wants: the start and the menus keep every core they need.
+  sched_param idle{};
+  sched_setscheduler(0, SCHED_IDLE, &idle);
   // The recipes that others extend are found in the list made at the start: this thread does
   // not touch the resources, which the game's thread goes on using.
   const RecipeLookup lookup = [this](const std::string& path, const DataNode& usedAt) {

@@ -1,6 +1,7 @@
 #pragma once
-// Renders every sound recipe on a thread of its own while the game goes on, so that no sound is
-// built in the middle of play: the first shot, hit and reload find their clips ready.
+// Renders every sound recipe on a thread of its own, in time no other thread wants, while the
+// game goes on, so that no sound is built in the middle of play: the first shot, hit and reload
+// find their clips ready.
 
 #include <atomic>
 #include <filesystem>
