@@ -24,9 +24,10 @@ class FClassTraining : public RigFixture {
  protected:
   void SetUp() override {
     RigFixture::SetUp();
-    GameSettings::ScenarioPrefabs = "FClassTraininig";
-    _engine.GetContent().LoadScene("Tournament", ostov::LoadMode::Additive);
+    GameSettings::ScenarioPrefabs = "Sport/FClassTraininig";
+    // The rig comes before the scene, as the scene switch brings it.
     Rig();
+    _engine.GetContent().LoadScene("Tournament", ostov::LoadMode::Additive);
     _engine.Run(0.5);
     train = World().FindFirst<FclassTrain>();
     wind = World().FindFirst<WindInit>();

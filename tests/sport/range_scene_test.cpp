@@ -46,9 +46,11 @@ class RangeScene : public RigFixture {
       }
     ADD_FAILURE() << "no window " << caption;
   }
-  // A bullet from the eye at the figure's chest, as the flight would deliver it.
-  bool Shoot(const ostov::Vec3& from, const ostov::Object& figure) {
-    const ostov::Vec3 to = figure.Position() + ostov::Vec3{0, 0.9F, 0};
+  // A bullet from the eye at the middle of the figure's hit box, as the flight would deliver it.
+  bool Shoot(const ostov::Vec3& from, ostov::Object& figure) {
+    auto* hitbox = figure.GetComponentInChildren<CollisionDetectorScript>(true);
+    if (hitbox == nullptr) return false;
+    const ostov::Vec3 to = hitbox->GetObject().Position();
     const ostov::Vec3 direction = glm::normalize(to - from);
     auto hit = ostov::PhysicsScene::Of(World()).Raycast(from, direction, glm::distance(from, to) + 2,
                                                         CollisionDetectorScript::HitLayerMask);
@@ -63,9 +65,10 @@ class RangeScene : public RigFixture {
 };
 
 TEST_F(RangeScene, TheThirdCourseIsShotOnTheLongLaneToItsEnd) {
-  GameSettings::ScenarioPrefabs = "PracticeShoting3";
-  _engine.GetContent().LoadScene("PracticeShoting", ostov::LoadMode::Additive);
+  GameSettings::ScenarioPrefabs = "Sport/PracticeShoting3";
+  // The rig comes before the scene, as the scene switch brings it.
   FirstPersonSniper& rig = Rig();
+  _engine.GetContent().LoadScene("PracticeShoting", ostov::LoadMode::Additive);
   SportShoting* range = World().FindFirst<SportShoting>();
   ASSERT_NE(range, nullptr);
   _engine.Run(0.5);
@@ -112,8 +115,12 @@ TEST_F(RangeScene, TheThirdCourseIsShotOnTheLongLaneToItsEnd) {
   Confirm("Упражнение завершено");
   _engine.Run(0.5);
   EXPECT_EQ(range->SceneNumber, 22);
+  ASSERT_EQ(Captions(), std::vector<std::string>{"Вводные"});
+  Confirm("Вводные");
+  _engine.Run(0.5);
   EXPECT_FALSE(range->isShowFinal);
   EXPECT_EQ(range->TargetHit, 0);
+  EXPECT_EQ(range->_curShot, 0);
 }
 
 }  // namespace
