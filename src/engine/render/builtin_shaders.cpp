@@ -283,7 +283,12 @@ void main() {
   float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 6.0);
   if (up < 0.0) haze = 1.0;
   sky = mix(sky, FogColorToward(direction), haze * u_fogShape.z);
+#ifdef REPLACED
+  // The open sky is the coldest thing in a heat picture, a little less so near the horizon.
+  o_color = vec4(vec3(0.02 + 0.08 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0)), 0.0);
+#else
   o_color = vec4(ToneCurve(sky), 1.0);
+#endif
 }
 )";
 

@@ -296,12 +296,17 @@ out vec4 o_color;
 
 float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
-// What a thermal sensor reads: the replacement program's heat, or for the rest of the scene a
-// mild heat from its light, so that the landscape stays legible and bodies stand out.
+// What a thermal sensor reads: the replacement program's heat (and the sky's), or for the rest
+// of the scene a low heat from its light: sunlit ground a little warmer than shade, so that the
+// landscape stays legible, well below a body. Pale, grey things (snow, haze, far slopes) read
+// cold, as the air and snow are.
 float Heat(vec2 uv) {
   vec4 c = texture(u_source, uv);
   if (c.a < 0.5) return c.r;
-  return 0.06 + 0.42 * Luminance(c.rgb);
+  float l = Luminance(c.rgb);
+  float colour = max(c.r, max(c.g, c.b)) - min(c.r, min(c.g, c.b));
+  float pale = smoothstep(0.45, 0.85, l) * (1.0 - smoothstep(0.04, 0.2, colour));
+  return 0.1 + 0.3 * l - 0.16 * pale;
 }
 
 float Grain(vec2 uv) {
@@ -316,33 +321,87 @@ float Vignette(vec2 uv) {
 }
 )";
 
+// The image intensifier's automatic gain, worked out once for the whole picture: the vertices of
+// the full-screen triangle read the mean brightness of the field from a grid of taps, and the
+// gain brings it to a set level, as the tube's own brightness control does.
+const char* const kNightVertex = R"(
+uniform sampler2D u_source;
+uniform float _LuminanceThreshold;
+uniform float _ColorAmplification;
+out vec2 v_uv;
+flat out float v_gain;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  v_uv = p * 0.5 + 0.5;
+  float mean = 0.0;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 6; ++j) {
+      vec3 c = textureLod(u_source, vec2((float(i) + 0.5) / 8.0, 0.15 + 0.7 * (float(j) + 0.5) / 6.0), 0.0).rgb;
+      float l = dot(c, vec3(0.299, 0.587, 0.114));
+      mean += l * l;
+    }
+  mean /= 48.0;
+  // A darker field is amplified more, up to the tube's limit; daylight passes almost as it is.
+  float target = clamp(_LuminanceThreshold, 0.05, 0.9);
+  v_gain = clamp(target / max(mean, 1e-6), 1.0, 80.0 * max(_ColorAmplification, 0.1));
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
 const char* const kNightFragment = R"(
+flat in float v_gain;
 uniform float _LuminanceThreshold;
 uniform float _LightTreshold;
+
+// The light on the photocathode at `uv`, linear.
+float Photons(vec2 uv) {
+  float l = Luminance(texture(u_source, uv).rgb);
+  return l * l;
+}
+
 void main() {
-  vec3 c = texture(u_source, v_uv).rgb;
-  float lum = Luminance(c);
-  // The intensifier lifts the dark and saturates softly; lights above the threshold bloom.
-  float lifted = 1.0 - exp(-lum * max(_ColorAmplification, 0.1) / max(_LuminanceThreshold * 4.0, 0.05));
-  float bloom = 0.0;
-  for (int i = -2; i <= 2; ++i)
-    for (int j = -2; j <= 2; ++j) {
-      vec2 o = vec2(float(i), float(j)) * u_texelSize * 3.0;
-      bloom += max(Luminance(texture(u_source, v_uv + o).rgb) - _LightTreshold * 3.0, 0.0);
+  // The tube resolves a little less than the screen: a soft cross of five taps.
+  vec2 t = u_texelSize;
+  float light = Photons(v_uv) * 0.5 +
+                (Photons(v_uv + vec2(t.x, 0.0)) + Photons(v_uv - vec2(t.x, 0.0)) + Photons(v_uv + vec2(0.0, t.y)) +
+                 Photons(v_uv - vec2(0.0, t.y))) * 0.125;
+  float signal = light * v_gain;
+  // The screen saturates softly: shapes stay readable from the shadows to the lit ground.
+  float b = signal / (signal + 0.5);
+  // Bright points (a lamp, a fire, a muzzle) spill over the screen round them in a halo. Each
+  // tap sits between four pixels, so that together they cover every pixel of an 8 px square.
+  float limit = 1.0 + 12.0 * max(_LightTreshold, 0.0);
+  float halo = 0.0;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      vec2 d = vec2(float(i), float(j)) * 2.0 - 3.5;
+      float w = exp(-dot(d, d) / 12.0);
+      halo += max(Photons(v_uv + d * t) * v_gain - limit, 0.0) * w;
     }
-  float l = clamp(lifted + bloom * 0.04, 0.0, 1.0);
-  l *= 0.85 + 0.45 * Grain(v_uv);
-  l *= Vignette(v_uv);
-  o_color = vec4(vec3(0.10, 1.0, 0.28) * l + vec3(0.0, 0.03, 0.0), 1.0);
+  b += 1.0 - exp(-halo * 0.15);
+  // Grain: the tube's scintillation, new at every pixel and frame; the fewer the photons the
+  // more it shows, and the higher the gain the stronger.
+  vec2 pixel = floor(v_uv / t);
+  float g = fract(sin(dot(pixel + fract(u_time * vec2(0.131, 0.173)) * 311.0, vec2(12.9898, 78.233))) * 43758.5453);
+  g = (g + fract(g * 91.7)) - 1.0;
+  float amount = clamp(0.03 + 0.022 * log2(v_gain), 0.03, 0.22);
+  b += g * amount * (0.5 + 0.7 * sqrt(clamp(b, 0.0, 1.0)));
+  b = clamp(b, 0.0, 1.0) * Vignette(v_uv);
+  // The phosphor: dark shadows, a pale yellow-green in the middle, near white where it is full.
+  float shown = smoothstep(0.0, 1.0, pow(b, 0.85));
+  vec3 phosphor = mix(vec3(0.01, 0.025, 0.015), vec3(0.50, 0.72, 0.46), smoothstep(0.0, 0.6, shown));
+  phosphor = mix(phosphor, vec3(0.92, 1.0, 0.88), smoothstep(0.55, 1.0, shown));
+  o_color = vec4(phosphor, 1.0);
 }
 )";
 
 const char* const kThermalWhiteFragment = R"(
 void main() {
+  // White hot: the land in dim greys, bodies near white; the sensor's gain sets the spread.
   float h = Heat(v_uv);
-  h = clamp((h - 0.32) * (1.0 + 2.0 * _ColorAmplification) + 0.32, 0.0, 1.0);
-  h += 0.05 * Grain(v_uv);
-  o_color = vec4(vec3(h) * Vignette(v_uv), 1.0);
+  h = clamp((h - 0.06) * (1.0 + 0.8 * _ColorAmplification) / 0.8, 0.0, 1.0);
+  h = pow(h, 1.1) + 0.035 * Grain(v_uv);
+  o_color = vec4(vec3(clamp(h, 0.0, 1.0)) * Vignette(v_uv), 1.0);
 }
 )";
 
@@ -400,7 +459,7 @@ void AddOpticsShaders(ShaderLibrary& library) {
   library.Add("optics/reticle", kReticleVertex, kReticleFragment);
   library.Add("optics/thermal", kThermalVertex, kThermalFragment);
   const std::string common = kVisionCommon;
-  library.AddEffect("Hidden/NightVision", common + kNightFragment);
+  library.Add("Hidden/NightVision", kNightVertex, common + kNightFragment, true);
   library.AddEffect("Hidden/ThermalVision", common + kThermalWhiteFragment);
   library.AddEffect("Hidden/ThermalVision2", common + kThermalPaletteFragment);
   library.AddEffect("optics/lens_night", kLensNightFragment);

@@ -503,7 +503,6 @@ bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& ma
 }
 
 void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky) {
-  (void)camera;
   UploadFrame(scene, pass);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, (_shadowActive && _shadowMap ? _shadowMap : _noShadow)->DepthTexture()->Name());
@@ -547,7 +546,11 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
       glStencilMask(0);
     }
     const Material& skyMaterial = scene.sky != nullptr ? *scene.sky : *_skyMaterial;
-    if (const Shader* shader = _shaders.Get(skyMaterial.shader, skyMaterial.Keywords())) {
+    // Under a replacement program (a thermal picture) the sky is drawn as it would read there:
+    // its variant REPLACED writes a level with alpha 0, as the replaced things do.
+    std::vector<std::string> skyKeywords = skyMaterial.Keywords();
+    if (!camera.replacementShader.empty()) skyKeywords.emplace_back("REPLACED");
+    if (const Shader* shader = _shaders.Get(skyMaterial.shader, skyKeywords)) {
       _device.SetState(
           {.blend = BlendMode::Opaque, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None});
       shader->Use();

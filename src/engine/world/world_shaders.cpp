@@ -70,20 +70,21 @@ void main() {
   }
   float slope = 1.0 - n.y;
 
-  vec3 lush = vec3(0.17, 0.24, 0.09);
-  vec3 dry = vec3(0.34, 0.32, 0.18);
+  // Meadow greens lean to olive: under a strong sun and the tone curve a purer green reads as lime.
+  vec3 lush = vec3(0.15, 0.195, 0.085);
+  vec3 dry = vec3(0.31, 0.29, 0.175);
   if (Season.y > 0.0) {
     lush = mix(lush, vec3(0.44, 0.37, 0.15), Season.y);
     dry = mix(dry, vec3(0.56, 0.42, 0.20), Season.y);
   } else {
-    lush = mix(lush, vec3(0.22, 0.40, 0.10), -Season.y);
+    lush = mix(lush, vec3(0.18, 0.30, 0.09), -Season.y);
   }
   float patchy = smoothstep(0.30, 0.72, broad * 0.65 + mid * 0.35);
   vec3 albedo = mix(lush, dry, patchy);
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
   // Kept ground: even, mown stripes.
   float stripes = 0.5 + 0.5 * sin(xz.y * 0.52);
-  vec3 mown = mix(vec3(0.21, 0.31, 0.10), vec3(0.26, 0.36, 0.12), stripes) * (0.9 + 0.2 * fine);
+  vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Bare rock where it is steep, scree and thin grass high up.
@@ -181,7 +182,13 @@ void main() {
   float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 7.0);
   if (up < 0.0) haze = 1.0;
   sky = mix(sky, FogColorToward(d), haze * u_fogShape.z * (0.75 + 0.25 * Clouds.x));
+#ifdef REPLACED
+  // In a heat picture the clear sky is the coldest thing; cloud and the low haze a little warmer.
+  float warm = 0.02 + 0.08 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0) + 0.1 * cloud;
+  o_color = vec4(vec3(warm), 0.0);
+#else
   o_color = vec4(ToneCurve(sky), 1.0);
+#endif
 }
 )";
 

@@ -147,7 +147,7 @@ TEST_F(VisionTest, TheRangeReadoutShowsTheDistanceNotWhereTheHitLies) {
   EXPECT_EQ(text.Text(), "RNG -");
 }
 
-TEST_F(VisionTest, ThePicturesShowNightInGreenAndHeatInWhite) {
+TEST_F(VisionTest, TheNightIsLiftedInPaleGreenWithHalosAndHeatShowsWhiteUnderAColdSky) {
   if (!stage.CanDraw()) GTEST_SKIP() << "no GL here";
   ostov::Object& eye = stage.MainCamera();
   auto* camera = eye.GetComponent<ostov::Camera>();
@@ -155,6 +155,7 @@ TEST_F(VisionTest, ThePicturesShowNightInGreenAndHeatInWhite) {
   camera->Background = ostov::Color(0.05F, 0.05F, 0.05F);
   ostov::Object& warm = stage.Board({-3, -1}, {-1, 1}, 10);
   ostov::Object& cold = stage.Board({1, -1}, {3, 1}, 10);
+  stage.Board({-0.1F, -3.1F}, {0.1F, -2.9F}, 10);  // a lamp, a pixel or two across
   auto hot = warm.GetComponent<ostov::MeshRenderer>()->Materials[0];
   hot->SetTag("Thermal", "Hot");
   hot->SetFloat("_ThermalMax", 1);
@@ -166,17 +167,24 @@ TEST_F(VisionTest, ThePicturesShowNightInGreenAndHeatInWhite) {
 
   ostov::Image image = stage.Draw(64, 64);
   const ostov::Rgba8 dark = image.At(32, 8), grey = image.At(48, 32);
-  EXPECT_GT(dark.g, dark.r);  // the night lifts the dark into green
-  EXPECT_GT(grey.g, 2 * grey.r);
-  EXPECT_GT(grey.g, dark.g);
+  EXPECT_GT(dark.g, dark.r);  // the dark is lifted into the phosphor's green
+  EXPECT_GT(dark.g, 12);
+  EXPECT_GT(grey.g, dark.g + 60) << "a dim board stands out from the dark";
+  EXPECT_GE(grey.g, grey.r);
+  EXPECT_GT(grey.r, grey.g / 2) << "pale phosphor, not a saturated green";
+  // The lamp spills a halo a few pixels round it; the same dark as far from the centre, above,
+  // has none.
+  EXPECT_GT(image.At(35, 49).g, image.At(35, 14).g + 25);
 
   night.SetEnabled(false);
   thermal.SetEnabled(true);
+  camera->Clear = ostov::ClearMode::Sky;
   image = stage.Draw(64, 64);
-  const ostov::Rgba8 body = image.At(16, 32), stone = image.At(48, 32);
+  const ostov::Rgba8 body = image.At(16, 32), stone = image.At(48, 32), sky = image.At(32, 2);
   EXPECT_GT(body.r, 200);  // white hot
   EXPECT_LT(stone.r, body.r - 80);
   EXPECT_EQ(stone.r, stone.g);  // grey, not coloured
+  EXPECT_LT(sky.r, 15) << "the open sky is cold";
 }
 
 // The binoculars' night picture: a round green field, the housing dark past its rim; the
