@@ -163,6 +163,8 @@ TEST_F(VisionTest, TheNightIsLiftedInPaleGreenWithHalosAndHeatShowsWhiteUnderACo
   auto& night = eye.AddComponent<Nightvision>();
   auto& thermal = eye.AddComponent<ThermalVision>();
   thermal.SetEnabled(false);
+  // A dim night: the grey board and the lamp alone; a white board would set the gain by itself.
+  warm.SetActive(false);
   stage.Step();
 
   ostov::Image image = stage.Draw(64, 64);
@@ -177,6 +179,7 @@ TEST_F(VisionTest, TheNightIsLiftedInPaleGreenWithHalosAndHeatShowsWhiteUnderACo
   EXPECT_GT(image.At(35, 49).g, image.At(35, 14).g + 25);
 
   night.SetEnabled(false);
+  warm.SetActive(true);
   thermal.SetEnabled(true);
   camera->Clear = ostov::ClearMode::Sky;
   image = stage.Draw(64, 64);
