@@ -384,7 +384,7 @@ void main() {
   vec2 pixel = floor(v_uv / t);
   float g = fract(sin(dot(pixel + fract(u_time * vec2(0.131, 0.173)) * 311.0, vec2(12.9898, 78.233))) * 43758.5453);
   g = (g + fract(g * 91.7)) - 1.0;
-  float amount = clamp(0.03 + 0.022 * log2(v_gain), 0.03, 0.22);
+  float amount = clamp(0.02 + 0.011 * log2(v_gain), 0.02, 0.12);
   b += g * amount * (0.5 + 0.7 * sqrt(clamp(b, 0.0, 1.0)));
   b = clamp(b, 0.0, 1.0) * Vignette(v_uv);
   // The phosphor: dark shadows, a pale yellow-green in the middle, near white where it is full.
