@@ -88,9 +88,11 @@ void main() {
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Bare rock where it is steep, scree and thin grass high up.
-  vec3 rock = mix(vec3(0.30, 0.29, 0.27), vec3(0.45, 0.43, 0.40), mid) * (0.8 + 0.35 * fine);
+  vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine);
   float high = smoothstep(450.0, 1000.0, v_world.y + (broad - 0.5) * 300.0);
-  float rocky = smoothstep(0.2, 0.42, slope + (mid - 0.5) * 0.2 + high * 0.3);
+  // A wide, noisy change from grass to rock: a narrow one picks out every ledge of the ridged
+  // slopes as a band, and the mountains look stepped.
+  float rocky = smoothstep(0.14, 0.52, slope + (mid - 0.5) * 0.35 + (broad - 0.5) * 0.12 + high * 0.3);
   albedo = mix(albedo, rock, rocky);
   vec3 dirt = mix(vec3(0.45, 0.39, 0.29), vec3(0.56, 0.50, 0.39), fine);
   albedo = mix(albedo, dirt, paint.r);
