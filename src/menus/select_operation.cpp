@@ -97,6 +97,7 @@ void SelectOperationScript::Start() {
     } else {
       ApplyCampaignLocks();
     }
+    ChooseTheTileThatIsOn();
   }
   VerifyVoiteAfterGame();
   SceneHelper::ShowErrorLoadBrenvarScene();
@@ -116,6 +117,16 @@ void SelectOperationScript::ApplyCampaignLocks() {
   lock(BerkinoBlockPostLevel2Toggle, done("Kelmor1") && done("Kelmor2") && done("Kelmor3"));
 }
 
+void SelectOperationScript::ChooseTheTileThatIsOn() {
+  // The screen opens with its first entry on, so that its start button launches what is shown.
+  for (const Choice& c : kChoices)
+    if (ostov::Toggle* toggle = (this->*(c.Toggle)).Get(); toggle != nullptr && toggle->IsOn()) {
+      // As if it had been tapped: the preview plays and the description panel fills.
+      toggle->OnValueChanged.Invoke(true);
+      return;
+    }
+}
+
 void SelectOperationScript::Motor(int operation) {
   const auto op = static_cast<Op>(operation);
   clickType = op;
@@ -128,6 +139,7 @@ void SelectOperationScript::Motor(int operation) {
     return;
   }
   thenSelectOperationClick = choice->Action;
+  _isChosen = true;
   DirectorField director = choice->Director;
   if (op == Op::RandomNetworkFlagCapure && ostov::Random::Shared().Range(0, 2) == 1)
     director = &SelectOperationScript::Berkino2Director;
@@ -184,7 +196,9 @@ void SelectOperationScript::StopMotor() {
     if (video != nullptr) video->SetActive(false);
 }
 
-void SelectOperationScript::CleclLevel() { Click(static_cast<int>(thenSelectOperationClick)); }
+void SelectOperationScript::CleclLevel() {
+  if (_isChosen) Click(static_cast<int>(thenSelectOperationClick));
+}
 
 void SelectOperationScript::ClickAfterSelectAmmo() { Click(GameSettings::ClickDirection); }
 
@@ -200,6 +214,10 @@ void SelectOperationScript::BundleEventManager_NotEnoughDiskSpace() {
 }
 
 void SelectOperationScript::Click(int clickDirection) {
+  // A second press while the first launch waits for the internet check or for the scene switch
+  // would launch twice.
+  if (_launching) return;
+  _launching = true;
   StartRoutine(Launch(static_cast<ClickDirection>(clickDirection)));
 }
 
@@ -209,7 +227,10 @@ void SelectOperationScript::VerifyVoiteAfterGame() {
   VoiteCounter counter;
   if (counter.IsVoite()) return;
   const int attempt = counter.VoiteCounterLoad();
-  if (attempt == 4 || attempt == 10 || attempt == 30 || attempt == 90) MessageWindowForVoite(attempt);
+  // Without a store page both answers of the prompt lead nowhere (the in-app dialog falls back on
+  // the page), so the player is not asked; the count goes on for a build that has one.
+  const bool asked = attempt == 4 || attempt == 10 || attempt == 30 || attempt == 90;
+  if (asked && !VoiteCounter::StorePageAddress.empty()) MessageWindowForVoite(attempt);
   counter.VoiteCounterIncrement();
 }
 

@@ -192,8 +192,11 @@ class SelectOperationScript : public SyncContext {
   void StartMotor(const ostov::Handle<ostov::Director>& director);
   void StopMotor();
   void ApplyCampaignLocks();
+  void ChooseTheTileThatIsOn();
 
   NetworkVerify _netVerify;
+  bool _isChosen = false;   // an operation is chosen: the start button has something to launch
+  bool _launching = false;  // a launch runs or waits for the internet check
 };
 
 }  // namespace talvorek

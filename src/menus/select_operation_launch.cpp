@@ -12,6 +12,7 @@
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
+#include "engine/base/log.h"
 #include "menus/ammo_panel.h"
 #include "missions/level.h"
 #include "sport/participation_limit.h"
@@ -281,13 +282,21 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
       SceneHelper::LoadBrenvarLevel("PracticeShoting");
       break;
   }
+  // Refused, offline or nothing to load: the screen stays and its start button works again.
+  const SceneHelper* service = SceneHelper::Instance();
+  _launching = service != nullptr && !service->DoneLoading();
 }
 
 ostov::Routine SelectOperationScript::LaunchNetworkMap() {
   bool online = false;
   if (_netVerify.IsNetworkConnect()) {
-    auto probe = ostov::Await(_netVerify.CheckInternetConnectionAsync());
-    online = co_await probe;
+    try {
+      auto probe = ostov::Await(_netVerify.CheckInternetConnectionAsync());
+      online = co_await probe;
+    } catch (const std::exception& e) {
+      ostov::Log::Warning("The internet check failed: {}", e.what());
+      online = false;
+    }
   }
   if (!online) {
     ShowError(NoNetworkText, *this);

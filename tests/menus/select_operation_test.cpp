@@ -14,6 +14,7 @@
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
 #include "core/window_fixture.h"
+#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
@@ -24,6 +25,7 @@
 #include "menus/statistic_client.h"
 #include "menus/voite_counter.h"
 #include "sport/messages/tournament_type.h"
+#include "sport/network_verify.h"
 #include "sport/participation_limit.h"
 #include "sport/sport_shoting.h"
 #include "sport/tournament_state.h"
@@ -59,6 +61,7 @@ class SelectOperationTest : public testing::WindowTest {
     GameSettings::AllowingRifles = AllowingRifles::None;
     GameSettings::ClickDirection = 0;
     VoiteCounter::IsVerifyVoiteAfterGame = false;
+    VoiteCounter::StorePageAddress.clear();
     SportShoting::Level = 0;
     AmmoPanel::Default();
   }
@@ -141,11 +144,25 @@ TEST_F(SelectOperationTest, CampaignLocksFollowTheCompletedLevels) {
   EXPECT_FALSE(later.BerkinoBlockPostLevelToggle->Interactable());
 }
 
-TEST_F(SelectOperationTest, StartWithoutAChoiceLaunchesTheFirstCampaignMap) {
-  auto& screen = Screen();
+TEST_F(SelectOperationTest, TheStartButtonLaunchesTheEntryTheScreenOpensWithAndNothingWithoutOne) {
+  auto& bare = Screen();
+  bare.CleclLevel();
+  Frame();
+  EXPECT_TRUE(Loads().empty()) << "with nothing chosen nothing is launched";
+
+  auto& object = engine.GetWorld().CreateObject("Practice");
+  object.AddComponent<ostov::UiRect>();
+  auto& screen = object.AddComponent<SelectOperationScript>();
+  screen.IsRealToggle = true;
+  auto& first = engine.GetWorld().CreateObject("PracticeShoting2").AddComponent<ostov::Toggle>();
+  first.SetIsOnWithoutNotify(true);
+  first.OnValueChanged.AddListener([&screen](bool) { screen.PracticeShoting2(); });
+  screen.PracticeShoting2Toggle = ostov::Handle<ostov::Toggle>(&first);
+  Frame();
+  EXPECT_EQ(screen.thenSelectOperationClick, Act::PracticeShoting2) << "the tile that is on is chosen";
   screen.CleclLevel();
   Frame();
-  EXPECT_EQ(Loads(), std::vector<std::string>{"load async Kelmor0"});
+  EXPECT_EQ(Loads(), std::vector<std::string>{"load async AmmoSelect"});
 }
 
 TEST_F(SelectOperationTest, ChoosingAnOperationSetsWhatTheStartButtonLaunches) {
@@ -217,6 +234,26 @@ TEST_F(SelectOperationTest, TheNetworkMapNeedsTheInternet) {
   EXPECT_TRUE(Loads().empty());
   ASSERT_EQ(Windows().size(), 1U);
   EXPECT_EQ(Windows()[0]->Content->Text(), "Не удалось подключиться к сети. Проверьте сетевые настройки.");
+  engine.GetWorld().Destroy(Windows()[0]->GetObject());
+  Frame();
+  screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
+  Frame();
+  EXPECT_EQ(Windows().size(), 1U) << "refused, the button works again";
+}
+
+TEST_F(SelectOperationTest, ASecondPressWhileTheInternetCheckWaitsLaunchesNothingMore) {
+  auto http = std::make_unique<ostov::FakeHttpClient>();
+  http->Reachable = true;
+  http->Answers[NetworkVerify::ProbeAddress] = {200, "up", ""};
+  auto* fake = http.get();
+  ostov::HttpClient::Install(std::move(http));
+  auto& screen = Screen();
+  screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
+  screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(fake->Requests.size(), 1U);
+  EXPECT_EQ(Loads(), std::vector<std::string>{"load async AmmoSelect"});
+  ostov::HttpClient::Install(std::make_unique<ostov::FakeHttpClient>());
 }
 
 TEST_F(SelectOperationTest, DescriptionFollowsTheChosenOperation) {
@@ -250,7 +287,17 @@ TEST_F(SelectOperationTest, DescriptionFollowsTheChosenOperation) {
   EXPECT_EQ(label.Text(), "") << "a campaign operation has no description";
 }
 
-TEST_F(SelectOperationTest, TheRatingPromptComesOnTheFifthReturn) {
+TEST_F(SelectOperationTest, TheRatingPromptComesOnTheFifthReturnWhenThereIsAStorePage) {
+  VoiteCounter::StorePageAddress.clear();
+  for (int ret = 1; ret <= 5; ++ret) {
+    VoiteCounter::IsVerifyVoiteAfterGame = true;
+    EXPECT_FALSE(Screen()._isMessVoite) << "no page to rate on, no prompt; return " << ret;
+  }
+  EXPECT_FALSE(VoiteCounter().IsVoite());
+  EXPECT_EQ(VoiteCounter().VoiteCounterLoad(), 5);
+
+  ostov::Preferences::Shared().DeleteAll();
+  VoiteCounter::StorePageAddress = "https://store.invalid/talvorek";
   ostov::Preferences::Shared().SetString("VoiteCounter", "-3");
   for (int ret = 1; ret <= 5; ++ret) {
     VoiteCounter::IsVerifyVoiteAfterGame = true;
