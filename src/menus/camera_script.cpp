@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
+#include "menus/scene_behaviours.h"
 
 namespace talvorek {
 
@@ -28,15 +29,10 @@ CameraScript::Rect CameraScript::Letterbox(float aspect) {
 
 void CameraScript::Start() {
   // The device turns with the player between the two landscape sides; that is the window's
-  // business on this platform, so only the picture's shape is kept here.
+  // business on this platform, so only the picture's shape is kept here, now and after each
+  // change of the window that the screen's resize notice reports.
   UpdateCameraRect(0, 0, false);
-}
-
-void CameraScript::Update() {
-  const ostov::UiSystem* ui = ostov::UiSystem::Of(GetWorld());
-  if (ui == nullptr) return;
-  const ostov::Vec2 screen = ui->ScreenSize();
-  if (screen.y > 0 && screen.x / screen.y != _lastAspect) UpdateCameraRect(0, 0, false);
+  WindowChange::Listen(*this, [this] { WindowSizeChanged(); });
 }
 
 void CameraScript::UpdateCameraRect(float width, float heigt, bool isUse) {
@@ -48,7 +44,6 @@ void CameraScript::UpdateCameraRect(float width, float heigt, bool isUse) {
     const ostov::UiSystem* ui = ostov::UiSystem::Of(GetWorld());
     if (ui == nullptr || ui->ScreenSize().y <= 0) return;
     aspect = ui->ScreenSize().x / ui->ScreenSize().y;
-    _lastAspect = aspect;
   }
   const Rect rect = Letterbox(aspect);
   if (auto* camera = GetObject().GetComponent<ostov::Camera>())

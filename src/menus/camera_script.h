@@ -40,10 +40,6 @@ class CameraScript : public ostov::Component {
 
  protected:
   void Start() override;
-  void Update() override;
-
- private:
-  float _lastAspect = 0;
 };
 
 // Components of the object, looked up on first read and kept; a write replaces the kept one.

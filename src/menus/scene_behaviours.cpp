@@ -83,6 +83,11 @@ void AspectCameraScript::UpdateCameraRect(float width, float heigt, bool isUse) 
   if (auto* camera = GetObject().GetComponent<ostov::Camera>()) camera->Viewport = CornerRect(aspect);
 }
 
+void AspectCameraScript::Start() {
+  UpdateCameraRect(0, 0, false);
+  WindowChange::Listen(*this, [this] { Application_windowSizeChanged(0, 0); });
+}
+
 void CameraZoom::Start() {
   if (auto* camera = GetObject().GetComponent<ostov::Camera>()) camera->FieldOfView = FieldOfView;
 }
@@ -90,6 +95,15 @@ void CameraZoom::Start() {
 void Destroy::Update() {
   _left -= Clock().DeltaTime;
   if (_left <= 0) GetWorld().Destroy(GetObject());
+}
+
+void WindowChange::Listen(ostov::Component& owner, std::function<void()> call) {
+  WindowChange* notice = Instance();
+  if (notice == nullptr) return;
+  notice->windowResizeEvent.emplace_back(
+      [alive = ostov::Handle<ostov::Component>(&owner), call = std::move(call)](float, float) {
+        if (alive) call();
+      });
 }
 
 void WindowChange::LateUpdate() {

@@ -47,7 +47,7 @@ class AspectCameraScript : public ostov::Component {
   void PlaginExecute_OnWindowsSizeChange(int, int) { UpdateCameraRect(0, 0, false); }
 
  protected:
-  void Start() override { UpdateCameraRect(0, 0, false); }
+  void Start() override;
 };
 
 class CameraZoom : public ostov::Component {
@@ -80,6 +80,9 @@ class WindowChange : public ostov::Component {
   // Told the new width and height (reference units) whenever the rectangle changes size.
   using OnWindowResize = std::function<void(float, float)>;
   std::vector<OnWindowResize> windowResizeEvent;
+
+  // Runs `call` after each change while `owner` lives; nothing in a scene without the notice.
+  static void Listen(ostov::Component& owner, std::function<void()> call);
 
  protected:
   void Awake() override { instance = ostov::Handle<WindowChange>(this); }

@@ -6,9 +6,11 @@
 #include "core/messages/message.h"
 #include "core/weapon_state.h"
 #include "core/window_fixture.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 #include "menus/button_script.h"
 #include "menus/camera_script.h"
 #include "menus/help_info.h"
@@ -72,6 +74,35 @@ TEST(MenuCamera, CornerCameraFollowsTheScreenShape) {
   EXPECT_NEAR(square.y, 0.625, 1e-5);
   EXPECT_NEAR(square.z, 0.36, 1e-5);
   EXPECT_NEAR(square.w, 0.75, 1e-5);
+}
+
+TEST_F(MenuBehavioursTest, TheMenuCamerasFollowTheWindowThroughItsResizeNotice) {
+  ui.SetScreenSize({1024, 768});
+  auto& canvas = engine.GetWorld().CreateObject("Canvas");
+  canvas.AddComponent<ostov::UiCanvas>();
+  canvas.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+  canvas.AddComponent<WindowChange>();
+  auto& menu = engine.GetWorld().CreateObject("MenuCamera");
+  auto& menuCamera = menu.AddComponent<ostov::Camera>();
+  menu.AddComponent<CameraScript>();
+  auto& corner = engine.GetWorld().CreateObject("CornerCamera");
+  auto& cornerCamera = corner.AddComponent<ostov::Camera>();
+  corner.AddComponent<AspectCameraScript>();
+  corner.AddComponent<CameraZoom>();
+  Frame();
+  const auto expect = [&](float aspect) {
+    const auto box = CameraScript::Letterbox(aspect);
+    EXPECT_NEAR(menuCamera.Viewport.x, box.x, 1e-4F);
+    EXPECT_NEAR(menuCamera.Viewport.w, box.height, 1e-4F);
+    EXPECT_NEAR(cornerCamera.Viewport.x, AspectCameraScript::CornerRect(aspect).x, 1e-4F);
+  };
+  expect(1024.0F / 768);
+  EXPECT_FLOAT_EQ(cornerCamera.FieldOfView, CameraZoom::FieldOfView);
+
+  ui.SetScreenSize({1280, 720});
+  Frame();
+  Frame();
+  expect(1280.0F / 720);  // the notice told both cameras of the new shape
 }
 
 TEST(MenuBehaviours, ActivitiesHandOutCartridgesByRifle) {
