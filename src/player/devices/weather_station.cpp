@@ -48,16 +48,22 @@ void RotateFanScript::Start() {
   SetText(_windsTextMesh, "0.0");
   _windspogr = ostov::Random::Shared().Range(-7, 7);
   _windspogrFact = float(double(_windspogr) * 0.1 * 2);
-  const auto& weather = WeaponState::Environment;
-  if (weather && WeaponState::CurrentMeteoType != MeteoEnum::ZeroMeteo) {
-    SetText(_temretureTextMesh, ostov::FormatPattern(weather->Temp(), "0.0") + "°C");
-    SetText(_altTextMesh, ostov::FormatPattern(weather->Alt(), "0.0") + "mm");
-    SetText(_psiTextMesh, ostov::FormatPattern(weather->Psi(), "0") + "%");
-  }
+  ShowWeather();
   ChangeDeviceState();
   if (WeaponState::CurrentMeteoType != MeteoEnum::MeteoWithBallisticCalc) {
     if (ostov::Object* button = ModeButton.Get()) button->SetActive(false);
   }
+}
+
+void RotateFanScript::ShowWeather() {
+  // Written once, from the scene's weather; a station held before the scene has its weather
+  // shows it as soon as the weather is there, rather than its blank screen.
+  const auto& weather = WeaponState::Environment;
+  if (_weatherShown || !weather || WeaponState::CurrentMeteoType == MeteoEnum::ZeroMeteo) return;
+  _weatherShown = true;
+  SetText(_temretureTextMesh, ostov::FormatPattern(weather->Temp(), "0.0") + "°C");
+  SetText(_altTextMesh, ostov::FormatPattern(weather->Alt(), "0.0") + "mm");
+  SetText(_psiTextMesh, ostov::FormatPattern(weather->Psi(), "0") + "%");
 }
 
 const std::string& RotateFanScript::CurrentFanClip() const {
@@ -72,6 +78,7 @@ void RotateFanScript::SetFanSpeed(float speed) {
 }
 
 void RotateFanScript::Update() {
+  ShowWeather();
   const auto& weather = WeaponState::Environment;
   if (nextVerify <= 0 || !weather) return;
   nextVerify -= Clock().DeltaTime;

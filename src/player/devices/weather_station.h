@@ -56,14 +56,16 @@ class RotateFanScript : public ostov::Component {
  private:
   const std::string& CurrentFanClip() const;
   void SetFanSpeed(float speed);
+  void ShowWeather();
 
   ostov::Handle<ostov::Camera> _mainCamera;
   float _correctSpeed = 0;  // fan clip speed: the wind along the view / 5
   ostov::Handle<ostov::ClipPlayer> _animtion;
   std::string _fanAnimName = "RotateFan";
   std::string _fanAnimNameForward = "RotateFanForward";
-  int _windspogr = 0;        // reading error step, -7..6
-  float _windspogrFact = 0;  // m/s: step x 0.2
+  int _windspogr = 0;          // reading error step, -7..6
+  float _windspogrFact = 0;    // m/s: step x 0.2
+  bool _weatherShown = false;  // temperature, pressure and humidity are on the screen
 };
 
 // The weather station's mode button: a tap that finds it within 2 m of the camera on the layer

@@ -30,7 +30,8 @@ struct Station {
   ostov::Object* button = nullptr;
 
   // A station 0.4 m in front of the eye, which looks along +z; the wind blows along `wind`.
-  explicit Station(MeteoEnum kind, ostov::Vec3 windVector = {0, 0, 5}) {
+  // Without `weather` the scene has none yet when the station starts.
+  explicit Station(MeteoEnum kind, ostov::Vec3 windVector = {0, 0, 5}, bool weather = true) {
     WeaponState::CurrentMeteoType = kind;
     WeaponState::Environment = std::make_shared<BaseEnvironment>();
     WeaponState::Environment->SetSpeedWindVector(windVector);
@@ -61,6 +62,7 @@ struct Station {
     fan->_temretureTextMesh = temperature;
     fan->_psiTextMesh = humidity;
     body.AddComponent<ButtonClick>().RotateFanScript = fan;
+    if (!weather) WeaponState::Environment.reset();
     body.SetActive(true);
     stage.Step();
   }
@@ -125,6 +127,14 @@ TEST(WeatherStation, ShowsTheWeatherOnceAndTheModeButtonOnlyOnTheCalculatorModel
 
   Station calc(MeteoEnum::MeteoWithBallisticCalc);
   EXPECT_TRUE(calc.button->ActiveSelf());
+
+  Station early(MeteoEnum::SimpleMeteo, {0, 0, 5}, false);
+  EXPECT_EQ(early.temperature->Text(), "--.-") << "nothing to show before the scene has its weather";
+  WeaponState::Environment = std::make_shared<BaseEnvironment>();
+  WeaponState::Environment->SetTemp(-4);
+  early.stage.Step();
+  EXPECT_EQ(early.temperature->Text(), "-4.0°C") << "the scene's weather, as soon as it is there";
+  EXPECT_EQ(early.humidity->Text(), "55%");
 }
 
 TEST(WeatherStation, TheModeButtonSwitchesScreensWhenTappedWithinReach) {
