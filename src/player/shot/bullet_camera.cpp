@@ -22,6 +22,7 @@ constexpr float kSpinDegreesPerJoule = -23;  // the drawn bullet's spin, degrees
 constexpr float kBehindAtTarget = 2;         // m behind the impact
 constexpr float kBulletHalfLength = 0.02F;   // m
 constexpr const char* kFireCanvas = "FireCanvas";
+constexpr const char* kOverlayTag = "HudOverlay";  // hidden while the camera flies, as the HUD is
 const ostov::Vec3 kUp(0, 1, 0);
 const ostov::Vec3 kDown(0, -1, 0);
 
@@ -102,6 +103,9 @@ void BulletCamera::EnabledDisabled(bool enable) {
       auto* canvas = object->Name == kFireCanvas ? object->GetComponent<ostov::UiCanvas>() : nullptr;
       if (canvas != nullptr ? canvas->Enabled() : object->ActiveSelf()) _hiddenHud.emplace_back(object);
     }
+    // A mission's or a course's own lines over the shooting screen go with the HUD.
+    for (ostov::Object* object : GetWorld().FindWithTag(kOverlayTag))
+      if (object->ActiveSelf()) _hiddenHud.emplace_back(object);
   }
   for (const auto& handle : _hiddenHud) {
     ostov::Object* object = handle.Get();

@@ -99,6 +99,8 @@ TEST(BulletCamera, ACameraFirstWokenByARunFollowsAndGivesBackOnlyWhatItHid) {
   ostov::Object& shown = world.CreateObject("LongPanel");
   ostov::Object& unused = world.CreateObject("ShortPanel");
   unused.SetActive(false);
+  ostov::Object& task = world.CreateObject("Task");
+  task.Tags.push_back("HudOverlay");
   ostov::Object& cameraObject = world.CreateObject("BulletCamera");
   cameraObject.SetActive(false);  // never started before its first run
   cameraObject.AddComponent<ostov::Camera>();
@@ -114,8 +116,10 @@ TEST(BulletCamera, ACameraFirstWokenByARunFollowsAndGivesBackOnlyWhatItHid) {
   stage.Step();
   EXPECT_TRUE(cameraObject.ActiveSelf()) << "it does not switch itself off in the middle of its run";
   EXPECT_FALSE(shown.ActiveSelf());
+  EXPECT_FALSE(task.ActiveSelf()) << "a mission's task line goes with the HUD";
   camera.DeactiveForce();
   EXPECT_TRUE(shown.ActiveSelf());
+  EXPECT_TRUE(task.ActiveSelf());
   EXPECT_FALSE(unused.ActiveSelf()) << "a panel that was not shown stays hidden";
 }
 
