@@ -96,7 +96,7 @@ void Tournament::InitializeUi() {
   for (const auto& o : rig->EnabledWhenNetowrk)
     if (ostov::Object* object = o.Get()) object->SetActive(false);
   ShootingRelay::Install(*this);
-  SwitchMoveAndOtherControls(rig, false, false);
+  SwitchMoveAndOtherControls(rig, false, true);
   rig->Freeze(false, false);
 }
 

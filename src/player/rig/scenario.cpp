@@ -299,7 +299,9 @@ void FirstPersonSniper::SwitchPlayerMode(bool enable) {
 
 void FirstPersonSniper::SwitchToogleGroupRifle(bool enable) {
   _enableToogleRifle = _enableToogleMeteo = _enableToogleBinocle = enable;
-  if (ostov::Object* o = rig::FindByTag(GetWorld(), "ToogleGroupRifle", true)) o->SetActive(enable);
+  // Both panels carry the device toggles: the one not in use must not bring them back.
+  for (ostov::Object* o : GetWorld().FindWithTag("ToogleGroupRifle", true))
+    if (!rig::IsGoing(*o)) o->SetActive(enable);
 }
 
 }  // namespace talvorek

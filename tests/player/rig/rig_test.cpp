@@ -218,6 +218,17 @@ TEST_F(RigTest, WithTheShortPanelTheHandlersWorkItsSwitches) {
   EXPECT_TRUE(GameSettings::IsReticleLigthOn);
 }
 
+TEST_F(RigTest, HidingTheDeviceTogglesHidesThemOnBothPanels) {
+  GameSettings::IsShortPanelEnabled = true;
+  FirstPersonSniper& rig = Rig();
+  const auto groups = World().FindWithTag("ToogleGroupRifle", true);
+  ASSERT_EQ(groups.size(), 2U);
+  rig.SwitchToogleGroupRifle(false);
+  for (const ostov::Object* group : groups) EXPECT_FALSE(group->ActiveSelf()) << group->Path();
+  rig.SwitchToogleGroupRifle(true);
+  for (const ostov::Object* group : groups) EXPECT_TRUE(group->ActiveSelf()) << group->Path();
+}
+
 TEST_F(RigTest, TheZoomStepButtonsWalkTheListAndStopBetweenSteps) {
   FirstPersonSniper& rig = Rig();
   auto binoculars = std::make_shared<x8_Binocularis_Speed>();
