@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/font.h"
 #include "engine/ui/utf8.h"
@@ -153,7 +154,18 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box) {
     int lo = std::max(1, static_cast<int>(std::lround(style.minSize)));
     int hi = std::max(lo, static_cast<int>(std::lround(style.maxSize)));
     out = LayoutAt(s, style, box, lo);
-    if (!out.Overflows()) {
+    if (out.Overflows()) {
+      // On a screen so small that the least size spills, a smaller text still beats a cut one,
+      // down to three fifths of that size.
+      const int floor = std::max(1, static_cast<int>(std::floor(style.minSize * 0.6F)));
+      for (int size = lo - 1; size >= floor; --size) {
+        TextLayout smaller = LayoutAt(s, style, box, size);
+        if (!smaller.Overflows()) {
+          out = std::move(smaller);
+          break;
+        }
+      }
+    } else {
       // The largest size that fits: fitting shrinks as the size grows, so halve the range.
       while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;

@@ -23,7 +23,8 @@ struct TextStyle {
   VAlign vAlign = VAlign::Top;
   bool wrap = true;
   float lineSpacing = 1;  // multiple of the face's line height, 0.5 .. 3
-  // Best fit takes the largest whole size in [minSize, maxSize] px that fits the box.
+  // Best fit takes the largest whole size in [minSize, maxSize] px that fits the box; when even
+  // minSize spills, the largest below it that fits, down to three fifths of minSize.
   bool bestFit = false;
   float minSize = 10;
   float maxSize = 40;

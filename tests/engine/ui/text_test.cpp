@@ -127,6 +127,19 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
   const TextLayout none = LayoutText("Ежедневный турнир", _style, Vec2(20, 5));
   EXPECT_EQ(none.pixelSize, 8);
   EXPECT_TRUE(none.Overflows());
+
+  // A box a little too small for the least size: the text shrinks below it rather than spill,
+  // but not below three fifths of it.
+  _style.minSize = 20;
+  TextStyle least = _style;
+  least.bestFit = false;
+  least.size = 20;
+  const float width = LayoutText("Ежедневный турнир", least, Vec2(0, 0)).extent.x;
+  const TextLayout squeezed = LayoutText("Ежедневный турнир", _style, Vec2(width * 0.8F, 60));
+  EXPECT_FALSE(squeezed.Overflows());
+  EXPECT_LT(squeezed.pixelSize, 20);
+  EXPECT_GE(squeezed.pixelSize, 12);
+  EXPECT_TRUE(LayoutText("Ежедневный турнир", _style, Vec2(width * 0.4F, 60)).Overflows());
 }
 
 TEST_F(TextLayoutTest, ReportsMissingGlyphsOnce) {
