@@ -37,7 +37,22 @@ TEST(WorldTiles, APositionFallsInItsTileAndATileKeepsItsNeighbours) {
   EXPECT_EQ(maps.GetLevelsByMap({0, 2}), (std::vector<XZMap>{{0, 1}, {0, 2}}));
 }
 
-TEST(WorldMenu, ThePointOpensOnceAsTheEyeArrivesAndAgainOnlyAfterItLeft) {
+// The point reads the rifle's state and widens the rifles offered: both are the process's own, so
+// each test starts from a ready rifle and leaves them as it found them.
+class WorldMenuTest : public ::testing::Test {
+ protected:
+  WorldMenuTest() { WeaponState::RifleState = RifleState::Ready; }
+  ~WorldMenuTest() override {
+    GameSettings::AllowingRifles = _rifles;
+    WeaponState::RifleState = _state;
+  }
+
+ private:
+  AllowingRifles _rifles = GameSettings::AllowingRifles;
+  RifleState _state = WeaponState::RifleState;
+};
+
+TEST_F(WorldMenuTest, ThePointOpensOnceAsTheEyeArrivesAndAgainOnlyAfterItLeft) {
   ostov::World world;
   world.CreateScene("Test");
   ostov::Object& eye = world.CreateObject("Eye");
