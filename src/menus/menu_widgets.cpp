@@ -131,8 +131,9 @@ void TooltipTrigger::OnPointerEnter(const ostov::PointerEvent& e) {
 }
 
 void TooltipTrigger::OnSelect(const ostov::PointerEvent&) {
+  // Under the control just tapped, so that the finger's target stays in view.
   const auto* rect = GetObject().GetComponent<ostov::UiRect>();
-  StartHover(rect != nullptr ? ostov::Vec2(rect->LocalRect().x, rect->LocalRect().y) : ostov::Vec2(0));
+  StartHover(rect != nullptr ? ostov::Vec2(rect->LocalRect().x, rect->LocalRect().Bottom()) : ostov::Vec2(0));
 }
 
 void InfoTextScript::Start() { _text = ostov::Handle<ostov::Label>(GetObject().GetComponent<ostov::Label>()); }

@@ -257,4 +257,49 @@ TEST_F(MenuBehavioursTest, AnUnusedToggleDimsAndOnlyAnOnToggleComesBack) {
   (void)offMark;
 }
 
+TEST_F(MenuBehavioursTest, ATooltipExplainsTheTappedControlJustBelowItAndOnlyInAScreenWithAPanel) {
+  auto& canvas = engine.GetWorld().CreateObject("Canvas");
+  canvas.AddComponent<ostov::UiCanvas>();
+  canvas.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+  auto& trigger = Make<TooltipTrigger>("Silencer", &canvas);
+  trigger.text = "Гасит звук выстрела";
+  auto* rect = trigger.GetObject().GetComponent<ostov::UiRect>();
+  rect->SetAnchor("top-left");
+  rect->Position = {100, 200};
+  rect->Size = {300, 48};
+  Frame();
+  trigger.OnSelect({});  // no panel on this screen: nothing to show, nothing breaks
+  trigger.StopHover();
+
+  auto& view = Make<TooltipView>("Tooltip", &canvas);
+  view.tooltipText = ostov::Handle<ostov::Label>(&LabelUnder(view.GetObject(), "Text"));
+  Frame();
+  EXPECT_FALSE(view.IsActive()) << "hidden until asked";
+  trigger.OnSelect({});
+  Frame();
+  EXPECT_TRUE(view.IsActive());
+  EXPECT_EQ(view.tooltipText.Get()->Text(), "Гасит звук выстрела");
+  const auto shown = view.GetObject().GetComponent<ostov::UiRect>()->LocalRect();
+  EXPECT_NEAR(shown.x, 100, 1e-3);
+  EXPECT_NEAR(shown.y, 248, 1e-3) << "under the control, which stays in view";
+  trigger.OnDeselect({});
+  EXPECT_FALSE(view.IsActive());
+}
+
+TEST_F(MenuBehavioursTest, ATwoFaceToggleShowsEitherItsBoxOrItsMark) {
+  auto& toggle = Make<ostov::Toggle>("Extra");
+  auto& box = Make<ostov::UiImage>("Box", &toggle.GetObject());
+  auto& mark = Make<ostov::UiImage>("Mark", &box.GetObject());
+  toggle.TargetGraphic = ostov::Handle<ostov::UiImage>(&box);
+  toggle.Checkmark = ostov::Handle<ostov::Graphic>(&mark);
+  toggle.GetObject().AddComponent<ToggleHideSourceImgIsOn>();
+  Frame();
+  toggle.SetIsOn(true);
+  EXPECT_FALSE(box.Enabled());
+  EXPECT_TRUE(mark.Enabled());
+  toggle.SetIsOn(false);
+  EXPECT_TRUE(box.Enabled());
+  EXPECT_FALSE(mark.Enabled());
+}
+
 }  // namespace talvorek

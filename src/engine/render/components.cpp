@@ -37,7 +37,8 @@ CameraView Camera::MakeView() const {
   v.cullingMask = CullingMask;
   v.clear = Clear;
   v.background = Background;
-  v.viewport = Rect{Viewport.x, Viewport.y, Viewport.z, Viewport.w};
+  const Vec4 visible = VisibleViewport();
+  v.viewport = Rect{visible.x, visible.y, visible.z, visible.w};
   v.target = Target != nullptr ? &Target->Target() : nullptr;
   v.shadows = Shadows;
   v.depthSplit = DepthSplit;
@@ -53,6 +54,13 @@ CameraView Camera::MakeView() const {
   return v;
 }
 
+Vec4 Camera::VisibleViewport() const {
+  const float x0 = std::clamp(Viewport.x, 0.0F, 1.0F), y0 = std::clamp(Viewport.y, 0.0F, 1.0F);
+  const float x1 = std::clamp(Viewport.x + Viewport.z, 0.0F, 1.0F);
+  const float y1 = std::clamp(Viewport.y + Viewport.w, 0.0F, 1.0F);
+  return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
+
 Camera* Camera::Main(const World& world) {
   for (Object* o : world.FindWithTag("MainCamera")) {
     if (Camera* c = o->GetComponent<Camera>(); c != nullptr && c->ActiveAndEnabled()) return c;
@@ -62,9 +70,10 @@ Camera* Camera::Main(const World& world) {
 
 Vec3 Camera::ScreenPointDirection(Vec2 point, Vec2 screenSize) const {
   const Vec3 forward = GetObject().Forward();
-  if (screenSize.x <= 0 || screenSize.y <= 0 || Viewport.z <= 0 || Viewport.w <= 0) return forward;
-  const float u = (point.x / screenSize.x - Viewport.x) / Viewport.z;
-  const float v = (1 - point.y / screenSize.y - Viewport.y) / Viewport.w;
+  const Vec4 visible = VisibleViewport();
+  if (screenSize.x <= 0 || screenSize.y <= 0 || visible.z <= 0 || visible.w <= 0) return forward;
+  const float u = (point.x / screenSize.x - visible.x) / visible.z;
+  const float v = (1 - point.y / screenSize.y - visible.y) / visible.w;
   const Vec2 ndc(u * 2 - 1, v * 2 - 1);
   const Mat4 inverse = glm::inverse(Projection() * MakeView().View());
   auto unproject = [&](float depth) {

@@ -36,6 +36,9 @@ class Camera : public Component {
   ClearMode Clear = ClearMode::Sky;
   Color Background = Color::Black();
   Vec4 Viewport{0, 0, 1, 1};  // x, y, width, height, 0..1 from the bottom-left corner
+  // The part of Viewport that lies on the picture: a rectangle hanging over an edge draws,
+  // with its own shape, in what is left of it.
+  Vec4 VisibleViewport() const;
   bool Shadows = true;
   float DepthSplit = 300;                 // metres; see CameraView::depthSplit
   std::shared_ptr<RenderTexture> Target;  // null: the screen

@@ -46,8 +46,9 @@ void SceneRenderer::Render(const World& world, const Screen& screen, float secon
     views.push_back(camera->MakeView());
     // Cameras learn the shape of their picture, for projections set by hand.
     const RenderTarget* target = views.back().target != nullptr ? views.back().target : screen.target;
-    const float width = float(target != nullptr ? target->Width() : screen.width) * camera->Viewport.z;
-    const float height = float(target != nullptr ? target->Height() : screen.height) * camera->Viewport.w;
+    const Vec4 visible = camera->VisibleViewport();
+    const float width = float(target != nullptr ? target->Width() : screen.width) * visible.z;
+    const float height = float(target != nullptr ? target->Height() : screen.height) * visible.w;
     if (width > 0 && height > 0) camera->SetAspect(width / height);
     camera->CountRender();
   }

@@ -100,6 +100,15 @@ TEST_F(SceneRendererTest, ProjectionsSetByHandUseThePicturesAspect) {
   EXPECT_LT(Draw().At(2, 24).r, 30);
 }
 
+TEST_F(SceneRendererTest, AViewportOverTheEdgeDrawsItsWholePictureInThePartOnScreen) {
+  AddCube("Cube", {0, 0, 10}, Color::White());
+  camera->Viewport = Vec4(0.5F, 0, 1, 1);  // half of it beyond the right edge
+  const Image image = Draw();
+  EXPECT_FLOAT_EQ(camera->Aspect(), 0.5F) << "the shape of what is on screen";
+  EXPECT_GT(image.At(36, 24).r, 128) << "the cube ahead sits in the middle of the visible half";
+  EXPECT_LT(image.At(12, 24).r, 30) << "nothing is drawn left of the viewport";
+}
+
 TEST_F(SceneRendererTest, SkinFollowsItsBoneObjects) {
   Object& body = world.CreateObject("Body");
   body.LocalPosition = Vec3(0, 0, 6);
