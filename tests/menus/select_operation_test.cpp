@@ -15,6 +15,7 @@
 #include "core/weapon_state.h"
 #include "core/window_fixture.h"
 #include "engine/platform/http.h"
+#include "engine/platform/main_thread_queue.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
@@ -250,7 +251,10 @@ TEST_F(SelectOperationTest, ASecondPressWhileTheInternetCheckWaitsLaunchesNothin
   auto& screen = Screen();
   screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
   screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
-  for (int i = 0; i < 10; ++i) Frame();
+  for (int i = 0; i < 10; ++i) {
+    Frame();
+    ostov::MainThreadQueue::Shared().Drain();  // the answer arrives as the platform hands it on
+  }
   EXPECT_EQ(fake->Requests.size(), 1U);
   EXPECT_EQ(Loads(), std::vector<std::string>{"load async AmmoSelect"});
   ostov::HttpClient::Install(std::make_unique<ostov::FakeHttpClient>());

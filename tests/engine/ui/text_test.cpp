@@ -128,8 +128,9 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
   EXPECT_EQ(none.pixelSize, 8);
   EXPECT_TRUE(none.Overflows());
 
-  // A box a little too small for the least size: the text shrinks below it rather than spill,
+  // A line a little too long for the least size: the text shrinks below it rather than spill,
   // but not below three fifths of it.
+  _style.wrap = false;
   _style.minSize = 20;
   TextStyle least = _style;
   least.bestFit = false;
