@@ -80,6 +80,11 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, s
       if (it != _index.end()) return it->second;
     }
   }
+  // A file of the machine's own, outside the content, named by its whole path: the player's
+  // picture, say. Content names its resources from the root, so they are found above first.
+  const std::filesystem::path own{std::string(path)};
+  std::error_code error;
+  if (own.is_absolute() && std::filesystem::is_regular_file(own, error)) return own;
   return std::nullopt;
 }
 

@@ -53,6 +53,12 @@ TEST(ResourcesTest, PathsIgnoreCaseSlashesAndExtensions) {
   first.reset();
   EXPECT_EQ(resources.UnloadUnused(), 1);
   EXPECT_EQ(resources.Load<std::string>("nothing"), nullptr);
+
+  // A file outside the content, by its whole path, as the games service names the player's picture.
+  folder.Write("outside/face", "png");
+  const std::filesystem::path face = folder.Root() / "outside" / "face";
+  EXPECT_EQ(resources.Resolve(face.string(), "sound"), face);
+  EXPECT_FALSE(resources.Exists((folder.Root() / "outside" / "none").string(), "sound"));
 }
 
 }  // namespace
