@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,24 @@ TEST_F(SelectOperationTest, TheNetworkMapNeedsTheInternet) {
   screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
   Frame();
   EXPECT_EQ(Windows().size(), 1U) << "refused, the button works again";
+}
+
+TEST_F(SelectOperationTest, AnInternetCheckThatBreaksDownCountsAsOffline) {
+  // A client that reports a way out and then fails to even start the request.
+  struct Broken : ostov::HttpClient {
+    void Get(const std::string&, std::function<void(const ostov::HttpResponse&)>, double) override {
+      throw std::runtime_error("no sockets");
+    }
+    bool IsNetworkReachable() const override { return true; }
+  };
+  ostov::HttpClient::Install(std::make_unique<Broken>());
+  auto& screen = Screen();
+  screen.Click(static_cast<int>(Act::OilFactoryNetworkSelectWeapon));
+  Frame();
+  EXPECT_TRUE(Loads().empty());
+  ASSERT_EQ(Windows().size(), 1U) << "the player hears why nothing starts";
+  EXPECT_EQ(Windows()[0]->Content->Text(), "Не удалось подключиться к сети. Проверьте сетевые настройки.");
+  ostov::HttpClient::Install(std::make_unique<ostov::FakeHttpClient>());
 }
 
 TEST_F(SelectOperationTest, ASecondPressWhileTheInternetCheckWaitsLaunchesNothingMore) {
