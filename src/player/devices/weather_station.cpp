@@ -49,6 +49,7 @@ void RotateFanScript::Start() {
   _windspogr = ostov::Random::Shared().Range(-7, 7);
   _windspogrFact = float(double(_windspogr) * 0.1 * 2);
   ShowWeather();
+  if (WeaponState::CurrentMeteoType == MeteoEnum::ZeroMeteo) HideUnmeasuredRows();
   ChangeDeviceState();
   if (WeaponState::CurrentMeteoType != MeteoEnum::MeteoWithBallisticCalc) {
     if (ostov::Object* button = ModeButton.Get()) button->SetActive(false);
@@ -64,6 +65,16 @@ void RotateFanScript::ShowWeather() {
   SetText(_temretureTextMesh, ostov::FormatPattern(weather->Temp(), "0.0") + "°C");
   SetText(_altTextMesh, ostov::FormatPattern(weather->Alt(), "0.0") + "mm");
   SetText(_psiTextMesh, ostov::FormatPattern(weather->Psi(), "0") + "%");
+}
+
+void RotateFanScript::HideUnmeasuredRows() {
+  // The cheapest model measures the wind alone: rather than blanks, its other rows stay dark.
+  for (const auto* text : {&_temretureTextMesh, &_altTextMesh, &_psiTextMesh})
+    if (ostov::WorldText* t = text->Get()) {
+      ostov::Object& value = t->GetObject();
+      ostov::Object* row = value.Parent();
+      (row != nullptr && row != WeatherScreen.Get() ? *row : value).SetActive(false);
+    }
 }
 
 const std::string& RotateFanScript::CurrentFanClip() const {

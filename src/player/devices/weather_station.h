@@ -57,6 +57,7 @@ class RotateFanScript : public ostov::Component {
   const std::string& CurrentFanClip() const;
   void SetFanSpeed(float speed);
   void ShowWeather();
+  void HideUnmeasuredRows();
 
   ostov::Handle<ostov::Camera> _mainCamera;
   float _correctSpeed = 0;  // fan clip speed: the wind along the view / 5

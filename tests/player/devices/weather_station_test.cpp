@@ -111,6 +111,9 @@ TEST(WeatherStation, TheCheapestModelAddsItsFixedErrorAwayFromZeroAndShowsNothin
     EXPECT_EQ(s.temperature->Text(), "--.-");
     EXPECT_EQ(s.pressure->Text(), "---.-");
     EXPECT_EQ(s.humidity->Text(), "--");
+    for (const ostov::WorldText* dark : {s.temperature, s.pressure, s.humidity})
+      EXPECT_FALSE(dark->GetObject().ActiveSelf()) << "no blank readings on the screen";
+    EXPECT_TRUE(s.wind->GetObject().ActiveSelf());
     EXPECT_FALSE(s.button->ActiveSelf());
   }
 }
