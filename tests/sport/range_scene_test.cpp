@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../player/hits/ray_shot.h"
 #include "core/game_settings.h"
 #include "core/messages/message.h"
 #include "core/prefs/progress_records.h"
@@ -50,17 +51,7 @@ class RangeScene : public RigFixture {
   bool Shoot(const ostov::Vec3& from, ostov::Object& figure) {
     auto* hitbox = figure.GetComponentInChildren<CollisionDetectorScript>(true);
     if (hitbox == nullptr) return false;
-    const ostov::Vec3 to = hitbox->GetObject().Position();
-    const ostov::Vec3 direction = glm::normalize(to - from);
-    auto hit = ostov::PhysicsScene::Of(World()).Raycast(from, direction, glm::distance(from, to) + 2,
-                                                        CollisionDetectorScript::HitLayerMask);
-    if (!hit.has_value() || hit->Transform.Get() == nullptr) return false;
-    HitInfo info;
-    info.RaycastHit = *hit;
-    info.Direction = direction;
-    info.Eneregy = 3000;
-    ostov::SendMessage(*hit->Transform.Get(), "TargetDestroy", info);
-    return true;
+    return testing::ShootAlongRay(World(), from, hitbox->GetObject().Position(), 2);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "field_stage.h"
 
+#include "../../player/hits/ray_shot.h"
+
 #include "app/game.h"
 #include "engine/base/random.h"
 #include "engine/navigation/nav_agent.h"
@@ -69,17 +71,6 @@ ostov::Object& FieldStage::Route(const std::string& name, std::initializer_list<
   return route;
 }
 
-bool FieldStage::Shoot(const ostov::Vec3& from, const ostov::Vec3& to) {
-  const ostov::Vec3 direction = glm::normalize(to - from);
-  auto hit = ostov::PhysicsScene::Of(World()).Raycast(from, direction, glm::distance(from, to) + 1,
-                                                      CollisionDetectorScript::HitLayerMask);
-  if (!hit.has_value() || hit->Transform.Get() == nullptr) return false;
-  HitInfo info;
-  info.RaycastHit = *hit;
-  info.Direction = direction;
-  info.Eneregy = 3000;
-  ostov::SendMessage(*hit->Transform.Get(), "TargetDestroy", info);
-  return true;
-}
+bool FieldStage::Shoot(const ostov::Vec3& from, const ostov::Vec3& to) { return ShootAlongRay(World(), from, to); }
 
 }  // namespace talvorek::testing
