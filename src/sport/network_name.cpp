@@ -16,8 +16,8 @@ namespace talvorek {
 
 void NetworkName::Start() {
   // The menu knows the account's name whenever the player is signed in, also when the service
-  // had signed him in before the menu asked.
-  if (Name.empty()) Name = MainSceneSettings::PlayerName;
+  // had signed him in before the menu asked; a sign-in after a name was typed replaces it.
+  if (!MainSceneSettings::PlayerName.empty()) Name = MainSceneSettings::PlayerName;
   ostov::InputField* field = GameName ? GameName->GetComponent<ostov::InputField>() : nullptr;
   if (Name.empty()) {
     try {

@@ -96,5 +96,14 @@ TEST(NamePanel, TheAccountNameIsShownAndLockedUnlessTooShortToUse) {
   }
 }
 
+TEST(NamePanel, ASignInAfterANameWasTypedFilesTheResultsUnderTheAccount) {
+  Panel p("Снайпер");
+  NetworkName::Name = "Иван";  // typed on an earlier panel, before the player signed in
+  p.world.Step(0.02F);
+  EXPECT_EQ(NetworkName::Name, "Снайпер");
+  EXPECT_EQ(p.field->Text(), "Снайпер");
+  EXPECT_FALSE(p.field->Interactable());
+}
+
 }  // namespace
 }  // namespace talvorek
