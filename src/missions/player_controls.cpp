@@ -9,25 +9,25 @@
 namespace talvorek {
 
 FirstPersonSniper* PlayerControls::Find(const ostov::World& world, bool withTouchPad) {
-  if (!Rig) {
+  if (!_firstPersonSniper) {
     for (ostov::Object* o : world.FindWithTag("Sniper", true))
       if (auto* rig = o->GetComponent<FirstPersonSniper>()) {
-        Rig = rig;
+        _firstPersonSniper = rig;
         break;
       }
     if (withTouchPad)
       for (ostov::Object* pad : world.FindWithTag("MoveTachPad", true)) {
-        TouchPad = pad->GetComponent<SniperTouchPad>();
-        TouchPadImage = pad->GetComponent<ostov::UiImage>();
+        _sniperTouchPad = pad->GetComponent<SniperTouchPad>();
+        _sniperTouchPadImage = pad->GetComponent<ostov::UiImage>();
         break;
       }
   }
-  return Rig.Get();
+  return _firstPersonSniper.Get();
 }
 
 void PlayerControls::SetTouchPad(bool enable) {
-  if (ostov::UiImage* image = TouchPadImage.Get()) image->RaycastTarget = enable;
-  if (SniperTouchPad* pad = TouchPad.Get()) pad->SetEnabled(enable);
+  if (ostov::UiImage* image = _sniperTouchPadImage.Get()) image->RaycastTarget = enable;
+  if (SniperTouchPad* pad = _sniperTouchPad.Get()) pad->SetEnabled(enable);
 }
 
 }  // namespace talvorek

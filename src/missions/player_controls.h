@@ -15,15 +15,17 @@ namespace talvorek {
 class FirstPersonSniper;
 class SniperTouchPad;
 
-struct PlayerControls {
-  ostov::Handle<FirstPersonSniper> Rig;
-  ostov::Handle<SniperTouchPad> TouchPad;
-  ostov::Handle<ostov::UiImage> TouchPadImage;
-
+class PlayerControls {
+ public:
   // The rig, looked up with the pad (when `withTouchPad`) while it is not yet known.
   FirstPersonSniper* Find(const ostov::World& world, bool withTouchPad = true);
   // The move pad and its image take touches, or not.
   void SetTouchPad(bool enable);
+
+ private:
+  ostov::Handle<FirstPersonSniper> _firstPersonSniper;
+  ostov::Handle<SniperTouchPad> _sniperTouchPad;
+  ostov::Handle<ostov::UiImage> _sniperTouchPadImage;
 };
 
 }  // namespace talvorek
