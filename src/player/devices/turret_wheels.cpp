@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_resources.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/render/components.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
@@ -127,16 +128,21 @@ void TurretWheel::MoveDrag(const ostov::PointerEvent& data) {
     SetSpeedTimeout();
     _isIntit = false;
   }
-  if (diff > 0) _direction = 1;
-  if (diff < 0) _direction = -1;
+  if (diff > 0) HeldDirection() = true;
+  if (diff < 0) HeldDirection() = false;
 }
 
 void TurretWheel::EndDrag(const ostov::PointerEvent& /*data*/) { EndDrag(); }
 
+int TurretWheel::Direction() const {
+  const std::optional<bool>& held = HeldDirection();
+  return !held ? 0 : *held ? 1 : -1;
+}
+
 void TurretWheel::EndDrag() {
   _timeout = 0;
   _upWait = 1;
-  _direction = 0;
+  HeldDirection().reset();
 }
 
 void TurretWheel::PlayClick() {
@@ -181,24 +187,11 @@ void TurretWheel::Update() {
   }
 }
 
-void TurretWheel::OnDrawGui(ostov::Painter& painter) {
-  const auto* rect = GetObject().GetComponent<ostov::UiRect>();
-  if (rect == nullptr) return;
-  // The drum fades and hides with its count, which the correction panels fade.
-  const ostov::Label* count = TextField.Get();
-  if (count != nullptr && !count->Enabled()) return;
-  DrumLook look;
-  look.vertical = Vertical();
-  look.turn = _drumTurn;
-  look.alpha = ostov::GroupAlpha(GetObject()) * (count != nullptr ? count->Color.a : 1.0F);
-  DrawTurretDrum(painter, rect->ScreenRect(), look);
-}
-
 // Windage.
 
 void TurretWheel::Repeat() {
   const IConcreteRifle* rifle = Rifle();
-  const std::optional<int> click = rifle != nullptr && _direction != 0 ? NextClick(*rifle) : std::nullopt;
+  const std::optional<int> click = rifle != nullptr && HeldDirection().has_value() ? NextClick(*rifle) : std::nullopt;
   if (!click) {
     SetHandsSpeed(0);
     return;
@@ -222,7 +215,7 @@ void HorizontalCorrect::WakePanel() {
 }
 
 std::optional<int> HorizontalCorrect::NextClick(const IConcreteRifle& rifle) const {
-  const int step = _direction > 0 ? 1 : -1;
+  const int step = *_isTopClick ? 1 : -1;
   const int target = rifle.HorizontalClickCount + step;
   if (target < -rifle.MaxHorizontalClick || target > rifle.MaxHorizontalClick) return std::nullopt;
   return step;
@@ -250,7 +243,7 @@ void VarticalCorrect::WakePanel() {
 
 std::optional<int> VarticalCorrect::NextClick(const IConcreteRifle& rifle) const {
   // The limits are tested where the turret will really go: some scopes count the other way.
-  const int click = _direction > 0 ? inc : -inc;
+  const int click = *_isLeftClick ? inc : -inc;
   const int target = rifle.VerticalClickCount + rifle.VerticalClickTurn(click);
   if (target < rifle.MinVerticalClick || target > rifle.MaxVerticalClick) return std::nullopt;
   return click;
@@ -267,9 +260,36 @@ void VarticalCorrect::Left() { Turn(inc); }
 void VarticalCorrect::Rigth() { Turn(-inc); }
 
 OSTOV_DESCRIBE(WheelHorizontalCamera) { type.Method("SizeChanged", &WheelHorizontalCamera::SizeChanged); }
-void WheelHorizontalCamera::Awake() { _camera = GetObject().GetComponent<ostov::Camera>(); }
-
 OSTOV_DESCRIBE(WheelVerticalCamera) { type.Method("SizeChanged", &WheelVerticalCamera::SizeChanged); }
-void WheelVerticalCamera::Awake() { _camera = GetObject().GetComponent<ostov::Camera>(); }
+
+void WheelPanelPicture::Awake() { _camera = GetObject().GetComponent<ostov::Camera>(); }
+
+const TurretWheel* WheelPanelPicture::Wheel() {
+  if (!_wheel && !_toldNoWheel) {
+    _wheel = FindWheel();
+    if (!_wheel) {
+      _toldNoWheel = true;
+      ostov::Log::Warning("{}: a turret drum without its wheel shows nothing", GetObject().Path());
+    }
+  }
+  return _wheel.Get();
+}
+
+TurretWheel* WheelHorizontalCamera::FindWheel() const { return GetObject().GetComponentInParent<HorizontalCorrect>(); }
+TurretWheel* WheelVerticalCamera::FindWheel() const { return GetObject().GetComponentInParent<VarticalCorrect>(); }
+
+void WheelPanelPicture::OnDrawGui(ostov::Painter& painter) {
+  const TurretWheel* wheel = Wheel();
+  const auto* rect = GetObject().GetComponent<ostov::UiRect>();
+  if (wheel == nullptr || rect == nullptr) return;
+  // The drum fades and hides with its count, which the correction panels fade.
+  const ostov::Label* count = wheel->TextField.Get();
+  if (count != nullptr && !count->Enabled()) return;
+  DrumLook look;
+  look.vertical = Vertical();
+  look.turn = wheel->DrumTurn();
+  look.alpha = ostov::GroupAlpha(GetObject()) * (count != nullptr ? count->Color.a : 1.0F);
+  DrawTurretDrum(painter, rect->ScreenRect(), look);
+}
 
 }  // namespace talvorek

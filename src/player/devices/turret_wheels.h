@@ -3,7 +3,8 @@
 // sideways, and windage (HorizontalCorrect), turned by dragging up or down. While the finger is
 // held away from where it pressed, the wheel clicks the turret once per repeat, faster the
 // farther the finger is; each click sounds, turns the rifle's turret, turns the hands on the
-// turret and shows the new count. The wheels also wake their faded panels.
+// turret and shows the new count. The wheels also wake their faded panels. The drum that turns
+// with a wheel is the picture of its panel (WheelVerticalCamera, WheelHorizontalCamera).
 
 #include <memory>
 #include <optional>
@@ -30,8 +31,8 @@ class IConcreteRifle;
 // The repeat tier of the turret wheels and the zoom ring.
 enum class Speed : int { Speed1x = 0, Speed2x = 1, Speed4x = 2 };
 
-// What the two wheels share: the press, the repeat, the hands' pose and the drawn drum.
-class TurretWheel : public ostov::Component, public ostov::PointerHandler, public ostov::ImmediateDrawer {
+// What the two wheels share: the press, the repeat and the hands' pose.
+class TurretWheel : public ostov::Component, public ostov::PointerHandler {
  public:
   static constexpr float CLICK_PERIOD = 0.6F;  // s
 
@@ -60,7 +61,9 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   float Timeout() const { return _timeout; }
   float UpWait() const { return _upWait; }
   // The press direction: +1 toward the positive screen axis of the wheel, -1 away, 0 none.
-  int Direction() const { return _direction; }
+  int Direction() const;
+  // Clicks the drum of the wheel's panel stands at: it follows the turret, in fractions while it turns.
+  float DrumTurn() const { return _drumTurn; }
 
   // PointerHandler
   // The press itself begins the turn, so the panel wakes under the finger before it moves.
@@ -70,8 +73,6 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   void OnDrag(const ostov::PointerEvent& e) override { MoveDrag(e); }
   void OnEndDrag(const ostov::PointerEvent& e) override { EndDrag(e); }
   void OnPointerUp(const ostov::PointerEvent& e) override { EndDrag(e); }
-  // ImmediateDrawer: the knurled drum with its scale.
-  void OnDrawGui(ostov::Painter& painter) override;
 
  protected:
   void Start() override;
@@ -86,10 +87,12 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   virtual std::optional<int> NextClick(const IConcreteRifle& rifle) const = 0;
   // Turns the turret by `click` and shows it.
   virtual void Turn(int click) = 0;
+  // The held direction: true toward the wheel's positive screen axis, false away, empty for none.
+  virtual std::optional<bool>& HeldDirection() = 0;
+  virtual const std::optional<bool>& HeldDirection() const = 0;
   virtual void WakePanel() = 0;
   virtual const char* PoseParameter() const = 0;   // the hands' turning pose
   virtual const char* SpeedParameter() const = 0;  // the hands' turning direction
-  virtual bool Vertical() const = 0;               // the drum's axis runs down the screen
   virtual int Count() const = 0;                   // the turret position shown
 
   void PlayClick();
@@ -101,7 +104,6 @@ class TurretWheel : public ostov::Component, public ostov::PointerHandler, publi
   std::shared_ptr<ostov::AudioClip> _clickClip;
   ostov::Handle<ostov::AudioSource> _audio;
   float _lastPos = 0;  // screen px: the press point on the wheel's axis
-  int _direction = 0;  // +1, -1, or 0 for none
   float _timeout = 0;  // s
   float _upWait = 0;   // s
   bool _isIntit = false;
@@ -122,8 +124,12 @@ class HorizontalCorrect : public TurretWheel {
   void WakePanel() override;
   const char* PoseParameter() const override { return "IsHorizontalCorrect"; }
   const char* SpeedParameter() const override { return "HorizontalWheelSpeed"; }
-  bool Vertical() const override { return false; }
   int Count() const override;
+  std::optional<bool>& HeldDirection() override { return _isTopClick; }
+  const std::optional<bool>& HeldDirection() const override { return _isTopClick; }
+
+ private:
+  std::optional<bool> _isTopClick;  // true: the finger is above the press point
 };
 
 // The elevation wheel: with the default step a finger right of the press point lowers the
@@ -144,37 +150,59 @@ class VarticalCorrect : public TurretWheel {
   void WakePanel() override;
   const char* PoseParameter() const override { return "IsVerticalCorrect"; }
   const char* SpeedParameter() const override { return "VerticalWheelSpeed"; }
-  bool Vertical() const override { return true; }
   int Count() const override;
+  std::optional<bool>& HeldDirection() override { return _isLeftClick; }
+  const std::optional<bool>& HeldDirection() const override { return _isLeftClick; }
 
  private:
+  std::optional<bool> _isLeftClick;  // true: the finger is right of the press point
 };
 
-// The cameras that belong to the wheel panels.
-class WheelHorizontalCamera : public ostov::Component {
+// The picture of a wheel's panel (the object tagged "WheelVerticalPanel" or "WheelHorizontalPanel"):
+// the knurled drum with its click scale, standing where the panel stands and turning with the
+// wheel it belongs to, faded with the wheel's count. A panel may carry a camera of its own, which
+// the picture keeps; the drawn drum needs none. The optic's correction switch shows and hides the
+// pictures, and the bullet camera's slow motion hides them with the rest of the screen.
+class WheelPanelPicture : public ostov::Component, public ostov::ImmediateDrawer {
+ public:
+  // Told when the window changes its size: the drum is laid out anew in every drawing pass.
+  void SizeChanged() {}
+  ostov::Camera* GetCamera() const { return _camera.Get(); }
+  // The wheel whose drum this is: the nearest above the picture, its own object included.
+  const TurretWheel* Wheel();
+
+  // ImmediateDrawer
+  void OnDrawGui(ostov::Painter& painter) override;
+
+ protected:
+  void Awake() override;
+  virtual TurretWheel* FindWheel() const = 0;
+  virtual bool Vertical() const = 0;  // the drum's axis runs down the screen
+
+ private:
+  ostov::Handle<ostov::Camera> _camera;
+  ostov::Handle<TurretWheel> _wheel;
+  bool _toldNoWheel = false;
+};
+
+// The drum of the windage wheel: its axis lies across the screen, and it turns up and down.
+class WheelHorizontalCamera : public WheelPanelPicture {
  public:
   OSTOV_COMPONENT(WheelHorizontalCamera)
-  void SizeChanged() {}
-  ostov::Camera* GetCamera() const { return _camera.Get(); }
 
  protected:
-  void Awake() override;
-
- private:
-  ostov::Handle<ostov::Camera> _camera;
+  TurretWheel* FindWheel() const override;
+  bool Vertical() const override { return false; }
 };
 
-class WheelVerticalCamera : public ostov::Component {
+// The drum of the elevation wheel: its axis runs down the screen, and it turns sideways.
+class WheelVerticalCamera : public WheelPanelPicture {
  public:
   OSTOV_COMPONENT(WheelVerticalCamera)
-  void SizeChanged() {}
-  ostov::Camera* GetCamera() const { return _camera.Get(); }
 
  protected:
-  void Awake() override;
-
- private:
-  ostov::Handle<ostov::Camera> _camera;
+  TurretWheel* FindWheel() const override;
+  bool Vertical() const override { return true; }
 };
 
 }  // namespace talvorek

@@ -18,6 +18,7 @@
 #include "engine/world/terrain.h"
 #include "player/body/correctors_hide.h"
 #include "player/body/sniper_simple_mose_rotator.h"
+#include "player/devices/turret_wheels.h"
 #include "player/layers.h"
 #include "player/views/scope_projection.h"
 
@@ -287,6 +288,7 @@ void OnAim::OnOfCorrectors(bool /*isSwitchOff*/) {
     for (ostov::Object* o : GetWorld().FindWithTag(tag, true)) {
       ShowRenderer(o, show);
       if (auto* camera = o->GetComponent<ostov::Camera>()) camera->SetEnabled(show);
+      if (auto* drum = o->GetComponent<WheelPanelPicture>()) drum->SetEnabled(show);
     }
   }
   if (LeftRamkaComponent) LeftRamkaComponent->SetActive(show);

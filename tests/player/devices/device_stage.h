@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/engine.h"
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/ui_system.h"
 
 namespace talvorek::testing {
@@ -33,6 +36,35 @@ class DeviceStage {
   ostov::Engine _engine;
   ostov::InputQueue _input;
   std::unique_ptr<ostov::UiSystem> _ui;
+};
+
+// Remembers the lines it was asked to draw.
+class LinePainter : public ostov::Painter {
+ public:
+  std::vector<std::pair<ostov::Vec2, ostov::Vec2>> lines;
+  void FillRect(const ostov::Rect&, const ostov::Color&, float) override {}
+  void FillGradient(const ostov::Rect&, const ostov::Color&, const ostov::Color&) override {}
+  void StrokeRect(const ostov::Rect&, float, const ostov::Color&, float) override {}
+  void DrawLine(ostov::Vec2 from, ostov::Vec2 to, float, const ostov::Color&) override { lines.emplace_back(from, to); }
+  void FillCircle(ostov::Vec2, float, const ostov::Color&) override {}
+  std::vector<std::pair<ostov::Rect, ostov::Rect>> pictures;  // where, and which part
+  bool DrawPicture(const std::string&, const ostov::Rect& dest, const ostov::Color&, const ostov::Rect& uv) override {
+    pictures.emplace_back(dest, uv);
+    return true;
+  }
+  void DrawTexture(const ostov::Texture&, const ostov::Rect&, const ostov::Color&) override {}
+  ostov::Vec2 pictureSize{0, 0};
+  ostov::Vec2 PictureSize(const std::string&) override { return pictureSize; }
+  void DrawText(const ostov::TextLayout&, ostov::Font&, ostov::Vec2, const ostov::Color&) override {}
+  void PushClip(const ostov::Rect&) override {}
+  void PopClip() override {}
+  std::vector<float> turns;
+  int depth = 0;
+  void PushRotation(float degrees, ostov::Vec2) override {
+    turns.push_back(degrees);
+    ++depth;
+  }
+  void PopTransform() override { --depth; }
 };
 
 }  // namespace talvorek::testing

@@ -9,12 +9,15 @@
 #include "core/weapon_state.h"
 #include "device_stage.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 #include "player/devices/turret_wheels.h"
+#include "player/views/on_aim.h"
 
 namespace talvorek {
 namespace {
 
 using testing::DeviceStage;
+using testing::LinePainter;
 
 ostov::PointerEvent At(float x, float y, ostov::Vec2 press) {
   ostov::PointerEvent e;
@@ -156,6 +159,54 @@ TEST(TurretWheels, StandStillWhileTheHandsHoldSomethingElse) {
   GameSettings::HandMode = HandMode::Rifle;
   w.Run(0.21F);
   EXPECT_EQ(w.rifle->VerticalClickCount, -1);
+}
+
+// The drum of a wheel's panel is the wheel's picture: it turns with the turret, fades away with
+// the count, and goes with the optic's correction switch.
+TEST(TurretWheels, ThePanelsDrumTurnsWithItsWheelAndGoesWithItsCount) {
+  Wheels w;
+  ostov::Object& canvas = w.stage.World().CreateObject("Hud");
+  canvas.AddComponent<ostov::UiCanvas>();
+  ostov::Object& wheel = w.stage.Sleeping("HorizontalCorrect", &canvas);
+  wheel.AddComponent<ostov::UiRect>().Size = {84, 230};
+  auto& windage = wheel.AddComponent<HorizontalCorrect>();
+  windage.TextField = &w.stage.World().CreateObject("Count", &wheel).AddComponent<ostov::Label>();
+  ostov::Object& panel = w.stage.World().CreateObject("Drum", &wheel);
+  panel.Tags.emplace_back("WheelHorizontalPanel");
+  panel.AddComponent<ostov::UiRect>().SetMargins({0, 0, 0, 0});
+  auto& drum = panel.AddComponent<WheelHorizontalCamera>();
+  wheel.SetActive(true);
+  w.stage.Step(2);
+  EXPECT_EQ(drum.Wheel(), &windage);
+  const ostov::Rect where = panel.GetComponent<ostov::UiRect>()->ScreenRect();
+  const ostov::Rect wheelArea = wheel.GetComponent<ostov::UiRect>()->ScreenRect();
+  EXPECT_EQ(where.Size(), wheelArea.Size()) << "the drum stands over its wheel and no further";
+  EXPECT_GT(where.w, 0);
+  EXPECT_EQ(drum.GetCamera(), nullptr) << "the drawn drum needs no camera";
+  auto drawn = [&] {
+    LinePainter painter;
+    drum.OnDrawGui(painter);
+    return painter.lines;
+  };
+  const auto still = drawn();
+  ASSERT_FALSE(still.empty());
+
+  w.rifle->HorizontalClick(3);
+  w.Run(1.0F);
+  EXPECT_NEAR(windage.DrumTurn(), 3, 0.01F);
+  EXPECT_NE(drawn(), still) << "the knurl and the scale turn with the turret";
+
+  windage.TextField->SetEnabled(false);
+  EXPECT_TRUE(drawn().empty()) << "hidden with the faded count";
+  windage.TextField->SetEnabled(true);
+
+  GameSettings::IsShowCorrect = false;
+  auto& optic = w.stage.World().CreateObject("Optic").AddComponent<OnAim>();
+  optic.OnOfCorrectors(false);
+  EXPECT_FALSE(drum.Enabled());
+  GameSettings::IsShowCorrect = true;
+  optic.OnOfCorrectors(false);
+  EXPECT_TRUE(drum.Enabled());
 }
 
 }  // namespace

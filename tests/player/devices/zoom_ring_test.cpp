@@ -18,6 +18,7 @@ namespace talvorek {
 namespace {
 
 using testing::DeviceStage;
+using testing::LinePainter;
 
 ostov::PointerEvent At(float y, float pressY) {
   ostov::PointerEvent e;
@@ -25,35 +26,6 @@ ostov::PointerEvent At(float y, float pressY) {
   e.pressPosition = {1250, pressY};
   return e;
 }
-
-// Remembers the lines it was asked to draw.
-class LinePainter : public ostov::Painter {
- public:
-  std::vector<std::pair<ostov::Vec2, ostov::Vec2>> lines;
-  void FillRect(const ostov::Rect&, const ostov::Color&, float) override {}
-  void FillGradient(const ostov::Rect&, const ostov::Color&, const ostov::Color&) override {}
-  void StrokeRect(const ostov::Rect&, float, const ostov::Color&, float) override {}
-  void DrawLine(ostov::Vec2 from, ostov::Vec2 to, float, const ostov::Color&) override { lines.emplace_back(from, to); }
-  void FillCircle(ostov::Vec2, float, const ostov::Color&) override {}
-  std::vector<std::pair<ostov::Rect, ostov::Rect>> pictures;  // where, and which part
-  bool DrawPicture(const std::string&, const ostov::Rect& dest, const ostov::Color&, const ostov::Rect& uv) override {
-    pictures.emplace_back(dest, uv);
-    return true;
-  }
-  void DrawTexture(const ostov::Texture&, const ostov::Rect&, const ostov::Color&) override {}
-  ostov::Vec2 pictureSize{0, 0};
-  ostov::Vec2 PictureSize(const std::string&) override { return pictureSize; }
-  void DrawText(const ostov::TextLayout&, ostov::Font&, ostov::Vec2, const ostov::Color&) override {}
-  void PushClip(const ostov::Rect&) override {}
-  void PopClip() override {}
-  std::vector<float> turns;
-  int depth = 0;
-  void PushRotation(float degrees, ostov::Vec2) override {
-    turns.push_back(degrees);
-    ++depth;
-  }
-  void PopTransform() override { --depth; }
-};
 
 struct Ring {
   DeviceStage stage;
