@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/game.h"
 #include "ballistics/rifles/catalogue.h"
 #include "engine/base/random.h"
+#include "engine/content/engine.h"
 #include "engine/render/components.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/graphics.h"
 #include "player/body/buttons_look.h"
 #include "player/body/look_fixture.h"
@@ -225,6 +232,47 @@ TEST_F(LookTest, TheShotCameraIsASmallInsetInTheLowerLeftCorner) {
     EXPECT_FLOAT_EQ(camera.Viewport.z * aspect, 0.390625F) << aspect;
     EXPECT_FLOAT_EQ(camera.Viewport.w, 0.25F);
   }
+}
+
+// The keyboard look and the corner inset in a scene of their own: the keys turn the view, and the
+// inset's camera keeps its corner and its mark.
+TEST(KeyboardLookScene, TheKeysTurnTheViewWhileTheShotCameraKeepsItsCorner) {
+  static const bool registered = [] {
+    RegisterGame(ostov::TypeRegistry::Shared());
+    return true;
+  }();
+  (void)registered;
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("talvorek-look-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  fs::copy_file(ostov::Engine::ContentRoot().parent_path() / "tests/player/scenes/KeyboardLook.yaml",
+                root / "scenes" / "KeyboardLook.yaml", fs::copy_options::overwrite_existing);
+  {
+    ostov::Engine engine(root);
+    engine.GetContent().LoadScene("KeyboardLook");
+    engine.Step(1.0F / 60);
+    ostov::Object* eye = engine.GetWorld().Find("Eye");
+    ostov::Object* inset = engine.GetWorld().Find("ShotCamera");
+    ASSERT_NE(eye, nullptr);
+    ASSERT_NE(inset, nullptr);
+    const auto* corner = inset->GetComponent<ostov::Camera>();
+    EXPECT_FLOAT_EQ(corner->Viewport.x, 0);
+    EXPECT_FLOAT_EQ(corner->Viewport.y, 0);
+    EXPECT_FLOAT_EQ(corner->Viewport.z * corner->Aspect(), 0.390625F);
+    EXPECT_FLOAT_EQ(corner->Viewport.w, 0.25F);
+    EXPECT_FLOAT_EQ(eye->GetComponent<ostov::Camera>()->Viewport.w, 1) << "the view keeps the whole screen";
+
+    ostov::VirtualInput& keys = ostov::VirtualInput::Shared();
+    keys.SetButton("H", true);
+    keys.SetButton("T", true);
+    for (int i = 0; i < 10; ++i) engine.Step(1.0F / 60);
+    keys.SetButton("H", false);
+    keys.SetButton("T", false);
+    EXPECT_NEAR(eye->LocalEulerAngles().y, 20, 1e-3);
+    EXPECT_NEAR(eye->LocalEulerAngles().x, 360 - 10, 1e-3) << "raised to its limit";
+    EXPECT_NEAR(inset->LocalEulerAngles().y, 0, 1e-3) << "the inset stays on its mark";
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
