@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   std::string size = "1280x720";
   std::string content;
   bool online = false;
+  std::string picture;
   std::string scriptPath;
   app.add_option("--seed", seed, "the random seed");
   app.add_option("--date", date, "the calendar day, YYYY-MM-DD");
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "the screen, WxH pixels");
   app.add_option("--content", content, "the content folder");
   app.add_flag("--online", online, "answer the internet probe from a server on loopback");
+  app.add_option("--player-picture", picture, "the player's own picture from the games service, a file");
   app.add_option("SCRIPT", scriptPath, "the script")->required();
   CLI11_PARSE(app, argc, argv);
 
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
   }
   ostov::DeviceInfo::Install(std::make_unique<ostov::FakeDeviceInfo>());
   ostov::GamesService::Install(std::make_unique<ostov::LocalGamesService>(
-      dataDir.empty() ? std::filesystem::path() : std::filesystem::path(dataDir) / "scores.db", "Стрелок", "Стрелок"));
+      dataDir.empty() ? std::filesystem::path() : std::filesystem::path(dataDir) / "scores.db", "Стрелок", "Стрелок",
+      picture));
   std::unique_ptr<ostov::LoopbackHttpServer> server;
   if (online) {
     server = std::make_unique<ostov::LoopbackHttpServer>();

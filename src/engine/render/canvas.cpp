@@ -223,17 +223,27 @@ void Canvas::DrawLine(const Vec2& from, const Vec2& to, float thickness, const C
   _transforms.pop_back();
 }
 
-void Canvas::DrawImage(const Texture& texture, const Rect& dest, const Color& tint, const Rect& uv) {
+void Canvas::DrawImage(const Texture& texture, const Rect& dest, const Color& tint, const Rect& uv, float radius) {
   if (dest.Empty()) return;
   float v0 = uv.y, v1 = uv.Bottom();
   if (texture.FlippedV()) {
     v0 = 1.0F - v0;
     v1 = 1.0F - v1;
   }
-  const Vertex quad[4] = {MakeVertex({dest.x, dest.y}, {uv.x, v0}, tint),
-                          MakeVertex({dest.Right(), dest.y}, {uv.Right(), v0}, tint),
-                          MakeVertex({dest.Right(), dest.Bottom()}, {uv.Right(), v1}, tint),
-                          MakeVertex({dest.x, dest.Bottom()}, {uv.x, v1}, tint)};
+  Vertex quad[4] = {MakeVertex({dest.x, dest.y}, {uv.x, v0}, tint),
+                    MakeVertex({dest.Right(), dest.y}, {uv.Right(), v0}, tint),
+                    MakeVertex({dest.Right(), dest.Bottom()}, {uv.Right(), v1}, tint),
+                    MakeVertex({dest.x, dest.Bottom()}, {uv.x, v1}, tint)};
+  if (radius >= 0) {
+    // The picture's own quad cut by the rounded shape; its edge stays inside the quad.
+    const Vec2 half = dest.Size() * 0.5F;
+    const Vec4 shape(half, std::clamp(radius, 0.0F, std::min(half.x, half.y)), 0.0F);
+    const Vec2 locals[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    for (int i = 0; i < 4; ++i) {
+      quad[i].local = locals[i];
+      quad[i].shape = shape;
+    }
+  }
   AddQuad(&texture, quad);
 }
 

@@ -60,9 +60,10 @@ class Canvas {
   // Square ends. A line thinner than a pixel is drawn a pixel wide and fainter, so it never vanishes.
   void DrawLine(const Vec2& from, const Vec2& to, float thickness, const Color& color);
 
-  // `uv` picks a part of the texture (0..1, v = 0 at the top of the picture as loaded).
+  // `uv` picks a part of the texture (0..1, v = 0 at the top of the picture as loaded). A
+  // `radius` of 0 or more rounds the corners by that many pixels, smoothed like the shapes.
   void DrawImage(const Texture& texture, const Rect& dest, const Color& tint = Color::White(),
-                 const Rect& uv = {0, 0, 1, 1});
+                 const Rect& uv = {0, 0, 1, 1}, float radius = -1);
   // Any four corners (top left, top right, bottom right, bottom left order), textured or not.
   void DrawQuad(const Texture* texture, const CanvasVertex (&corners)[4]);
 

@@ -43,6 +43,13 @@ bool CanvasPainter::DrawPicture(const std::string& picture, const Rect& dest, co
   return true;
 }
 
+bool CanvasPainter::DrawRoundedPicture(const std::string& picture, const Rect& dest, const Color& tint, float radius) {
+  const Texture* texture = _pictures ? _pictures(picture) : nullptr;
+  if (texture == nullptr) return false;
+  _canvas.DrawImage(*texture, dest, tint, {0, 0, 1, 1}, radius);
+  return true;
+}
+
 void CanvasPainter::DrawTexture(const Texture& texture, const Rect& dest, const Color& tint) {
   // A render target's picture is stored bottom row first.
   const Rect uv = texture.FlippedV() ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1};

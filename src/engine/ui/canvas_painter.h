@@ -28,6 +28,7 @@ class CanvasPainter : public Painter {
   void DrawLine(Vec2 from, Vec2 to, float thickness, const Color& color) override;
   void FillCircle(Vec2 center, float radius, const Color& color) override;
   bool DrawPicture(const std::string& picture, const Rect& dest, const Color& tint, const Rect& uv) override;
+  bool DrawRoundedPicture(const std::string& picture, const Rect& dest, const Color& tint, float radius) override;
   void DrawTexture(const Texture& texture, const Rect& dest, const Color& tint) override;
   Vec2 PictureSize(const std::string& picture) override;
   void DrawText(const TextLayout& layout, Font& font, Vec2 origin, const Color& color) override;

@@ -80,7 +80,11 @@ void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float sca
         dest = {dest.x + (dest.w - s.x) * 0.5F, dest.y + (dest.h - s.y) * 0.5F, s.x, s.y};
       }
     }
-    painter.DrawPicture(Picture, dest, c, uv);
+    if (Radius > 0 && fill >= 1) {
+      painter.DrawRoundedPicture(Picture, dest, c, Radius * scale);
+    } else {
+      painter.DrawPicture(Picture, dest, c, uv);
+    }
     return;
   }
   const BoxLook* box = StateBox != nullptr ? StateBox : Theme::Shared().Box(Style);

@@ -20,7 +20,7 @@ class UiImage : public Graphic {
   Vec4 Slice{0, 0, 0, 0};       // nine-slice borders in picture pixels: left, top, right, bottom
   bool PreserveAspect = false;  // fit the picture inside without stretching it
   float FillAmount = 1;         // 0..1 of the width drawn, from the left (progress bars)
-  float Radius = 0;             // reference units, for a plain fill
+  float Radius = 0;             // reference units: the corners of a plain fill or a whole picture
 
   // The box a Selectable chose for its state; null: the style's own.
   const BoxLook* StateBox = nullptr;

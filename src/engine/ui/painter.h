@@ -30,6 +30,12 @@ class Painter {
   // A picture by resource path; `uv` picks a part of it (0..1). False when there is no such picture.
   virtual bool DrawPicture(const std::string& picture, const Rect& dest, const Color& tint,
                            const Rect& uv = {0, 0, 1, 1}) = 0;
+  // The same with its corners rounded by `radius` pixels (half the size makes a disc). A painter
+  // that can't cut corners draws the picture square.
+  virtual bool DrawRoundedPicture(const std::string& picture, const Rect& dest, const Color& tint, float radius) {
+    (void)radius;
+    return DrawPicture(picture, dest, tint);
+  }
   // A texture made by code (a render target's picture).
   virtual void DrawTexture(const Texture& texture, const Rect& dest, const Color& tint) = 0;
   // The size of a picture in pixels; zero when it can't be found.

@@ -76,6 +76,21 @@ TEST_F(CanvasTest, RoundedShapesAreCutAtTheCornersAndSmoothAtTheEdge) {
   EXPECT_EQ(image.At(23, 2), kBlack);
 }
 
+TEST_F(CanvasTest, APictureWithARadiusOfHalfItsSizeIsADisc) {
+  const std::uint8_t red[4] = {255, 0, 0, 255};
+  Texture picture(1, 1, red);
+  const Image image = Draw(40, 20, [&](Canvas& c) {
+    c.DrawImage(picture, {0, 0, 20, 20}, Color::White(), {0, 0, 1, 1}, 10);
+    c.DrawImage(picture, {20, 0, 20, 20});
+  });
+  const Rgba8 kRed{255, 0, 0, 255};
+  EXPECT_EQ(image.At(10, 10), kRed);
+  EXPECT_GT(image.At(10, 0).r, 240) << "the disc touches the middle of each edge";
+  EXPECT_EQ(image.At(1, 1), kBlack) << "the corner is cut";
+  EXPECT_EQ(image.At(18, 18), kBlack);
+  EXPECT_EQ(image.At(21, 1), kRed) << "without a radius the picture stays square";
+}
+
 TEST_F(CanvasTest, LinesHaveTheirThicknessAndHairlinesStayVisible) {
   const Image image = Draw(20, 20, [](Canvas& c) {
     c.DrawLine({2, 5}, {18, 5}, 2, Color::White());             // covers rows 4 and 5
