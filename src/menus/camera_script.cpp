@@ -48,6 +48,13 @@ void CameraScript::UpdateCameraRect(float width, float heigt, bool isUse) {
   const Rect rect = Letterbox(aspect);
   if (auto* camera = GetObject().GetComponent<ostov::Camera>())
     camera->Viewport = {rect.x, rect.y, rect.width, rect.height};
+  if (auto* frame = Frame.Get()) {
+    // The viewport counts from the bottom, the interface from the top.
+    frame->AnchorMin = {rect.x, 1 - rect.y - rect.height};
+    frame->AnchorMax = {rect.x + rect.width, 1 - rect.y};
+    frame->Position = {0, 0};
+    frame->Size = {0, 0};
+  }
 }
 
 ostov::AudioSource* CachedSorvel::Audio() { return Cached(GetObject(), _audio); }
@@ -65,7 +72,8 @@ void CachedSorvel::SetLight(ostov::Light* c) { _light = ostov::Handle<ostov::Lig
 
 OSTOV_DESCRIBE(CameraScript) {
   using S = CameraScript;
-  type.Method("UpdateCameraRect", &S::UpdateCameraRect)
+  type.Field("Frame", &S::Frame)
+      .Method("UpdateCameraRect", &S::UpdateCameraRect)
       .Method("WindowSizeChanged", &S::WindowSizeChanged)
       .Method("p_OnOrientationChange", &S::p_OnOrientationChange)
       .Method("PlaginExecute_OnWindowsSizeChange", &S::PlaginExecute_OnWindowsSizeChange)

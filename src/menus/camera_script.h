@@ -24,6 +24,9 @@ class CameraScript : public ostov::Component {
 
   static constexpr float ReferenceAspect = 1.6666F;  // width over height of the picture kept
 
+  // The screen's interface, kept over the picture rather than the bars; may be absent.
+  ostov::Handle<ostov::UiRect> Frame;
+
   // x, y, width, height of the viewport, 0..1 from the bottom-left corner, for a screen of
   // `aspect` (width over height).
   struct Rect {
