@@ -18,7 +18,6 @@
 #include "menus/menu_widgets.h"
 #include "menus/register.h"
 #include "menus/scene_behaviours.h"
-#include "menus/select_map.h"
 
 namespace talvorek {
 
@@ -82,9 +81,11 @@ TEST_F(MenuBehavioursTest, TheMenuCamerasFollowTheWindowThroughItsResizeNotice) 
   canvas.AddComponent<ostov::UiCanvas>();
   canvas.AddComponent<ostov::UiRect>().SetAnchor("stretch");
   canvas.AddComponent<WindowChange>();
+  auto& frame = engine.GetWorld().CreateObject("Frame", &canvas).AddComponent<ostov::UiRect>();
+  frame.SetAnchor("stretch");
   auto& menu = engine.GetWorld().CreateObject("MenuCamera");
   auto& menuCamera = menu.AddComponent<ostov::Camera>();
-  menu.AddComponent<CameraScript>();
+  menu.AddComponent<CameraScript>().Frame = ostov::Handle<ostov::UiRect>(&frame);
   auto& corner = engine.GetWorld().CreateObject("CornerCamera");
   auto& cornerCamera = corner.AddComponent<ostov::Camera>();
   corner.AddComponent<AspectCameraScript>();
@@ -95,14 +96,38 @@ TEST_F(MenuBehavioursTest, TheMenuCamerasFollowTheWindowThroughItsResizeNotice) 
     EXPECT_NEAR(menuCamera.Viewport.x, box.x, 1e-4F);
     EXPECT_NEAR(menuCamera.Viewport.w, box.height, 1e-4F);
     EXPECT_NEAR(cornerCamera.Viewport.x, AspectCameraScript::CornerRect(aspect).x, 1e-4F);
+    // The menu's interface covers the picture and no bar.
+    const ostov::Rect screen = frame.ScreenRect();
+    EXPECT_NEAR(screen.x, box.x * ui.ScreenSize().x, 0.5F);
+    EXPECT_NEAR(screen.y, (1 - box.y - box.height) * ui.ScreenSize().y, 0.5F);
+    EXPECT_NEAR(screen.w, box.width * ui.ScreenSize().x, 0.5F);
+    EXPECT_NEAR(screen.h, box.height * ui.ScreenSize().y, 0.5F);
   };
   expect(1024.0F / 768);
   EXPECT_FLOAT_EQ(cornerCamera.FieldOfView, CameraZoom::FieldOfView);
 
-  ui.SetScreenSize({1280, 720});
+  ui.SetScreenSize({2400, 1080});
   Frame();
   Frame();
-  expect(1280.0F / 720);  // the notice told both cameras of the new shape
+  expect(2400.0F / 1080);  // the notice told both cameras of the new shape
+}
+
+TEST_F(MenuBehavioursTest, AScopeCanvasTakesTheDisplaysPixelsAndAnEffectGoesInItsTime) {
+  ui.SetScreenSize({2400, 1080});
+  auto& stub = engine.GetWorld().CreateObject("ScopeStub");
+  auto& canvas = stub.AddComponent<ostov::UiCanvas>();
+  stub.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+  stub.AddComponent<ReticleScaler>();
+  auto& puff = engine.GetWorld().CreateObject("Puff").AddComponent<Destroy>();
+  puff._timeDestroy = 0.5F;
+  const ostov::Handle<ostov::Object> gone(&puff.GetObject());
+  Frame();
+  EXPECT_EQ(canvas.ReferenceSize, ostov::Vec2(2400, 1080));
+  EXPECT_FLOAT_EQ(canvas.Scale(), 1) << "a reference unit is a pixel";
+  for (int i = 0; i < 20; ++i) Frame(0.02F);
+  EXPECT_NE(gone.Get(), nullptr) << "0.5 s have not passed";
+  for (int i = 0; i < 6; ++i) Frame(0.02F);
+  EXPECT_EQ(gone.Get(), nullptr);
 }
 
 TEST(MenuBehaviours, ActivitiesHandOutCartridgesByRifle) {
@@ -154,56 +179,6 @@ TEST_F(MenuBehavioursTest, AModeTileFoldsOutItsDescription) {
   EXPECT_TRUE(panel.ActiveSelf());
   tile.Click();
   EXPECT_FALSE(panel.ActiveSelf());
-}
-
-TEST_F(MenuBehavioursTest, MapTilesChooseOneMapAndGatherAgainOnTheNextVisit) {
-  auto visit = [&] {
-    auto& start = Make<ButtonScript>("MainButton");
-    start.GetObject().AddComponent<ostov::Button>();
-    auto& unavailable = Make<ostov::UiImage>("Unavailable", &start.GetObject());
-    std::vector<SelectMap*> tiles;
-    for (auto type : {LevelType::LevelRock, LevelType::LevelForest}) {
-      auto& holder = engine.GetWorld().CreateObject("Holder");
-      holder.AddComponent<ostov::UiRect>();
-      LabelUnder(holder, "Title");
-      auto& tile = Make<SelectMap>("Tile", &holder);
-      tile.LevelType = type;
-      tile.SceneName = type == LevelType::LevelRock ? "Rock" : "Forest";
-      auto& description = engine.GetWorld().CreateObject("Description", &holder);
-      tile.DescriptionObject = ostov::Handle<ostov::Object>(&description);
-      tiles.push_back(&tile);
-    }
-    Frame();
-    return std::make_tuple(tiles, &start, &unavailable);
-  };
-
-  WeaponState::CurrentRifleType = RiflesEnum::None;
-  auto [tiles, start, unavailable] = visit();
-  EXPECT_EQ(tiles[0]->GetObject().Parent()->Find("Title")->GetComponent<ostov::Label>()->Text(), "Бой в горах");
-  tiles[0]->Click();
-  EXPECT_EQ(SelectMap::LoadedScene, "Rock");
-  EXPECT_FALSE(start->GetObject().GetComponent<ostov::Button>()->Interactable()) << "no rifle chosen";
-  EXPECT_TRUE(unavailable->GetObject().ActiveSelf());
-
-  WeaponState::CurrentRifleType = RiflesEnum::SVD;
-  tiles[1]->Click();
-  EXPECT_TRUE(start->GetObject().GetComponent<ostov::Button>()->Interactable());
-  EXPECT_FALSE(tiles[0]->IsEnabledMap);
-  EXPECT_FALSE(tiles[0]->DescriptionObject.Get()->ActiveSelf());
-  tiles[1]->Click();
-  EXPECT_EQ(SelectMap::LoadedScene, "");
-  EXPECT_FALSE(start->GetObject().GetComponent<ostov::Button>()->Interactable());
-
-  // Leave the screen and come back: the new tiles let go of each other as the first ones did.
-  for (auto* tile : tiles) engine.GetWorld().DestroyNow(*tile->GetObject().Parent());
-  engine.GetWorld().DestroyNow(start->GetObject());
-  auto [again, start2, unavailable2] = visit();
-  again[0]->Click();
-  again[1]->Click();
-  EXPECT_FALSE(again[0]->IsEnabledMap);
-  EXPECT_TRUE(again[1]->IsEnabledMap);
-  EXPECT_TRUE(start2->GetObject().GetComponent<ostov::Button>()->Interactable());
-  (void)unavailable2;
 }
 
 TEST_F(MenuBehavioursTest, ABlankedTextStaysInvisibleForTwiceItsDuration) {

@@ -1,0 +1,157 @@
+// Menu pieces that no screen of the game carries, in scenes of their own: a map-selection menu
+// tapped as a player would, and the base that keeps an object's components.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/register.h"
+#include "core/weapon_state.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/register.h"
+#include "engine/content/content.h"
+#include "engine/content/engine.h"
+#include "engine/physics/register.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/input.h"
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/register.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
+#include "menus/camera_script.h"
+#include "menus/register.h"
+#include "menus/select_map.h"
+
+namespace talvorek {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's theme and fonts with this folder's scenes beside them.
+class SceneFileTest : public ::testing::Test {
+ protected:
+  SceneFileTest() {
+    static const bool registered = [] {
+      auto& registry = ostov::TypeRegistry::Shared();
+      ostov::RegisterUi(registry);
+      ostov::RegisterRender(registry);
+      ostov::RegisterPhysics(registry);
+      ostov::RegisterAudio(registry);
+      core::Register(registry);
+      menus::Register(registry);
+      return true;
+    }();
+    (void)registered;
+    const fs::path content = ostov::Engine::ContentRoot();
+    fs::remove_all(_root);
+    fs::create_directories(_root);
+    fs::copy(content / "ui", _root / "ui", fs::copy_options::recursive);
+    fs::copy(content.parent_path() / "tests" / "menus" / "scenes", _root / "scenes", fs::copy_options::recursive);
+    engine = std::make_unique<ostov::Engine>(_root);
+    ui = std::make_unique<ostov::UiSystem>(engine->GetWorld());
+    ui->SetInputQueue(&queue);
+    ui->SetScreenSize(ostov::Vec2(1280, 720));
+  }
+  ~SceneFileTest() override {
+    ui.reset();
+    engine.reset();
+    fs::remove_all(_root);
+  }
+
+  void Load(const std::string& scene) {
+    engine->GetContent().LoadScene(scene);
+    Frame();
+    Frame();
+  }
+  void Frame() { engine->Step(1.0F / 60); }
+  void Tap(const std::string& path) {
+    Frame();
+    ostov::Object* target = engine->GetWorld().Find(path, true);
+    ASSERT_NE(target, nullptr) << path;
+    const ostov::Vec2 at = target->GetComponent<ostov::UiRect>()->ScreenRect().Center();
+    queue.PushPointer(ostov::InputEventType::PointerDown, 1, at.x, at.y, true);
+    Frame();
+    queue.PushPointer(ostov::InputEventType::PointerUp, 1, at.x, at.y, false);
+    Frame();
+  }
+  ostov::Object& At(const std::string& path) {
+    ostov::Object* o = engine->GetWorld().Find(path, true);
+    if (o == nullptr) throw std::runtime_error("no " + path);
+    return *o;
+  }
+  std::string Text(const std::string& path) { return At(path).GetComponent<ostov::Label>()->Text(); }
+  bool StartWorks() { return At("Canvas/MainButton").GetComponent<ostov::Button>()->Interactable(); }
+  bool Shown(const std::string& path) { return At(path).ActiveSelf(); }
+
+  fs::path _root = fs::temp_directory_path() / ("talvorek-menu-scenes-" + std::to_string(::getpid()));
+  ostov::InputQueue queue;
+  std::unique_ptr<ostov::Engine> engine;
+  std::unique_ptr<ostov::UiSystem> ui;
+  RiflesEnum _rifle = WeaponState::CurrentRifleType;
+
+  void TearDown() override { WeaponState::CurrentRifleType = _rifle; }
+};
+
+TEST_F(SceneFileTest, MapTilesChooseOneMapAndTheStartButtonWantsARifleToo) {
+  WeaponState::CurrentRifleType = RiflesEnum::None;
+  Load("MapPicker");
+  EXPECT_EQ(Text("Canvas/Rock/Header"), "Бой в горах");
+  EXPECT_EQ(Text("Canvas/Forest/Header"), "Охота в лесу");
+
+  Tap("Canvas/Rock/Tile");
+  EXPECT_EQ(SelectMap::LoadedScene, "Rock");
+  EXPECT_TRUE(Shown("Canvas/Rock/Description"));
+  EXPECT_FALSE(Shown("Canvas/Rock/Header"));
+  EXPECT_FALSE(StartWorks()) << "no rifle chosen";
+  EXPECT_TRUE(Shown("Canvas/MainButton/Unavailable"));
+
+  WeaponState::CurrentRifleType = RiflesEnum::SVD;
+  Tap("Canvas/Forest/Tile");
+  EXPECT_EQ(SelectMap::LoadedScene, "Forest");
+  EXPECT_TRUE(StartWorks());
+  EXPECT_FALSE(Shown("Canvas/MainButton/Unavailable"));
+  EXPECT_FALSE(Shown("Canvas/Rock/Description")) << "the first tile let go";
+  EXPECT_TRUE(Shown("Canvas/Rock/Header"));
+
+  Tap("Canvas/Forest/Tile");
+  EXPECT_EQ(SelectMap::LoadedScene, "");
+  EXPECT_FALSE(StartWorks());
+  EXPECT_TRUE(Shown("Canvas/Forest/Header"));
+
+  // Another visit of the screen: its own tiles let go of each other as the first ones did.
+  Load("MapPicker");
+  Tap("Canvas/Rock/Tile");
+  Tap("Canvas/Forest/Tile");
+  EXPECT_FALSE(Shown("Canvas/Rock/Description"));
+  EXPECT_TRUE(Shown("Canvas/Forest/Description"));
+  EXPECT_TRUE(StartWorks());
+}
+
+TEST_F(SceneFileTest, TheCachingBaseLooksItsComponentsUpOnceAndTakesWhatItIsGiven) {
+  Load("Cached");
+  ostov::Object& lamp = At("Lamp");
+  auto& kept = *lamp.GetComponent<CachedSorvel>();
+  EXPECT_EQ(kept.Light(), lamp.GetComponent<ostov::Light>());
+  EXPECT_EQ(kept.Audio(), lamp.GetComponent<ostov::AudioSource>());
+  EXPECT_EQ(kept.Rigidbody(), lamp.GetComponent<ostov::Rigidbody>());
+  EXPECT_EQ(kept.RectTransform(), nullptr);
+  EXPECT_EQ(kept.Animation(), nullptr);
+  EXPECT_EQ(kept.Renderer(), nullptr);
+
+  // A light handed over replaces the kept one; once it is gone the object's own is found again.
+  ostov::Object& other = At("Other");
+  kept.SetLight(other.GetComponent<ostov::Light>());
+  EXPECT_EQ(kept.Light(), other.GetComponent<ostov::Light>());
+  engine->GetWorld().DestroyNow(other);
+  EXPECT_EQ(kept.Light(), lamp.GetComponent<ostov::Light>());
+}
+
+}  // namespace
+}  // namespace talvorek
