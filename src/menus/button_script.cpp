@@ -176,11 +176,7 @@ void ButtonScript::Perform() {
     default:
       break;
   }
-  // The first lesson is a gameplay scene, whose rig comes with the switch.
-  if (_direction == Dir::Trening)
-    SceneHelper::LoadMissionLevel(SceneOf(_direction));
-  else
-    SceneHelper::LoadLevel(SceneOf(_direction), false);
+  SceneHelper::LoadLevel(SceneOf(_direction), false);
 }
 
 void ButtonScript::LoadTraining() {
