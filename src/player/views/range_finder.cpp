@@ -7,6 +7,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphics.h"
+#include "player/devices/screen_ray.h"
 
 namespace talvorek {
 
@@ -22,7 +23,10 @@ void RangeFinder::Update() {
   if (_mainCamera) {
     // The centre of the screen lies on the camera's forward axis.
     const ostov::Object& eye = _mainCamera->GetObject();
-    const auto hit = ostov::PhysicsScene::Of(GetWorld()).Raycast(eye.Position(), eye.Forward(), kReach);
+    // What a laser meets: the things in sight, not the invisible zones that only sense who enters.
+    const auto hit =
+        ostov::PhysicsScene::Of(GetWorld())
+            .Raycast(eye.Position(), eye.Forward(), kReach, kDefaultRayLayers, ostov::QueryTriggers::Ignore);
     if (hit) shown = ostov::FormatShortest(static_cast<float>(std::abs(hit->Ray.Distance)));
   }
   _text->SetText("RNG " + shown);

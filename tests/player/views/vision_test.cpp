@@ -142,6 +142,12 @@ TEST_F(VisionTest, TheRangeReadoutShowsTheDistanceNotWhereTheHitLies) {
   stage.Step(2);
   EXPECT_EQ(text.Text(), "RNG 50");  // 150 would be the hit's world z
 
+  ostov::Object& zone = stage.World().CreateObject("Zone");
+  zone.LocalPosition = {0, 1, 120};
+  zone.AddComponent<ostov::BoxCollider>().SetIsTrigger(true);
+  stage.Step(2);
+  EXPECT_EQ(text.Text(), "RNG 50") << "an invisible zone that senses who enters is not a thing in sight";
+
   wall.LocalPosition.z = 100 + RangeFinder::kReach + 5;
   stage.Step(2);
   EXPECT_EQ(text.Text(), "RNG -");
