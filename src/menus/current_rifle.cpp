@@ -31,6 +31,40 @@ void Write(const ostov::Handle<ostov::Label>& label, const std::string& text) {
 
 std::string TwistText(double inches) { return "1-" + ostov::FormatShortest(inches) + "\""; }
 
+// The rifle on the card's stand, named after its family; null for a kind without one.
+struct Preview {
+  const char* Path;
+  const char* System;  // the RifleSystem member
+};
+
+const Preview* PreviewOf(RiflesEnum kind) {
+  static constexpr Preview kSvd{"Prefabs/SvdRifle", "SVD"}, kVss{"Prefabs/VSSRifle", "VSS"},
+      kVsk94{"Prefabs/VSK94Rifle", "VSK94"}, kVssk{"Prefabs/VSSKRifle", "VSSK"}, kSvu{"Prefabs/SVURifle", "SVU"},
+      kSv98{"Prefabs/SV98Rifle", "SV98"}, kT5000{"Prefabs/T5000Rifle", "T5000"};
+  switch (kind) {
+    case RiflesEnum::SVD:
+      return &kSvd;
+    case RiflesEnum::VSS:
+      return &kVss;
+    case RiflesEnum::VSK94:
+      return &kVsk94;
+    case RiflesEnum::VSSK:
+      return &kVssk;
+    case RiflesEnum::SVU:
+      return &kSvu;
+    case RiflesEnum::SV98:
+    case RiflesEnum::SV98338:
+      return &kSv98;
+    case RiflesEnum::ORSIS300:
+    case RiflesEnum::ORSIS308:
+    case RiflesEnum::ORSIS338:
+    case RiflesEnum::ORSIS264:
+      return &kT5000;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -124,23 +158,24 @@ void CurrentRifle::Reload() {
   EnableStart();
   AllowBulletAndTwist(false);
   if (IsReloadRifleModel) {
+    // A model stays while it bears the rifle's own name: the families shared by several rifles
+    // (the SV-98s, the T-5000s) are built anew at each refresh.
     ostov::Object* model = _model.Get();
     if (model == nullptr || model->Name != RiflesEnumName(kind)) {
       if (model != nullptr) GetWorld().Destroy(*model);
       _model = {};
-      const auto held = FirstPersonSniper::HeldRifleFor(kind);
-      if (!held.Path.empty()) _model = CreateRifle(held.Path, kind);
+      if (const Preview* preview = PreviewOf(kind)) _model = CreateRifle(preview->Path, preview->System);
     }
   }
   if (IsOrsis(kind)) AllowBulletAndTwist(true);
   ReloadText();
 }
 
-ostov::Object* CurrentRifle::CreateRifle(const std::string& path, RiflesEnum kind) {
+ostov::Object* CurrentRifle::CreateRifle(const std::string& path, const std::string& system) {
   ostov::Content* content = ostov::Content::For(GetWorld());
   if (content == nullptr) return nullptr;
   ostov::Object& model = content->Instantiate(path, RiflePosition.Get());
-  model.Name = std::string(RiflesEnumName(kind));
+  model.Name = system;
   return &model;
 }
 

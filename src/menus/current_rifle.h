@@ -72,7 +72,7 @@ class CurrentRifle : public PreferenceHelper {
   void Start() override;
 
  private:
-  ostov::Object* CreateRifle(const std::string& path, RiflesEnum kind);
+  ostov::Object* CreateRifle(const std::string& path, const std::string& system);
   void ShowItem(const std::string& picture, const std::string& name);
   void EnableStart();
 
