@@ -7,8 +7,10 @@
 //                        drawn: NAME.play_frame_ms and .play_worst_ms, the median and the slowest
 //                        frame (and what was built in it); .play_new_shaders, .play_new_meshes and
 //                        .play_new_sounds, what was first made after the scene's first frames
-//   bench switches [N]   switches.rss_mb after the first return to the main menu and after N scene
-//                        switches (30 by default), between the menu and the gameplay scenes in turn
+//   bench switches [N]   switches.rss_mb after the first return to the main menu, after a round of
+//                        every gameplay scene and after N scene switches (30 by default), between the
+//                        menu and the gameplay scenes in turn; switches.growth_mb, what the switches
+//                        after the first round added, fails the run past its limit
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
 //                        (median frame with drawing at the options' resolution, headless, read back),
 //                        NAME.scope_frame_ms (the same through the scope at its highest magnification,
@@ -347,6 +349,9 @@ double ResidentMb() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What a round of scene switches may leave held, MB: a fraction of any scene's own memory.
+constexpr double kSwitchGrowthMb = 8;
+
 // Scene switches as the menus ask for them, each gameplay scene drawn once, the main menu in
 // between; what the process holds after the first round trip and after the last switch.
 bool Switches(int count) {
@@ -383,12 +388,17 @@ bool Switches(int count) {
     return false;
   };
   if (!reach("Main")) return false;
+  // Each gameplay scene once fills the caches that live for the whole game (shader variants,
+  // sounds, glyphs); from there on a round of switches should end where it began.
+  const int round = int(2 * std::size(kLaunches));
   double first = 0;
+  double afterRound = 0;
   for (int i = 0; i < count; ++i) {
     if (i % 2 == 1) {
       SceneHelper::LoadLevel("Main", false);
       if (!reach("Main")) return false;
       if (i == 1) first = ResidentMb();
+      if (i == round - 1) afterRound = ResidentMb();
       continue;
     }
     const Launch& launch = kLaunches[std::size_t(i / 2) % std::size(kLaunches)];
@@ -400,8 +410,18 @@ bool Switches(int count) {
       SceneHelper::LoadLevel(launch.scene, launch.content != nullptr);
     if (!reach(launch.scene)) return false;
   }
-  std::printf("switches.rss_mb %s after 2, %s after %d\n", ostov::FormatFixed(first, 0).c_str(),
-              ostov::FormatFixed(ResidentMb(), 0).c_str(), count);
+  const double last = ResidentMb();
+  std::printf("switches.rss_mb %s after 2, %s after %d, %s after %d\n", ostov::FormatFixed(first, 0).c_str(),
+              ostov::FormatFixed(afterRound, 0).c_str(), round, ostov::FormatFixed(last, 0).c_str(), count);
+  if (count >= round + 2) {
+    const double growth = last - afterRound;
+    std::printf("switches.growth_mb %s\n", ostov::FormatFixed(growth, 0).c_str());
+    if (growth > kSwitchGrowthMb) {
+      std::fprintf(stderr, "bench: %s MB more held after %d switches than after %d\n",
+                   ostov::FormatFixed(growth, 0).c_str(), count, round);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -422,10 +442,10 @@ struct Limit {
   const char* suffix;  // the end of a figure's name
   double most;
 };
-constexpr Limit kLimits[] = {{"start.menu_s", 1},     {".load_s", 3},          {".logic_ms", 1},
-                             {".frame_ms", 33},       {".scope_frame_ms", 33}, {".draw_calls", 300},
-                             {"solver.shot_ms", 0.4}, {"peak_rss_mb", 400},    {".play_new_shaders", 0},
-                             {".play_new_meshes", 0}, {".play_new_sounds", 0}};
+constexpr Limit kLimits[] = {{"start.menu_s", 1},      {".load_s", 3},          {".logic_ms", 1},
+                             {".frame_ms", 33},        {".scope_frame_ms", 33}, {".draw_calls", 300},
+                             {"solver.shot_ms", 0.4},  {"peak_rss_mb", 400},    {"switches.growth_mb", kSwitchGrowthMb},
+                             {".play_new_shaders", 0}, {".play_new_meshes", 0}, {".play_new_sounds", 0}};
 
 const Limit* LimitOf(const std::string& name) {
   for (const Limit& l : kLimits) {

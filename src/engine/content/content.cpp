@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/content/resources.h"
 
 namespace ostov {
@@ -192,10 +193,10 @@ std::shared_ptr<ContentLoad> Content::UnloadScene(Scene& scene) {
 }
 
 std::shared_ptr<ContentLoad> Content::UnloadUnusedResources() {
-  _resources->UnloadUnused();
   auto load = std::make_shared<ContentLoad>();
   load->Progress = 0.5F;
   _waits.emplace_back(load, static_cast<int>(_world->Clock().FrameCount));
+  _releasing = load;
   return load;
 }
 
@@ -216,6 +217,13 @@ void Content::StepLoads() {
       load->Status = LoadStatus::Succeeded;
     }
   std::erase_if(_waits, [](const auto& w) { return w.first->Done(); });
+  if (_releasing != nullptr && _releasing->Done()) {
+    // A scene unloaded in the frame that asked is destroyed at its end, with what it held: only
+    // now are its resources unused. What the old scene and the new one's load freed goes back.
+    _releasing.reset();
+    _resources->UnloadUnused();
+    ReturnFreeMemory();
+  }
   const auto loads = _loads;
   for (const auto& load : loads) {
     if (auto* scene = dynamic_cast<SceneLoad*>(load.get()))

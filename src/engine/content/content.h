@@ -140,6 +140,8 @@ class Content {
   int _hook = 0;
   std::vector<std::shared_ptr<ContentLoad>> _loads;
   std::vector<std::pair<std::shared_ptr<ContentLoad>, int>> _waits;  // done after a frame count
+  // The unload of unused resources that waits for the frame's destructions to let go of theirs.
+  std::shared_ptr<ContentLoad> _releasing;
   std::unique_ptr<DataNode> _config;
 };
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/content/engine.h"
+#include "engine/content/resources.h"
 #include "engine/scene/bound_call.h"
 #include "engine/scene/registry.h"
 
@@ -23,6 +25,7 @@ class Lamp : public Component {
   Light Mode = Light::Off;
   Color Tint;
   std::string Sound;
+  std::shared_ptr<const std::string> Clip;  // the sound, held from Awake on
   Handle<Object> Aim;
   Handle<Lamp> Twin;
   std::vector<BoundCall> OnClick;
@@ -31,7 +34,10 @@ class Lamp : public Component {
   void Switch(int level, const std::string& who) { Heard.push_back(std::to_string(level) + " " + who); }
 
  protected:
-  void Awake() override { AwakePosition = GetObject().Position(); }
+  void Awake() override {
+    AwakePosition = GetObject().Position();
+    if (!Sound.empty()) Clip = Resources::Shared().Load<std::string>(Sound, "sound");
+  }
 };
 
 // Lays a slope under everything from its Awake, as a terrain would: height = Rise * x.

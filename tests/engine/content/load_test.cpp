@@ -76,6 +76,30 @@ TEST_F(Loading, HeldBackSceneWaitsWithRealProgressUntilAllowed) {
   EXPECT_FALSE(additive->Result);
 }
 
+// The scene service asks for unused resources to go in the frame whose load replaced the scene
+// before, while that scene's objects, destroyed at the frame's end, still hold theirs.
+TEST_F(Loading, AReplacedScenesResourcesGoWithIt) {
+  folder.Write("sounds/shot.wav", "bang");
+  folder.Write("scenes/Loud.yaml", "objects:\n  - name: Gun\n    components: {Lamp: {Sound: shot}}\n");
+  engine.GetResources().SetRoot(folder.Root());
+  Content& content = engine.GetContent();
+  content.LoadScene("Loud");
+  engine.Step(1.0F / 60);
+  ASSERT_NE(engine.GetWorld().FindFirst<Lamp>()->Clip, nullptr);
+  const int loaded = engine.GetResources().LoadedCount();
+
+  auto menu = content.LoadSceneAsync("Menu", LoadMode::Single);
+  std::shared_ptr<ContentLoad> release;
+  const int hook = engine.GetWorld().AddHook(FramePhase::BeforeRender, [&](float) {
+    if (menu->Done() && release == nullptr) release = content.UnloadUnusedResources();
+  });
+  for (int i = 0; i < 100 && (release == nullptr || !release->Done()); ++i) engine.Step(1.0F / 60);
+  engine.GetWorld().RemoveHook(hook);
+  ASSERT_NE(release, nullptr);
+  EXPECT_EQ(engine.GetWorld().Find("Gun"), nullptr);
+  EXPECT_EQ(engine.GetResources().LoadedCount(), loaded - 1);
+}
+
 TEST_F(Loading, PackagesLoadByKeyOrFailWithAMessage) {
   Content& content = engine.GetContent();
   auto scene = content.LoadPackageScene("Kelmor");
