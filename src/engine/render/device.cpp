@@ -6,6 +6,7 @@
 
 #include "engine/render/buffer.h"
 #include "engine/render/gl.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_target.h"
 
 namespace ostov {
@@ -63,6 +64,9 @@ Device::Device() {
   _targetWidth = viewport[2];
   _targetHeight = viewport[3];
   _viewport = {0, 0, _targetWidth, _targetHeight};
+  // What a shader reads from an input that a mesh leaves out: a compact mesh has no colours,
+  // and white leaves the material's own. (Texture coordinates read as zero, the GL default.)
+  glVertexAttrib4f(kAttributeColor, 1, 1, 1, 1);
 }
 
 Device::~Device() = default;

@@ -37,7 +37,11 @@ int TextureAsset::Height() const {
 const Texture& TextureAsset::Gpu() const {
   if (_gpu == nullptr && _drawnInto != nullptr)
     _gpu = std::shared_ptr<const Texture>(_drawnInto, _drawnInto->Target().ColorTexture());
-  if (_gpu == nullptr) _gpu = std::make_shared<Texture>(_image, _options);
+  if (_gpu == nullptr) {
+    _gpu = std::make_shared<Texture>(_image, _options);
+    // Nothing reads a picture back once it is on the GPU; a reticle's alone is 16 MB.
+    _image = Image();
+  }
   return *_gpu;
 }
 

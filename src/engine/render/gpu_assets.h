@@ -54,7 +54,7 @@ class TextureAsset {
   const Texture& Gpu() const;
 
  private:
-  Image _image;
+  mutable Image _image;  // dropped once uploaded
   TextureOptions _options;
   std::shared_ptr<const RenderTexture> _drawnInto;
   mutable std::shared_ptr<const Texture> _gpu;

@@ -18,6 +18,11 @@ struct PackedVertex {
   std::uint8_t weights[4];
 };
 
+struct CompactVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
 struct PackedInstance {
   Vec4 rows[3];
   Vec4 tint;
@@ -27,7 +32,15 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 }  // namespace
 
-void BindMeshAttributes(VertexArray& array, const GpuBuffer& vertices) {
+void Mesh::BindAttributes(VertexArray& array) const {
+  if (_compact) {
+    const std::array<VertexAttribute, 2> attributes = {{
+        {kAttributePosition, 3, AttributeType::Float, offsetof(CompactVertex, position)},
+        {kAttributeNormal, 3, AttributeType::Float, offsetof(CompactVertex, normal)},
+    }};
+    array.AddBuffer(_vertices, sizeof(CompactVertex), attributes);
+    return;
+  }
   const std::array<VertexAttribute, 6> attributes = {{
       {kAttributePosition, 3, AttributeType::Float, offsetof(PackedVertex, position)},
       {kAttributeNormal, 3, AttributeType::Float, offsetof(PackedVertex, normal)},
@@ -36,38 +49,52 @@ void BindMeshAttributes(VertexArray& array, const GpuBuffer& vertices) {
       {kAttributeBoneIndices, 4, AttributeType::UnsignedByte, offsetof(PackedVertex, bones)},
       {kAttributeBoneWeights, 4, AttributeType::UnsignedByteNormalized, offsetof(PackedVertex, weights)},
   }};
-  array.AddBuffer(vertices, sizeof(PackedVertex), attributes);
+  array.AddBuffer(_vertices, sizeof(PackedVertex), attributes);
 }
 
 Mesh::Mesh(const MeshData& data)
     : _vertices(BufferKind::Vertex, BufferUsage::Static), _indices(BufferKind::Index, BufferUsage::Static) {
-  std::vector<PackedVertex> packed(data.positions.size());
   _skinned = !data.boneIndices.empty();
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    PackedVertex& v = packed[i];
-    v.position = data.positions[i];
-    v.normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
-    v.uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
-    const Vec4 c = i < data.colors.size() ? data.colors[i] : Vec4(1);
-    for (int k = 0; k < 4; ++k) v.color[k] = Byte(c[k]);
-    if (_skinned && i < data.boneIndices.size()) {
-      Vec4 w = i < data.boneWeights.size() ? data.boneWeights[i] : Vec4(1, 0, 0, 0);
-      const float sum = w.x + w.y + w.z + w.w;
-      if (sum > 0) w /= sum;
-      for (int k = 0; k < 4; ++k) {
-        v.bones[k] = data.boneIndices[i][std::size_t(k)];
-        v.weights[k] = Byte(w[k]);
+  _compact = !_skinned && data.uvs.empty() && data.colors.empty();
+  if (_compact) {
+    std::vector<CompactVertex> packed(data.positions.size());
+    for (std::size_t i = 0; i < packed.size(); ++i)
+      packed[i] = {data.positions[i], i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0)};
+    _vertices.Upload(std::span<const CompactVertex>(packed));
+  } else {
+    std::vector<PackedVertex> packed(data.positions.size());
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+      PackedVertex& v = packed[i];
+      v.position = data.positions[i];
+      v.normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
+      v.uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
+      const Vec4 c = i < data.colors.size() ? data.colors[i] : Vec4(1);
+      for (int k = 0; k < 4; ++k) v.color[k] = Byte(c[k]);
+      if (_skinned && i < data.boneIndices.size()) {
+        Vec4 w = i < data.boneWeights.size() ? data.boneWeights[i] : Vec4(1, 0, 0, 0);
+        const float sum = w.x + w.y + w.z + w.w;
+        if (sum > 0) w /= sum;
+        for (int k = 0; k < 4; ++k) {
+          v.bones[k] = data.boneIndices[i][std::size_t(k)];
+          v.weights[k] = Byte(w[k]);
+        }
+      } else {
+        v.bones[0] = v.bones[1] = v.bones[2] = v.bones[3] = 0;
+        v.weights[0] = 255;
+        v.weights[1] = v.weights[2] = v.weights[3] = 0;
       }
-    } else {
-      v.bones[0] = v.bones[1] = v.bones[2] = v.bones[3] = 0;
-      v.weights[0] = 255;
-      v.weights[1] = v.weights[2] = v.weights[3] = 0;
     }
+    _vertices.Upload(std::span<const PackedVertex>(packed));
   }
-  _vertices.Upload(std::span<const PackedVertex>(packed));
-  _indices.Upload(std::span<const std::uint32_t>(data.indices));
+  if (data.positions.size() <= 65536) {
+    _indexType = IndexType::UInt16;
+    std::vector<std::uint16_t> narrow(data.indices.begin(), data.indices.end());
+    _indices.Upload(std::span<const std::uint16_t>(narrow));
+  } else {
+    _indices.Upload(std::span<const std::uint32_t>(data.indices));
+  }
   _indexCount = std::uint32_t(data.indices.size());
-  BindMeshAttributes(_array, _vertices);
+  BindAttributes(_array);
   _array.SetIndexBuffer(_indices);
   _parts = data.parts;
   if (_parts.empty()) _parts.push_back({0, _indexCount});
@@ -88,7 +115,7 @@ std::array<VertexAttribute, 4> InstanceAttributes(std::size_t first) {
 
 InstanceBuffer::InstanceBuffer(std::shared_ptr<const Mesh> mesh, float cellSize)
     : _mesh(std::move(mesh)), _cellSize(cellSize), _buffer(BufferKind::Vertex, BufferUsage::Dynamic) {
-  BindMeshAttributes(_array, _mesh->VertexBuffer());
+  _mesh->BindAttributes(_array);
   _array.AddBuffer(_buffer, sizeof(PackedInstance), InstanceAttributes(0), true);
   _array.SetIndexBuffer(_mesh->IndexBuffer());
 }

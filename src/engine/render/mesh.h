@@ -8,6 +8,7 @@
 #include "engine/assets/mesh_data.h"
 #include "engine/base/color.h"
 #include "engine/render/buffer.h"
+#include "engine/render/device.h"
 
 namespace ostov {
 
@@ -23,6 +24,9 @@ enum MeshAttribute : int {
   kAttributeInstanceTint = 9,
 };
 
+// A mesh with neither texture coordinates, colours nor bones (the ground) keeps positions and
+// normals alone, and its shaders read the inputs it leaves out as the device's defaults. One
+// with at most 65,536 vertices has 16-bit indices.
 class Mesh {
  public:
   explicit Mesh(const MeshData& data);
@@ -33,10 +37,12 @@ class Mesh {
   std::uint32_t IndexCount() const { return _indexCount; }
   std::size_t TriangleCount() const { return _indexCount / 3; }
   bool Skinned() const { return _skinned; }
+  IndexType Indices() const { return _indexType; }
 
   const VertexArray& Vertices() const { return _array; }
-  const GpuBuffer& VertexBuffer() const { return _vertices; }
   const GpuBuffer& IndexBuffer() const { return _indices; }
+  // Binds this mesh's vertex inputs to `array`; every vertex array of the mesh uses it.
+  void BindAttributes(VertexArray& array) const;
 
  private:
   GpuBuffer _vertices;
@@ -45,7 +51,9 @@ class Mesh {
   std::vector<MeshPart> _parts;
   Bounds _bounds;
   std::uint32_t _indexCount = 0;
+  IndexType _indexType = IndexType::UInt32;
   bool _skinned = false;
+  bool _compact = false;  // positions and normals only
 };
 
 struct Instance {
@@ -88,8 +96,5 @@ class InstanceBuffer {
   std::vector<InstanceCell> _cells;
   int _count = 0;
 };
-
-// Where a mesh's shared vertex inputs are bound; every vertex array of that mesh uses it.
-void BindMeshAttributes(VertexArray& array, const GpuBuffer& vertices);
 
 }  // namespace ostov

@@ -440,12 +440,12 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
     const VertexArray& array = item.instances != nullptr ? item.instances->Vertices() : mesh.Vertices();
     auto draw = [&](const MeshPart& part) {
       if (item.instances == nullptr) {
-        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex);
+        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), mesh.Indices(), part.firstIndex);
         return;
       }
       for (int r = e.firstRun; r < e.firstRun + e.runCount; ++r) {
         item.instances->BindFrom(_runs[std::size_t(r)].first);
-        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), IndexType::UInt32, part.firstIndex,
+        _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), mesh.Indices(), part.firstIndex,
                             _runs[std::size_t(r)].count);
       }
     };
@@ -497,8 +497,8 @@ bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& ma
     part = {from.firstIndex, to.firstIndex + to.indexCount - from.firstIndex};
   }
   copies->BindFrom(0);
-  _device.DrawIndexed(copies->Vertices(), Primitive::Triangles, int(part.indexCount), IndexType::UInt32,
-                      part.firstIndex, copies->Count());
+  _device.DrawIndexed(copies->Vertices(), Primitive::Triangles, int(part.indexCount), mesh.Indices(), part.firstIndex,
+                      copies->Count());
   return true;
 }
 

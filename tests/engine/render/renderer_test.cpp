@@ -225,6 +225,45 @@ TEST_F(RendererTest, InstancesDrawInOneCall) {
   EXPECT_GT(image.At(32, 32).r + image.At(30, 30).r + image.At(34, 34).r, 200);
 }
 
+// A mesh of positions and normals alone (the ground's) is stored without the inputs it lacks, and
+// one past 65,536 vertices with 32-bit indices; both show their material's own colour, alone and
+// as instances, beside a full mesh.
+TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
+  MeshData bare = BoxMesh(Vec3(1));
+  bare.uvs.clear();
+  bare.colors.clear();
+  MeshData large = bare;
+  // Degenerate triangles past the box's own lift its vertex count over the 16-bit range.
+  large.positions.resize(70000, Vec3(0));
+  large.normals.resize(70000, Vec3(0, 1, 0));
+  for (std::uint32_t v = 69997; v < 70000; ++v) large.indices.push_back(v);
+  const Mesh small(bare);
+  const Mesh big(large);
+  EXPECT_EQ(small.Indices(), IndexType::UInt16);
+  EXPECT_EQ(big.Indices(), IndexType::UInt32);
+  auto shared = std::make_shared<Mesh>(bare);
+  InstanceBuffer copies(shared);
+  const std::vector<Instance> two = {{At({-1.5F, -3, 12}, Vec3(0.5F))}, {At({1.5F, -3, 12}, Vec3(0.5F))}};
+  copies.Set(two);
+  Material& red = NewMaterial(Color(1, 0, 0));
+  scene.items.push_back({.mesh = &small, .material = &red, .world = At({-3, 2, 12})});
+  scene.items.push_back({.mesh = &big, .material = &NewMaterial(Color(0, 1, 0)), .world = At({3, 2, 12})});
+  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 12})});
+  scene.items.push_back({.instances = &copies, .material = &red});
+  const Image image = Draw();
+  auto colourAt = [&](const Vec3& world) {
+    const Vec2 p = PixelOf(world, 64, 64);
+    return image.At(int(p.x), int(p.y));
+  };
+  // The full mesh's colour after the tone curve, which the bare ones must match.
+  const std::uint8_t full = colourAt({0, 0, 11}).b;
+  EXPECT_GT(full, 200);
+  EXPECT_EQ(colourAt({-3, 2, 11}), (Rgba8{full, 0, 0, 255}));
+  EXPECT_EQ(colourAt({3, 2, 11}), (Rgba8{0, full, 0, 255}));
+  EXPECT_EQ(colourAt({-1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
+  EXPECT_EQ(colourAt({1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
+}
+
 // Copies of one mesh and material placed one by one are drawn in one call, each where it stands;
 // another material, or a point light on a copy, keeps its own call.
 TEST_F(RendererTest, CopiesOfOneMeshAreDrawnTogetherEachInItsPlace) {
