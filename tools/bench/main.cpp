@@ -276,15 +276,16 @@ bool PlayScene(const std::string& name, double seconds) {
   playtest::Marksman marksman(*host, [&] {
     const int shadersBefore = host->GetRenderer().Shaders().Compiled();
     const int soundsBefore = ostov::SoundsRendered();
+    const int meshesBefore = ostov::MeshAsset::Uploads();
     const auto start = std::chrono::steady_clock::now();
     host->Frame(kFrame);
     host->Capture();
     frames.push_back(Seconds(start) * 1000);
     if (frames.back() > worstSoFar) {
       worstSoFar = frames.back();
-      worstBuilt =
-          fmt::format("frame {}: {} shader variants, {} sounds", frames.size(),
-                      host->GetRenderer().Shaders().Compiled() - shadersBefore, ostov::SoundsRendered() - soundsBefore);
+      worstBuilt = fmt::format("frame {}: {} shader variants, {} meshes, {} sounds", frames.size(),
+                               host->GetRenderer().Shaders().Compiled() - shadersBefore,
+                               ostov::MeshAsset::Uploads() - meshesBefore, ostov::SoundsRendered() - soundsBefore);
     }
     return true;
   });

@@ -80,7 +80,10 @@ void ParticleSystem::Submit(RenderScene& scene) {
     for (const std::uint32_t i : {0U, 2U, 1U, 0U, 3U, 2U}) mesh.indices.push_back(first + i);
   }
   const Bounds bounds = mesh.ComputeBounds();
-  _drawn = std::make_shared<MeshAsset>(std::move(mesh));
+  if (_drawn == nullptr)
+    _drawn = std::make_shared<MeshAsset>(std::move(mesh));
+  else
+    _drawn->Replace(std::move(mesh));
   RenderItem item;
   item.mesh = &_drawn->Gpu();
   item.material = ParticleMaterial != nullptr ? ParticleMaterial.get() : DefaultParticleMaterial().get();

@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/recipe_files.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -91,6 +92,16 @@ Vec3 Camera::ScreenPointDirection(Vec2 point, Vec2 screenSize) const {
 Material* MeshRenderer::GetMaterial(int index) const {
   if (Materials.empty()) return nullptr;
   return Materials[std::size_t(std::clamp(index, 0, int(Materials.size()) - 1))].get();
+}
+
+void MeshRenderer::Prepare(Renderer& renderer) {
+  if (_prepared) return;
+  _prepared = true;
+  LoadFromContent();
+  if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
+  const bool skinned = Geometry->Gpu().Skinned();
+  for (const auto& material : Materials)
+    if (material != nullptr) renderer.Prepare(*material, skinned, CastShadows);
 }
 
 void MeshRenderer::LoadFromContent() {

@@ -21,6 +21,7 @@ namespace ostov {
 class Material;
 class MeshAsset;
 class RenderTexture;
+class Renderer;
 class World;
 struct RenderScene;
 
@@ -123,6 +124,8 @@ class MeshRenderer : public RenderSource {
   void Submit(RenderScene& scene) override;
   // Loads ModelPath and MaterialPath if they changed since the last time.
   void LoadFromContent();
+  // Once, active or not: loads, uploads the mesh and builds the variants that drawing it needs.
+  void Prepare(Renderer& renderer);
 
  protected:
   void Start() override { LoadFromContent(); }
@@ -132,6 +135,7 @@ class MeshRenderer : public RenderSource {
  private:
   std::string _loadedModel;
   std::string _loadedMaterial;
+  bool _prepared = false;
 };
 
 // A mesh bent by a skeleton: each bone is an object whose transform the animation moves.

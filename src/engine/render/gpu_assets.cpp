@@ -17,6 +17,15 @@ const Mesh& MeshAsset::Gpu() const {
   return *_gpu;
 }
 
+void MeshAsset::Replace(MeshData data) {
+  _bounds = data.ComputeBounds();
+  if (_gpu != nullptr) {
+    _gpu->Update(data);
+    if (!keepData) return;
+  }
+  _data = std::move(data);
+}
+
 TextureAsset::TextureAsset(Image image, const TextureOptions& options) : _image(std::move(image)), _options(options) {}
 
 TextureAsset::TextureAsset(std::shared_ptr<const Texture> texture) : _gpu(std::move(texture)) {}

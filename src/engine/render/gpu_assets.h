@@ -27,6 +27,8 @@ class MeshAsset {
   // ground's chunks); Data() is empty after that.
   bool keepData = true;
   const Bounds& LocalBounds() const { return _bounds; }
+  // New geometry for the same asset: once uploaded, it goes into the buffers it has.
+  void Replace(MeshData data);
   // Needs a current context; made on first use.
   const Mesh& Gpu() const;
   // Meshes uploaded so far in this process: one uploaded in the middle of play stalls a frame.

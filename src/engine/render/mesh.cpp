@@ -54,6 +54,10 @@ void Mesh::BindAttributes(VertexArray& array) const {
 
 Mesh::Mesh(const MeshData& data)
     : _vertices(BufferKind::Vertex, BufferUsage::Static), _indices(BufferKind::Index, BufferUsage::Static) {
+  Update(data);
+}
+
+void Mesh::Update(const MeshData& data) {
   _skinned = !data.boneIndices.empty();
   _compact = !_skinned && data.uvs.empty() && data.colors.empty();
   if (_compact) {

@@ -30,6 +30,8 @@ enum MeshAttribute : int {
 class Mesh {
  public:
   explicit Mesh(const MeshData& data);
+  // New contents in the same buffers, for geometry that changes every frame (cloth, particles).
+  void Update(const MeshData& data);
 
   const Bounds& LocalBounds() const { return _bounds; }
   int PartCount() const { return int(_parts.size()); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/buffer.h"
 #include "engine/render/camera_view.h"
@@ -253,6 +254,17 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer->Name());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(f), &f, GL_DYNAMIC_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, _frameBuffer->Name());
+}
+
+void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows) {
+  // The variants of the material's own program, whatever camera was drawn last.
+  const CameraView* drawn = std::exchange(_camera, nullptr);
+  for (const bool caster : {false, true}) {
+    if (caster && !castsShadows) continue;
+    Variant(material, false, skinned, caster);
+    if (!skinned) Variant(material, true, false, caster);
+  }
+  _camera = drawn;
 }
 
 const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {

@@ -59,6 +59,9 @@ class Renderer {
   }
   // What the last Render cost.
   const RenderStats& Stats() const { return _stats; }
+  // Builds the shader variants that drawing with `material` asks for (alone, as copies of one
+  // mesh unless skinned, and casting shadows where it does), so that none is built in play.
+  void Prepare(const Material& material, bool skinned, bool castsShadows);
 
   ShaderLibrary& Shaders() { return _shaders; }
 

@@ -33,6 +33,7 @@ class SceneRenderer {
   Renderer& _renderer;
   RenderScene _scene;
   std::vector<LineVertex> _lines;
+  int _madeSeen = -1;  // Trackable::MadeSoFar() when newcomers were last prepared
 };
 
 }  // namespace ostov

@@ -15,4 +15,6 @@ Trackable::Trackable() : _life(std::make_shared<Lifetime>()) {
 
 Trackable::~Trackable() { _life->Alive = false; }
 
+int Trackable::MadeSoFar() { return g_nextId.load() - 1; }
+
 }  // namespace ostov

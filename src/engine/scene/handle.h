@@ -24,6 +24,8 @@ class Trackable {
   // Unique for the whole run and never reused; the game keys maps by it.
   int InstanceId() const { return _life->Id; }
   const std::shared_ptr<const Lifetime>& Life() const { return _shared; }
+  // How many objects, components and scenes this run has made: a change says something is new.
+  static int MadeSoFar();
 
  private:
   std::shared_ptr<Lifetime> _life;

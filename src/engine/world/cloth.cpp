@@ -131,7 +131,10 @@ void Cloth::Submit(RenderScene& scene) {
     }
   }
   mesh.ComputeNormals();
-  _mesh = std::make_shared<MeshAsset>(std::move(mesh));
+  if (_mesh == nullptr)
+    _mesh = std::make_shared<MeshAsset>(std::move(mesh));
+  else
+    _mesh->Replace(std::move(mesh));
   RenderItem item;
   item.mesh = &_mesh->Gpu();
   item.material = _material.get();

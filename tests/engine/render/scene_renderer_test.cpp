@@ -72,6 +72,28 @@ TEST_F(SceneRendererTest, DrawsTheWorldsRenderersLitByItsLights) {
   EXPECT_EQ(Camera::Main(world), camera);
 }
 
+// What is made hidden (a rifle before it is raised) gets its mesh and shader variants in the
+// frame after it is made, so that showing it later builds nothing in the middle of play.
+TEST_F(SceneRendererTest, HiddenNewcomersAreMadeReadyBeforeTheyShow) {
+  AddCube("Shown", {-1.5F, 0, 6}, Color::White());
+  Draw();
+  MeshRenderer& hidden = AddCube("Hidden", {1.5F, 0, 6}, Color(1, 0, 0));
+  hidden.Materials.back()->SetKeyword("WIND", true);  // a variant that nothing drawn so far uses
+  hidden.GetObject().SetActive(false);
+  const int variants = shaders->Compiled();
+  const int meshes = MeshAsset::Uploads();
+  Draw();
+  EXPECT_GT(shaders->Compiled(), variants);
+  EXPECT_EQ(MeshAsset::Uploads(), meshes + 1);
+  const int ready = shaders->Compiled();
+  hidden.GetObject().SetActive(true);
+  const Image image = Draw();
+  EXPECT_EQ(shaders->Compiled(), ready);
+  EXPECT_EQ(MeshAsset::Uploads(), meshes + 1);
+  EXPECT_GT(image.At(36, 24).r, 150);
+  EXPECT_LT(image.At(36, 24).g, 60);
+}
+
 TEST_F(SceneRendererTest, ContentSetsCameraFieldsByName) {
   const TypeInfo* type = TypeRegistry::Shared().Find("Camera");
   if (type == nullptr) {
