@@ -163,10 +163,8 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
   } else {
     _device->BindWindow(width, height);
   }
+  if (scaled && _sceneRenderer->Stats().cameras > 0) _device->StretchFrom(*_worldTarget);
   _canvas->Begin(width, height);
-  if (scaled && _sceneRenderer->Stats().cameras > 0) {
-    _canvas->DrawImage(*_worldTarget->ColorTexture(), {0, 0, float(width), float(height)});
-  }
   _ui->Draw(*_painter);
   _canvas->End();
 }

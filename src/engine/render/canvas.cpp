@@ -54,6 +54,16 @@ void main() {
 }
 )";
 
+// Most of the interface is pictures and text: without the shape's sums (which a software
+// rasteriser works out for every pixel, cut or not) they fill far faster.
+const char* const kPlainFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texture(u_texture, v_uv) * v_color; }
+)";
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 }  // namespace
@@ -63,6 +73,7 @@ Canvas::Canvas(Device& device)
       _vertexBuffer(BufferKind::Vertex, BufferUsage::Dynamic),
       _indexBuffer(BufferKind::Index, BufferUsage::Dynamic) {
   _shader = Shader::Compile({.name = "canvas", .vertex = kVertex, .fragment = kFragment});
+  _plainShader = Shader::Compile({.name = "canvas plain", .vertex = kVertex, .fragment = kPlainFragment});
   const std::uint8_t white[4] = {255, 255, 255, 255};
   _white = std::make_unique<Texture>(1, 1, white, TextureOptions{.filter = TextureFilter::Nearest});
   const std::array<VertexAttribute, 5> attributes = {{
@@ -107,6 +118,7 @@ void Canvas::Flush() {
   if (_vertices.empty() || _shader == nullptr) {
     _vertices.clear();
     _indices.clear();
+    _batchShaped = false;
     return;
   }
   const PixelRect viewport = _device.Viewport();
@@ -118,9 +130,10 @@ void Canvas::Flush() {
                           int(std::ceil(clip.Bottom() * sy)) - int(std::floor(clip.y * sy))};
   _device.SetState(RenderState::Overlay2D());
   _device.SetScissor(scissor);
-  _shader->Use();
-  _shader->SetVec4("u_toClip", Vec4(2.0F / float(_width), -2.0F / float(_height), -1.0F, 1.0F));
-  _shader->SetInt("u_texture", 0);
+  Shader& shader = _batchShaped || _plainShader == nullptr ? *_shader : *_plainShader;
+  shader.Use();
+  shader.SetVec4("u_toClip", Vec4(2.0F / float(_width), -2.0F / float(_height), -1.0F, 1.0F));
+  shader.SetInt("u_texture", 0);
   (_batchTexture != nullptr ? _batchTexture : _white.get())->Bind(0);
   _vertexBuffer.Upload(std::span<const Vertex>(_vertices));
   _indexBuffer.Upload(std::span<const std::uint32_t>(_indices));
@@ -128,6 +141,7 @@ void Canvas::Flush() {
   ++_drawCalls;
   _vertices.clear();
   _indices.clear();
+  _batchShaped = false;
 }
 
 Canvas::Vertex Canvas::MakeVertex(const Vec2& position, const Vec2& uv, const Color& color) const {
@@ -157,6 +171,9 @@ void Canvas::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
   }
   if (_clips.back().Empty()) return;
   SetBatchTexture(texture);
+  // Shapes, and pictures with rounded corners, are cut by the shapes' program.
+  if (std::any_of(std::begin(corners), std::end(corners), [](const Vertex& v) { return v.shape.z >= 0; }))
+    _batchShaped = true;
   const auto base = std::uint32_t(_vertices.size());
   for (const auto& c : corners) _vertices.push_back(c);
   for (std::uint32_t i : {0U, 1U, 2U, 0U, 2U, 3U}) _indices.push_back(base + i);

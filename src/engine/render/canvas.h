@@ -94,7 +94,8 @@ class Canvas {
   Vertex MakeVertex(const Vec2& position, const Vec2& uv, const Color& color) const;
 
   Device& _device;
-  std::unique_ptr<Shader> _shader;
+  std::unique_ptr<Shader> _shader;       // cuts shapes by their distance
+  std::unique_ptr<Shader> _plainShader;  // texture times colour: batches without shapes
   std::unique_ptr<Texture> _white;
   GpuBuffer _vertexBuffer;
   GpuBuffer _indexBuffer;
@@ -102,6 +103,7 @@ class Canvas {
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
   const Texture* _batchTexture = nullptr;
+  bool _batchShaped = false;  // the batch holds a shape, which needs the cutting program
   std::vector<Rect> _clips;
   std::vector<Transform2D> _transforms;
   int _width = 0;
