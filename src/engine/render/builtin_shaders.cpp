@@ -20,7 +20,7 @@ layout(std140) uniform Frame {
   vec4 u_fogColor;        // linear; w density per metre at the base height
   vec4 u_hazeColor;       // linear colour of haze towards the sun; w how tightly it gathers there
   vec4 u_fogShape;        // x height falloff per metre, y base height, z most opacity, w exposure
-  vec4 u_wind;            // xy wind along x and z (m/s); z seconds; w 1 for the richer lighting
+  vec4 u_wind;            // xy wind along x and z (m/s); z seconds; w 1 for the richer lighting (RICH_LIGHTING)
   vec4 u_shadowParams;    // x texel size, y normal offset (m), z depth bias, w 1 when shadows are on
   vec4 u_skyZenith;       // linear
   vec4 u_skyHorizon;      // linear
@@ -60,20 +60,20 @@ void Haze(vec3 world, out vec3 add, out vec3 keep) {
 uniform sampler2DShadow u_shadowMap;
 
 // How much sunlight reaches a surface at `world` with normal `n`, 0..1: one tap of the map,
-// or four with the richer lighting.
+// or four with the richer lighting. The richer lighting is a variant of its own, not a branch on
+// a uniform: a software rasteriser works out both sides of a branch for every pixel.
 float SunShadow(vec3 world, vec3 n) {
   if (u_shadowParams.w < 0.5) return 1.0;
   vec3 c = (u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0)).xyz;
   if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
   c.z -= u_shadowParams.z;
-  float lit;
-  if (u_wind.w > 0.5) {
-    float t = 0.5 * u_shadowParams.x;
-    lit = 0.25 * (texture(u_shadowMap, c + vec3(-t, -t, 0.0)) + texture(u_shadowMap, c + vec3(t, -t, 0.0)) +
-                  texture(u_shadowMap, c + vec3(-t, t, 0.0)) + texture(u_shadowMap, c + vec3(t, t, 0.0)));
-  } else {
-    lit = texture(u_shadowMap, c);
-  }
+#ifdef RICH_LIGHTING
+  float t = 0.5 * u_shadowParams.x;
+  float lit = 0.25 * (texture(u_shadowMap, c + vec3(-t, -t, 0.0)) + texture(u_shadowMap, c + vec3(t, -t, 0.0)) +
+                      texture(u_shadowMap, c + vec3(-t, t, 0.0)) + texture(u_shadowMap, c + vec3(t, t, 0.0)));
+#else
+  float lit = texture(u_shadowMap, c);
+#endif
   return mix(1.0, lit, u_sunDirection.w);
 }
 #endif
@@ -219,13 +219,15 @@ void main() {
     light += u_pointLights[2 * i + 1].rgb * falloff * falloff * max(dot(n, d / max(r, 1e-4)), 0.0);
   }
   vec3 color = albedo * light;
-  if (u_wind.w > 0.5 && Smoothness > 0.0) {
+#ifdef RICH_LIGHTING
+  if (Smoothness > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
     vec3 h = normalize(l + v);
     float power = mix(8.0, 256.0, Smoothness);
     float spec = pow(max(dot(n, h), 0.0), power) * Smoothness * (power + 8.0) / 25.0;
     color += u_sunColor.rgb * spec * 0.04 * shadow * step(0.0, ndl);
   }
+#endif
   color += ToLinear(Emission.rgb) * Emission.a;
   color = color * v_hazeKeep + v_hazeAdd;
   o_color = vec4(ToneCurve(color), base.a);

@@ -279,6 +279,7 @@ const Shader* Renderer::Variant(const Material& material, bool instanced, bool s
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
   }
+  if (_quality.richLighting && !shadowCaster) keywords.emplace_back("RICH_LIGHTING");
   if (instanced) keywords.emplace_back("INSTANCED");
   if (skinned) keywords.emplace_back("SKINNED");
   if (shadowCaster) keywords.emplace_back("SHADOW_CASTER");
