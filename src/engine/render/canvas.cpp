@@ -1,7 +1,9 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/log.h"
 #include "engine/render/device.h"
@@ -170,6 +172,9 @@ void Canvas::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
     return;
   }
   if (_clips.back().Empty()) return;
+  // Wholly see-through (as the invisible touch areas of an interface are), a quad would leave
+  // every pixel as it was: only the cost of filling it is saved by leaving it out.
+  if (std::all_of(std::begin(corners), std::end(corners), [](const Vertex& v) { return v.color[3] == 0; })) return;
   SetBatchTexture(texture);
   // Shapes, and pictures with rounded corners, are cut by the shapes' program.
   if (std::any_of(std::begin(corners), std::end(corners), [](const Vertex& v) { return v.shape.z >= 0; }))

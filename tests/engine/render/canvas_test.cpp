@@ -47,6 +47,21 @@ TEST_F(CanvasTest, AlphaBlendsOverWhatIsThere) {
   const Rgba8 p = image.At(1, 1);
   EXPECT_NEAR(p.r, 191, 2);
   EXPECT_NEAR(p.b, 64, 2);
+
+  // Wholly see-through rectangles and shapes change nothing and cost no draw; a gradient that is
+  // see-through at one corner alone is drawn.
+  const Color clear(1, 1, 1, 0);
+  const Image unchanged = Draw(4, 4, [&](Canvas& c) {
+    c.FillRect({0, 0, 4, 4}, clear);
+    c.FillRoundedRect({0, 0, 4, 4}, 1, clear);
+  });
+  EXPECT_EQ(canvas->DrawCalls(), 0);
+  EXPECT_EQ(unchanged.At(1, 1), kBlack);
+  const Image gradient = Draw(4, 4, [&](Canvas& c) {
+    c.FillRectGradient({0, 0, 4, 4}, clear, Color::White(), Color::White(), Color::White());
+  });
+  EXPECT_EQ(canvas->DrawCalls(), 1);
+  EXPECT_GT(gradient.At(3, 3).r, 128);
 }
 
 TEST_F(CanvasTest, RoundedShapesAreCutAtTheCornersAndSmoothAtTheEdge) {
