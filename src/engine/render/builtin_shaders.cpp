@@ -36,6 +36,13 @@ vec3 ToneCurve(vec3 x) {
   return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
 }
 
+// A level 0..1 in two bytes of a colour target: the high byte in r, the low in g.
+vec4 PackLevel(float v) {
+  float scaled = clamp(v, 0.0, 1.0) * 255.0;
+  return vec4(floor(scaled) / 255.0, fract(scaled), 0.0, 1.0);
+}
+float UnpackLevel(vec4 c) { return c.r + c.g / 255.0; }
+
 vec3 FogColorToward(vec3 direction) {
   float s = max(dot(direction, u_sunDirection.xyz), 0.0);
   return mix(u_fogColor.rgb, u_hazeColor.rgb, pow(s, u_hazeColor.w));

@@ -321,29 +321,42 @@ float Vignette(vec2 uv) {
 }
 )";
 
-// The image intensifier's automatic gain, worked out once for the whole picture: the vertices of
-// the full-screen triangle read the mean brightness of the field from a grid of taps, and the
-// gain brings it to a set level, as the tube's own brightness control does.
-const char* const kNightVertex = R"(
-uniform sampler2D u_source;
+// The image intensifier's automatic gain. The meter reads the field's brightness from a grid of
+// taps and finds the gain that brings it to a set level, as the tube's own brightness control
+// does; the level kept is that gain's logarithm, followed smoothly from frame to frame. The field
+// is measured by the geometric mean, which a few lamps hardly move: the gain follows the dark
+// ground where the soldiers are, and the lamps burn out in their halos.
+const char* const kNightGainFragment = R"(
+uniform sampler2D u_previous;
+uniform float u_follow;
 uniform float _LuminanceThreshold;
-uniform float _ColorAmplification;
+
+void main() {
+  float sum = 0.0;
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 8; ++j) {
+      vec2 uv = vec2(0.1 + 0.8 * (float(i) + 0.5) / 12.0, 0.12 + 0.76 * (float(j) + 0.5) / 8.0);
+      float l = Luminance(textureLod(u_source, uv, 0.0).rgb);
+      sum += log2(l * l + 1e-6);
+    }
+  float mean = exp2(sum / 96.0);
+  // A darker field is amplified more, up to the tube's limit; daylight passes almost as it is.
+  float target = clamp(_LuminanceThreshold, 0.05, 0.9);
+  float gain = clamp(target / mean, 1.0, 80.0 * max(_ColorAmplification, 0.1));
+  float level = log2(gain) / kNightGainStops;
+  o_color = PackLevel(mix(UnpackLevel(texelFetch(u_previous, ivec2(0), 0)), level, u_follow));
+}
+)";
+
+// The night picture's full-screen triangle reads the gain once, for all its pixels.
+const char* const kNightVertex = R"(
+uniform sampler2D u_level;
 out vec2 v_uv;
 flat out float v_gain;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
   v_uv = p * 0.5 + 0.5;
-  float mean = 0.0;
-  for (int i = 0; i < 8; ++i)
-    for (int j = 0; j < 6; ++j) {
-      vec3 c = textureLod(u_source, vec2((float(i) + 0.5) / 8.0, 0.15 + 0.7 * (float(j) + 0.5) / 6.0), 0.0).rgb;
-      float l = dot(c, vec3(0.299, 0.587, 0.114));
-      mean += l * l;
-    }
-  mean /= 48.0;
-  // A darker field is amplified more, up to the tube's limit; daylight passes almost as it is.
-  float target = clamp(_LuminanceThreshold, 0.05, 0.9);
-  v_gain = clamp(target / max(mean, 1e-6), 1.0, 80.0 * max(_ColorAmplification, 0.1));
+  v_gain = exp2(UnpackLevel(texelFetch(u_level, ivec2(0), 0)) * kNightGainStops);
   gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
@@ -459,7 +472,9 @@ void AddOpticsShaders(ShaderLibrary& library) {
   library.Add("optics/reticle", kReticleVertex, kReticleFragment);
   library.Add("optics/thermal", kThermalVertex, kThermalFragment);
   const std::string common = kVisionCommon;
-  library.Add("Hidden/NightVision", kNightVertex, common + kNightFragment, true);
+  const std::string stops = "const float kNightGainStops = 12.0;  // the gain's range, 1 to 2^12\n";
+  library.Add("Hidden/NightVision", stops + kNightVertex, common + kNightFragment, true);
+  library.AddEffect("Hidden/NightVisionGain", stops + common + kNightGainFragment);
   library.AddEffect("Hidden/ThermalVision", common + kThermalWhiteFragment);
   library.AddEffect("Hidden/ThermalVision2", common + kThermalPaletteFragment);
   library.AddEffect("optics/lens_night", kLensNightFragment);

@@ -606,12 +606,16 @@ void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, cons
     const RenderTarget& source = *_effectTargets[from];
     source.Resolve();
     const bool last = i + 1 == active.size();
-    if (last) {
-      BindDestination(camera, screen, viewport);
-    } else {
-      _device.BindTarget(*_effectTargets[1 - from]);
-    }
-    EffectContext context(_device, _shaders, seconds, Vec2(float(viewport.width), float(viewport.height)));
+    const RenderTarget& next = *_effectTargets[1 - from];
+    auto bind = [&] {
+      if (last) {
+        BindDestination(camera, screen, viewport);
+      } else {
+        _device.BindTarget(next);
+      }
+    };
+    bind();
+    EffectContext context(_device, _shaders, seconds, Vec2(float(viewport.width), float(viewport.height)), bind);
     active[i]->Render(context, *source.ColorTexture());
     from = 1 - from;
   }

@@ -68,7 +68,23 @@ void VisionEffect::Render(ostov::EffectContext& context, const ostov::Texture& s
   }
   _material->SetTexture("_NoiseTex", _NoiseTex);
   SetProperties(*_material);
-  if (!context.Blit(source, *_material)) _unusable = true;
+  if (!Draw(context, source, *_material)) _unusable = true;
+}
+
+bool VisionEffect::Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material) {
+  return context.Blit(source, material);
+}
+
+bool Nightvision::Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material) {
+  if (!_meter) _meter = std::make_shared<ostov::Material>("Hidden/NightVisionGain");
+  SetProperties(*_meter);
+  const ostov::Texture* gain = _gain.Follow(context, source, *_meter, kGainSeconds);
+  return gain != nullptr && context.Blit(source, material, {{"u_level", gain}});
+}
+
+void Nightvision::OnDisable() {
+  VisionEffect::OnDisable();
+  _gain.Reset();
 }
 
 void Nightvision::SetProperties(ostov::Material& material) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/components.h"
+#include "engine/render/image_effect.h"
 #include "player/views/vision_event.h"
 
 namespace ostov {
@@ -39,6 +40,8 @@ class VisionEffect : public ostov::ImageEffectComponent {
   virtual const char* DefaultShader() const = 0;
   // A thermal picture: the camera draws hot and cold bodies by their materials' tag.
   virtual bool ReadsHeat() const { return false; }
+  // Draws the picture through the material; false when the shader cannot draw here.
+  virtual bool Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material);
 
   void Start() override;
   void OnEnable() override;
@@ -64,6 +67,14 @@ class Nightvision : public VisionEffect {
   VisionEvent& Event() const override { return onNightVisionEnabled; }
   void SetProperties(ostov::Material& material) const override;
   const char* DefaultShader() const override { return "Hidden/NightVision"; }
+  // The tube's gain follows the light over a moment, not from one frame to the next.
+  bool Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material) override;
+  void OnDisable() override;
+
+ private:
+  static constexpr float kGainSeconds = 0.35F;  // time the gain takes to follow a change of light
+  std::shared_ptr<ostov::Material> _meter;
+  ostov::FollowedLevel _gain;
 };
 
 // The heat picture of the binocular-style thermal sight: bodies glow less than in ThermalVision.

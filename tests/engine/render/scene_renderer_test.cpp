@@ -1,11 +1,14 @@
 #include "engine/render/scene_renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/mesh_recipes.h"
 #include "engine/render/components.h"
 #include "engine/render/gpu_assets.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
@@ -167,6 +170,57 @@ TEST_F(SceneRendererTest, EffectsOnTheCamerasObjectRunWhileEnabled) {
   effect.SetEnabled(false);
   Draw();
   EXPECT_EQ(effect.calls, 1);
+}
+
+// Shows as grey the level it follows: the red of the picture.
+class Follower : public ImageEffectComponent {
+ public:
+  Material meter{"test/meter"};
+  Material show{"test/level"};
+  FollowedLevel level;
+  void Render(EffectContext& context, const Texture& source) override {
+    const Texture* kept = level.Follow(context, source, meter, 0.5F);
+    ASSERT_NE(kept, nullptr);
+    context.Blit(source, show, {{"u_level", kept}});
+  }
+};
+
+TEST_F(SceneRendererTest, AFollowedLevelMovesWithTimeNotWithFrames) {
+  shaders->AddEffect("test/meter", R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform sampler2D u_previous;
+uniform float u_follow;
+out vec4 o_color;
+void main() {
+  float now = texture(u_source, vec2(0.5)).r;
+  o_color = PackLevel(mix(UnpackLevel(texelFetch(u_previous, ivec2(0), 0)), now, u_follow));
+})");
+  shaders->AddEffect("test/level", R"(
+uniform sampler2D u_level;
+out vec4 o_color;
+void main() { o_color = vec4(vec3(UnpackLevel(texelFetch(u_level, ivec2(0), 0))), 1.0); })");
+  auto& effect = camera->GetObject().AddComponent<Follower>();
+  const auto levelAfter = [&](int framesPerSecond) {
+    effect.level.Reset();
+    camera->Background = Color(0, 0, 0);
+    RenderTarget& t = Target(8, 8);
+    scene->Render(world, Screen{&t}, 10);  // taken as it is
+    const int first = device->ReadTarget(t).At(4, 4).r;
+    camera->Background = Color(1, 0, 0);
+    for (int i = 1; i <= framesPerSecond / 2; ++i)
+      scene->Render(world, Screen{&t}, 10 + float(i) / float(framesPerSecond));
+    const int moved = device->ReadTarget(t).At(4, 4).r;
+    scene->Render(world, Screen{&t}, 10.5F);  // the same moment again: no change
+    EXPECT_EQ(device->ReadTarget(t).At(4, 4).r, moved);
+    EXPECT_EQ(first, 0);
+    return moved;
+  };
+  world.Step(1.0F / 60);
+  // Half a second with a time constant of half a second: 63 % of the way.
+  const int expected = int(std::lround(255 * (1 - std::exp(-1.0))));
+  EXPECT_NEAR(levelAfter(60), expected, 2);
+  EXPECT_NEAR(levelAfter(10), expected, 2);
 }
 
 }  // namespace
