@@ -82,6 +82,17 @@ void main() {
   float patchy = smoothstep(0.30, 0.72, broad * 0.65 + mid * 0.35);
   vec3 albedo = mix(lush, dry, patchy);
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
+  // Between the fine grain and the broad patches: clumps of scrub and bare, dry tufts a few
+  // metres across. They are what a hillside a few kilometres off is read by through a scope;
+  // without them it is a smooth, hazy cloth that the trees stand out from.
+  // Near the eye the grass itself shows, and they only tint the meadow.
+  vec4 coarse = texture(Detail, xz * (1.0 / 97.0));
+  float clumps = coarse.g * 0.5 + coarse.r * 0.3 + coarse.b * 0.2;
+  float scrub = smoothstep(0.5, 0.62, clumps + (mid - 0.5) * 0.3);
+  float bare = smoothstep(0.4, 0.3, clumps);
+  float reach = mix(0.3, 1.0, smoothstep(60.0, 500.0, distance(v_world, u_cameraPosition.xyz)));
+  albedo = mix(albedo, vec3(0.10, 0.12, 0.05), scrub * 0.7 * reach);
+  albedo = mix(albedo, dry * 1.15, bare * 0.5 * reach);
   // Kept ground: even, mown stripes.
   float stripes = 0.5 + 0.5 * sin(xz.y * 0.52);
   vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
