@@ -90,7 +90,7 @@ void main() {
   float clumps = coarse.g * 0.5 + coarse.r * 0.3 + coarse.b * 0.2;
   float scrub = smoothstep(0.5, 0.62, clumps + (mid - 0.5) * 0.3);
   float bare = smoothstep(0.4, 0.3, clumps);
-  float reach = mix(0.3, 1.0, smoothstep(60.0, 500.0, distance(v_world, u_cameraPosition.xyz)));
+  float reach = mix(0.3, 1.0, smoothstep(120.0, 800.0, distance(v_world, u_cameraPosition.xyz)));
   albedo = mix(albedo, vec3(0.10, 0.12, 0.05), scrub * 0.7 * reach);
   albedo = mix(albedo, dry * 1.15, bare * 0.5 * reach);
   // Kept ground: even, mown stripes.
