@@ -99,7 +99,8 @@ void main() {
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Bare rock where it is steep, scree and thin grass high up.
-  vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine);
+  // Faces, ledges and scree of rock differ in tone a few metres apart, as the clumps do.
+  vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine) * (0.7 + 0.6 * clumps);
   float high = smoothstep(450.0, 1000.0, v_world.y + (broad - 0.5) * 300.0);
   // A wide, noisy change from grass to rock: a narrow one picks out every ledge of the ridged
   // slopes as a band, and the mountains look stepped.
@@ -109,7 +110,9 @@ void main() {
   albedo = mix(albedo, dirt, paint.r);
   // Snow: the peaks always; all the land in winter, but for steep rock.
   float line = mix(880.0, -200.0, Season.x) + (broad - 0.5) * 260.0 + (mid - 0.5) * 120.0;
-  float snow = smoothstep(line, line + 90.0, v_world.y) * (1.0 - smoothstep(0.55, 0.8, slope + (fine - 0.5) * 0.2));
+  // Near its line the snow lies in drifts, and rock and scrub show through where the clumps are.
+  float snow = smoothstep(line, line + 90.0, v_world.y + (0.5 - scrub) * 120.0) *
+               (1.0 - smoothstep(0.55, 0.8, slope + (fine - 0.5) * 0.2));
   snow = max(snow, Season.x * 0.92 * (1.0 - smoothstep(0.35, 0.6, slope)) * (0.8 + 0.2 * mid));
   albedo = mix(albedo, vec3(0.88, 0.90, 0.95) * (0.95 + 0.08 * fine), clamp(snow, 0.0, 1.0));
   albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);
