@@ -15,7 +15,16 @@ namespace {
 constexpr float kSlack = 0.5F;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool BreaksAfter(char32_t c) { return c == U'-' || c == U'/' || c == 0x2014 || c == 0x2013; }
+// A line may end after a hyphen or a dash that joins two parts of a word ("северо-западный");
+// one that opens a number ("-5") stays with it.
+bool BreaksAfter(const std::u32string& s, size_t i, size_t start) {
+  const char32_t c = s[i];
+  if (c != U'-' && c != 0x2014 && c != 0x2013) return false;
+  return i > start && !IsSpace(s[i - 1]);
+}
+// A slash holds a unit together ("м/с", "км/ч"): a line ends after one only when the word would
+// otherwise be cut.
+bool BreaksAfterIfNeeded(char32_t c) { return c == U'/'; }
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 struct Measure {
@@ -44,6 +53,7 @@ std::vector<std::pair<size_t, size_t>> BreakParagraph(const std::u32string& s, s
   while (start < b) {
     float width = 0;
     size_t lastBreak = start;  // the line may end here (exclusive), 0 width when == start
+    size_t lastSlash = start;  // the same, after a slash: taken only when nothing else is
     size_t i = start;
     for (; i < b; ++i) {
       const float adv = m.font.Advance(s[i], m.size) + (i > start ? m.font.Kerning(s[i - 1], s[i], m.size) : 0);
@@ -54,13 +64,14 @@ std::vector<std::pair<size_t, size_t>> BreakParagraph(const std::u32string& s, s
       }
       if (width + adv > limit + kSlack) break;
       width += adv;
-      if (BreaksAfter(s[i])) lastBreak = i + 1;
+      if (BreaksAfter(s, i, start)) lastBreak = i + 1;
+      if (BreaksAfterIfNeeded(s[i])) lastSlash = i + 1;
     }
     if (i >= b) {
       out.emplace_back(start, b);
       break;
     }
-    size_t end = lastBreak;
+    size_t end = lastBreak > start ? lastBreak : lastSlash;
     if (end <= start) {
       // One word is wider than the box: cut it, and say so.
       tooLong = true;

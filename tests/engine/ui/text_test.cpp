@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
@@ -78,6 +82,29 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsParagraphs) {
   for (const auto& line : layout.lines) EXPECT_LE(line.width, narrow + 0.5F);
   // Baselines step by one line height.
   EXPECT_NEAR(layout.lines[1].baseline - layout.lines[0].baseline, layout.lineHeight, 1e-3);
+}
+
+TEST_F(TextLayoutTest, KeepsUnitsAndSignedNumbersWhole) {
+  // Each text in a box just wide enough for `fits`, so the line must end there or before.
+  struct Case {
+    const char* text;
+    const char* fits;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"около 5 м/с", "около 5 м/", {"около 5", "м/с"}},
+      {"воздуха -5", "воздуха -", {"воздуха", "-5"}},
+      {"северо-западный", "северо-запа", {"северо-", "западный"}},
+      // A slash gives way only to a word that would otherwise be cut.
+      {"километров/час", "километров/ч", {"километров/", "час"}},
+  };
+  for (const auto& c : cases) {
+    const float width = LayoutText(c.fits, _style, Vec2(0, 0)).lines[0].width + 1;
+    const TextLayout layout = LayoutText(c.text, _style, Vec2(width, 0));
+    std::vector<std::string> expected = c.lines;  // the laid glyphs leave the spaces out
+    for (std::string& line : expected) line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+    EXPECT_EQ(Lines(layout, c.text), expected) << c.text;
+    EXPECT_FALSE(layout.Overflows()) << c.text;
+  }
 }
 
 TEST_F(TextLayoutTest, AlignsWithinTheBox) {
