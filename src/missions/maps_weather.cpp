@@ -19,6 +19,10 @@ namespace {
 // One chance in three: a whole number from 0 to 2 that comes out as 2.
 bool OneInThree(ostov::Random& random) { return random.Range(0, 3) == 2; }
 
+// The air a scene opens with sets every elevation and hold: it keeps a stream of its own, so that
+// no draw elsewhere changes the weather a seed gives.
+ostov::Random& WeatherRandom() { return ostov::Random::Stream("weather"); }
+
 // True when the scenario of the scene already set the hour.
 bool ScenarioSetHour(const ostov::World& world) {
   for (ostov::Object* sniper : world.FindWithTag("Sniper"))
@@ -33,7 +37,7 @@ void Maps::SetRandomEnvironment() { SetRandomEnvironment(680, 765, -25, 35, 5, 9
 void Maps::SetRandomEnvironment(double altMin, double altMax, double tempMin, double tempMax, double psiMin,
                                 double psiMax) {
   if (!WeaponState::Environment) WeaponState::Environment = std::make_shared<BaseEnvironment>();
-  ostov::Random& random = ostov::Random::Shared();
+  ostov::Random& random = WeatherRandom();
   auto draw = [&random](double low, double high) {
     return static_cast<double>(random.Range(static_cast<float>(low), static_cast<float>(high)));
   };
@@ -73,7 +77,7 @@ void Maps::WeatherChanged() {
   if (sky == nullptr) return;
 
   SetRandomEnvironment();
-  ostov::Random& random = ostov::Random::Shared();
+  ostov::Random& random = WeatherRandom();
   if (!ScenarioSetHour(GetWorld())) {
     const int a = random.Range(0, 7);
     sky->SetHour(static_cast<float>(a < 6 ? random.Range(9, 18) : random.Range(0, 25)));

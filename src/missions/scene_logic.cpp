@@ -315,8 +315,9 @@ void SceneLogic::ChangeWeather(int weather) {
   if (ISceneHelper* helper = SceneHelper()) helper->ChangeWeather(weather);
 }
 
-void SceneLogic::ChangeSpeedWindRandom() {
-  ostov::Random& random = ostov::Random::Shared();
+void SceneLogic::ChangeSpeedWindRandom() { ChangeSpeedWindRandom(ostov::Random::Shared()); }
+
+void SceneLogic::ChangeSpeedWindRandom(ostov::Random& random) {
   _windVector.x = random.Range(-1.0F, 1.0F);
   _windVector.z = random.Range(-1.0F, 1.0F);
 }
@@ -452,7 +453,7 @@ OSTOV_DESCRIBE(SceneLogic) {
       .Method("ChangeWeather", &SceneLogic::ChangeWeather)
       .Method("ChangeSpeedWindVectorX", &SceneLogic::ChangeSpeedWindVectorX)
       .Method("ChangeSpeedWindVectorZ", &SceneLogic::ChangeSpeedWindVectorZ)
-      .Method("ChangeSpeedWindRandom", &SceneLogic::ChangeSpeedWindRandom)
+      .Method("ChangeSpeedWindRandom", static_cast<void (SceneLogic::*)()>(&SceneLogic::ChangeSpeedWindRandom))
       .Method("ChangeSpeedWind", &SceneLogic::ChangeSpeedWind)
       .Method("SetGlushitel", &SceneLogic::SetGlushitel)
       .Method("SetNightScope", &SceneLogic::SetNightScope)

@@ -18,6 +18,10 @@
 #include "missions/mission_interfaces.h"
 #include "player/mission_services.h"
 
+namespace ostov {
+class Random;
+}
+
 namespace talvorek {
 
 class ISceneHelper;
@@ -84,6 +88,8 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   void ChangeSpeedWindVectorX(int x) { _windVector.x = static_cast<float>(x); }
   void ChangeSpeedWindVectorZ(int z) { _windVector.z = static_cast<float>(z); }
   void ChangeSpeedWindRandom();
+  // The same from a source the caller keeps, so that its draws follow that source alone.
+  void ChangeSpeedWindRandom(ostov::Random& random);
   void ChangeSpeedWind(int speed);
   void SetGlushitel(bool enable);
   void SetNightScope(bool enable);

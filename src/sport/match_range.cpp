@@ -8,7 +8,6 @@
 #include "ballistics/rifles/rifle.h"
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
-#include "engine/base/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -16,6 +15,7 @@
 #include "player/body/sniper_first_person_character.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/rig/first_person_sniper.h"
+#include "sport/task_random.h"
 
 namespace talvorek::match {
 
@@ -34,7 +34,7 @@ ostov::Vec3 DrawPosition(const std::vector<ostov::Handle<ostov::Object>>& positi
   for (const auto& p : positions)
     if (ostov::Object* o = p.Get()) live.push_back(o);
   if (live.empty()) return {0, 0, 0};
-  return live[static_cast<size_t>(ostov::Random::Shared().Range(0, static_cast<int>(live.size())))]->Position();
+  return live[static_cast<size_t>(TaskRandom().Range(0, static_cast<int>(live.size())))]->Position();
 }
 
 void TurnAbout(ostov::Object& object, const ostov::Vec3& pivot, float degrees) {

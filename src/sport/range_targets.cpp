@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "player/hits/collision_detector_script.h"
 #include "sport/sport_shoting.h"
 #include "sport/target_reciever.h"
+#include "sport/task_random.h"
 
 namespace talvorek {
 
@@ -94,7 +94,7 @@ void TargetManager::Reseraction(bool isOnlyReseraction) {
 
 void TargetManager::SetRandomResration() {
   if (FigureTargetType == HideGrowthFigure && !IsTargetHit())
-    _deltaResaraction = static_cast<float>(ostov::Random::Shared().Range(1, 4));
+    _deltaResaraction = static_cast<float>(TaskRandom().Range(1, 4));
 }
 
 ostov::Vec3 TargetManager::Velocity() const {

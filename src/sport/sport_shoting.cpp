@@ -19,6 +19,7 @@
 #include "sport/range_targets.h"
 #include "sport/shooting_relay.h"
 #include "sport/sniper_game_base_client.h"
+#include "sport/task_random.h"
 
 namespace talvorek {
 
@@ -153,7 +154,7 @@ void SportShoting::PrepareTargets() {
           logic->ChangeSpeedWind(5);
           break;
         case practice::Wind::Random:
-          logic->ChangeSpeedWindRandom();
+          logic->ChangeSpeedWindRandom(TaskRandom());
           logic->ChangeSpeedWind(5);
           break;
       }

@@ -25,6 +25,7 @@
 #include "sport/participation_limit.h"
 #include "sport/range_targets.h"
 #include "sport/shooting_relay.h"
+#include "sport/task_random.h"
 
 namespace talvorek {
 
@@ -102,7 +103,7 @@ void Tournament::InitializeUi() {
 
 void Tournament::InitPosition() {
   if (!Positions.empty())
-    _currentPosition = Positions[static_cast<size_t>(ostov::Random::Shared().Range(0, int(Positions.size())))];
+    _currentPosition = Positions[static_cast<size_t>(TaskRandom().Range(0, int(Positions.size())))];
   const bool downLane = TournamentType == TT::SilhouetteShort || TournamentType == TT::SilhouetteShortMonth;
   // The short silhouettes stand along +z, everything else down the lane to −x.
   match::PlaceShooter(Sniper(), _currentPosition, downLane ? 0.0F : -90.0F);
@@ -113,7 +114,7 @@ void Tournament::DisableMoveAndOther() { SwitchMoveAndOtherControls(Sniper(), fa
 void Tournament::SetTournament(const TournamentInfoMessage& task) {
   if (static_cast<int>(TournamentType) > 9) throw std::runtime_error("not a target or silhouette match");
   if (!Positions.empty())
-    _currentPosition = Positions[static_cast<size_t>(ostov::Random::Shared().Range(0, int(Positions.size())))];
+    _currentPosition = Positions[static_cast<size_t>(TaskRandom().Range(0, int(Positions.size())))];
   try {
     if (const std::optional<ParticipationLimit> limit = ParticipationLimitOf(TournamentType))
       limit->Store(PeriodStamp{task.DayOfYear, task.Year});
@@ -213,9 +214,8 @@ void Tournament::PlaceTargets(const TournamentInfoMessage& task) {
         ostov::Object& copy = ostov::Clone(*figure, parent);
         copy.Name = "AttackFigure" + std::to_string(i);
         if (TargetShot* part = scorer(copy)) part->Point = value + i;
-        const ostov::Vec3 side = ostov::Random::Shared().Range(0, 2) == 0 ? kForward : kBack;
-        copy.SetPosition(p + kLeft * float(ranges[static_cast<size_t>(i)]) +
-                         side * ostov::Random::Shared().Range(0.0F, 11.0F));
+        const ostov::Vec3 side = TaskRandom().Range(0, 2) == 0 ? kForward : kBack;
+        copy.SetPosition(p + kLeft * float(ranges[static_cast<size_t>(i)]) + side * TaskRandom().Range(0.0F, 11.0F));
         Claim(copy);
       }
       break;

@@ -1,9 +1,9 @@
 // The task generator: a match's rifle, ranges, shots, target kind and weather, drawn on the
 // device for the kind and today's date.
 
-#include "engine/base/random.h"
 #include "sport/participation_limit.h"
 #include "sport/sniper_game_base_client.h"
+#include "sport/task_random.h"
 
 namespace talvorek {
 
@@ -12,7 +12,7 @@ namespace {
 using TT = TournamentType;
 
 // A whole number from a to b, both included.
-int Draw(int a, int b) { return ostov::Random::Shared().Range(a, b + 1); }
+int Draw(int a, int b) { return TaskRandom().Range(a, b + 1); }
 
 LimitPeriod PeriodOfKind(TT kind) {
   switch (kind) {

@@ -83,7 +83,7 @@ TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
   RegisterGame(ostov::TypeRegistry::Shared());
   for (const char* name : {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting",
                            "TournamentTir", "Tournament"}) {
-    ostov::Random::Shared().Seed(7);
+    ostov::Random::SeedSession(7);
     WeaponState::Environment.reset();
     ostov::Engine engine;
     engine.GetContent().LoadScene(name);

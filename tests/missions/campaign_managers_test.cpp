@@ -214,7 +214,7 @@ TEST_F(NightMission, TheFailureWindowIsWordedFromItsStagesTexts) {
   ostov::Object& text = v.scene->CreateObject("Text");
   auto& label = text.AddComponent<ostov::Label>();
   v.manager->_failMissionText = &label;
-  ostov::Random::Shared().Seed(5);
+  ostov::Random::SeedSession(5);
   std::set<std::string> seen;
   for (int i = 0; i < 60; ++i) {
     v.manager->SetTextLevel1();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -39,7 +40,7 @@ TEST(TaskGenerator, ThePeriodFollowsTheKindAndAWeekKeepsItsIsoYear) {
 }
 
 TEST(TaskGenerator, TasksKeepToTheirKindsRules) {
-  ostov::Random::Shared().Seed(5);
+  ostov::Random::SeedSession(5);
   ostov::World world;
   Client& client = world.CreateScene("s").CreateObject("c").AddComponent<Client>();
   bool sawBoard = false, sawFigures = false, sawCalm = false;
@@ -90,6 +91,44 @@ TEST(TaskGenerator, TasksKeepToTheirKindsRules) {
   EXPECT_EQ(task.MaxShot, 17);
   EXPECT_EQ(task.TargetType, TargetType::BoardFClass);
   EXPECT_EQ(task.WeatherData.WindRotation.w, 0);
+}
+
+// Everything the player is told of a task, in one comparable row.
+std::vector<double> Row(const Client::Tourney& t) {
+  std::vector<double> row = {double(t.RiflesType),
+                             t.SpeedWindDirectionX,
+                             t.SpeedWindDirectionZ,
+                             t.Temp,
+                             t.Alt,
+                             t.Psi,
+                             double(t.Hours),
+                             double(t.CurrentWeather),
+                             double(t.CurrentSeason),
+                             double(t.SpeedWind),
+                             double(t.MaxShot),
+                             double(t.TargetType),
+                             double(t.IsGustyWind),
+                             double(t.IsPauseWind)};
+  if (t.Ranges) row.insert(row.end(), t.Ranges->begin(), t.Ranges->end());
+  return row;
+}
+
+TEST(TaskGenerator, TheTasksFollowTheSessionSeedAloneWhateverIsDrawnBesideThem) {
+  ostov::World world;
+  Client& client = world.CreateScene("s").CreateObject("c").AddComponent<Client>();
+  const auto tasks = [&client](uint64_t seed, bool drawElsewhere) {
+    ostov::Random::SeedSession(seed);
+    std::vector<std::vector<double>> out;
+    for (TT kind : {TT::Tir, TT::Benchrest1600, TT::FCalssOpen, TT::SilhouetteLong, TT::MatchShot}) {
+      // Sparks, footsteps and dust all draw from the shared source between two tasks.
+      if (drawElsewhere) ostov::Random::Shared().Range(0, 1000);
+      out.push_back(Row(client.generatTourney(kind)));
+    }
+    return out;
+  };
+  const auto quiet = tasks(9, false);
+  EXPECT_EQ(tasks(9, true), quiet);
+  EXPECT_NE(tasks(10, false), quiet);
 }
 
 struct Boards : ::testing::Test {

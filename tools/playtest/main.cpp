@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ostov::Random::Shared().Seed(seed);
+  ostov::Random::SeedSession(seed);
   if (!dataDir.empty()) {
     std::filesystem::create_directories(dataDir);
     ostov::Preferences::Install(

@@ -57,7 +57,8 @@ RifleState RifleBase::Shot() {
   ostov::Vec3 direction =
       GetVerticalAndHorizontalCorretDirection(forward, VerticalClickCountReal, HorizontalClickCountReal);
 
-  auto& random = ostov::Random::Shared();
+  // The rifle's own dispersion: a stream apart, so that nothing drawn between two shots moves it.
+  auto& random = ostov::Random::Stream("shot");
   const int roll = random.Range(-180, 180);
   const int kind = random.Range(0, 3);
   const float share = kind == 0 ? random.Range(0.0F, 101.0F) : random.Range(60.0F, 101.0F);

@@ -1,5 +1,8 @@
 #include "engine/base/random.h"
 
+#include <map>
+#include <string>
+
 namespace ostov {
 
 // PCG32 (XSH RR): small, fast and identical on every platform, unlike the
@@ -30,9 +33,47 @@ float Random::Value() { return static_cast<float>(NextU32() >> 8U) / static_cast
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
+namespace {
+
+constexpr uint64_t kDefaultSeed = 20261229;
+
+struct Streams {
+  uint64_t session = kDefaultSeed;
+  std::map<std::string, Random, std::less<>> byTopic;
+};
+
+Streams& AllStreams() {
+  static Streams streams;
+  return streams;
+}
+
+// FNV-1a over the topic, mixed into the session seed: each topic its own sequence.
+uint64_t TopicSeed(uint64_t session, std::string_view topic) {
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : topic) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return session ^ hash;
+}
+
+}  // namespace
+
 Random& Random::Shared() {
-  static Random instance(20261229);
+  static Random instance(kDefaultSeed);
   return instance;
+}
+
+Random& Random::Stream(std::string_view topic) {
+  Streams& streams = AllStreams();
+  auto it = streams.byTopic.find(topic);
+  if (it == streams.byTopic.end())
+    it = streams.byTopic.emplace(std::string(topic), Random(TopicSeed(streams.session, topic))).first;
+  return it->second;
+}
+
+void Random::SeedSession(uint64_t seed) {
+  Shared().Seed(seed);
+  Streams& streams = AllStreams();
+  streams.session = seed;
+  for (auto& [topic, random] : streams.byTopic) random.Seed(TopicSeed(seed, topic));
 }
 
 }  // namespace ostov

@@ -16,6 +16,12 @@
 
 namespace talvorek {
 
+namespace {
+// The wind's gusts and calms decide where bullets land: they draw from a stream of their own, so
+// that a spark or a footstep drawn elsewhere never changes a match's wind.
+ostov::Random& WindRandom() { return ostov::Random::Stream("wind"); }
+}  // namespace
+
 OSTOV_DESCRIBE(WindInit) {
   type.Property("Wind", &WindInit::Wind, &WindInit::SetWind);
   type.Property("IsRandomWindDirection", &WindInit::IsRandomWindDirection, &WindInit::SetIsRandomWindDirection);
@@ -33,7 +39,7 @@ OSTOV_DESCRIBE(WindInit) {
 void WindInit::Start() {
   _audioSource = GetObject().GetComponent<ostov::AudioSource>();
   if (_audioSource) _audioSource->SetEnabled(false);
-  ostov::Random& random = ostov::Random::Shared();
+  ostov::Random& random = WindRandom();
   const int a = random.Range(0, 2);
   const int angle = _isRandomWindDirection ? random.Range(0, 360) : (a == 1 ? 0 : 180);
   ostov::Object& self = GetObject();
@@ -43,7 +49,7 @@ void WindInit::Start() {
 }
 
 float WindInit::DrawGustDelay() {
-  ostov::Random& random = ostov::Random::Shared();
+  ostov::Random& random = WindRandom();
   float d = random.Range(GustyWindDelayMin, GustyWindDelayMax);
   if (IsPauseWind) {
     if (d < 20)
@@ -79,7 +85,7 @@ void WindInit::UpdateWind() {
   if (IsGustyWind) {
     if (_windSync) _windSync->SetEnabled(true);
     _delayChangeSpeedWindVector = DrawGustDelay();
-    ostov::Random& random = ostov::Random::Shared();
+    ostov::Random& random = WindRandom();
     const bool calm = IsPauseWind && random.Range(1, 3) == 1;
     if (calm) {
       speed = random.Range(0.1F, 0.5F);
@@ -105,7 +111,7 @@ void WindInit::UpdateWind() {
   _speed = speed;
 }
 
-void WindInit::StartRandomWindSpeed() { _wind = ostov::Random::Shared().Range(4, 11); }
+void WindInit::StartRandomWindSpeed() { _wind = WindRandom().Range(4, 11); }
 
 void WindInit::SetGustyWind(bool isPauseWind, ostov::Handle<IWindEvent> windEventHandle) {
   _windEventHandle = windEventHandle;

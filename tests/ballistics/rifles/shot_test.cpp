@@ -29,7 +29,7 @@ class RecordingProvider : public IGetShooting {
 class ShotTest : public testing::Test {
  protected:
   void SetUp() override {
-    ostov::Random::Shared().Seed(7);
+    ostov::Random::SeedSession(7);
     WeaponState::ClearWeaponKits();
     WeaponState::Environment = std::make_shared<BaseEnvironment>();
     WeaponState::SetIsAiming(true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace ostov {
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {
@@ -21,6 +23,27 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
   }
   EXPECT_TRUE(sawMax);
   EXPECT_EQ(r.Range(5, 5), 5);
+}
+
+TEST(Random, AStreamFollowsTheSessionSeedAloneAndIgnoresDrawsElsewhere) {
+  const auto first = [](bool drawElsewhere) {
+    Random::SeedSession(42);
+    if (drawElsewhere) {
+      Random::Shared().NextU32();
+      Random::Stream("other").NextU32();
+    }
+    std::vector<uint32_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(Random::Stream("topic").NextU32());
+    return out;
+  };
+  const std::vector<uint32_t> quiet = first(false);
+  EXPECT_EQ(first(true), quiet);
+  // Topics differ from each other and from the shared source; another session seed moves them.
+  Random::SeedSession(42);
+  EXPECT_NE(Random::Stream("other").NextU32(), quiet[0]);
+  EXPECT_NE(Random::Shared().NextU32(), quiet[0]);
+  Random::SeedSession(43);
+  EXPECT_NE(Random::Stream("topic").NextU32(), quiet[0]);
 }
 
 }  // namespace ostov

@@ -25,7 +25,7 @@ FieldStage::FieldStage() {
   }();
   (void)registered;
   World().CreateScene("Field");
-  ostov::Random::Shared().Seed(7);
+  ostov::Random::SeedSession(7);
   ostov::Object& ground = World().CreateObject("Ground");
   ground.Layer = 24;
   ground.SetPosition({0, -0.5F, 0});

@@ -207,7 +207,7 @@ TEST(LegacyRifleman, ASniperAtARandomPostWaitsForHisSpotAndFiresSeriesOfTen) {
   std::set<float> taken;
   for (int i = 0; i < 8; ++i) {
     Legacy l(100);
-    ostov::Random::Shared().Seed(static_cast<std::uint64_t>(i));
+    ostov::Random::SeedSession(static_cast<std::uint64_t>(i));
     WeaponState::WalkMode = SniperState::Lay;
     auto& sniper = l.As<SniperRandomPosition>();
     sniper.RandomEnemyPositions = posts;

@@ -119,7 +119,7 @@ TEST_F(PadTuningTest, AFingerHoldsTheAimOnATenCentimetreRingAtAThousandMetres) {
 
   // Untouched, the lying marksman's tremble stays on the ring for a while.
   const ostov::Vec2 resting(Pitch(), Yaw());
-  ostov::Random::Shared().Seed(5);
+  ostov::Random::SeedSession(5);
   int held = 0;
   while (Off(resting) < kRingRadiusMrad && held < 6000) {
     Step();

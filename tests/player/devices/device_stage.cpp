@@ -17,7 +17,7 @@ DeviceStage::DeviceStage() {
   }();
   (void)registered;
   World().CreateScene("Range");
-  ostov::Random::Shared().Seed(5);
+  ostov::Random::SeedSession(5);
   _ui = std::make_unique<ostov::UiSystem>(World());
   _ui->SetInputQueue(&_input);
   _ui->SetScreenSize({1280, 720});

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
 #include "device_stage.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
 #include "engine/scene/world.h"
 #include "engine/world/sky.h"
 #include "engine/world/terrain.h"
@@ -112,6 +115,21 @@ TEST(SceneWind, CalmPausesAreQuietAndTheListenerHearsOfEachGust) {
   EXPECT_EQ(listener.pauses + listener.gusts, 201);  // SetGustyWind drew one too
   EXPECT_GT(listener.pauses, 60);
   EXPECT_GT(listener.gusts, 60);
+}
+
+TEST(SceneWind, AMatchsGustsFollowTheSeedAloneWhateverIsDrawnBesideThem) {
+  const auto gusts = [](bool drawElsewhere) {
+    WindScene scene(7);
+    scene.wind->SetGustyWind(true, {});
+    std::vector<std::pair<float, float>> out;
+    for (int i = 0; i < 50; ++i) {
+      if (drawElsewhere) ostov::Random::Shared().Range(0, 100);  // a spark, a footstep
+      scene.wind->UpdateWind();
+      out.emplace_back(scene.wind->CurrentSpeed(), scene.wind->DelayToNextGust());
+    }
+    return out;
+  };
+  EXPECT_EQ(gusts(true), gusts(false));
 }
 
 TEST(SceneWind, SoundVolumeFollowsTheGust) {

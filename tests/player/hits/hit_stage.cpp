@@ -36,7 +36,7 @@ HitStage::HitStage() {
   }();
   (void)registered;
   World().CreateScene("Range");
-  ostov::Random::Shared().Seed(5);
+  ostov::Random::SeedSession(5);
 }
 
 void HitStage::Step(int frames, float dt) {

@@ -77,7 +77,7 @@ ShotStage::ShotStage() {
   (void)registered;
   ResetShared();
   World().CreateScene("Range");
-  ostov::Random::Shared().Seed(11);
+  ostov::Random::SeedSession(11);
 }
 
 ShotStage::~ShotStage() { ResetShared(); }
