@@ -117,7 +117,8 @@ float SniperSimpleMoseRotator::GetSettings() {
 void SniperSimpleMoseRotator::Start() {
   speedFactor = SPEED;
   speedFactorRot = 1;
-  m_OriginalRotation = GetObject().LocalRotation;
+  if (!_hasOriginalRotation) m_OriginalRotation = GetObject().LocalRotation;
+  _hasOriginalRotation = true;
   _settingMultiplexerSpeed = GetSettings();
   _roatateTouchPad = GetTouchPad();
 }
@@ -144,6 +145,14 @@ void SniperSimpleMoseRotator::Look(const ostov::Vec3& direction) {
   const float pitch = length >= 1e-7F ? glm::degrees(std::asin(std::clamp(direction.y / length, -1.0F, 1.0F))) : 0.0F;
   const float halfPitch = rotationRange.x / 2;
   m_TargetAngles = ostov::Vec3(std::clamp(pitch, -halfPitch, halfPitch), yaw, 0);
+  // The view is there at once, not after a swing, and also while the rig is frozen and this look
+  // sleeps: behind a match's opening panels the shooter already faces his lane.
+  m_FollowAngles = m_TargetAngles;
+  m_FollowVelocity = ostov::Vec3(0);
+  if (!_hasOriginalRotation) m_OriginalRotation = GetObject().LocalRotation;
+  _hasOriginalRotation = true;
+  GetObject().LocalRotation =
+      m_OriginalRotation * ostov::QuatFromEuler(ostov::Vec3(-m_FollowAngles.x, m_FollowAngles.y, 0));
 }
 
 void SniperSimpleMoseRotator::SetRotate(const ostov::Quat& rotation) {
@@ -213,7 +222,8 @@ void SniperSimpleMoseRotator::Update() {
   }
 
   float smoothing = dampingTime;
-  ostov::Random& random = ostov::Random::Shared();
+  // Recoil and the tremble of the hold move the aim, so they keep a stream of their own.
+  ostov::Random& random = ostov::Random::Stream("aim");
   if (IsRecoil) {
     IsRecoil = false;
     const float s = RecoilFactor(WeaponState::WalkMode);

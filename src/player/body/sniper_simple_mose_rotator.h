@@ -65,6 +65,7 @@ class SniperSimpleMoseRotator : public ostov::Component {
   ostov::Vec3 m_FollowAngles{0, 0, 0};
   ostov::Vec3 m_FollowVelocity{0, 0, 0};
   ostov::Quat m_OriginalRotation{1, 0, 0, 0};
+  bool _hasOriginalRotation = false;  // taken at the start, or by a look that came before it
   float _settingMultiplexerSpeed = 1;
   ostov::Handle<SniperTouchPad> _roatateTouchPad;
 };

@@ -103,6 +103,26 @@ TEST_F(LookTest, LookFacesADirectionAcrossTheGroundAndTiltsToIt) {
   EXPECT_EQ(rotator->TargetAngles().x, 0);
   for (int i = 0; i < 120; ++i) Step();
   EXPECT_NEAR(Yaw(), 0, 0.01) << "the view follows the target";
+  // A frozen rig's look sleeps, and the view still turns at once: a match's opening panels
+  // stand before the shooter's own lane, not wherever he faced before.
+  rotator->SetEnabled(false);
+  rotator->Look(ostov::Vec3(-1, 0, 0));
+  const ostov::Vec3 forward = rotator->GetObject().Forward();
+  EXPECT_NEAR(forward.x, -1, 1e-4);
+  EXPECT_NEAR(forward.z, 0, 1e-4);
+}
+
+TEST_F(LookTest, ALookBeforeTheFirstFrameTurnsTheViewOnceAndForAll) {
+  // A rig frozen as it comes up: its look has not started when the match turns it to the lane.
+  ostov::Object& body = _world.CreateObject("Asleep");
+  body.SetActive(false);
+  auto& look = body.AddComponent<SniperSimpleMoseRotator>();
+  look.rotationRange = ostov::Vec2(90, 361);
+  look.Look(ostov::Vec3(-1, 0, 0));
+  EXPECT_NEAR(body.Forward().x, -1, 1e-4);
+  body.SetActive(true);
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_NEAR(body.Forward().x, -1, 1e-4) << "the start does not turn it a second time";
 }
 
 TEST_F(LookTest, SwipeMeasuresEachDragFromTheDragBeforeThePreviousOne) {
