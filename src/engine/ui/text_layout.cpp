@@ -25,6 +25,15 @@ bool BreaksAfter(const std::u32string& s, size_t i, size_t start) {
 // A slash holds a unit together ("м/с", "км/ч"): a line ends after one only when the word would
 // otherwise be cut.
 bool BreaksAfterIfNeeded(char32_t c) { return c == U'/'; }
+// The space between a number and a short unit after it ("5 м/с", "1.218 MOA") holds them on one
+// line as well, unless the line has no other place to end.
+bool JoinsNumberToUnit(const std::u32string& s, size_t space, size_t end) {
+  if (space == 0 || s[space - 1] < U'0' || s[space - 1] > U'9') return false;
+  size_t j = space + 1;
+  if (j >= end || IsSpace(s[j]) || (s[j] >= U'0' && s[j] <= U'9')) return false;
+  while (j < end && !IsSpace(s[j])) ++j;
+  return j - (space + 1) <= 4;
+}
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 struct Measure {
@@ -52,26 +61,30 @@ std::vector<std::pair<size_t, size_t>> BreakParagraph(const std::u32string& s, s
   size_t start = a;
   while (start < b) {
     float width = 0;
-    size_t lastBreak = start;  // the line may end here (exclusive), 0 width when == start
-    size_t lastSlash = start;  // the same, after a slash: taken only when nothing else is
+    size_t lastBreak = start;     // the line may end here (exclusive), 0 width when == start
+    size_t lastFallback = start;  // the same, after a slash or a number's space: taken only when nothing else is
     size_t i = start;
     for (; i < b; ++i) {
       const float adv = m.font.Advance(s[i], m.size) + (i > start ? m.font.Kerning(s[i - 1], s[i], m.size) : 0);
       if (IsSpace(s[i])) {
-        lastBreak = i;  // spaces at a line's end hang outside the box
+        // Spaces at a line's end hang outside the box.
+        if (JoinsNumberToUnit(s, i, b))
+          lastFallback = std::max(lastFallback, i);
+        else
+          lastBreak = i;
         width += adv;
         continue;
       }
       if (width + adv > limit + kSlack) break;
       width += adv;
       if (BreaksAfter(s, i, start)) lastBreak = i + 1;
-      if (BreaksAfterIfNeeded(s[i])) lastSlash = i + 1;
+      if (BreaksAfterIfNeeded(s[i])) lastFallback = i + 1;
     }
     if (i >= b) {
       out.emplace_back(start, b);
       break;
     }
-    size_t end = lastBreak > start ? lastBreak : lastSlash;
+    size_t end = lastBreak > start ? lastBreak : lastFallback;
     if (end <= start) {
       // One word is wider than the box: cut it, and say so.
       tooLong = true;

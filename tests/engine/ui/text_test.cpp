@@ -91,9 +91,10 @@ TEST_F(TextLayoutTest, KeepsUnitsAndSignedNumbersWhole) {
     const char* fits;
     std::vector<std::string> lines;
   } cases[] = {
-      {"около 5 м/с", "около 5 м/", {"около 5", "м/с"}},
+      {"около 5 м/с", "около 5 м/", {"около", "5 м/с"}},
       {"воздуха -5", "воздуха -", {"воздуха", "-5"}},
       {"северо-западный", "северо-запа", {"северо-", "западный"}},
+      {"Кучность: 1.218 MOA", "Кучность: 1.218 M", {"Кучность:", "1.218 MOA"}},
       // A slash gives way only to a word that would otherwise be cut.
       {"километров/час", "километров/ч", {"километров/", "час"}},
   };
