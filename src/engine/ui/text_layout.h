@@ -1,7 +1,8 @@
 #pragma once
 // Lays a UTF-8 text out in a box: line breaks at spaces and between the parts of a word, keeping
-// a number with its unit, alignment, line spacing and best fit. The result tells whether the text overflows its box and
-// which characters the face lacks, so a scripted play can fail on either.
+// a number with its unit, alignment, line spacing and best fit. The result tells whether the
+// text overflows its box and which characters the face lacks, so a scripted play can fail on
+// either.
 
 #include <string>
 #include <string_view>
