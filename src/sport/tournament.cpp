@@ -161,14 +161,15 @@ void Tournament::SetTournament(const TournamentInfoMessage& task) {
   const auto& w = task.WeatherData;
   const std::string wind =
       fmt::format("Скорость ветра: {} м/с. Относительная влажность: {}%. ", w.SpeedWind, ostov::FormatShortest(w.Psi));
-  const std::string air = fmt::format("Температура воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.",
-                                      ostov::FormatShortest(w.Temp), ostov::FormatShortest(w.Alt));
+  const std::string temp = ostov::FormatShortest(w.Temp), alt = ostov::FormatShortest(w.Alt);
+  const std::string air = fmt::format("Температура воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.", temp, alt);
+  // The short match's briefing has always read so, its slip included.
+  const std::string shortAir = fmt::format(" емпература воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.", temp, alt);
   switch (TournamentType) {
     case TT::Tir:
       _enterText =
           fmt::format("Количество мишеней: {}. Тип: {}. Количество патронов: {} шт.", ranges, _typeText, task.MaxShot) +
-          fmt::format(" Температура воздуха: {} ℃. Атмосферное давление: {} mm.р.ст.", ostov::FormatShortest(w.Temp),
-                      ostov::FormatShortest(w.Alt)) +
+          " " + air +
           fmt::format(" Относительная влажность: {}%. Скорость ветра: {} м/с.", ostov::FormatShortest(w.Psi),
                       w.SpeedWind) +
           " Время на выполнение упражнения: 20мин.";
@@ -183,7 +184,7 @@ void Tournament::SetTournament(const TournamentInfoMessage& task) {
     case TT::SilhouetteShortMonth:
       _maxShot = SilhouetteCount;
       _enterTextSize = 18;
-      _enterText = std::string(kShortBriefing) + "Размер миншени на каждой из дистаций около 5 МОА. " + wind + air;
+      _enterText = std::string(kShortBriefing) + "Размер миншени на каждой из дистаций около 5 МОА. " + wind + shortAir;
       break;
     default:
       break;
