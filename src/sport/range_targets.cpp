@@ -14,9 +14,19 @@ namespace talvorek {
 
 // --- Figures ---
 
-ostov::Object* TargetManager::Body() const { return GetObject().ChildCount() > 0 ? &GetObject().Child(0) : nullptr; }
+namespace {
+const ostov::Vec3 kDown{0, -1, 0}, kUp{0, 1, 0};
+}  // namespace
+
+bool TargetManager::TowardEnd() const {
+  const ostov::Vec3 d = CurrentDirectionVector - kDown;
+  return glm::dot(d, d) < 1e-10F;
+}
+
+void TargetManager::TurnTowardEnd(bool towardEnd) { CurrentDirectionVector = towardEnd ? kDown : kUp; }
 
 void TargetManager::Awake() {
+  if (GetObject().ChildCount() > 0) _targTransform = &GetObject().Child(0);
   if (ostov::Object* body = Body()) {
     _targLocPos = body->LocalPosition;
     _targLocQuat = body->LocalRotation;
@@ -86,7 +96,7 @@ void TargetManager::Reseraction(bool isOnlyReseraction) {
     const ostov::Vec3 run = EndPosition - BeginPosition;
     RunDirectionVectorForv = glm::length(run) > 1e-5F ? glm::normalize(run) : ostov::Vec3{0, 0, 0};
     RunDirectionVectorBack = -RunDirectionVectorForv;
-    RunDirectionVector = _towardEnd ? RunDirectionVectorForv : RunDirectionVectorBack;
+    RunDirectionVector = TowardEnd() ? RunDirectionVectorForv : RunDirectionVectorBack;
     _isRun = true;
   }
   if (FigureTargetType == MoveFigure) _isMove = true;
@@ -101,7 +111,7 @@ ostov::Vec3 TargetManager::Velocity() const {
   if (!IsStanding()) return {0, 0, 0};
   if (_isRun) return RunDirectionVector * speed * 2.0F;
   if (_isMove) {
-    const ostov::Vec3 d = (_towardEnd ? EndPosition : BeginPosition) - GetObject().Position();
+    const ostov::Vec3 d = (TowardEnd() ? EndPosition : BeginPosition) - GetObject().Position();
     return glm::length(d) > 1e-4F ? glm::normalize(d) * speed : ostov::Vec3{0, 0, 0};
   }
   return {0, 0, 0};
@@ -131,7 +141,7 @@ void TargetManager::FixedUpdate() {
     _fallProgress = std::min(1.0F, _fallProgress + dt / FallTime);
     body->LocalRotation = glm::slerp(_targLocQuat, _flatQuat, _fallProgress * _fallProgress);
   } else if (_isMove) {
-    const ostov::Vec3 to = _towardEnd ? EndPosition : BeginPosition;
+    const ostov::Vec3 to = TowardEnd() ? EndPosition : BeginPosition;
     const ostov::Vec3 d = to - root.Position();
     if (glm::length(d) > 1e-4F) root.SetPosition(root.Position() + glm::normalize(d) * speed * dt);
   } else if (_isRun) {
@@ -150,11 +160,11 @@ void TargetManager::FixedUpdate() {
 
   if (_isMove || _isRun) {
     const ostov::Vec3 p = root.Position();
-    if (_towardEnd && glm::distance(p, EndPosition) <= TurnDistance) {
-      _towardEnd = false;
+    if (TowardEnd() && glm::distance(p, EndPosition) <= TurnDistance) {
+      TurnTowardEnd(false);
       if (_isRun) RunDirectionVector = RunDirectionVectorBack;
-    } else if (!_towardEnd && glm::distance(p, BeginPosition) <= TurnDistance) {
-      _towardEnd = true;
+    } else if (!TowardEnd() && glm::distance(p, BeginPosition) <= TurnDistance) {
+      TurnTowardEnd(true);
       if (_isRun) RunDirectionVector = RunDirectionVectorForv;
     }
   }

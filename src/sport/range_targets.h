@@ -69,15 +69,19 @@ class TargetManager : public ostov::Component {
   void FixedUpdate() override;
 
  private:
-  ostov::Object* Body() const;
+  ostov::Object* Body() const { return _targTransform.Get(); }
   void SetHittable(bool hittable);
+  bool TowardEnd() const;
+  void TurnTowardEnd(bool towardEnd);
 
+  ostov::Handle<ostov::Object> _targTransform;  // the body, the root's first child
   ostov::Handle<CollisionDetectorScript> _targColDet;
   ostov::Quat _targLocQuat{1, 0, 0, 0};  // the body's upright pose
   ostov::Quat _flatQuat{1, 0, 0, 0};     // lying on its back
   ostov::Vec3 _targLocPos{0, 0, 0};
   ostov::Vec3 RunDirectionVectorForv{0, -1, 0}, RunDirectionVectorBack{0, -1, 0}, RunDirectionVector{0, -1, 0};
-  bool _towardEnd = true;  // the back-and-forth phase
+  // The back-and-forth phase: down while on the way to the end, up on the way back.
+  ostov::Vec3 CurrentDirectionVector{0, -1, 0};
   float _deltaResaraction = 0;
   float rotationProgress = -1;  // 0..1 while rising
   float _fallProgress = -1;     // 0..1 while falling

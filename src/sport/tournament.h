@@ -5,6 +5,7 @@
 // shots, each silhouette in its turn from left to right.
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   float SilhouetteSerriosPeriod = SeriesTime;
   float _delayGameDuration = 0;  // s left; -1 stopped
   std::map<int, bool> silluet;   // silhouette number -> scored (true) or spoiled (false)
+  std::mutex objSilLock;         // a silhouette hit is scored, and its series ended, in one step
   int _silhouetteCurShot = 0;    // shots of the running series
   int waitNextNumberShot = 0;    // the silhouette the coming shot belongs to
   bool isUpdateWaitNextNumber = false;

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "core/messages/sniper_windwos_message.h"
 #include "core/prefs/progress_records.h"
 #include "core/scenes/scene_helper.h"
@@ -36,6 +38,7 @@ bool Tournament::UpdateWaitNextNumber() {
 }
 
 void Tournament::AddSilluetPoint(int number) {
+  const std::scoped_lock lock(objSilLock);
   const bool fresh = !silluet.contains(number);
   if (number == waitNextNumberShot && fresh) {
     Points += 1;
