@@ -161,8 +161,8 @@ void SniperGameBaseClient::SetWeatherData(ostov::World& world, const WeatherData
   if (windObject == nullptr) return;
   windObject->SetWind(data.SpeedWind);
   if (isNormalizedWind) {
-    // A calm task keeps the wind object's heading: there is no direction to turn it to.
-    if (glm::length(wind) > 1e-5F) windObject->GetObject().SetRotation(ostov::LookRotation(glm::normalize(wind)));
+    // A calm task's zero vector looks nowhere: the object takes the identity.
+    windObject->GetObject().SetRotation(ostov::LookRotation(wind));
   } else {
     const auto& q = data.WindRotation;
     windObject->GetObject().SetRotation(ostov::Quat(q.w, q.x, q.y, q.z));
