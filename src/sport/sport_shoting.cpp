@@ -7,6 +7,7 @@
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"

@@ -18,8 +18,9 @@
 #include "sport/target_reciever.h"
 
 namespace ostov {
+class AudioSource;
 class Label;
-}
+}  // namespace ostov
 
 namespace talvorek {
 
@@ -42,13 +43,13 @@ class SportShoting : public LevelManagerBase, public ITargetReciever, public IGe
       TargetMove, TargetGong, Target500, TargetMove2, Target550_700, TargetBuild, TargetLong, TargetLong2;
   std::vector<ostov::Handle<ostov::Object>> WindDetectors;  // wind flags; child 0 carries the cloth
   ostov::Handle<ostov::Label> TournamentHeader;             // the remaining time
-  ostov::Handle<ostov::Object> HitGolos;
-  int SceneNumber = 0;       // the exercise, 0..22
-  int FirstSceneNumber = 0;  // the course's first exercise, where starting over goes
-  int Points = 0;            // ring points of the exercise
-  int TargetHit = 0;         // hits reported
-  int TargetCount = 0;       // hits needed
-  int MinimalPoints = 0;     // points needed; 0: every target must be hit
+  ostov::Handle<ostov::AudioSource> HitGolos;               // the range's hit sounds; the range plays none
+  int SceneNumber = 0;                                      // the exercise, 0..22
+  int FirstSceneNumber = 0;                                 // the course's first exercise, where starting over goes
+  int Points = 0;                                           // ring points of the exercise
+  int TargetHit = 0;                                        // hits reported
+  int TargetCount = 0;                                      // hits needed
+  int MinimalPoints = 0;                                    // points needed; 0: every target must be hit
   std::string LevelName;
   std::string LevelNameHystory;  // the progress key of the course
   int _curShot = 0;
