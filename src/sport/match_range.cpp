@@ -124,7 +124,8 @@ void ShotsInFlight::Fired(int number, double now, double flight) { _flying.push_
 
 int ShotsInFlight::Landed(double now) {
   // Of the bullets that can have arrived by now, the one due nearest to now; those long overdue
-  // missed and stay behind.
+  // missed, and go.
+  std::erase_if(_flying, [now](const Flying& f) { return f.Due < now - Overdue; });
   auto best = _flying.end();
   for (auto it = _flying.begin(); it != _flying.end(); ++it)
     if (it->Due <= now + Tolerance && (best == _flying.end() || std::abs(it->Due - now) < std::abs(best->Due - now)))

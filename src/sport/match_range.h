@@ -60,6 +60,7 @@ double FlightTime(int distance);
 class ShotsInFlight {
  public:
   static constexpr double Tolerance = 0.75;  // s a bullet may land off its expected time
+  static constexpr double Overdue = 2;       // s past its time: the bullet has missed
 
   // Shot `number` left at `now` (s) and lands `flight` s later.
   void Fired(int number, double now, double flight);
@@ -67,7 +68,6 @@ class ShotsInFlight {
   int Landed(double now);
   // Seconds until the last bullet on its way should have landed; 0 when none is.
   double Remaining(double now) const;
-  void Clear() { _flying.clear(); }
 
  private:
   struct Flying {

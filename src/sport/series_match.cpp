@@ -224,9 +224,9 @@ void SeriesMatch<Lane>::PrepareGroupEnd() {
   _dalayVerify = -1;
   _isShowGroupEnd = false;
   isUpdateWaitNextNumber = false;
-  // A series cut short by its clock leaves numbers unused: the next one starts at its own.
+  // A series cut short by its clock leaves numbers unused: the next one starts at its own. A
+  // bullet still on its way from the series before lands on its own shot.
   _shotNumber = _cartridges * (ShotSerrios - 1);
-  _flying.Clear();
   if (this->isShowFinal) return;
   isUpdateWaitNextNumber = true;
   if (ShotSerrios <= _maxShotSerrios) {

@@ -158,6 +158,31 @@ TEST(Benchrest, AfterATimeOutTheNextGroupStartsAtItsOwnFirstShot) {
   EXPECT_EQ(hits, 3);
 }
 
+TEST(Benchrest, ABulletStillFlyingWhenItsGroupEndsLandsOnItsOwnShot) {
+  WeaponState::Rifle = MakeRifle(RiflesEnum::ORSIS338, false);
+  const double flight = match::FlightTime(1600);
+  Benchrest b(BenchrestType::Benchrest1600);
+  b.Task();
+  b.mode->PrepareGroupEnd();  // past the sighters unfired
+  // The group's clock runs out with its one shot on its way; the next group starts at once.
+  b.mode->_delayGameDuration = 0.5F;
+  b.Shot();
+  b.Run(0.6);
+  ASSERT_TRUE(b.mode->_isShowGroupEnd);
+  b.mode->PrepareGroupEnd();
+  EXPECT_EQ(b.mode->ShotSerrios, 3);
+  b.Shot();  // shot 11, while shot 6 still flies
+  b.Run(flight - 0.6);
+  b.mode->AddFClassPoint(9, false, {-1600, 2.9F, 0});
+  b.Run(0.6);
+  b.mode->AddFClassPoint(10, true, {-1600, 2.9F, 0.02F});
+  ASSERT_TRUE(b.mode->benchrestDir.contains(6));
+  ASSERT_TRUE(b.mode->benchrestDir.contains(11));
+  EXPECT_EQ(b.mode->benchrestDir.at(6).Point, 9);
+  EXPECT_EQ(b.mode->benchrestDir.at(11).Point, 10);
+  WeaponState::Rifle.reset();
+}
+
 struct FClass : Match<FClassOpen> {
   explicit FClass(FClassType kind) : Match([kind] { TournamentState::FClassType = kind; }) { Run(0.05); }
 };
