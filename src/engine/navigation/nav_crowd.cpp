@@ -221,8 +221,10 @@ bool NavCrowd::PathPending(int agent) const {
 
 NavPathStatus NavCrowd::PathStatus(int agent) const {
   const Impl::Agent* a = _impl->Find(agent);
-  if (a == nullptr || !a->Destination || !_impl->OnMesh(*a)) return NavPathStatus::Invalid;
-  if (a->Arrived || a->Stopped) return NavPathStatus::Complete;
+  if (a == nullptr || !_impl->OnMesh(*a)) return NavPathStatus::Invalid;
+  // An agent that was never sent anywhere has nothing that failed: it may be stopped and started
+  // again before its first destination.
+  if (!a->Destination || a->Arrived || a->Stopped) return NavPathStatus::Complete;
   const dtCrowdAgent* d = _impl->Detour(*a);
   if (d->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavPathStatus::Invalid;
   if (d->targetState != DT_CROWDAGENT_TARGET_VALID) return NavPathStatus::Complete;  // still being found

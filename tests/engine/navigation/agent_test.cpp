@@ -34,6 +34,11 @@ TEST(NavMeshAgent, WalksItsObjectRoundAHouseFacingTheWayItGoes) {
   ASSERT_TRUE(NavigationScene::Of(village.Scene).Bake());
   village.Scene.Step(0.02F);
   ASSERT_TRUE(agent.IsOnNavMesh());
+  // Sent nowhere yet, it has no path that failed, stopped or not.
+  EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+  agent.SetIsStopped(true);
+  agent.SetIsStopped(false);
+  EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
   ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
   const auto onMesh = NavMeshAgent::SamplePosition(village.Scene, {15, 0, 0}, 20);
   ASSERT_TRUE(onMesh.has_value());
