@@ -75,8 +75,13 @@ class Marksman {
   // The turn still wanted to face `point`: yaw and pitch, rad.
   ostov::Vec2 AimError(const ostov::Vec3& point) const;
   void ReleaseLook();
+  // Gives the next frame a small swipe that turns the view by `turn` (yaw and pitch, rad), by the
+  // small swipes' gains, the part of a pixel left over kept for the next; steps no frame.
+  void Pan(const ostov::Vec2& turn);
   // Turns the view by a small `error` (yaw and pitch, rad) that the sway hides from a single look.
   bool Nudge(const ostov::Vec2& error);
+  // The gains (pixels per radian, x and y) of swipes small enough not to speed the turn up.
+  ostov::Vec2 SmallSwipeGain();
   // Walks (through the move pad) until the body stands within `radius` m of `point`.
   bool Walk(const ostov::Vec3& point, double radius);
   // Turns a turret wheel until the rifle's elevation or windage count reads `clicks`.
@@ -92,6 +97,10 @@ class Marksman {
     bool Ready() const;
     // Where the target is now, m, and its velocity, m/s.
     void Fit(ostov::Vec3& at, ostov::Vec3& velocity) const;
+    // Where it was last seen.
+    ostov::Vec3 Last() const { return _seen.back().point; }
+    // Its ground speed over the last `span` s, m/s: whether it has just stopped or set off.
+    double Speed(double span) const;
 
    private:
     struct Sighting {
@@ -102,6 +111,14 @@ class Marksman {
   };
   // Watches the target for `seconds` of play; false when it went or a frame failed.
   bool Watch(const ostov::Handle<ostov::Object>& target, Track& track, double seconds);
+  // Keeps the optic on a soldier who dashes or runs, a little ahead of him, until he stops; false
+  // when he went, a frame failed or he ran on past the wait.
+  bool Follow(const ostov::Handle<ostov::Object>& soldier, Track& track);
+  // Where a soldier was seen standing; one who dashes from spot to spot is awaited at the next
+  // spot he makes for, if he stood there before.
+  void SawStanding(const ostov::Object& soldier, const ostov::Vec3& at);
+  std::optional<ostov::Vec3> SpotAhead(const ostov::Object& soldier, const ostov::Vec3& at,
+                                       const ostov::Vec3& velocity) const;
   // The bullet's time of flight to `range` m, s, from the drop table.
   double FlightTime(double range) const;
   // Shoots a soldier where he stands or ahead of him as he walks; empty once he is down.
@@ -148,10 +165,17 @@ class Marksman {
   std::map<int, SteadyGain> _steadyGains;
   bool _lookHeld = false;  // a finger rests on the look pad
   ostov::Vec2 _lookAt{0, 0};
+  ostov::Vec2 _panCarry{0, 0};  // pixels of pan not yet swiped
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
   std::function<bool()> _fireWhen;
   double _leadAim = 2;  // s, how long resting the view ahead of a walker last took
+  // Of each soldier in the scene, by instance: the spots he was seen standing at, and when last.
+  struct Whereabouts {
+    std::vector<ostov::Vec3> spots;
+    double stillAt = -1e9;  // game time, s
+  };
+  std::map<int, Whereabouts> _whereabouts;
   // A turret that will not turn is held over instead (the range's quick exercises).
   bool _holdOver = false;
   // The mark is a match's paper board, held on its middle: centred at low power, shot at full.

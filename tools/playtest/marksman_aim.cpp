@@ -37,6 +37,9 @@ double Wrap(double a) {
   return a;
 }
 
+// The first guess at a swipe's gain, pixels per radian, before the view's answers teach it.
+constexpr float kFirstGain = 400;
+
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
 // Through an optic the last band is left out: past 80 the speed-up grows too steeply to learn.
 constexpr double kSwipeBands[] = {36, 78, 240};
@@ -93,7 +96,7 @@ bool Marksman::AimAt(const Vec3& point, double tolerance, bool onTheMark) {
   // Each optic and power has gains of its own, kept between looks.
   const int key = OpticKey();
   auto& bands = _swipeGains[key];
-  if (bands.empty()) bands.assign(std::size(kSwipeBands) - (key != 0 ? 1 : 0), {400, -400});
+  if (bands.empty()) bands.assign(std::size(kSwipeBands) - (key != 0 ? 1 : 0), {kFirstGain, -kFirstGain});
   // Through an optic the breath sways the view to and fro by about a milliradian: the swipes
   // bring the mark within the sway, and the sway is dealt with after.
   const double reach = key != 0 ? std::max(tolerance, kSway) : tolerance;
@@ -150,7 +153,7 @@ bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
   const int key = OpticKey();
   SteadyGain& steady = _steadyGains[key];
   Vec2& gain = steady.gain;
-  if (gain.x == 0) gain = _swipeGains[key].empty() ? Vec2{400, -400} : _swipeGains[key][0];
+  if (gain.x == 0) gain = _swipeGains[key].empty() ? Vec2{kFirstGain, -kFirstGain} : _swipeGains[key][0];
   const int breath = static_cast<int>(std::lround(kBreath / kFrame));
   // Watches one breath: its mean error, and whether the reticle came over the mark.
   const auto watch = [&](Vec2& mean) {
@@ -199,15 +202,44 @@ bool Marksman::Steady(const Vec3& point, double tolerance, bool onTheMark) {
   return false;
 }
 
+Vec2 Marksman::SmallSwipeGain() {
+  // By the gains the sway's means have taught, else those of the smallest looks; an axis still at
+  // its first guess takes the other's, since the pad turns alike both ways.
+  SteadyGain& steady = _steadyGains[OpticKey()];
+  if (steady.gain.x == 0 && !_swipeGains[OpticKey()].empty()) steady.gain = _swipeGains[OpticKey()][0];
+  Vec2 gain = steady.gain;
+  const bool guessX = !steady.learntX && std::abs(gain.x) == kFirstGain;
+  const bool guessY = !steady.learntY && std::abs(gain.y) == kFirstGain;
+  if (guessX && !guessY) gain.x = std::copysign(std::abs(gain.y), gain.x);
+  if (guessY && !guessX) gain.y = std::copysign(std::abs(gain.x), gain.y);
+  return gain;
+}
+
 bool Marksman::Nudge(const Vec2& error) {
-  // A swipe small enough not to speed the turn up, by the gains the sway's means have taught.
-  Vec2& gain = _steadyGains[OpticKey()].gain;
-  if (gain.x == 0 && !_swipeGains[OpticKey()].empty()) gain = _swipeGains[OpticKey()][0];
+  // A swipe small enough not to speed the turn up.
+  const Vec2 gain = SmallSwipeGain();
   if (gain.x == 0) return true;
   double dx = error.x * gain.x, dy = error.y * gain.y;
   if (const double d = std::hypot(dx, dy); d > kSwipeBands[0]) dx *= kSwipeBands[0] / d, dy *= kSwipeBands[0] / d;
   dx = std::round(dx), dy = std::round(dy);
   return (dx == 0 && dy == 0) || Swipe(dx, dy);
+}
+
+void Marksman::Pan(const Vec2& turn) {
+  const Vec2 gain = SmallSwipeGain();
+  if (gain.x == 0) return;
+  _panCarry += Vec2{turn.x * gain.x, turn.y * gain.y};
+  Vec2 d{std::round(_panCarry.x), std::round(_panCarry.y)};
+  if (const float l = glm::length(d); l > kSwipeBands[0]) d = glm::round(d * static_cast<float>(kSwipeBands[0] / l));
+  _panCarry -= d;
+  if (d.x == 0 && d.y == 0) return;
+  auto& q = ostov::InputQueue::Shared();
+  const Vec2 c = PadCentre("LookPad", false);
+  if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
+  q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
+  _lookHeld = true;
+  _lookAt = c + d;
+  q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
 }
 
 void Marksman::ReleaseLook() {

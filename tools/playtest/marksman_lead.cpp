@@ -1,8 +1,9 @@
 // How the marksman shoots a soldier: he watches him a moment through the optic to see whether he
 // stands or walks. One who stands is shot where he stands; one who walks is shot ahead, at a point
 // of the line he walks, the trigger pressed when he is one time of flight short of it, that time
-// read from the drop table at the range he reads. One who runs is waited for until he stops, or
-// led as a walker once he has run for a while.
+// read from the drop table at the range he reads. One who runs, or dashes from spot to spot, is
+// followed in the optic until he stops, or awaited at a spot where he stood before if he makes for
+// one; a runner who runs on for a while is led as a walker.
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,26 @@ constexpr double kRunnerWait = 20;
 constexpr double kWatch = 0.6;
 // How near the view is brought before the breath's sway is let carry it over him, m at the target.
 constexpr double kRest = 0.25;
+// A man seen standing no longer ago than this, s, who moves now is dashing to another spot.
+constexpr double kDashMemory = 12;
+// Spots nearer than this are one, m; a spot he makes for is looked for within the reach, m.
+constexpr double kSameSpot = 1.5;
+constexpr double kSpotReach = 30;
+// How long a dashing man is followed before he is taken for one who keeps going, s.
+constexpr double kFollow = 8;
+// How far he may draw from the reticle as he is followed, rad.
+constexpr double kFollowSlack = 0.004;
+// Over this last moment, s, his ground speed tells whether he has stopped or set off.
+constexpr double kGlance = 0.3;
+// How often the view pans with a walker it rides, frames, and how much of the way he is ahead of
+// the reticle each pan makes up.
+constexpr int kPanFrames = 6;
+constexpr float kCatchUp = 0.15F;
+// Faster than this over the glance, m/s, one who stood sets off.
+constexpr double kSetOff = 1.0;
+
+// How near the reticle must come to a part of him `size` m across at `range` m, rad.
+double Tolerance(double size, double range) { return std::max(0.03, size / 3.5) / range; }
 
 bool Down(const ostov::Handle<ostov::Object>& soldier) {
   const auto* script = soldier ? soldier->GetComponent<Soldier2AnimationScript>() : nullptr;
@@ -93,11 +114,62 @@ double Marksman::FlightTime(double range) const {
   return static_cast<double>(rifle->DropDownTable[row].Time.count()) / 1000;
 }
 
+double Marksman::Track::Speed(double span) const {
+  if (_seen.size() < 2) return 0;
+  const Sighting& last = _seen.back();
+  auto first = std::find_if(_seen.begin(), _seen.end(), [&](const Sighting& s) { return last.time - s.time <= span; });
+  const double dt = last.time - first->time;
+  return dt < span / 3 ? 0 : glm::length(Flat(last.point - first->point)) / dt;
+}
+
+void Marksman::SawStanding(const ostov::Object& soldier, const Vec3& at) {
+  Whereabouts& seen = _whereabouts[soldier.InstanceId()];
+  seen.stillAt = _host.GetWorld().Clock().Time;
+  for (const Vec3& spot : seen.spots)
+    if (glm::length(Flat(spot - at)) < kSameSpot) return;
+  seen.spots.push_back(at);
+}
+
+std::optional<Vec3> Marksman::SpotAhead(const ostov::Object& soldier, const Vec3& at, const Vec3& velocity) const {
+  // The nearest spot he stood at before that lies on his way, not much off the line he goes.
+  const auto found = _whereabouts.find(soldier.InstanceId());
+  if (found == _whereabouts.end() || glm::length(velocity) < 1e-3F) return std::nullopt;
+  const Vec3 way = glm::normalize(Flat(velocity));
+  std::optional<Vec3> nearest;
+  for (const Vec3& spot : found->second.spots) {
+    const Vec3 to = Flat(spot - at);
+    const double d = glm::length(to);
+    if (d < kSameSpot || d > kSpotReach || glm::dot(to, way) < 0.9 * d) continue;
+    if (!nearest || d < glm::length(Flat(*nearest - at))) nearest = spot;
+  }
+  return nearest;
+}
+
+bool Marksman::Follow(const ostov::Handle<ostov::Object>& soldier, Track& track) {
+  // As a person would, with the optic up: the reticle is brought a little ahead of him, for the
+  // view lags the swipe, whenever he has drawn away from it, and he is watched between swipes.
+  ostov::World& world = _host.GetWorld();
+  if (!Aiming(true)) return false;
+  const double start = world.Clock().Time;
+  while (world.Clock().Time - start < kFollow) {
+    if (!Watch(soldier, track, kGlance)) return false;
+    if (track.Ready() && track.Speed(kGlance) < kStanding) return true;
+    Vec3 at, velocity;
+    track.Fit(at, velocity);
+    const Vec3 ahead = at + Flat(velocity) * static_cast<float>(kGlance + 0.2);
+    const ostov::Vec2 e = AimError(ahead);
+    if (std::max(std::abs(e.x), std::abs(e.y)) > kFollowSlack && !AimAt(ahead, kFollowSlack / 2, false)) return false;
+  }
+  return false;
+}
+
 std::string Marksman::FireAtSoldier(ostov::Object& target) {
   const ostov::Handle<ostov::Object> soldier(&target);
   const std::string name = target.Name;
   ostov::World& world = _host.GetWorld();
   const double since = world.Clock().Time;
+  // One followed for long who never stopped is led as a walker from then on.
+  bool keepsGoing = false;
   for (int fired = 0; fired < 3;) {
     if (Down(soldier)) return {};
     if (world.Clock().Time - since > 90) return name + " never came under the reticle";
@@ -121,27 +193,44 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     track.Fit(at, velocity);
     velocity = Flat(velocity);
     // A runner is let run to where he is going; one who runs on and on, a patrol sent running
-    // up and down, is led as a walker is.
+    // up and down, is led as a walker is. One who stood a moment ago and moves now dashes from
+    // spot to spot: he is awaited where he stood before, if he makes for such a spot, or else
+    // followed until he stops.
     const bool leadRunner = world.Clock().Time - since > kRunnerWait;
-    if (glm::length(velocity) > kRunning && !leadRunner) {
-      if (!Frames(0.5)) return _failure;
-      continue;
+    const bool runs = glm::length(velocity) > kRunning && !leadRunner;
+    const bool dashes = !keepsGoing && world.Clock().Time - _whereabouts[soldier->InstanceId()].stillAt < kDashMemory;
+    std::optional<Vec3> spot;
+    if (glm::length(velocity) <= kStanding) {
+      SawStanding(*soldier, at);
+    } else if (dashes || runs) {
+      if (dashes) spot = SpotAhead(*soldier, at, velocity);
+      if (!spot) {
+        if (!Follow(soldier, track)) {
+          if (Down(soldier)) return {};
+          keepsGoing = !runs;
+          continue;
+        }
+        at = track.Last();
+        velocity = {0, 0, 0};
+        SawStanding(*soldier, at);
+      }
     }
-    const bool walking = glm::length(velocity) > kStanding;
+    const bool walking = !spot && glm::length(velocity) > kStanding;
     if (Eye() == nullptr) return "no view to aim with";
-    const double range = glm::length(at - Eye()->Position());
+    // Where the view rests: on him, on the spot he makes for, or, roughly, where a walker will be
+    // when it has turned there, by how long the turn took last time.
+    const double ahead = walking ? _leadAim : 0;
+    const Vec3 rest = spot ? *spot : at + velocity * static_cast<float>(ahead);
+    const double range = glm::length(rest - Eye()->Position());
     std::string dialFailure;
-    const Vec3 offset = HoldFor(at, dialFailure) - at;
+    const Vec3 offset = HoldFor(rest, dialFailure) - rest;
     if (!dialFailure.empty()) return dialFailure;
     if (!Aiming(true)) return "could not aim";
     if (Down(soldier)) return {};
-    // The view rests, roughly, where he will be a moment after it has turned there: how long the
-    // turn took last time, and two seconds more for a walker to come.
-    const double ahead = walking ? _leadAim + 2 : 0;
     const double start = world.Clock().Time;
-    if (!AimAt(at + velocity * static_cast<float>(ahead) + offset, std::max(kSway, kRest / range), false)) {
+    if (!AimAt(rest + offset, std::max(kSway, kRest / range), false)) {
       ReleaseLook();
-      const ostov::Vec2 e = AimError(at + velocity * static_cast<float>(ahead) + offset);
+      const ostov::Vec2 e = AimError(rest + offset);
       return fmt::format("could not hold the aim on {} ({:.1f}, {:.1f} mrad off)", name, e.x * 1000, e.y * 1000);
     }
     if (walking) _leadAim = std::clamp(world.Clock().Time - start, 0.5, 6.0);
@@ -158,32 +247,71 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     // He is aimed at in the middle of the part of him in sight, the chest when it can be seen.
     Vec3 part{0, 0, 0};
     double across = 0, height = 0;
-    if (!PartInSight(*soldier, part, across, height)) {
+    const auto look = [&] {
+      if (PartInSight(*soldier, part, across, height)) return;
       // Nothing of him in sight: the shot goes past the cover at his chest.
       std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
-      across = 0.3, height = 0.4;
-    }
-    const double tolerance[2] = {std::max(0.03, across / 3.5) / range, std::max(0.03, height / 3.5) / range};
+      part = {0, 0, 0}, across = 0.3, height = 0.4;
+    };
+    if (!spot) look();
     const double flight = FlightTime(range);
-    bool shot = false;
+    // Awaited at a spot, he is given the time he needs to come, and a little more.
+    const double coming = spot ? glm::length(Flat(*spot - at)) / std::max(0.5F, glm::length(velocity)) + 2 : 0;
+    bool shot = false, arrived = false, setOff = false;
     ostov::Vec2 mean{0, 0};
     int seen = 0;
-    for (double t = 0; t < ahead + kBreath + 0.5 && !shot; t += kFrame) {
+    // A walker who has come to the reticle is ridden: the view pans with him, so that the breath's
+    // sway carries the reticle over him as over a man who stands.
+    const ostov::Vec2 moves = AimError(at + velocity) - AimError(at);
+    const ostov::Vec2 way = glm::length(moves) > 1e-6F ? glm::normalize(moves) : ostov::Vec2{0, 0};
+    bool riding = false;
+    int sincePan = 0;
+    _panCarry = {0, 0};
+    double until = ahead + coming + kBreath + 0.5;
+    for (double t = 0; t < until && !shot && !setOff; t += kFrame) {
       if (!_frame()) return _failure;
       if (Down(soldier)) return {};
       track.See(world.Clock().Time, AimPointOf(*soldier));
       if (!track.Ready()) continue;
       Vec3 now, v;
       track.Fit(now, v);
-      if (glm::length(Flat(v)) > kRunning && !leadRunner) break;
-      // The trigger and the shot take about two frames.
-      const Vec3 meets = now + part + Flat(v) * static_cast<float>(flight + 2 * kFrame);
+      v = Flat(v);
+      const double glance = track.Speed(kGlance);
+      Vec3 meets;
+      if (walking) {
+        if (glm::length(v) > kRunning && !leadRunner) break;
+        // The trigger and the shot take about two frames.
+        meets = now + part + v * static_cast<float>(flight + 2 * kFrame);
+        const float along = glm::dot(AimError(meets + offset), way);
+        if (!riding && along > -kSway) {
+          riding = true;
+          until = std::max(until, t + 1.5 * kBreath + 0.5);
+          sincePan = kPanFrames;
+        }
+        // As he goes, and a little more while he is ahead of the reticle, so that it catches up.
+        if (riding && ++sincePan >= kPanFrames) {
+          sincePan = 0;
+          const float ride = static_cast<float>(kPanFrames * kFrame);
+          Pan(AimError(meets + v * ride + offset) - AimError(meets + offset) + way * (kCatchUp * along));
+        }
+      } else {
+        // One who stands is shot once he stands still, and let go when he sets off; one awaited
+        // once he has come to the spot and stopped there.
+        if (!spot && glance > kSetOff) setOff = true;
+        if (spot && !arrived) {
+          if (glm::length(Flat(track.Last() - *spot)) > kSameSpot || glance > kStanding) continue;
+          arrived = true;
+          look();
+        }
+        if (glance > kStanding) continue;
+        meets = track.Last() + part;
+      }
       const ostov::Vec2 e = AimError(meets + offset);
       mean += e, ++seen;
-      if (std::abs(e.x) >= tolerance[0] || std::abs(e.y) >= tolerance[1]) continue;
-      if (glm::length(Flat(v)) > kStanding)
+      if (std::abs(e.x) >= Tolerance(across, range) || std::abs(e.y) >= Tolerance(height, range)) continue;
+      if (glm::length(v) > kStanding && walking)
         std::printf("[marksman] %s walks %.1f m/s at %.0f m: led %.2f m for %.2f s of flight\n", name.c_str(),
-                    glm::length(Flat(v)), range, glm::length(Flat(v)) * (flight + 2 * kFrame), flight);
+                    glm::length(v), range, glm::length(v) * (flight + 2 * kFrame), flight);
       if (std::string failure = PullTrigger(range, soldier); !failure.empty()) return failure;
       ++fired;
       shot = true;
@@ -191,13 +319,9 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     // The sway never carried the reticle over him: the view is brought nearer by the mean of what
     // it did. For a walker, only across the way he moves in the optic: along it his walk brings
     // him to the reticle, whether he crosses the line of sight or walks down it.
-    if (!shot && seen > 0) {
+    if (!shot && !setOff && seen > 0) {
       mean /= static_cast<float>(seen);
-      const ostov::Vec2 moves = AimError(at + velocity) - AimError(at);
-      if (walking && glm::length(moves) > 1e-6F) {
-        const ostov::Vec2 way = glm::normalize(moves);
-        mean -= way * glm::dot(mean, way);
-      }
+      if (walking && !riding) mean -= way * glm::dot(mean, way);
       if (!Nudge(mean)) return _failure;
     }
   }
