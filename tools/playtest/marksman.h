@@ -75,8 +75,9 @@ class Marksman {
   // The turn still wanted to face `point`: yaw and pitch, rad.
   ostov::Vec2 AimError(const ostov::Vec3& point) const;
   void ReleaseLook();
-  // Gives the next frame a small swipe that turns the view by `turn` (yaw and pitch, rad), by the
-  // small swipes' gains, the part of a pixel left over kept for the next; steps no frame.
+  // Gives the next frame a small swipe that turns the view by `turn` (yaw and pitch, rad), the
+  // part of a pixel left over kept for the next; steps no frame. StartPan begins a pan.
+  void StartPan();
   void Pan(const ostov::Vec2& turn);
   // Turns the view by a small `error` (yaw and pitch, rad) that the sway hides from a single look.
   bool Nudge(const ostov::Vec2& error);
@@ -129,6 +130,8 @@ class Marksman {
   // The part of the soldier to aim at, the first the eye sees: where it lies from his chest, and
   // its width across the line of sight and its height, m. False when none is in sight.
   bool PartInSight(const ostov::Object& soldier, ostov::Vec3& offset, double& across, double& height) const;
+  // Whether the eye sees `point` with nothing but the soldier in between.
+  bool InSight(const ostov::Object& soldier, const ostov::Vec3& point) const;
   // Takes the rifle, loaded; empty on success.
   std::string TakeRifle();
   // Dials the turrets for a shot at `point` and gives the point to put the reticle on, with what
@@ -165,7 +168,15 @@ class Marksman {
   std::map<int, SteadyGain> _steadyGains;
   bool _lookHeld = false;  // a finger rests on the look pad
   ostov::Vec2 _lookAt{0, 0};
-  ostov::Vec2 _panCarry{0, 0};  // pixels of pan not yet swiped
+  // The gains (pixels per radian, x and y) of the one-frame swipes that pan the view, by optic
+  // and power, learnt from how far the view went over a number of them.
+  std::map<int, ostov::Vec2> _panGains;
+  // Of the pan under way: pixels not yet swiped; pixels swiped and the view's yaw and pitch, rad,
+  // since the last count began, and the swipes counted.
+  ostov::Vec2 _panCarry{0, 0};
+  ostov::Vec2 _panSent{0, 0};
+  ostov::Vec2 _panFrom{0, 0};
+  int _pans = 0;
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
   std::function<bool()> _fireWhen;

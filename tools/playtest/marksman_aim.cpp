@@ -40,6 +40,10 @@ double Wrap(double a) {
 // The first guess at a swipe's gain, pixels per radian, before the view's answers teach it.
 constexpr float kFirstGain = 400;
 
+// A pan's gains are learnt over this many swipes, from a turn of the view of at least so much, rad.
+constexpr int kPanCount = 10;
+constexpr float kPanTurn = 0.002F;
+
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.
 // Through an optic the last band is left out: past 80 the speed-up grows too steeply to learn.
 constexpr double kSwipeBands[] = {36, 78, 240};
@@ -225,21 +229,46 @@ bool Marksman::Nudge(const Vec2& error) {
   return (dx == 0 && dy == 0) || Swipe(dx, dy);
 }
 
+void Marksman::StartPan() {
+  _panCarry = _panSent = {0, 0};
+  _pans = 0;
+  if (ostov::Object* eye = Eye())
+    _panFrom = {static_cast<float>(Yaw(eye->Forward())), static_cast<float>(Pitch(eye->Forward()))};
+}
+
 void Marksman::Pan(const Vec2& turn) {
-  const Vec2 gain = SmallSwipeGain();
-  if (gain.x == 0) return;
+  // A swipe given in one frame turns the view otherwise than one drawn out over several, so the
+  // pan's gains are learnt apart: every so many swipes, from the pixels swiped and the view's turn,
+  // once that turn is well beyond what the sway alone could make of it.
+  ostov::Object* eye = Eye();
+  if (eye == nullptr) return;
+  Vec2& gain = _panGains.try_emplace(OpticKey(), SmallSwipeGain()).first->second;
+  if (gain.x == 0 || gain.y == 0) return;
   _panCarry += Vec2{turn.x * gain.x, turn.y * gain.y};
-  Vec2 d{std::round(_panCarry.x), std::round(_panCarry.y)};
-  if (const float l = glm::length(d); l > kSwipeBands[0]) d = glm::round(d * static_cast<float>(kSwipeBands[0] / l));
+  if (const float l = glm::length(_panCarry); l > kSwipeBands[0]) _panCarry *= static_cast<float>(kSwipeBands[0] / l);
+  const Vec2 d{std::round(_panCarry.x), std::round(_panCarry.y)};
   _panCarry -= d;
-  if (d.x == 0 && d.y == 0) return;
-  auto& q = ostov::InputQueue::Shared();
-  const Vec2 c = PadCentre("LookPad", false);
-  if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
-  q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
-  _lookHeld = true;
-  _lookAt = c + d;
-  q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
+  if (d.x != 0 || d.y != 0) {
+    auto& q = ostov::InputQueue::Shared();
+    const Vec2 c = PadCentre("LookPad", false);
+    if (_lookHeld) q.PushPointer(InputEventType::PointerUp, kLookFinger, _lookAt.x, _lookAt.y);
+    q.PushPointer(InputEventType::PointerDown, kLookFinger, c.x, c.y, true);
+    _lookHeld = true;
+    _lookAt = c + d;
+    q.PushPointer(InputEventType::PointerMove, kLookFinger, _lookAt.x, _lookAt.y, true);
+    _panSent += d;
+  }
+  if (++_pans < kPanCount) return;
+  const Vec2 now{static_cast<float>(Yaw(eye->Forward())), static_cast<float>(Pitch(eye->Forward()))};
+  const Vec2 turned{static_cast<float>(Wrap(now.x - _panFrom.x)), now.y - _panFrom.y};
+  const auto learn = [](float& g, float sent, float went) {
+    if (std::abs(went) > kPanTurn && (sent / went > 0) == (g > 0)) g = 0.5F * g + 0.5F * sent / went;
+  };
+  learn(gain.x, _panSent.x, turned.x);
+  learn(gain.y, _panSent.y, turned.y);
+  _panSent = {0, 0};
+  _panFrom = now;
+  _pans = 0;
 }
 
 void Marksman::ReleaseLook() {

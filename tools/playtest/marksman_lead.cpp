@@ -52,7 +52,7 @@ constexpr double kFollowSlack = 0.004;
 constexpr double kGlance = 0.3;
 // How often the view pans with a walker it rides, frames, and how much of the way he is ahead of
 // the reticle each pan makes up.
-constexpr int kPanFrames = 6;
+constexpr int kPanFrames = 3;
 constexpr float kCatchUp = 0.15F;
 // Faster than this over the glance, m/s, one who stood sets off.
 constexpr double kSetOff = 1.0;
@@ -247,10 +247,14 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     // He is aimed at in the middle of the part of him in sight, the chest when it can be seen.
     Vec3 part{0, 0, 0};
     double across = 0, height = 0;
+    bool pastCover = false;
     const auto look = [&] {
-      if (PartInSight(*soldier, part, across, height)) return;
-      // Nothing of him in sight: the shot goes past the cover at his chest.
-      std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
+      const bool before = pastCover;
+      pastCover = !PartInSight(*soldier, part, across, height);
+      if (!pastCover) return;
+      // Nothing of him in sight: the shot goes past the cover at his chest; a walker is let come
+      // out from behind it first.
+      if (!before && !walking) std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
       part = {0, 0, 0}, across = 0.3, height = 0.4;
     };
     if (!spot) look();
@@ -265,8 +269,8 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     const ostov::Vec2 moves = AimError(at + velocity) - AimError(at);
     const ostov::Vec2 way = glm::length(moves) > 1e-6F ? glm::normalize(moves) : ostov::Vec2{0, 0};
     bool riding = false;
+    int sinceLook = 0;
     int sincePan = 0;
-    _panCarry = {0, 0};
     double until = ahead + coming + kBreath + 0.5;
     for (double t = 0; t < until && !shot && !setOff; t += kFrame) {
       if (!_frame()) return _failure;
@@ -281,12 +285,15 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       if (walking) {
         if (glm::length(v) > kRunning && !leadRunner) break;
         // The trigger and the shot take about two frames.
+        if (pastCover && ++sinceLook % kPanFrames == 0) look();
+        if (pastCover) continue;
         meets = now + part + v * static_cast<float>(flight + 2 * kFrame);
         const float along = glm::dot(AimError(meets + offset), way);
         if (!riding && along > -kSway) {
           riding = true;
           until = std::max(until, t + 1.5 * kBreath + 0.5);
           sincePan = kPanFrames;
+          StartPan();
         }
         // As he goes, and a little more while he is ahead of the reticle, so that it catches up.
         if (riding && ++sincePan >= kPanFrames) {
@@ -309,6 +316,9 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       const ostov::Vec2 e = AimError(meets + offset);
       mean += e, ++seen;
       if (std::abs(e.x) >= Tolerance(across, range) || std::abs(e.y) >= Tolerance(height, range)) continue;
+      // No shot while a post or a pipe he walks behind stands in the way, unless there is no
+      // other way to reach him.
+      if (!pastCover && !InSight(*soldier, meets)) continue;
       if (glm::length(v) > kStanding && walking)
         std::printf("[marksman] %s walks %.1f m/s at %.0f m: led %.2f m for %.2f s of flight\n", name.c_str(),
                     glm::length(v), range, glm::length(v) * (flight + 2 * kFrame), flight);
@@ -326,6 +336,15 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     }
   }
   return Down(soldier) ? "" : name + " still stands after three shots";
+}
+
+bool Marksman::InSight(const ostov::Object& soldier, const Vec3& point) const {
+  if (Eye() == nullptr) return false;
+  const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);
+  auto hit = ostov::PhysicsScene::Of(_host.GetWorld())
+                 .Linecast(Eye()->Position(), point, struck, ostov::QueryTriggers::Ignore);
+  ostov::Object* in = hit ? hit->Transform.Get() : nullptr;
+  return in == nullptr || in == &soldier || in->IsChildOf(soldier);
 }
 
 bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& across, double& height) const {
