@@ -17,7 +17,6 @@
 #include "engine/platform/device.h"
 #include "engine/platform/games_service.h"
 #include "engine/platform/http.h"
-#include "engine/platform/loopback_server.h"
 #include "engine/platform/options.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sqlite_preferences.h"
@@ -67,7 +66,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "keep the store in this directory (a fresh one in memory otherwise)");
   app.add_option("--size", size, "the screen, WxH pixels");
   app.add_option("--content", content, "the content folder");
-  app.add_flag("--online", online, "answer the internet probe from a server on loopback");
+  app.add_flag("--online", online, "answer the internet probe as if the internet were up");
   app.add_option("--player-picture", picture, "the player's own picture from the games service, a file");
   app.add_option("SCRIPT", scriptPath, "the script")->required();
   CLI11_PARSE(app, argc, argv);
@@ -108,14 +107,14 @@ int main(int argc, char** argv) {
   ostov::GamesService::Install(std::make_unique<ostov::LocalGamesService>(
       dataDir.empty() ? std::filesystem::path() : std::filesystem::path(dataDir) / "scores.db", "Стрелок", "Стрелок",
       picture));
-  std::unique_ptr<ostov::LoopbackHttpServer> server;
+  // Online, every request is answered on the next frame: an answer that came over a socket would
+  // land on a frame that depends on the machine's load, and the play would not repeat itself.
+  auto http = std::make_unique<ostov::FakeHttpClient>();
   if (online) {
-    server = std::make_unique<ostov::LoopbackHttpServer>();
-    server->SetRoute("/", {200, "ok"});
-    ostov::HttpClient::Install(std::make_unique<ostov::CurlHttpClient>(server->Url("")));
-  } else {
-    ostov::HttpClient::Install(std::make_unique<ostov::FakeHttpClient>());
+    http->Reachable = true;
+    http->Otherwise = ostov::HttpResponse{200, "ok", ""};
   }
+  ostov::HttpClient::Install(std::move(http));
 
   std::string error;
   auto host =

@@ -139,7 +139,7 @@ bool CurlHttpClient::IsNetworkReachable() const {
 void FakeHttpClient::Get(const std::string& url, std::function<void(const HttpResponse&)> done, double) {
   Requests.push_back(url);
   auto it = Answers.find(url);
-  HttpResponse response = it != Answers.end() ? it->second : HttpResponse{0, {}, "offline"};
+  HttpResponse response = it != Answers.end() ? it->second : Otherwise.value_or(HttpResponse{0, {}, "offline"});
   MainThreadQueue::Shared().Post([done = std::move(done), response = std::move(response)] {
     if (done) done(response);
   });

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,7 @@ class FakeHttpClient : public HttpClient {
 
   bool Reachable = false;
   std::map<std::string, HttpResponse> Answers;  // by address
+  std::optional<HttpResponse> Otherwise;        // for an address not in the table; else "offline"
   std::vector<std::string> Requests;            // every address asked for
 };
 

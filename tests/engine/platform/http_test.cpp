@@ -109,6 +109,12 @@ TEST(FakeHttpClient, IsOfflineUnlessToldOtherwise) {
   EXPECT_TRUE(Fetch(client, "https://example.test/")->Succeeded());
   EXPECT_FALSE(Fetch(client, "https://elsewhere.test/")->Succeeded());
   EXPECT_EQ(client.Requests.size(), 2u);
+
+  // A fallback answer serves every address the table lacks; the table still comes first.
+  client.Answers["https://example.test/"] = {503, "", "HTTP 503"};
+  client.Otherwise = HttpResponse{200, "ok", ""};
+  EXPECT_EQ(Fetch(client, "https://elsewhere.test/")->Body, "ok");
+  EXPECT_FALSE(Fetch(client, "https://example.test/")->Succeeded());
 }
 
 }  // namespace
