@@ -1,6 +1,7 @@
 #include "missions/training_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ballistics/rifles/rifle.h"
@@ -8,6 +9,7 @@
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/find_interfaces.h"
 #include "core/weapon_state.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -28,6 +30,9 @@ void TrainingManager::Awake() {
   // The lesson takes the range with the binoculars' range finder.
   _previousBinoculars = WeaponState::CurrentBinocularisType;
   WeaponState::CurrentBinocularisType = Binoculars;
+  // The lesson reads the temperature and the pressure off the station, which the cheapest lacks.
+  _previousMeteo = WeaponState::CurrentMeteoType;
+  WeaponState::CurrentMeteoType = Meteo;
 }
 
 void TrainingManager::Start() {
@@ -38,6 +43,7 @@ void TrainingManager::Start() {
 void TrainingManager::OnDestroy() {
   WeaponState::CurrentRifleType = _previousRifle;
   WeaponState::CurrentBinocularisType = _previousBinoculars;
+  WeaponState::CurrentMeteoType = _previousMeteo;
 }
 
 void TrainingManager::Init() {
@@ -113,23 +119,26 @@ ostov::Routine TrainingManager::WaitThen(Awaiting what, std::function<bool()> do
   Next();
 }
 
-void TrainingManager::WaitBinoculars() {
-  // The step is done once the range finder has measured something through the raised glasses.
+void TrainingManager::WaitBinoculars(int range) {
+  _awaitedRange = range;
+  // The step is done once the range finder has measured the far target through the raised glasses;
+  // a reading a quarter or more off its range is something nearer or the hills behind it.
   const ostov::Handle<TrainingManager> self(this);
   StartRoutine(WaitThen(
       Awaiting::Binoculars,
-      [self] {
+      [self, range] {
         FirstPersonSniper* rig = self ? self->Sniper(false) : nullptr;
         const OnAimBinocularis* view = rig != nullptr ? rig->AimBinocularis.Get() : nullptr;
+        double measured = 0;
         return GameSettings::HandMode == HandMode::Binocularis && WeaponState::IsAiming() && view != nullptr &&
-               !view->Range().empty() && view->Range() != "~";
+               ostov::ParseDouble(view->Range(), measured) && std::abs(measured - range) <= 0.25 * range;
       },
       HoldTime));
 }
 
 void TrainingManager::WaitMeteo() {
   StartRoutine(WaitThen(
-      Awaiting::Meteo, [] { return GameSettings::HandMode == HandMode::Meteo; }, HoldTime));
+      Awaiting::Meteo, [] { return GameSettings::HandMode == HandMode::Meteo && WeaponState::IsAiming(); }, HoldTime));
 }
 
 void TrainingManager::WaitDropTable() {

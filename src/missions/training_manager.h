@@ -29,6 +29,7 @@ class TrainingManager : public LevelManagerBase {
 
   RiflesEnum Rifle = RiflesEnum::SV98;                             // the rifle of the lesson
   BinocularisEnum Binoculars = BinocularisEnum::x8_RangeDetector;  // the lesson's binoculars
+  MeteoEnum Meteo = MeteoEnum::MeteoWithBallisticCalc;             // the lesson's station, which reads all the air
   ostov::Handle<ostov::Label> TaskText;                            // the line that keeps the current task in view
   ostov::Handle<ostov::Object> TaskPanel;                          // shown while there is a task
 
@@ -36,7 +37,10 @@ class TrainingManager : public LevelManagerBase {
   void ShowLesson(const std::string& caption, const std::string& text, const std::string& task);
   // The task line alone, or hidden when `task` is empty.
   void SetTask(const std::string& task);
-  void WaitBinoculars();
+  // The range finder's reading of a target about `range` m away, through the raised binoculars: a
+  // nearer or farther thing measured does not count.
+  void WaitBinoculars(int range);
+  // The weather station raised to the eyes, where its readouts can be read.
   void WaitMeteo();
   void WaitDropTable();
   // The elevation turret set to the drop table's correction for `range` m, within one click.
@@ -48,7 +52,7 @@ class TrainingManager : public LevelManagerBase {
   void Init() override;
 
   Awaiting Awaited() const { return _awaited; }
-  int AwaitedRange() const { return _awaitedRange; }  // m, for Elevation
+  int AwaitedRange() const { return _awaitedRange; }  // m, for Binoculars and Elevation
 
   // The elevation clicks the drop table of the rifle in hand gives for `range` m; 0 without one.
   static int TableClicks(int range);
@@ -64,6 +68,7 @@ class TrainingManager : public LevelManagerBase {
 
   RiflesEnum _previousRifle = RiflesEnum::None;
   BinocularisEnum _previousBinoculars = BinocularisEnum::x7;
+  MeteoEnum _previousMeteo = MeteoEnum::None;
   bool _windowOpen = false;
   Awaiting _awaited = Awaiting::Nothing;
   int _awaitedRange = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_settings.h"
+#include "core/weapon_state.h"
 #include "engine/animation/director.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -116,8 +117,11 @@ TEST(TrainingManager, AStepMovesOnOnlyOnceWhatItTeachesWasDone) {
   EXPECT_EQ(logic.CurrentMotor(), 0);
   EXPECT_EQ(lesson.Awaited(), TrainingManager::Awaiting::Meteo);
   GameSettings::HandMode = HandMode::Meteo;
+  run(2);
+  EXPECT_EQ(logic.CurrentMotor(), 0);  // held low, its readouts cannot be read
+  WeaponState::SetIsAiming(true);
   run(0.5);
-  EXPECT_EQ(logic.CurrentMotor(), 0);  // not yet held long enough
+  EXPECT_EQ(logic.CurrentMotor(), 0);  // not yet raised long enough
   run(1);
   EXPECT_EQ(logic.CurrentMotor(), 1);
   EXPECT_EQ(lesson.Awaited(), TrainingManager::Awaiting::Nothing);
@@ -127,6 +131,7 @@ TEST(TrainingManager, AStepMovesOnOnlyOnceWhatItTeachesWasDone) {
   run(2);
   EXPECT_EQ(logic.CurrentMotor(), 1);
   GameSettings::HandMode = HandMode::Rifle;
+  WeaponState::SetIsAiming(false);
 }
 
 }  // namespace

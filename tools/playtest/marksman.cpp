@@ -125,9 +125,13 @@ std::string Marksman::Play() {
         if (!Aiming(true)) return "could not raise the binoculars to the eye";
         double farthest = -1;
         Vec3 far{0, 0, 0};
+        const ostov::Object* plate = nullptr;
         for (auto* t : world.FindAll<TrainingTarget>())
-          if (const Vec3 p = AimPointOf(t->GetObject()); glm::length(p) > farthest) farthest = glm::length(p), far = p;
-        if (farthest > 0) Look(far, 0.002);
+          if (const Vec3 p = AimPointOf(t->GetObject()); glm::length(p) > farthest)
+            farthest = glm::length(p), far = p, plate = &t->GetObject();
+        // The finder measures what lies under the centre: hold it well inside the plate.
+        if (const ostov::Object* eye = Eye(); plate != nullptr && eye != nullptr)
+          Look(far, std::min(0.002, 0.3 * TargetSize(*plate) / std::max(1.0F, glm::distance(eye->Position(), far))));
         ReleaseLook();
         // The fire button measures the range while the glasses are up.
         if (!Tap("FireButton")) return "the range finder cannot be pressed";
@@ -135,6 +139,7 @@ std::string Marksman::Play() {
       }
       case A::Meteo:
         if (!HoldDevice(static_cast<int>(HandMode::Meteo))) return "could not take the weather station";
+        if (!Aiming(true)) return "could not raise the weather station to the eye";
         return Frames(1.5) ? "" : _failure;
       case A::DropTable:
         if (!Tap("DropTableButton")) return "the drop table button cannot be pressed";
