@@ -135,8 +135,10 @@ class Marksman {
   // Takes the rifle, loaded; empty on success.
   std::string TakeRifle();
   // Dials the turrets for a shot at `point` and gives the point to put the reticle on, with what
-  // the turrets could not take held over; `failure` says which dial would not turn.
-  ostov::Vec3 HoldFor(const ostov::Vec3& point, std::string& failure);
+  // the turrets could not take held over; `failure` says which dial would not turn. With `fine`
+  // the part of a click that the turrets cannot take is held over too, read from the table's mils:
+  // a coarse turret leaves a man at a few hundred metres half a click, a hand's width, aside.
+  ostov::Vec3 HoldFor(const ostov::Vec3& point, std::string& failure, bool fine = false);
   // Presses the trigger and waits for the bullet to land; a soldier shot at is told of.
   std::string PullTrigger(double range, const ostov::Handle<ostov::Object>& soldier = {});
 

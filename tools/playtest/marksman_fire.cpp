@@ -54,7 +54,7 @@ bool Marksman::Aiming(bool on) {
   return WeaponState::IsAiming() == on;
 }
 
-Vec3 Marksman::HoldFor(const Vec3& point, std::string& failure) {
+Vec3 Marksman::HoldFor(const Vec3& point, std::string& failure, bool fine) {
   const auto& rifle = WeaponState::Rifle;
   ostov::Object* eye = Eye();
   if (!rifle || eye == nullptr) {
@@ -64,23 +64,33 @@ Vec3 Marksman::HoldFor(const Vec3& point, std::string& failure) {
   const Vec3 line = point - eye->Position();
   const double range = glm::length(line);
   const size_t row = static_cast<size_t>(std::max(1.0, std::round(range))) - 1;
-  int elevation = row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].VClick : 0;
+  const bool inTable = row < rifle->DropDownTable.size();
+  const bool inWindTable = row < rifle->DropDownTableWind.size();
+  // The table's correction in clicks, whole or, read from its mils, to a fraction of a click.
+  const auto clicks = [&](int whole, double mil, double price) { return fine && price > 0 ? mil / price : whole; };
+  const double elevation =
+      inTable ? clicks(rifle->DropDownTable[row].VClick, rifle->DropDownTable[row].VMil, rifle->VerticalClickPrice) : 0;
   // The tables give the drift to the right, the spin's in the drop table and a 5 m/s cross wind's
   // in the wind table; the windage turret is dialled against it.
-  double drift = row < rifle->DropDownTable.size() ? rifle->DropDownTable[row].HClick : 0;
-  if (row < rifle->DropDownTableWind.size() && WeaponState::Environment) {
+  double drift =
+      inTable ? clicks(rifle->DropDownTable[row].HClick, rifle->DropDownTable[row].HMil, rifle->HorizontalClickPrice)
+              : 0;
+  if (inWindTable && WeaponState::Environment) {
     const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
     const double across = glm::dot(WeaponState::Environment->SpeedWindVector(), right);
-    drift += rifle->DropDownTableWind[row].HClick * across / 5;
+    drift +=
+        clicks(rifle->DropDownTableWind[row].HClick, rifle->DropDownTableWind[row].HMil, rifle->HorizontalClickPrice) *
+        across / 5;
   }
-  int windage = -static_cast<int>(std::lround(drift));
+  const double windageWanted = fine ? -drift : -std::lround(drift);
+  const int windage = static_cast<int>(std::lround(-drift));
   // What the turrets cannot take is held over or off in the reticle, as a shooter would.
   const bool drum = rifle->IsMapedVerticalCorrection && !rifle->VerticalCorrectionMap.empty();
   auto clicksAt = [&](int count) {
     const auto it = rifle->VerticalCorrectionMap.find(count);
     return drum ? (it != rifle->VerticalCorrectionMap.end() ? it->second : 0.0) : double(count);
   };
-  int wanted = elevation;
+  int wanted = static_cast<int>(std::lround(elevation));
   if (drum) {
     // A range drum: the mark nearest the table's elevation.
     wanted = 0;
@@ -93,8 +103,8 @@ Vec3 Marksman::HoldFor(const Vec3& point, std::string& failure) {
   aim.y += static_cast<float>(range * (elevation - clicksAt(rifle->VerticalClickCountReal)) *
                               rifle->VerticalClickPrice / 1000);
   const Vec3 across = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(line)));
-  aim += across *
-         static_cast<float>(range * (windage - rifle->HorizontalClickCountReal) * rifle->HorizontalClickPrice / 1000);
+  aim += across * static_cast<float>(range * (windageWanted - rifle->HorizontalClickCountReal) *
+                                     rifle->HorizontalClickPrice / 1000);
   return aim;
 }
 

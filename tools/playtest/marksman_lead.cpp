@@ -223,7 +223,7 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     const Vec3 rest = spot ? *spot : at + velocity * static_cast<float>(ahead);
     const double range = glm::length(rest - Eye()->Position());
     std::string dialFailure;
-    const Vec3 offset = HoldFor(rest, dialFailure) - rest;
+    const Vec3 offset = HoldFor(rest, dialFailure, true) - rest;
     if (!dialFailure.empty()) return dialFailure;
     if (!Aiming(true)) return "could not aim";
     if (Down(soldier)) return {};
