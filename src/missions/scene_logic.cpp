@@ -39,6 +39,9 @@ void SceneLogic::Start() {
     stored = 0;
   }
   _currentMotor = stored;
+  // Resumed there, the stored motor is the checkpoint, whether or not it is listed as one: the
+  // motors before it, the first of which starts with the scene, are done, and a retry replays it.
+  if (stored > 0) SaveFixed(stored);
   StartMotor(stored, true);
 }
 

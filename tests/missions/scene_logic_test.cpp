@@ -163,6 +163,25 @@ TEST(SceneLogic, AStoredCheckpointResumesAndOneBeyondTheMotorsStartsAtTheFirst) 
   }
 }
 
+TEST(SceneLogic, AResumedMotorThatIsNoListedCheckpointRunsAloneAndIsReplayedOnARetry) {
+  Mission m(5, "Kelmor4", true);
+  m.motors[0]->PlayOnAwake = true;  // as in a scene, the first motor starts by itself
+  m.logic->Fixed = {2};
+  {
+    LevelsPrefs levels;
+    levels.Load();
+    levels.Levels.at("Kelmor4_History") = 3;
+    levels.Save();
+  }
+  m.Run(0.1);
+  EXPECT_EQ(m.world.Find("Motor0", true), nullptr);
+  EXPECT_EQ(m.Playing(), 3);
+  m.logic->DeadSignal();
+  m.logic->Reseration();
+  EXPECT_EQ(m.Playing(), 3);
+  EXPECT_EQ(Mission::Stored("Kelmor4_History"), 3);
+}
+
 TEST(SceneLogic, ARetryRefundsTheShotsSinceTheCheckpointAndReplaysIt) {
   Mission m;
   m.logic->Fixed = {3};
