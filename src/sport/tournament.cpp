@@ -343,12 +343,8 @@ void Tournament::BeginMatch() {
     Unfreeze();
     _delayGameDuration = ExerciseTime;
   }
-  if (!TournamentHeader)
-    for (ostov::Object* panel : GetWorld().FindWithTag("InfoPanel"))
-      if (auto* label = panel->GetComponentInChildren<ostov::Label>()) {
-        TournamentHeader = label;
-        break;
-      }
+  // The clock's panel waits hidden until a match runs.
+  if (!TournamentHeader) TournamentHeader = match::InfoLabel(GetWorld());
 }
 
 void Tournament::Unfreeze() {

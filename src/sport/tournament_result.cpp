@@ -126,7 +126,7 @@ int Tournament::Scored() const {
 
 void Tournament::Final() {
   StopTimers();
-  if (ostov::Label* header = TournamentHeader.Get()) header->SetText("");
+  match::HideInfo(TournamentHeader.Get());
   EndMatch();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 #include "sport/range_targets.h"
 #include "sport/register.h"
 
@@ -177,6 +178,31 @@ TEST(Matches, TakingPartRecordsTheTasksPeriodUnderTheKindsKeys) {
     EXPECT_EQ(store.GetInt(c.period, 0), 11) << c.period;
     EXPECT_EQ(store.GetInt(c.year, 0), 2027) << c.year;
     EXPECT_FALSE(store.HasKey("SilhouetteLong_Day"));
+  }
+}
+
+TEST(Matches, TheClockIsShownWhileTheMatchRunsAndHiddenAtItsEnd) {
+  struct Case {
+    TT kind;
+    TargetType target;
+    const char* left;  // half a second after the start
+  };
+  for (const Case& c :
+       {Case{TT::Tir, TargetType::Board, "19:59"}, Case{TT::SilhouetteLong, TargetType::Silhouette, "02:29"}}) {
+    Match m(c.kind);
+    // The range's clock panel waits hidden, as the scene brings it.
+    ostov::Object& panel = m.scene->CreateObject("Frame");
+    panel.Tags = {"InfoPanel"};
+    auto& label = m.scene->CreateObject("Text", &panel).AddComponent<ostov::Label>();
+    panel.SetActive(false);
+    m.Task(c.target, {100}, 5);
+    m.Run(0.5);
+    EXPECT_TRUE(panel.ActiveSelf()) << static_cast<int>(c.kind);
+    EXPECT_EQ(label.Text(), c.left);
+    m.match->Shot({}, {});
+    m.match->ExitBuUser();
+    ASSERT_TRUE(m.match->isShowFinal);
+    EXPECT_FALSE(panel.ActiveSelf());
   }
 }
 
