@@ -26,6 +26,11 @@ std::string WideAndScope(const std::string& prefix) {
       prefix);
 }
 
+// The sight turned up to its highest power: the target at its distance as a marksman sees it.
+std::string FullPower(const std::string& prefix) {
+  return fmt::format("hold ZoomCorrect 0 -1200 4\nwait 1.5\nscreenshot {0}-scope-full.png\n", prefix);
+}
+
 const char* kToMatches =
     "wait-scene Main\n"
     "tap Tournaments\n"
@@ -134,6 +139,8 @@ std::vector<Stop> Ranges() {
     if (loadout) script += "wait-scene AmmoSelect\nwait 1\ntap MainButton\n";
     script += "wait-text \"Участник\"\ntap ConfirmName\nwait-text \"Вводные\"\n";
     script += "screenshot " + name + "-briefing.png\ntap Ok\n" + WideAndScope(name);
+    // The paper matches shoot a match rifle, whose sight has a power ring.
+    if (loadout) script += FullPower(name);
     stops.push_back({name, script});
   };
   match("range-benchrest-500", "BenchrestMatch500", true);
@@ -150,7 +157,7 @@ std::vector<Stop> Ranges() {
                        "tap SelectRange\nwait-text \"Снаряжение\"\ntap StartButton\n"
                        "wait-text \"Поправка по вертикале\"\n"
                        "screenshot range-fclass-training-briefing.png\ntap Ok\n" +
-                       WideAndScope("range-fclass-training")});
+                       WideAndScope("range-fclass-training") + FullPower("range-fclass-training")});
   stops.push_back({"range-open-map",
                    Progress() +
                        "wait-scene Main\ntap Campaign\nwait-scene CampaignSelect\ntap FabriqNetwork\ntap Start\n"
