@@ -223,7 +223,7 @@ void CurrentRifle::ReloadText() {
   Write(TextRifle41, ostov::FormatFixed(rifle->RifleAccuracy, 2) + " MOA");
   Write(TextRifle51, ostov::FormatFixed(rifle->Mass, 2) + " " + texts.String62());
   Write(TextRifle61, std::to_string(rifle->MagazineСapacity));
-  const bool russian = LocalizationManager::Instance().LanguageCode() == "ru";
+  const bool russian = LocalizationManager::Instance().LanguageCode() == "Ru";
   Write(TextRifle81, russian ? GetWeaponInfoRu(kind) : GetWeaponInfo(kind));
   UpdateBulletInfo(rifle->Bullet);
   UpdateTwist(rifle->RifleTwistInch, rifle->RifleCaliberString);

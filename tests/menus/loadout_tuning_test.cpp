@@ -150,6 +150,16 @@ TEST_F(LoadoutTuningTest, TheStabilityFactorFollowsTwistSpeedAndTheLastWeather) 
                                2));
 }
 
+// The card's click values follow the language of the device, which speaks Russian in the tests.
+TEST_F(LoadoutTuningTest, TheCardGivesTheClickValuesInTheDevicesLanguage) {
+  WeaponState::CurrentRifleType = RiflesEnum::ORSIS308;
+  auto& card = Make<CurrentRifle>("Card");
+  auto& clicks = Make<ostov::Label>("Clicks");
+  card.TextRifle81 = ostov::Handle<ostov::Label>(&clicks);
+  card.ReloadText();
+  EXPECT_EQ(clicks.Text(), "↑ 0.1 тыс.\n← 0.1 тыс.");
+}
+
 TEST_F(LoadoutTuningTest, ASpeedSetForOneBulletIsNotGivenToAnother) {
   WeaponState::CurrentRifleType = RiflesEnum::ORSIS308;
   auto& window = _world.CreateObject("BulletWindow");
