@@ -6,9 +6,11 @@
 #include "ballistics/scopes/scopes.h"
 #include "core/game_settings.h"
 #include "core/localization/localization.h"
+#include "core/messages/sniper_windwos_message.h"
 #include "core/prefs/progress_records.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
+#include "engine/platform/input.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -391,6 +393,14 @@ void AmmoPanel::RedrawNight() {
     sight->SetActive(WeaponState::IsThermo || WeaponState::IsNight);
 }
 
+void AmmoPanel::MessageWindow() {
+  if (IsAmo) return;
+  const auto& texts = LocalizationManager::Instance().LocalizationCollection();
+  SniperWindwosMessage::ShowYesCancel(
+      texts.String3(), texts.String2(), [] { ostov::InputQueue::Shared().Push({.Type = ostov::InputEventType::Quit}); },
+      [] {}, SniperWindwosMessage::InSceneOf(*this), "Messages/Message", 24);
+}
+
 void AmmoPanel::SaveSettings() {
   if (_amunitionPrefs == nullptr) _amunitionPrefs = std::make_unique<PlayerAmmunitionPrefs>();
   _amunitionPrefs->Save();
@@ -425,7 +435,8 @@ OSTOV_DESCRIBE(AmmoPanel) {
       .Method("ThermoToggle", &S::ThermoToggle)
       .Method("ZeroChange", &S::ZeroChange)
       .Method("ReloadSkopeInfo", &S::ReloadSkopeInfo)
-      .Method("SaveSettings", &S::SaveSettings);
+      .Method("SaveSettings", &S::SaveSettings)
+      .Method("MessageWindow", &S::MessageWindow);
 }
 
 }  // namespace talvorek

@@ -92,6 +92,8 @@ class AmmoPanel : public PreferenceHelper {
 
   void ReloadSkopeInfo();
   void SaveSettings();
+  // The back key: asks whether to quit the game.
+  void MessageWindow();
 
   static uint16_t RifleTypeConvert(RiflesEnum rifle);
   static uint16_t MeteoTypeConvert(MeteoEnum meteo);
