@@ -207,7 +207,9 @@ void SelectOperationScript::ShowStatisticGame() {
   SceneHelper::LoadLevel("GlobalStatistic", false);
 }
 
-void SelectOperationScript::BundleEventManager_NotEnoughDiskSpace() {
+void SelectOperationScript::BundleEventManager_NotEnoughDiskSpace() { NotEnoughDiskSpaceMessageWindow(); }
+
+void SelectOperationScript::NotEnoughDiskSpaceMessageWindow() {
   SniperWindwosMessage::ShowОк(
       "Ошибка загрузки компонента", "Не хватает памяти для загрузки компонента игры!", [] {},
       SniperWindwosMessage::InSceneOf(*this));

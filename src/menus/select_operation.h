@@ -5,6 +5,7 @@
 // whose start button finishes the launch that the first began.
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "core/game_settings.h"
@@ -189,6 +190,9 @@ class SelectOperationScript : public SyncContext {
  private:
   ostov::Routine Launch(ClickDirection direction);
   ostov::Routine LaunchNetworkMap();
+  // Whether the internet answers: no request is made while the device has no way out.
+  std::shared_future<bool> IsAllowNet() const;
+  void NotEnoughDiskSpaceMessageWindow();
   void StartMotor(const ostov::Handle<ostov::Director>& director);
   void StopMotor();
   void ApplyCampaignLocks();

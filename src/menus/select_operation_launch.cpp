@@ -86,7 +86,7 @@ constexpr uint16_t kOrsisRifles = 1920;
 
 void ClearKit() { WeaponState::ClearWeaponKits(); }
 
-void Setting(const char* name) { GameSettings::ContentKeys.emplace_back(name); }
+void Setting(const char* name) { GameSettings::BrenvarsSettings.emplace_back(name); }
 
 void TournamentSetUp() {
   AmmoPanel::DisableFuture();
@@ -111,7 +111,7 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
   GameSettings::WeaponSelectStrategy.reset();
   GameSettings::FirstPersonSniperIsNotFreezeState = false;
   GameSettings::ScenarioPrefabs.clear();
-  GameSettings::ContentKeys.clear();
+  GameSettings::BrenvarsSettings.clear();
 
   switch (action) {
     case Act::OilFactory:
@@ -287,16 +287,21 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
   _launching = service != nullptr && !service->DoneLoading();
 }
 
+std::shared_future<bool> SelectOperationScript::IsAllowNet() const {
+  if (_netVerify.IsNetworkConnect()) return _netVerify.CheckInternetConnectionAsync();
+  std::promise<bool> offline;
+  offline.set_value(false);
+  return offline.get_future().share();
+}
+
 ostov::Routine SelectOperationScript::LaunchNetworkMap() {
   bool online = false;
-  if (_netVerify.IsNetworkConnect()) {
-    try {
-      auto probe = ostov::Await(_netVerify.CheckInternetConnectionAsync());
-      online = co_await probe;
-    } catch (const std::exception& e) {
-      ostov::Log::Warning("The internet check failed: {}", e.what());
-      online = false;
-    }
+  try {
+    auto probe = ostov::Await(IsAllowNet());
+    online = co_await probe;
+  } catch (const std::exception& e) {
+    ostov::Log::Warning("The internet check failed: {}", e.what());
+    online = false;
   }
   if (!online) {
     ShowError(NoNetworkText, *this);
