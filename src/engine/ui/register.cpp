@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/modal.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/show_hide.h"
 #include "engine/ui/widget.h"
@@ -58,6 +59,7 @@ void RegisterUi(TypeRegistry& registry) {
   registry.Add<InputField>();
   registry.Add<LayoutGroup>();
   registry.Add<ScrollView>();
+  registry.Add<ScrollBar>();
   registry.Add<ModalWindow>();
   registry.Add<BackKey>();
   registry.Add<DisabledMark>();
