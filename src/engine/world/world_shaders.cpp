@@ -233,13 +233,16 @@ void main() {
   vec3 along = Snow > 0.5 ? vec3(0.0, 1.0, 0.0) : normalize(velocity);
   vec3 side = normalize(cross(along, toEye));
   if (Snow > 0.5) along = normalize(cross(toEye, side));
-  float width = mix(0.012, 0.035, Snow) * min(mag, 12.0);
-  float length = mix(0.55, 0.035, Snow) * min(mag, 12.0);
+  // The box grows with the magnification and the drops keep their size, so that through an
+  // optic they look as thin as to the eye; drops grown with it would be magnified twice over
+  // and cross the view as pale bars.
+  float width = mix(0.012, 0.035, Snow);
+  float length = mix(0.55, 0.035, Snow);
   vec3 world = p + side * (a_uv.x - 0.5) * width * 2.0 + along * (a_uv.y - 0.5) * length * 2.0;
   v_uv = a_uv;
   // Only a share of the seeds fall in light weather; none too near the eye.
   float share = step(a_position.y * 0.999, Amount);
-  v_fade = share * smoothstep(0.6, 3.0, distance(p, camera) / min(mag, 12.0));
+  v_fade = share * smoothstep(0.6, 3.0, distance(p, camera) / mag);
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
