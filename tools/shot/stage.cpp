@@ -86,13 +86,7 @@ std::vector<double> Stage::DrawFrames(int count, float step, bool counted) {
 ostov::Image Stage::Picture() const {
   ostov::Image picture = _device->ReadTarget(*_target);
   // The screen shows no alpha; a picture file would.
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      ostov::Rgba8 p = picture.At(x, y);
-      p.a = 255;
-      picture.Set(x, y, p);
-    }
-  }
+  picture.MakeOpaque();
   return picture;
 }
 

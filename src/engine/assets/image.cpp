@@ -74,4 +74,8 @@ void Image::FlipVertically() {
   }
 }
 
+void Image::MakeOpaque() {
+  for (std::size_t i = 3; i < _pixels.size(); i += 4) _pixels[i] = 255;
+}
+
 }  // namespace ostov

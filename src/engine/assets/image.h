@@ -40,6 +40,8 @@ class Image {
   // Copies `source` into this picture with its top-left corner at (x, y); what falls outside is cut.
   void Blit(const Image& source, int x, int y);
   void FlipVertically();
+  // Every pixel fully covering: what a picture of the screen shows, whatever the drawing left in alpha.
+  void MakeOpaque();
 
   // PNG files. SavePng returns false and logs when the file cannot be written.
   bool SavePng(const std::string& path) const;

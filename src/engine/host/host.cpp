@@ -182,7 +182,9 @@ Image Host::Capture() {
 }
 
 bool Host::Screenshot(const std::filesystem::path& file) {
-  const Image image = Capture();
+  Image image = Capture();
+  // Leaf and wire edges leave part coverage in alpha; a viewer would show the page through them.
+  image.MakeOpaque();
   if (image.Empty()) {
     Log::Error("Could not draw the screenshot {}", file.string());
     return false;
