@@ -123,7 +123,7 @@ std::vector<Stop> Ranges() {
                    "False;True;False\"\n"
                    "wait-scene Main\ntap Campaign\ntap Ok\nwait-scene Training\nwait 1\ntap Ok\nwait 0.5\n"
                    "tap FireButton\nwait 4\n"
-                   "screenshot bullet-camera-flight.png 13\n"
+                   "screenshot bullet-camera-flight.png 6\n"
                    "shoot Plate100\nwait 1\n"});
   const char* practice =
       "wait-scene Main\ntap Practice\nwait-scene TreningSelect\ntap PracticeShoting{0}\nwait 0.3\ntap Start\n"
