@@ -67,6 +67,21 @@ void ApplyDefaults(const Shader& shader, const Material& material) {
     if (material.GetTexture(sampler) == nullptr) shader.SetInt(sampler, 0);
 }
 
+// A material's state in a colour pass; in the shadow pass only depth is written, pushed back a
+// little so that lit surfaces do not shadow themselves.
+RenderState PassState(const Material& material, bool shadowPass) {
+  RenderState state = material.state;
+  if (shadowPass) {
+    state.blend = BlendMode::Opaque;
+    state.colorWrite = false;
+    state.depthWrite = true;
+    state.depthTest = DepthTest::LessEqual;
+    state.depthBiasSlope = 1.5F;
+    state.depthBiasUnits = 2.0F;
+  }
+  return state;
+}
+
 }  // namespace
 
 bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, float detailPerMetre) {
@@ -404,16 +419,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
         continue;
       }
     }
-    RenderState state = material.state;
-    if (shadowPass) {
-      state.blend = BlendMode::Opaque;
-      state.colorWrite = false;
-      state.depthWrite = true;
-      state.depthTest = DepthTest::LessEqual;
-      state.depthBiasSlope = 1.5F;
-      state.depthBiasUnits = 2.0F;
-    }
-    _device.SetState(state);
+    _device.SetState(PassState(material, shadowPass));
     if (e.shader != current) {
       e.shader->Use();
       current = e.shader;
@@ -486,16 +492,7 @@ bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& ma
   auto& copies = _copies.emplace_back(
       std::make_unique<InstanceBuffer>(std::shared_ptr<const Mesh>(std::shared_ptr<void>(), first.mesh), 0.0F));
   copies->Set(placed);
-  RenderState state = material.state;
-  if (shadowPass) {
-    state.blend = BlendMode::Opaque;
-    state.colorWrite = false;
-    state.depthWrite = true;
-    state.depthTest = DepthTest::LessEqual;
-    state.depthBiasSlope = 1.5F;
-    state.depthBiasUnits = 2.0F;
-  }
-  _device.SetState(state);
+  _device.SetState(PassState(material, shadowPass));
   shader->Use();
   shader->SetInt("u_shadowMap", kShadowUnit);
   _white->Bind(0);
