@@ -197,15 +197,19 @@ double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& na
   return load;
 }
 
-// The scene as the game loads it, then its frames: first without drawing, then with.
-bool Scene(const std::string& name) {
+// A host without a window at the game's size, its sounds made up front as the game makes them.
+std::unique_ptr<ostov::Host> MakeHost() {
   std::string error;
   auto host =
       ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
-  if (!host) {
-    std::fprintf(stderr, "bench: %s\n", error.c_str());
-    return false;
-  }
+  if (!host) std::fprintf(stderr, "bench: %s\n", error.c_str());
+  return host;
+}
+
+// The scene as the game loads it, then its frames: first without drawing, then with.
+bool Scene(const std::string& name) {
+  auto host = MakeHost();
+  if (!host) return false;
   playtest::Runner runner(*host, "bench " + name);
   const double load = Arrive(*host, runner, name);
   if (load < 0) return false;
@@ -253,13 +257,8 @@ bool Scene(const std::string& name) {
 // The scene played by the marksman, every frame drawn: what is built for drawing once play is
 // under way (each a stall: shader variants, meshes) and the slowest frame beside the median.
 bool PlayScene(const std::string& name, double seconds) {
-  std::string error;
-  auto host =
-      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
-  if (!host) {
-    std::fprintf(stderr, "bench: %s\n", error.c_str());
-    return false;
-  }
+  auto host = MakeHost();
+  if (!host) return false;
   playtest::Runner runner(*host, "bench " + name);
   if (Arrive(*host, runner, name) < 0) return false;
   for (int i = 0; i < 30; ++i) {
@@ -320,11 +319,10 @@ double ProcessAge() {
 
 // The game as it starts, until the main menu is drawn with its campaign button ready for a tap.
 bool Start() {
-  std::string error;
-  auto host =
-      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
-  if (!host || !StartGame(*host)) {
-    std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
+  auto host = MakeHost();
+  if (!host) return false;
+  if (!StartGame(*host)) {
+    std::fprintf(stderr, "bench: the game did not start\n");
     return false;
   }
   auto usable = [&] {
@@ -356,11 +354,10 @@ constexpr double kSwitchGrowthMb = 8;
 // Scene switches as the menus ask for them, each gameplay scene drawn once, the main menu in
 // between; what the process holds after the first round trip and after the last switch.
 bool Switches(int count) {
-  std::string error;
-  auto host =
-      ostov::Host::Create({.Headless = true, .Size = {1280, 720}, .Fullscreen = false, .PreloadSounds = true}, error);
-  if (!host || !StartGame(*host)) {
-    std::fprintf(stderr, "bench: the game did not start: %s\n", error.c_str());
+  auto host = MakeHost();
+  if (!host) return false;
+  if (!StartGame(*host)) {
+    std::fprintf(stderr, "bench: the game did not start\n");
     return false;
   }
   struct Launch {
