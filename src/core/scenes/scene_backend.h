@@ -8,7 +8,7 @@
 #include <string>
 
 namespace ostov {
-class Template;
+struct Template;
 }
 
 namespace talvorek {
