@@ -116,6 +116,20 @@ TEST_F(MessagesTest, SwitchWindowReportsEachToggleAndClosesOnlyOnOk) {
   EXPECT_TRUE(scene.FindAll<TirMessage>().empty());
 }
 
+TEST_F(MessagesTest, TrainingWindowClosesOnEitherButtonAfterItsAction) {
+  auto& first = engine.GetWorld().CreateObject("Lesson1").AddComponent<TrainingMessage>();
+  auto& second = engine.GetWorld().CreateObject("Lesson2").AddComponent<TrainingMessage>();
+  first.ActionOk = Note("ok");
+  first.ActionCancel = Note("cancel");
+  // The second has no actions at all: its buttons still close it.
+  Frame();
+  first.ClickOk();
+  second.ClickCancel();
+  Frame();
+  EXPECT_EQ(journal, std::vector<std::string>{"ok"});
+  EXPECT_TRUE(scene.FindAll<TrainingMessage>().empty());
+}
+
 TEST_F(MessagesTest, DropTableWindowHasItsColumns) {
   auto& content = *ostov::Content::For(engine.GetWorld());
   auto& object = content.Instantiate("Messages/DropDownMessage");
