@@ -61,7 +61,8 @@ void ExpectFiniteFlights(RiflesEnum kind, const std::string& what) {
 }
 
 TEST(ArmouryFlight, EveryRifleFliesFinitePoints) {
-  for (int kind = 1; kind <= 14; ++kind) {
+  // Every kind that has a name, so that a rifle added to the list flies here too.
+  for (int kind = 1; !RiflesEnumName(static_cast<RiflesEnum>(kind)).empty(); ++kind) {
     ExpectFiniteFlights(static_cast<RiflesEnum>(kind), std::string(RiflesEnumName(static_cast<RiflesEnum>(kind))));
   }
 }
