@@ -186,10 +186,13 @@ void Canvas::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
 
 void Canvas::FillRect(const Rect& r, const Color& color) { FillRectGradient(r, color, color, color, color); }
 
-void Canvas::FillRectGradient(const Rect& r, const Color& tl, const Color& tr, const Color& br, const Color& bl) {
-  if (r.Empty()) return;
-  const Vertex quad[4] = {MakeVertex({r.x, r.y}, {0, 0}, tl), MakeVertex({r.Right(), r.y}, {1, 0}, tr),
-                          MakeVertex({r.Right(), r.Bottom()}, {1, 1}, br), MakeVertex({r.x, r.Bottom()}, {0, 1}, bl)};
+void Canvas::FillRectGradient(const Rect& rect, const Color& topLeft, const Color& topRight, const Color& bottomRight,
+                              const Color& bottomLeft) {
+  if (rect.Empty()) return;
+  const Vertex quad[4] = {MakeVertex({rect.x, rect.y}, {0, 0}, topLeft),
+                          MakeVertex({rect.Right(), rect.y}, {1, 0}, topRight),
+                          MakeVertex({rect.Right(), rect.Bottom()}, {1, 1}, bottomRight),
+                          MakeVertex({rect.x, rect.Bottom()}, {0, 1}, bottomLeft)};
   AddQuad(nullptr, quad);
 }
 
