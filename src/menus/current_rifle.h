@@ -58,8 +58,8 @@ class CurrentRifle : public PreferenceHelper {
   void SelectTwistBnClick();
 
   // The two lines of the turrets' click values.
-  static std::string GetWeaponInfoRu(RiflesEnum rifle);
-  static std::string GetWeaponInfo(RiflesEnum rifle);
+  static std::string GetWeaponInfoRu(RiflesEnum kind);
+  static std::string GetWeaponInfo(RiflesEnum kind);
 
   // The twists of the prize-shop barrels owned for the current rifle (in per turn); empty when
   // none is owned or the rifle takes no bought barrel.
