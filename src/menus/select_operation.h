@@ -188,7 +188,7 @@ class SelectOperationScript : public SyncContext {
   void Start() override;
 
  private:
-  ostov::Routine Launch(ClickDirection direction);
+  ostov::Routine Launch(ClickDirection action);
   ostov::Routine LaunchNetworkMap();
   // Whether the internet answers: no request is made while the device has no way out.
   std::shared_future<bool> IsAllowNet() const;
