@@ -1,6 +1,7 @@
 #include "player/devices/scene_wind.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
@@ -114,7 +115,7 @@ void WindInit::UpdateWind() {
 void WindInit::StartRandomWindSpeed() { _wind = WindRandom().Range(4, 11); }
 
 void WindInit::SetGustyWind(bool isPauseWind, ostov::Handle<IWindEvent> windEventHandle) {
-  _windEventHandle = windEventHandle;
+  _windEventHandle = std::move(windEventHandle);
   IsGustyWind = true;
   IsPauseWind = isPauseWind;
   if (ostov::SkySystem* sky = ostov::SkySystem::Find(GetWorld())) sky->SetManualWind(true);
@@ -127,7 +128,8 @@ void WindInit::SetWindStrenghtManual() {
   ostov::SkySystem* sky = ostov::SkySystem::Find(GetWorld());
   if (sky == nullptr) return;
   sky->SetManualWind(true);
-  sky->SetWindStrength(float(_wind / 5));
+  // In whole steps of 5 m/s: a wind of 7 m/s moves the sky and the grass as one of 5.
+  sky->SetWindStrength(static_cast<float>(_wind / 5));
 }
 
 void WindInit::SetSkyWindSynchronize() {
