@@ -124,12 +124,12 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   void StopServerInfo() {}
 
   // The task generator.
-  virtual Tourney generatTourney(::talvorek::TournamentType tournamentType);
+  virtual Tourney generatTourney(::talvorek::TournamentType kind);
   static int GetDayOrMonthOrWeekNumberByTournamentType(::talvorek::TournamentType tournamentType, const ostov::Date& d);
   // The calendar year that goes with the period: the ISO week-year for the weekly kinds.
   static int GetYearByTournamentType(::talvorek::TournamentType tournamentType, const ostov::Date& d);
   static bool isAllwaysWind(::talvorek::TournamentType tournamentType);
-  static void GenerateWeather(Tourney& req, bool isAllwasWind, ::talvorek::TournamentType tournamentType);
+  static void GenerateWeather(Tourney& req, bool isAllwasWind, ::talvorek::TournamentType kind);
   static TournamentInfoMessage getTournamentInfoMessage(const Tourney& res);
   static WeatherData getWeatherData(const Tourney& res);
 
