@@ -46,7 +46,10 @@ void Cloth::Update() {
   if (_points.size() != std::size_t((Columns + 1) * (Rows + 1))) Reset();
   Vec3 wind = WindSource::Current(GetWorld());
   const float dt = std::clamp(GetWorld().Clock().DeltaTime, 0.0F, 1.0F / 15);
-  const int steps = std::max(1, int(std::ceil(dt * 120)));
+  // Steps of a sixtieth of a second or less: one a frame at sixty frames a second. (Ten flags on
+  // the match range at two steps a frame cost as much as all the rest of its logic.) The small
+  // allowance keeps a frame of exactly 1/60 s, rounded up in single precision, to one step.
+  const int steps = std::max(1, int(std::ceil(dt * 60 - 1e-3F)));
   for (int i = 0; i < steps; ++i) Step(dt / float(steps), wind);
 }
 
