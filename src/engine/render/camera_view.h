@@ -62,6 +62,9 @@ struct CameraView {
   bool replaceTaggedOnly = false;
   // Haze on or off for this camera alone; none: the scene's own setting.
   std::optional<bool> fog;
+  // The richer lighting (softer shadow edges, highlights on smooth things) for this camera
+  // alone; none: as the quality level says.
+  std::optional<bool> richLighting;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

@@ -47,6 +47,7 @@ CameraView Camera::MakeView() const {
   v.replacementTag = ReplacementTag;
   v.replaceTaggedOnly = ReplaceTaggedOnly;
   v.fog = Fog;
+  v.richLighting = RichLighting;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled()) continue;
     // The component outlives the frame that uses this view; the pointer owns nothing.

@@ -246,6 +246,10 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   if (effects) ApplyEffects(camera, screen, viewport, scene.seconds);
 }
 
+bool Renderer::RichLighting() const {
+  return _camera != nullptr ? _camera->richLighting.value_or(_quality.richLighting) : _quality.richLighting;
+}
+
 void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   const Environment& env = scene.environment;
   FrameUniforms f{};
@@ -261,7 +265,7 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   f.fogColor = Vec4(Linear(env.fogColor), pass.fog ? env.fogDensity : 0.0F);
   f.hazeColor = Vec4(Linear(env.hazeSunColor), std::max(env.hazeSunPower, 1.0F));
   f.fogShape = Vec4(env.fogHeightFalloff, env.fogBaseHeight, std::clamp(env.fogMaxOpacity, 0.0F, 1.0F), env.exposure);
-  f.wind = Vec4(scene.wind.x, scene.wind.y, scene.seconds, _quality.richLighting ? 1.0F : 0.0F);
+  f.wind = Vec4(scene.wind.x, scene.wind.y, scene.seconds, RichLighting() ? 1.0F : 0.0F);
   f.shadowParams = Vec4(_shadowTexel, _shadowNormalOffset, _shadowDepthBias, pass.shadows ? 1.0F : 0.0F);
   f.skyZenith = Vec4(Linear(env.skyZenith), 1);
   f.skyHorizon = Vec4(Linear(env.skyHorizon), 1);
@@ -294,7 +298,7 @@ const Shader* Renderer::Variant(const Material& material, bool instanced, bool s
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
   }
-  if (_quality.richLighting && !shadowCaster) keywords.emplace_back("RICH_LIGHTING");
+  if (RichLighting() && !shadowCaster) keywords.emplace_back("RICH_LIGHTING");
   if (instanced) keywords.emplace_back("INSTANCED");
   if (skinned) keywords.emplace_back("SKINNED");
   if (shadowCaster) keywords.emplace_back("SHADOW_CASTER");

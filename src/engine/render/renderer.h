@@ -116,6 +116,8 @@ class Renderer {
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
   const CameraView* _camera = nullptr;  // the camera being drawn
+  // Whether the camera being drawn (or, between cameras, the quality level) has the richer lighting.
+  bool RichLighting() const;
   void BindDestination(const CameraView& camera, const Screen& screen, const PixelRect& viewport);
 
   Device& _device;

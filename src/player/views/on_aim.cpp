@@ -1,6 +1,7 @@
 #include "player/views/on_aim.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ballistics/rifles/rifle.h"
 #include "core/game_settings.h"
@@ -115,6 +116,11 @@ void OnAim::ReinitCamera() {
   }
   _isInint = false;
   FindCameras(GameSettings::IsEnableScopeDisplay());
+  // The renderer has one path; the deferred choice stands for its richer lighting.
+  const std::optional<bool> rich =
+      _renderingPath == RenderingPath::DeferredShading ? std::optional<bool>(true) : std::nullopt;
+  for (ostov::Camera* camera : {_mainCamera.Get(), _camera.Get(), _cameraDop.Get(), _cameraViewPort.Get()})
+    if (camera != nullptr) camera->RichLighting = rich;
   if (!_camera) return;
   _camera->Clear = ostov::ClearMode::Sky;
   _camera->FieldOfView = 1;

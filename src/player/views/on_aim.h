@@ -24,8 +24,8 @@ class Toggle;
 
 namespace talvorek {
 
-// How the optic cameras draw. The renderer has one forward path; the choice is kept for the
-// options that name it.
+// How the view's cameras draw. The renderer has one forward path: the forward choice lights as
+// the quality level says, the deferred one always with the richer lighting.
 enum class RenderingPath { Forward, DeferredShading };
 
 class OnAim : public ostov::Component {

@@ -191,6 +191,28 @@ TEST_F(RendererTest, PointLightsLightWhatIsInTheirRangeOnly) {
   EXPECT_GT(dark, 20);
 }
 
+// A smooth surface shows the sun's highlight only with the richer lighting, which a camera may
+// ask for or refuse whatever the quality level says.
+TEST_F(RendererTest, ACameraMayTakeOrRefuseTheRicherLighting) {
+  scene.sun.intensity = 1;
+  scene.sun.direction = Vec3(0, -1, -1);  // mirrored off the ground straight into the camera
+  scene.environment.ambientIntensity = 0.2F;
+  Material& wet = NewMaterial(Color(0.2F, 0.2F, 0.2F));
+  wet.SetFloat("Smoothness", 1);
+  scene.items.push_back({.mesh = ground.get(), .material = &wet});
+  camera.position = Vec3(0, 4, -4);
+  camera.rotation = LookRotation(Vec3(0, -4, 4));
+  auto centre = [&] { return int(Draw(32, 32).At(16, 16).r); };
+  const int plain = centre();
+  camera.richLighting = true;
+  EXPECT_GT(centre(), plain + 30);
+  renderer->SetQuality(QualitySettings::ForLevel(2));
+  camera.richLighting = false;
+  EXPECT_NEAR(centre(), plain, 3);
+  camera.richLighting.reset();
+  EXPECT_GT(centre(), plain + 30);
+}
+
 TEST_F(RendererTest, HazeThickensWithDistanceAndWarmsTowardsTheSun) {
   scene.environment.fogDensity = 0.002F;
   scene.environment.fogHeightFalloff = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "ballistics/devices/binocularis.h"
 #include "ballistics/rifles/catalogue.h"
@@ -31,6 +32,7 @@ class ViewTest : public ::testing::Test {
     WeaponState::SetCurrentSkope(nullptr);
     WeaponState::IsScopeReticleOn = false;
     GameSettings::SetIsEnableScopeDisplay(false);
+    GameSettings::IsForwardRendering = true;
   }
 
   // A rifle of `kind` with `scope` chosen, at magnification `zoom`.
@@ -172,6 +174,20 @@ TEST_F(ViewTest, TheScopeDisplayRendersThroughTexturesAndNarrowsAWideEyepieceCam
   eyepiece.FieldOfView = 20;
   view.ReinitCamera();
   EXPECT_FLOAT_EQ(eyepiece.FieldOfView, 20);
+}
+
+// The rendering-path option: the deferred choice lights the view's cameras richly, the forward
+// one leaves them to the quality level.
+TEST_F(ViewTest, TheRenderingPathChoosesTheViewsLighting) {
+  Rifle(RiflesEnum::SVD, nullptr, 4);
+  GameSettings::IsForwardRendering = false;
+  OnAim& view = Optic();
+  for (const ostov::Camera* camera : {main, view.AimCamera(), view.ReticleCamera()})
+    EXPECT_EQ(camera->RichLighting, std::optional<bool>(true));
+  GameSettings::IsForwardRendering = true;
+  OnAim& forward = Optic(nullptr);
+  for (const ostov::Camera* camera : {main, forward.AimCamera(), forward.ReticleCamera()})
+    EXPECT_FALSE(camera->RichLighting.has_value());
 }
 
 TEST_F(ViewTest, AChangedPictureShapeIsWrittenAgain) {
