@@ -93,8 +93,10 @@ void main() {
   float reach = mix(0.3, 1.0, smoothstep(120.0, 800.0, distance(v_world, u_cameraPosition.xyz)));
   albedo = mix(albedo, vec3(0.10, 0.12, 0.05), scrub * 0.7 * reach);
   albedo = mix(albedo, dry * 1.15, bare * 0.5 * reach);
-  // Kept ground: even, mown stripes.
-  float stripes = 0.5 + 0.5 * sin(xz.y * 0.52);
+  // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
+  // stripes would stand on end, and through a scope they read as pale columns in the air.
+  float level = 1.0 - smoothstep(0.02, 0.08, slope);
+  float stripes = 0.5 + 0.5 * sin(xz.y * 0.52) * level;
   vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
