@@ -1,7 +1,7 @@
 // scopeshot: draws what the player sees through a scope or the binoculars over a scene.
 //   scopeshot SCENE OUT.png [--rifle ORSIS338] [--scope DedalDH_5_20] [--binoculars x8_SpeedDetector]
 //             [--zoom z] [--at x,y,z] [--look x,y,z] [--target metres]... [--vision night|thermal|heat]
-//             [--hot] [--hour h] [--weather n] [--size WxH]
+//             [--hot] [--hour h] [--weather n] [--season n] [--size WxH]
 // Without --zoom the optic is at its highest magnification; --target stands a paper target on the
 // lane (the range runs along -x from the firing line); --hot makes the targets warm bodies.
 // Prints "<scene>.scope_frame_ms", the median of the last frames, which are also the ones an
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   std::string scene, out, at = "3,1.6,0", look = "-1000,1.2,0", size = "1280x720", rifleName = "ORSIS338", scopeName,
                           binoculars, vision;
   float zoom = 0, hour = -1;
-  int weather = -1;
+  int weather = -1, season = -1;
   bool hot = false;
   std::vector<float> targets;
   app.add_option("SCENE", scene)->required();
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   app.add_flag("--hot", hot);
   app.add_option("--hour", hour);
   app.add_option("--weather", weather);
+  app.add_option("--season", season, "0 spring, 1 summer, 2 autumn, 3 winter");
   app.add_option("--size", size);
   CLI11_PARSE(app, argc, argv);
   const auto screen = ostov::ParsePixelSize(size);
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
   }
   if (ostov::SkySystem* sky = ostov::SkySystem::Find(world)) {
     if (hour >= 0) sky->SetHour(hour);
+    if (season >= 0) sky->SetSeason(season);
     if (weather >= 0) sky->SetWeather(weather);
   }
 
