@@ -218,8 +218,12 @@ void SkySystem::Illuminate(RenderScene& scene) {
     sun.color = Mix(Color::Hex(0xFFF3E0), Color::Hex(0xFF9A4A), low);
     sun.intensity = 3.2F * Smooth(-4, 6, elevation) * w.sunlight;
   } else {
-    // The moon: a faint cold light from high in the south.
-    sun.direction = glm::normalize(Vec3(0.3F, -0.7F, -0.5F));
+    // The moon: a faint cold light from high up, due south at midnight and passing from east to
+    // west through the night as the hours turn it.
+    const float hours = Hour > 12 ? Hour - 24 : Hour;
+    const float a = (180 + 15 * hours + NorthAngle) * kDegToRad;
+    const float e = 44 * kDegToRad;
+    sun.direction = -Vec3(std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e));
     sun.color = Color::Hex(0x9FB4E0);
     sun.intensity = 0.16F * (1 - w.cloudCover * 0.7F);
   }

@@ -56,6 +56,14 @@ TEST_F(SkyTest, TheSunClimbsByDayAndTheNightIsDark) {
   EXPECT_GT(noon.sun.direction.y * -1, 0.5F);  // from high up
   EXPECT_LT(night.sun.intensity, 0.3F);
   EXPECT_LT(night.environment.ambientIntensity, 0.3F * noon.environment.ambientIntensity);
+  // The moon: due south at midnight, where the noon sun stands, and through the night from east
+  // (+x) to west, with no jump as the day turns.
+  const Vec3 midnight = Lit(0).sun.direction;
+  EXPECT_GT(midnight.z, 0.5F);
+  EXPECT_NEAR(midnight.x, 0, 1e-4);
+  EXPECT_LT(Lit(22).sun.direction.x, -0.2F);
+  EXPECT_GT(Lit(2).sun.direction.x, 0.2F);
+  EXPECT_LT(glm::distance(Lit(23.99F).sun.direction, midnight), 0.01F);
   // Dusk: the horizon warms (more red than blue); at noon it is blue.
   EXPECT_GT(dusk.environment.skyHorizon.r, dusk.environment.skyHorizon.b);
   EXPECT_LT(noon.environment.skyHorizon.r, noon.environment.skyHorizon.b);
