@@ -6,6 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -86,12 +87,23 @@ void ParticleSystem::Submit(RenderScene& scene) {
     _drawn->Replace(std::move(mesh));
   RenderItem item;
   item.mesh = &_drawn->Gpu();
-  item.material = ParticleMaterial != nullptr ? ParticleMaterial.get() : DefaultParticleMaterial().get();
+  item.material = DrawnMaterial();
   item.layer = GetObject().Layer;
   item.castShadows = false;
   item.receiveShadows = false;
   item.bounds = bounds;
   scene.items.push_back(item);
+}
+
+const Material* ParticleSystem::DrawnMaterial() const {
+  return ParticleMaterial != nullptr ? ParticleMaterial.get() : DefaultParticleMaterial().get();
+}
+
+void ParticleSystem::Prepare(Renderer& renderer) {
+  const Material* material = DrawnMaterial();
+  if (material == _prepared) return;
+  _prepared = material;
+  renderer.Prepare(*material, false, false);
 }
 
 }  // namespace ostov

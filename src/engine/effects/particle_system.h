@@ -96,6 +96,8 @@ class ParticleSystem : public RenderSource {
   void Simulate(float dt);
 
   void Submit(RenderScene& scene) override;
+  // The variants of its material, before the first particle is drawn.
+  void Prepare(Renderer& renderer) override;
 
  protected:
   void Awake() override;
@@ -115,7 +117,10 @@ class ParticleSystem : public RenderSource {
   float _cycleTime = 0;  // s into the current cycle
   float _rateCarry = 0;  // particles owed by the rate, below one
   std::size_t _nextBurst = 0;
-  std::shared_ptr<MeshAsset> _drawn;  // the quads of the last frame drawn, kept alive for it
+  std::shared_ptr<MeshAsset> _drawn;    // the quads of the last frame drawn, kept alive for it
+  const Material* _prepared = nullptr;  // the material whose variants are built
+
+  const Material* DrawnMaterial() const;
 };
 
 }  // namespace ostov

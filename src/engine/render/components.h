@@ -103,6 +103,9 @@ class RenderSource : public Component {
  public:
   OSTOV_COMPONENT(RenderSource)
   virtual void Submit(RenderScene& scene) = 0;
+  // Once it exists, active or not: builds ahead what drawing it will need, so that nothing is
+  // built in the frame it first shows.
+  virtual void Prepare(Renderer& /*renderer*/) {}
 };
 
 class MeshRenderer : public RenderSource {
@@ -127,7 +130,7 @@ class MeshRenderer : public RenderSource {
   // Loads ModelPath and MaterialPath if they changed since the last time.
   void LoadFromContent();
   // Once, active or not: loads, uploads the mesh and builds the variants that drawing it needs.
-  void Prepare(Renderer& renderer);
+  void Prepare(Renderer& renderer) override;
 
  protected:
   void Start() override { LoadFromContent(); }

@@ -9,11 +9,12 @@ namespace ostov {
 
 void SceneRenderer::Render(const World& world, const Screen& screen, float seconds) {
   // What was made since the last frame, shown or hidden, gets its meshes and shader variants
-  // now. A scene's hidden parts (the rifle before it is raised, a scope's picture) would
-  // otherwise build theirs the moment they first show, and stall that frame of play.
+  // now. A scene's hidden parts (the rifle before it is raised, a scope's picture, the dust of
+  // the first hit) would otherwise build theirs the moment they first show, and stall that frame
+  // of play.
   if (const int made = Trackable::MadeSoFar(); made != _madeSeen) {
     _madeSeen = made;
-    for (MeshRenderer* mesh : world.FindAll<MeshRenderer>(true)) mesh->Prepare(_renderer);
+    for (RenderSource* source : world.FindAll<RenderSource>(true)) source->Prepare(_renderer);
   }
   _scene.Clear();
   _scene.environment = environment;

@@ -111,5 +111,36 @@ TEST_F(EffectsPicture, HolesDarkenTheWallAndTracersShineFromNearTo800Metres) {
   EXPECT_GT(Brightness(pixel(far, 2)), Brightness(Rgba8{31, 36, 51, 255}) + 40) << "the far tracer";
 }
 
+// Dust waiting for the first hit gets its shader variants when it is made: the hit's frame
+// builds none.
+TEST_F(EffectsPicture, ParticlesAreReadyToDrawBeforeTheFirstOneIsBorn) {
+  ShaderLibrary shaders;
+  Renderer renderer(*device, shaders);
+  SceneRenderer painter(renderer);
+  World world;
+  world.CreateScene("Range");
+  Object& eye = world.CreateObject("Eye");
+  eye.Tags.push_back("MainCamera");
+  eye.AddComponent<Camera>();
+  RenderTarget& target = Target(32, 32);
+  auto draw = [&] {
+    world.Step(1.0F / 60);
+    painter.Render(world, Screen{&target}, 0);
+  };
+  draw();
+  Object& puff = world.CreateObject("Dust");
+  puff.SetPosition({0, 0, 4});
+  auto& dust = puff.AddComponent<ParticleSystem>();
+  dust.PlayOnAwake = false;
+  dust.Speed = {0, 0};
+  dust.Size = {0.5F, 0.5F};
+  draw();
+  const int ready = shaders.Compiled();
+  dust.Emit(5);
+  draw();
+  EXPECT_EQ(shaders.Compiled(), ready);
+  EXPECT_GT(Brightness(device->ReadTarget(target).At(16, 16)), 20);
+}
+
 }  // namespace
 }  // namespace ostov
