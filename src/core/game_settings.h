@@ -116,8 +116,7 @@ class GameSettings {
   static inline bool IsReticleLigthOn = false;     // scope reticle illumination
   static inline bool IsShowDropDownTable = false;  // the drop-table window is open
   static inline bool IsShowSettings = false;
-  // The scenario settings, content by key, that come with the next content scene.
-  static inline std::vector<std::string> BrenvarsSettings;
+  static inline std::vector<std::string> ContentKeys;  // content to load before the next scene
   static inline bool IsXBOXControl = false;
   static inline ::talvorek::HandMode HandMode = ::talvorek::HandMode::Rifle;
   static inline bool IsArcade = false;

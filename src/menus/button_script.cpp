@@ -183,7 +183,7 @@ void ButtonScript::LoadTraining() {
   // The lesson is a scene of its own: a scenario or content left from the last operation
   // launched must not come along into it.
   GameSettings::ScenarioPrefabs.clear();
-  GameSettings::BrenvarsSettings.clear();
+  GameSettings::ContentKeys.clear();
   // A gameplay scene, whose rig comes with the switch.
   SceneHelper::LoadMissionLevel(SceneOf(ClickDirection::Trening));
 }

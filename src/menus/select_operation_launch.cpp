@@ -86,7 +86,7 @@ constexpr uint16_t kOrsisRifles = 1920;
 
 void ClearKit() { WeaponState::ClearWeaponKits(); }
 
-void Setting(const char* name) { GameSettings::BrenvarsSettings.emplace_back(name); }
+void Setting(const char* name) { GameSettings::ContentKeys.emplace_back(name); }
 
 void TournamentSetUp() {
   AmmoPanel::DisableFuture();
@@ -111,7 +111,7 @@ ostov::Routine SelectOperationScript::Launch(ClickDirection action) {
   GameSettings::WeaponSelectStrategy.reset();
   GameSettings::FirstPersonSniperIsNotFreezeState = false;
   GameSettings::ScenarioPrefabs.clear();
-  GameSettings::BrenvarsSettings.clear();
+  GameSettings::ContentKeys.clear();
 
   switch (action) {
     case Act::OilFactory:

@@ -11,7 +11,7 @@
 namespace talvorek {
 
 TEST(GameSettings, FirstUseDefaults) {
-  EXPECT_TRUE(GameSettings::BrenvarsSettings.empty());
+  EXPECT_TRUE(GameSettings::ContentKeys.empty());
   EXPECT_TRUE(GameSettings::ScenarioPrefabs.empty());
   EXPECT_TRUE(GameSettings::ServerAddress.empty());
   EXPECT_EQ(GameSettings::HandMode, HandMode::Rifle);

@@ -50,7 +50,7 @@ class SceneHelperTest : public StoreTest {
     auto notifications = std::make_unique<ostov::LogNotifications>();
     _notifications = notifications.get();
     ostov::Notifications::Install(std::move(notifications));
-    _contentKeys = GameSettings::BrenvarsSettings;
+    _contentKeys = GameSettings::ContentKeys;
     _skyPrefabs = GameSettings::SkyPrefabs;
     SceneHelper::LastSceneName.clear();
 
@@ -64,7 +64,7 @@ class SceneHelperTest : public StoreTest {
     ASSERT_EQ(SceneHelper::Instance(), _service);
   }
   void TearDown() override {
-    GameSettings::BrenvarsSettings = _contentKeys;
+    GameSettings::ContentKeys = _contentKeys;
     GameSettings::SkyPrefabs = _skyPrefabs;
     SceneBackend::Install(nullptr);
     StoreTest::TearDown();
@@ -87,11 +87,11 @@ class SceneHelperTest : public StoreTest {
 };
 
 TEST_F(SceneHelperTest, PlainSwitchShowsTruncatedProgressAndRemembersMenus) {
-  GameSettings::BrenvarsSettings = {"Tournament"};
+  GameSettings::ContentKeys = {"Tournament"};
   auto scene = _backend->Script("scene AmmoSelect");
   scene->Progress = 0.999F;
   SceneHelper::LoadLevel("AmmoSelect", false);
-  EXPECT_TRUE(GameSettings::BrenvarsSettings.empty());
+  EXPECT_TRUE(GameSettings::ContentKeys.empty());
   EXPECT_FALSE(_service->DoneLoading());
   Frame();
   Frame();
@@ -112,12 +112,12 @@ TEST_F(SceneHelperTest, PlainSwitchShowsTruncatedProgressAndRemembersMenus) {
 }
 
 TEST_F(SceneHelperTest, MissionSceneComesWithTheRigAndSkyButNoContentOfTheLastLaunch) {
-  GameSettings::BrenvarsSettings = {"Kelmor1Scene2"};
+  GameSettings::ContentKeys = {"Kelmor1Scene2"};
   auto rig = _backend->Script("resource " + GameSettings::PlayerPrefabs);
   rig->Result = Template(2);
   rig->Done = true;
   SceneHelper::LoadMissionLevel("Kelmor0");
-  EXPECT_TRUE(GameSettings::BrenvarsSettings.empty());
+  EXPECT_TRUE(GameSettings::ContentKeys.empty());
   FramesUntilDone();
   EXPECT_EQ(_backend->Journal,
             (std::vector<std::string>{"resource " + GameSettings::SkyPrefabs, "resource " + GameSettings::PlayerPrefabs,
@@ -127,7 +127,7 @@ TEST_F(SceneHelperTest, MissionSceneComesWithTheRigAndSkyButNoContentOfTheLastLa
 }
 
 TEST_F(SceneHelperTest, StalledContentFailsAfterThirtySecondsAndReturnsToThePreviousScene) {
-  GameSettings::BrenvarsSettings = {"Tournament"};
+  GameSettings::ContentKeys = {"Tournament"};
   auto content = _backend->Script("content Tournament");
   SceneHelper::LoadLevel("TournamentTir", true);
   for (int i = 0; i < 8; ++i) Frame(0.5F);
@@ -150,7 +150,7 @@ TEST_F(SceneHelperTest, StalledContentFailsAfterThirtySecondsAndReturnsToThePrev
 
 TEST_F(SceneHelperTest, ContentObjectThatReportsAnErrorFailsAtOnce) {
   _backend->Active = "TournamentSelect";
-  GameSettings::BrenvarsSettings = {"Broken"};
+  GameSettings::ContentKeys = {"Broken"};
   auto content = _backend->Script("content Broken");
   SceneHelper::LoadLevel("TournamentTir", true);
   content->Failed = true;
@@ -160,7 +160,7 @@ TEST_F(SceneHelperTest, ContentObjectThatReportsAnErrorFailsAtOnce) {
 }
 
 TEST_F(SceneHelperTest, TemplatesGoToTheStoreOfTheirRoleAndAreEmptiedAtEverySwitch) {
-  GameSettings::BrenvarsSettings = {"Targets", "Missing"};
+  GameSettings::ContentKeys = {"Targets", "Missing"};
   GameSettings::SkyPrefabs.clear();
   auto targets = _backend->Script("content Targets");
   targets->Result = Template(1);

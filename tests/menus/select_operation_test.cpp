@@ -59,7 +59,7 @@ class SelectOperationTest : public testing::WindowTest {
   ~SelectOperationTest() override {
     ostov::Calendar::Pin(std::nullopt);
     SceneBackend::Install(nullptr);
-    GameSettings::BrenvarsSettings.clear();
+    GameSettings::ContentKeys.clear();
     GameSettings::AllowingRifles = AllowingRifles::None;
     GameSettings::ClickDirection = 0;
     VoiteCounter::IsVerifyVoiteAfterGame = false;
@@ -191,7 +191,7 @@ TEST_F(SelectOperationTest, TheLoadoutScreenFinishesThePendingLaunch) {
   for (int i = 0; i < 10; ++i) Frame();
   ASSERT_FALSE(Loads().empty());
   EXPECT_EQ(Loads().front(), "content Benchrest") << "the scenario of the match comes with the package";
-  EXPECT_EQ(GameSettings::BrenvarsSettings, std::vector<std::string>{"Benchrest"});
+  EXPECT_EQ(GameSettings::ContentKeys, std::vector<std::string>{"Benchrest"});
   EXPECT_EQ(WeaponState::CurrentMeteoType, MeteoEnum::MeteoWithBallisticCalc);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SelectOperationTest, PracticeCoursesOfferTheirRifles) {
   EXPECT_EQ(GameSettings::ClickDirection, static_cast<int>(Act::PracticeShotingReal));
   screen.ClickAfterSelectAmmo();
   Frame();
-  EXPECT_EQ(GameSettings::BrenvarsSettings, std::vector<std::string>{"PracticeShoting2"});
+  EXPECT_EQ(GameSettings::ContentKeys, std::vector<std::string>{"PracticeShoting2"});
 }
 
 TEST_F(SelectOperationTest, TheNetworkMapNeedsTheInternet) {

@@ -400,8 +400,8 @@ bool Switches(int count) {
       continue;
     }
     const Launch& launch = kLaunches[std::size_t(i / 2) % std::size(kLaunches)];
-    GameSettings::BrenvarsSettings.clear();
-    if (launch.content != nullptr) GameSettings::BrenvarsSettings.emplace_back(launch.content);
+    GameSettings::ContentKeys.clear();
+    if (launch.content != nullptr) GameSettings::ContentKeys.emplace_back(launch.content);
     if (launch.package)
       SceneHelper::LoadBrenvarLevel(launch.scene);
     else

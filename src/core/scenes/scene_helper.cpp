@@ -52,12 +52,12 @@ void SceneHelper::Init() {
 }
 
 void SceneHelper::RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
-                                bool keepBrenvarsSettings) {
+                                bool keepContentKeys) {
   _pendingLoadError.clear();
   _currenSceneName.clear();
   try {
     _currenSceneName = SceneBackend::Shared().ActiveSceneName();
-    if (!keepBrenvarsSettings) GameSettings::BrenvarsSettings.clear();
+    if (!keepContentKeys) GameSettings::ContentKeys.clear();
     Init();
     SceneHelper* service = Instance();
     if (service == nullptr) return;

@@ -112,7 +112,7 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
   friend class SniperNotification;
 
   static void RequestSwitch(const std::string& target, ostov::Routine (SceneHelper::*routine)(std::string),
-                            bool keepBrenvarsSettings);
+                            bool keepContentKeys);
   // With the content objects, the player's rig comes too.
   ostov::Routine SwitchScene(std::string sceneName, bool withAssets, bool withRig);
   ostov::Routine SwitchPlainScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false, false); }

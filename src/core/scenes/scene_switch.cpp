@@ -37,7 +37,7 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets, 
   co_await UnloadScene();
 
   if (withAssets) {
-    co_await LoadAssets(GameSettings::BrenvarsSettings);
+    co_await LoadAssets(GameSettings::ContentKeys);
     if (_assetsFailed) co_return;
   }
   if (withRig) co_await LoadPlayer();
@@ -140,7 +140,7 @@ ostov::Routine SceneHelper::SwitchBrenvarScene(std::string sceneName) {
   SetdoneLoading(false);
   ClearTemplateStores();
   co_await UnloadScene();
-  co_await LoadAssets(GameSettings::BrenvarsSettings);
+  co_await LoadAssets(GameSettings::ContentKeys);
   if (_assetsFailed) co_return;
   co_await LoadPlayer();
 
