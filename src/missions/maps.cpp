@@ -184,6 +184,40 @@ void Maps::OnDestroy() {
   DestroyAll(GetWorld(), _completedObj);
 }
 
+namespace {
+
+// Waits for the content of `key`; null, with the failure logged, when it could not be had.
+ostov::Routine AwaitContent(const std::string& key, TemplateRef& result) {
+  auto load = SceneBackend::Shared().LoadContentTemplate(key);
+  while (!load->IsDone()) co_await ostov::NextFrame();
+  result = load->Failed() ? nullptr : load->Result();
+  if (!result) ostov::Log::Warning("The content {} could not be loaded", key);
+}
+
+}  // namespace
+
+ostov::Routine Maps::LoadAssetAddToList(std::vector<std::string> references,
+                                        std::shared_ptr<std::vector<TemplateRef>> completedObjs) {
+  for (const std::string& key : references) {
+    TemplateRef loaded;
+    co_await AwaitContent(key, loaded);
+    if (!loaded) co_return;
+    if (!_isDestroy) completedObjs->push_back(std::move(loaded));
+  }
+}
+
+ostov::Routine Maps::CreateAssetsAddToList(std::vector<std::string> references,
+                                           std::shared_ptr<std::vector<ostov::Handle<ostov::Object>>> completedObjs) {
+  for (const std::string& key : references) {
+    TemplateRef loaded;
+    co_await AwaitContent(key, loaded);
+    if (!loaded) co_return;
+    ostov::Content* content = ostov::Content::For(GetWorld());
+    if (_isDestroy || content == nullptr) continue;
+    completedObjs->emplace_back(&content->Instantiate(*loaded, &GetObject()));
+  }
+}
+
 void SceneLoadPrefabs::Awake() { InstantiateStore(*this, SceneHelper::EnvironmentSkyStore(), _completedObj, true); }
 
 void SceneLoadPrefabs::OnDestroy() { DestroyAll(GetWorld(), _completedObj); }

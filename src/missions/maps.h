@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scenes/scene_backend.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -127,6 +128,15 @@ class Maps : public ostov::Component, public IShowText, public IDistributeCartri
   static void SetRandomEnvironment();
   static void SetRandomEnvironment(double altMin, double altMax, double tempMin, double tempMax, double psiMin,
                                    double psiMax);
+
+  // Load the content of each key in turn, over frames: the first keeps each template, the second
+  // brings its object in under this one. Each result is added to `completedObjs`, or let go at
+  // once if this component was destroyed meanwhile; a failed load ends the routine, logged. No
+  // scene step calls them.
+  ostov::Routine LoadAssetAddToList(std::vector<std::string> references,
+                                    std::shared_ptr<std::vector<TemplateRef>> completedObjs);
+  ostov::Routine CreateAssetsAddToList(std::vector<std::string> references,
+                                       std::shared_ptr<std::vector<ostov::Handle<ostov::Object>>> completedObjs);
 
   // The preset for a drawn weather: `cold` below 0 °C, `hour` the sky's hour; the three chances
   // of one in three and the cloud draw come from `random`.

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
+#include "core/fake_scene_backend.h"
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/content/engine.h"
 #include "engine/render/components.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -35,6 +40,49 @@ TEST(WorldTiles, APositionFallsInItsTileAndATileKeepsItsNeighbours) {
   EXPECT_EQ(maps.GetLevelsByMap({2, 1}).front(), (XZMap{1, 0}));
   maps.X_LENGTH = 1;
   EXPECT_EQ(maps.GetLevelsByMap({0, 2}), (std::vector<XZMap>{{0, 1}, {0, 2}}));
+}
+
+// Content loaded by key into a list: each result as its load finishes, in order; a failed load
+// ends the routine before the keys after it are asked for.
+TEST(WorldTiles, ContentByKeyIsAddedToTheListInOrderAndAFailedLoadEndsTheRun) {
+  auto owned = std::make_unique<testing::FakeSceneBackend>();
+  testing::FakeSceneBackend& backend = *owned;
+  SceneBackend::Install(std::move(owned));
+  ostov::Engine engine{std::filesystem::temp_directory_path()};
+  engine.GetWorld().CreateScene("Test");
+  auto& maps = engine.GetWorld().CreateObject("Maps").AddComponent<Maps>();
+  auto crate = std::make_shared<ostov::Template>(ostov::Template{"Props/Crate", std::make_shared<ostov::ObjectSpec>()});
+  // A load of the crate that has finished, or failed.
+  auto finished = [&](const std::string& key, bool failed) {
+    auto load = backend.Script("content " + key);
+    load->Result = failed ? nullptr : crate;
+    load->Done = true;
+    load->Failed = failed;
+    load->Progress = 1;
+  };
+  auto slow = backend.Script("content Tower");
+  finished("Crate", false);
+  finished("Lost", true);
+
+  auto templates = std::make_shared<std::vector<TemplateRef>>();
+  maps.StartRoutine(maps.LoadAssetAddToList({"Tower", "Crate", "Lost", "Never"}, templates));
+  engine.Run(0.2);
+  EXPECT_TRUE(templates->empty()) << "the first load is still running";
+  slow->Result = crate;
+  slow->Done = true;
+  slow->Progress = 1;
+  engine.Run(0.2);
+  EXPECT_EQ(templates->size(), 2U);
+  EXPECT_EQ(std::count(backend.Journal.begin(), backend.Journal.end(), "content Never"), 0) << "ended at the failure";
+
+  finished("Crate", false);
+  auto objects = std::make_shared<std::vector<ostov::Handle<ostov::Object>>>();
+  maps.StartRoutine(maps.CreateAssetsAddToList({"Crate"}, objects));
+  engine.Run(0.2);
+  ASSERT_EQ(objects->size(), 1U);
+  ASSERT_NE((*objects)[0].Get(), nullptr);
+  EXPECT_EQ((*objects)[0]->Parent(), &maps.GetObject()) << "brought in under the world object";
+  SceneBackend::Install(nullptr);
 }
 
 // The point reads the rifle's state and widens the rifles offered: both are the process's own, so
