@@ -159,7 +159,13 @@ void Settings::SelectResolution(int index) { G::ResolutionWidth = ResolutionWidt
 void Settings::SetResolution() {
   ScreenResolution::Apply();
   const RenderSize size = ScreenResolution::Current();
-  SetLabel(TextResolution, std::to_string(size.Width) + " × " + std::to_string(size.Height));
+  SetLabel(TextResolution, ResolutionText(size, ScreenResolution::Display()));
+}
+
+std::string Settings::ResolutionText(const RenderSize& current, const RenderSize& display) {
+  const std::string resolution = std::to_string(current.Width) + " x " + std::to_string(current.Height);
+  const std::string safeArea = "(0, 0, " + std::to_string(display.Width) + ", " + std::to_string(display.Height) + ")";
+  return resolution + " " + std::to_string(display.Width) + " " + std::to_string(display.Height) + " " + safeArea + " ";
 }
 
 void Settings::ShowQuality() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/startup/start_up_rules.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
@@ -63,6 +64,9 @@ class Settings : public ostov::Component {
   static int ResolutionWidthOf(int index);
   // The joystick speed as its label shows it: "x1" at 0, else "x1.5" or "-x1.5".
   static std::string SpeedJoyText(float value);
+  // The resolution line: the size the game renders at, the display's width and height, and the
+  // safe area, the whole display on a screen without cut-outs.
+  static std::string ResolutionText(const RenderSize& current, const RenderSize& display);
 
  protected:
   void Awake() override;

@@ -17,4 +17,8 @@ TEST(SettingsTest, JoystickSpeedReadsAsAFactor) {
   EXPECT_EQ(Settings::SpeedJoyText(2), "x2.0");
 }
 
+TEST(SettingsTest, TheResolutionLineGivesTheRenderSizeTheDisplayAndItsSafeArea) {
+  EXPECT_EQ(Settings::ResolutionText({1280, 720}, {1920, 1080}), "1280 x 720 1920 1080 (0, 0, 1920, 1080) ");
+}
+
 }  // namespace talvorek

@@ -26,6 +26,11 @@ void ScreenResolution::Apply() {
 
 RenderSize ScreenResolution::Current() { return TheSlot().current; }
 
+RenderSize ScreenResolution::Display() {
+  const auto& slot = TheSlot();
+  return slot.display ? slot.display() : RenderSize{};
+}
+
 void ScreenResolution::Install(std::function<RenderSize()> display, std::function<void(const RenderSize&)> set) {
   auto& slot = TheSlot();
   slot.display = std::move(display);

@@ -14,6 +14,8 @@ class ScreenResolution {
   static void Apply();
   // The size set last; zero before the first Apply.
   static RenderSize Current();
+  // The display's own pixels; zero when none is installed.
+  static RenderSize Display();
   // `display` reports the display's pixels; `set` takes the new render size.
   static void Install(std::function<RenderSize()> display, std::function<void(const RenderSize&)> set);
 };
