@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <glm/glm.hpp>
+
 #include "ballistics/rifles/rifle.h"
 #include "core/game_settings.h"
 #include "core/messages/sniper_windwos_message.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/graphics.h"
 #include "missions/level.h"
 #include "missions/scene_logic.h"
+#include "player/devices/weather_station.h"
 #include "player/hits/collision_detector_script.h"
 #include "player/mission_services.h"
 #include "player/rig/first_person_sniper.h"
@@ -136,9 +139,24 @@ void TrainingManager::WaitBinoculars(int range) {
       HoldTime));
 }
 
+bool TrainingManager::WindRead() const {
+  if (GameSettings::HandMode != HandMode::Meteo || !WeaponState::IsAiming()) return false;
+  const auto& weather = WeaponState::Environment;
+  if (!weather) return false;
+  const float strength = glm::length(weather->SpeedWindVector());
+  for (const RotateFanScript* station : GetWorld().FindAll<RotateFanScript>()) {
+    const ostov::Object* screen = station->WeatherScreen.Get();
+    if (!station->ActiveAndEnabled() || (screen != nullptr && !screen->ActiveInHierarchy())) continue;
+    // In a calm there is nothing to turn one's back to: the readout is read whichever way one looks.
+    return strength < 0.5F || station->WindAlongView() >= DownwindShare * strength;
+  }
+  return false;
+}
+
 void TrainingManager::WaitMeteo() {
+  const ostov::Handle<TrainingManager> self(this);
   StartRoutine(WaitThen(
-      Awaiting::Meteo, [] { return GameSettings::HandMode == HandMode::Meteo && WeaponState::IsAiming(); }, HoldTime));
+      Awaiting::Meteo, [self] { return self && self->WindRead(); }, HoldTime));
 }
 
 void TrainingManager::WaitDropTable() {

@@ -23,6 +23,9 @@ class TrainingManager : public LevelManagerBase {
 
   static constexpr float HoldTime = 1;  // s a device must stay in use before the step counts
   static constexpr int WindowFontSize = 24;
+  // Share of the wind's strength the station must show along the view: about 30 degrees either
+  // side of straight downwind.
+  static constexpr float DownwindShare = 0.85F;
 
   // What the running step waits for the player to do.
   enum class Awaiting { Nothing, Binoculars, Meteo, DropTable, Elevation };
@@ -40,7 +43,8 @@ class TrainingManager : public LevelManagerBase {
   // The range finder's reading of a target about `range` m away, through the raised binoculars: a
   // nearer or farther thing measured does not count.
   void WaitBinoculars(int range);
-  // The weather station raised to the eyes, where its readouts can be read.
+  // The wind read off the weather station: raised to the eyes on its weather screen, and turned
+  // with the back to the wind, so that it shows the cross wind's whole strength.
   void WaitMeteo();
   void WaitDropTable();
   // The elevation turret set to the drop table's correction for `range` m, within one click.
@@ -63,6 +67,7 @@ class TrainingManager : public LevelManagerBase {
   void OnDestroy() override;
 
  private:
+  bool WindRead() const;
   ostov::Routine WaitThen(Awaiting what, std::function<bool()> done, float hold);
   void Next();
 

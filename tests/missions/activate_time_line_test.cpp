@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/animation/director.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "missions/scene_logic.h"
 #include "missions/training_manager.h"
+#include "player/devices/weather_station.h"
 
 namespace talvorek {
 namespace {
@@ -106,6 +111,15 @@ TEST(TrainingManager, AStepMovesOnOnlyOnceWhatItTeachesWasDone) {
   auto& logic = root.AddComponent<SceneLogic>();
   auto& lesson = root.AddComponent<TrainingManager>();
   lesson.SceneLogic = &logic;
+  // The lesson's air: 3 m/s across the lane (-x), from the left to the right (-z).
+  auto air = std::make_shared<BaseEnvironment>();
+  air->SetSpeedWindVector({0, 0, -3});
+  WeaponState::Environment = air;
+  ostov::Object& eye = scene.CreateObject("Eye");
+  eye.Tags.push_back("MainCamera");
+  eye.AddComponent<ostov::Camera>();
+  eye.SetLocalEulerAngles({0, -90, 0});  // down the lane
+  scene.CreateObject("Station").AddComponent<RotateFanScript>();
   world.Step(0.1F);
   auto run = [&](double seconds) {
     for (double t = 0; t < seconds; t += 0.05) world.Step(0.05F);
@@ -120,11 +134,16 @@ TEST(TrainingManager, AStepMovesOnOnlyOnceWhatItTeachesWasDone) {
   run(2);
   EXPECT_EQ(logic.CurrentMotor(), 0);  // held low, its readouts cannot be read
   WeaponState::SetIsAiming(true);
-  run(0.5);
-  EXPECT_EQ(logic.CurrentMotor(), 0);  // not yet raised long enough
-  run(1);
+  run(4);
+  EXPECT_EQ(logic.CurrentMotor(), 0) << "raised, but looking across the wind, which it shows as none";
+  eye.SetLocalEulerAngles({0, 135, 0});  // half turned: it shows 2.1 of the 3 m/s
+  run(4);
+  EXPECT_EQ(logic.CurrentMotor(), 0);
+  eye.SetLocalEulerAngles({0, 170, 0});  // the back to the wind, near enough
+  run(3.5);                              // the station reads every 2 s, and then the reading must be held
   EXPECT_EQ(logic.CurrentMotor(), 1);
   EXPECT_EQ(lesson.Awaited(), TrainingManager::Awaiting::Nothing);
+  WeaponState::Environment.reset();
 
   // With no rig there is no drop table to open: the step waits, however short its hold.
   lesson.WaitDropTable();

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/host/host.h"
@@ -137,10 +138,22 @@ std::string Marksman::Play() {
         if (!Tap("FireButton")) return "the range finder cannot be pressed";
         return Frames(1.5) ? "" : _failure;
       }
-      case A::Meteo:
+      case A::Meteo: {
         if (!HoldDevice(static_cast<int>(HandMode::Meteo))) return "could not take the weather station";
+        // The station shows the wind along the view: the back to the wind, where the grass and
+        // the flags stream, shows all of it. The turn is made with the station lowered.
+        Vec3 downwind = WeaponState::Environment ? WeaponState::Environment->SpeedWindVector() : Vec3{0, 0, 0};
+        downwind.y = 0;
+        if (const ostov::Object* eye = Eye(); eye != nullptr && glm::length(downwind) > 0.1F &&
+                                              glm::dot(eye->Forward(), glm::normalize(downwind)) < 0.95F) {
+          if (!Aiming(false)) return "could not lower the weather station";
+          const Vec3 away = Eye()->Position() + glm::normalize(downwind) * 50.0F;
+          if (!Look(away, 0.1)) return "could not turn from the wind";
+          ReleaseLook();
+        }
         if (!Aiming(true)) return "could not raise the weather station to the eye";
         return Frames(1.5) ? "" : _failure;
+      }
       case A::DropTable:
         if (!Tap("DropTableButton")) return "the drop table button cannot be pressed";
         return Frames(1) ? "" : _failure;

@@ -48,6 +48,9 @@ class RotateFanScript : public ostov::Component {
   // The reading error of this device, m/s (the cheapest model's), and the fan clip's speed.
   float ReadingError() const { return _windspogrFact; }
   float FanSpeed() const { return _correctSpeed; }
+  // m/s: the wind along the view at the last reading, as the true air has it (without the
+  // cheapest model's error); positive with the wind at the reader's back.
+  float WindAlongView() const { return _correctSpeed * 5; }
 
  protected:
   void Start() override;
