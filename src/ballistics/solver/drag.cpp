@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace talvorek {
 
@@ -70,70 +71,128 @@ DragLaw DragLawByName(std::string_view name) {
   return DragLaw::None;
 }
 
-double G1_funktion(double mach) {
-  const double v = mach * kFeetPerSecondAtMach1;
-  double a = 0;
-  double n = 0;
-  if (mach < 0.74973) {
-    a = 74.422 / std::pow(10.0, 8);
-    n = 1.6;
-  } else if (mach < 0.92823) {
-    a = 59.939 / std::pow(10.0, 12);
-    n = 3;
-  } else if (mach < 1.06211) {
-    a = 23.385 / std::pow(10.0, 22);
-    n = 6.45;
-  } else if (mach < 1.3031) {
-    a = 95.408 / std::pow(10.0, 12);
-    n = 3;
-  } else if (mach < 1.78507) {
-    a = 59.814 / std::pow(10.0, 8);
-    n = 1.8;
-  } else if (mach < 2.32059) {
-    a = 58.495 / std::pow(10.0, 7);
-    n = 1.5;
-  } else if (mach < 3.57013) {
-    a = 15.366 / std::pow(10.0, 7);
-    n = 1.67;
-  } else {
-    return 0;
+namespace {
+
+// One band of a power-law drag law: a * v^n, v in feet per second.
+struct PowerBand {
+  double a;
+  double n;
+};
+
+// v^n for the bands of a power-law drag law without a pow at every step of a flight. It is taken
+// as k^n (1 + t)^n, k the whole part of v and t = (v - k) / k: k^n comes from a table made once,
+// (1 + t)^n from six terms of its binomial series. From the table's lowest speed up t stays under
+// 1/256, where the terms left out weigh less than a unit in the last place. A speed outside the
+// table, or one in a whole-speed step that a band's edge cuts, goes to pow.
+class PowerTable {
+ public:
+  // `bandOf` names the band of a speed; the table's steps take the band of their middle.
+  template <size_t N, typename BandOf>
+  PowerTable(const std::array<PowerBand, N>& bands, BandOf bandOf) : _bands(bands.begin(), bands.end()) {
+    for (const PowerBand& band : bands) {
+      std::array<double, kTerms>& c = _series.emplace_back();
+      double term = 1;
+      for (int j = 0; j < kTerms; ++j) {
+        term *= (band.n - j) / (j + 1);
+        c[j] = term;
+      }
+    }
+    for (int k = kLowest; k < kHighest; ++k) {
+      const size_t band = bandOf(k + 0.5);
+      const double n = band < N ? bands[band].n : 0;
+      _cells.push_back({std::pow(double(k), n), 1.0 / k, band});
+    }
   }
-  return 304.8 * a * std::pow(v, n);
+
+  double Power(size_t band, double v) const {
+    if (v >= kLowest && v < kHighest) {
+      const int k = static_cast<int>(v);  // v lies in [k, k + 1)
+      const Cell& cell = _cells[k - kLowest];
+      if (cell.band == band) {
+        const double t = (v - k) * cell.inverse;
+        // The series in pairs, so that its terms need not wait on each other.
+        const std::array<double, kTerms>& c = _series[band];
+        const double t2 = t * t;
+        const double sum = (c[0] + c[1] * t) + t2 * ((c[2] + c[3] * t) + t2 * (c[4] + c[5] * t));
+        return cell.power * (1 + sum * t);
+      }
+    }
+    return std::pow(v, _bands[band].n);
+  }
+
+ private:
+  static constexpr int kTerms = 6;
+  static constexpr int kLowest = 256;
+  static constexpr int kHighest = 6000;  // ft/s, above Mach 5
+  struct Cell {
+    double power;    // k^n
+    double inverse;  // 1 / k
+    size_t band;
+  };
+  std::vector<PowerBand> _bands;
+  std::vector<std::array<double, kTerms>> _series;
+  std::vector<Cell> _cells;
+};
+
+// The G1 bands, each up to the Mach number beside it; from the last limit on the law gives 0.
+constexpr std::array<PowerBand, 7> kG1 = {{{74.422 / 1e8, 1.6},
+                                           {59.939 / 1e12, 3},
+                                           {23.385 / 1e22, 6.45},
+                                           {95.408 / 1e12, 3},
+                                           {59.814 / 1e8, 1.8},
+                                           {58.495 / 1e7, 1.5},
+                                           {15.366 / 1e7, 1.67}}};
+constexpr std::array<double, 7> kG1Below = {0.74973, 0.92823, 1.06211, 1.3031, 1.78507, 2.32059, 3.57013};
+
+size_t G1Band(double mach) {
+  for (size_t i = 0; i < kG1Below.size(); ++i) {
+    if (mach < kG1Below[i]) return i;
+  }
+  return kG1Below.size();
+}
+
+// The G7 bands, fastest first, each above the speed (ft/s) beside it; the last reaches down to 0.
+constexpr std::array<PowerBand, 9> kG7 = {{{1.29081656775919e-9, 3.24121295355962},
+                                           {0.0171422231434847, 1.27907168025204},
+                                           {0.00233355948302505, 1.52693913274526},
+                                           {0.000797592111627665, 1.67688974440324},
+                                           {5.71086414289273e-12, 4.3212826264889},
+                                           {3.02865108244904e-17, 5.99074203776707},
+                                           {7.52285155782535e-6, 2.1738019851075},
+                                           {1.31766281225189e-5, 2.08774690257991},
+                                           {1.34504843776525e-5, 2.08702306738884}}};
+constexpr std::array<double, 8> kG7Above = {4200, 3000, 1470, 1260, 1110, 960, 670, 540};
+
+size_t G7Band(double v) {
+  for (size_t i = 0; i < kG7Above.size(); ++i) {
+    if (v > kG7Above[i]) return i;
+  }
+  return kG7Above.size();
+}
+
+const PowerTable& G1Table() {
+  static const PowerTable table(kG1, [](double v) { return G1Band(v / kFeetPerSecondAtMach1); });
+  return table;
+}
+
+const PowerTable& G7Table() {
+  static const PowerTable table(kG7, G7Band);
+  return table;
+}
+
+}  // namespace
+
+double G1_funktion(double mach) {
+  const size_t band = G1Band(mach);
+  if (band == kG1.size()) return 0;
+  const double v = mach * kFeetPerSecondAtMach1;
+  return 304.8 * kG1[band].a * G1Table().Power(band, v);
 }
 
 double G7_funktion(double mach) {
   const double v = mach * kFeetPerSecondAtMach1;
-  double a = 0;
-  double n = 0;
-  if (v > 4200) {
-    a = 1.29081656775919e-9;
-    n = 3.24121295355962;
-  } else if (v > 3000) {
-    a = 0.0171422231434847;
-    n = 1.27907168025204;
-  } else if (v > 1470) {
-    a = 0.00233355948302505;
-    n = 1.52693913274526;
-  } else if (v > 1260) {
-    a = 0.000797592111627665;
-    n = 1.67688974440324;
-  } else if (v > 1110) {
-    a = 5.71086414289273e-12;
-    n = 4.3212826264889;
-  } else if (v > 960) {
-    a = 3.02865108244904e-17;
-    n = 5.99074203776707;
-  } else if (v > 670) {
-    a = 7.52285155782535e-6;
-    n = 2.1738019851075;
-  } else if (v > 540) {
-    a = 1.31766281225189e-5;
-    n = 2.08774690257991;
-  } else {
-    a = 1.34504843776525e-5;
-    n = 2.08702306738884;
-  }
-  return 0.3048 * a * std::pow(v, n);
+  const size_t band = G7Band(v);
+  return 0.3048 * kG7[band].a * G7Table().Power(band, v);
 }
 
 double GS_funktion(double mach) {

@@ -74,8 +74,12 @@ void Bc::Advance() {
     _dragAir = Air;
     _dragSoundSpeed = Sspeed;
     _dragScale = Air * (Sspeed * Sspeed) / kReferenceAir;
+    _inverseSoundSpeed = 1 / Sspeed;
   }
-  const double a = _dragScale * _dragFunction(V / Sspeed) / c;
+  // Each step waits on the last, so the divisions along the way from the air speed to the drag are
+  // multiplications here: the inverses are made beside the drag law, not after it.
+  const double inverseV = 1 / V;
+  const double a = _dragFunction(V * _inverseSoundSpeed) * (_dragScale / c);
 
   if (TargetAngle != _inclination) {
     _inclination = TargetAngle;
@@ -83,9 +87,10 @@ void Bc::Advance() {
     _gravitySin = std::sin(angle);
     _gravityCos = std::cos(angle);
   }
-  const double ax = a * vpX / V + kGravity * _gravitySin;
-  const double ay = a * vpY / V - kGravity * _gravityCos;
-  const double az = a * vpZ / V;
+  const double aPerV = a * inverseV;
+  const double ax = aPerV * vpX + kGravity * _gravitySin;
+  const double ay = aPerV * vpY - kGravity * _gravityCos;
+  const double az = aPerV * vpZ;
 
   if (Tvist != 0) {
     const double qX = vpY * pZ - vpZ * pY;

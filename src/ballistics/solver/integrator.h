@@ -73,6 +73,7 @@ class Bc {
   double _dragAir = -1;
   double _dragSoundSpeed = -1;
   double _dragScale = 0;
+  double _inverseSoundSpeed = 0;
 };
 
 }  // namespace talvorek

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ballistics/cartridges/ammunition.h"
 #include "ballistics/solver/drag.h"
@@ -35,6 +36,51 @@ TEST(DragLaws, PiecewiseBoundsAndTables) {
   EXPECT_NEAR(Cd(GS_funktion, kGS, 0.075), (0.4689 + 0.4717) / 2, 1e-12);
   EXPECT_NEAR(Cd(GS_funktion, kGS, 4.1), 0.925, 1e-9);  // the last segment, extended
   EXPECT_NEAR(Cd(RA4_funktion, kRA4, 1.0125), (0.3975 + 0.453) / 2, 1e-12);
+}
+
+// The power laws are evaluated without a pow per call; across every speed a bullet can fly, the
+// bands' edges and the whole speeds between them included, they agree with the closed form.
+TEST(DragLaws, PowerLawsAgreeWithTheirClosedFormAtEverySpeed) {
+  struct Band {
+    double edge, a, n;
+  };
+  // G1 by Mach number, each band up to its edge.
+  const Band g1[] = {{0.74973, 74.422e-8, 1.6}, {0.92823, 59.939e-12, 3},  {1.06211, 23.385e-22, 6.45},
+                     {1.3031, 95.408e-12, 3},   {1.78507, 59.814e-8, 1.8}, {2.32059, 58.495e-7, 1.5},
+                     {3.57013, 15.366e-7, 1.67}};
+  // G7 by feet per second, each band above its edge, fastest first.
+  const Band g7[] = {{4200, 1.29081656775919e-9, 3.24121295355962}, {3000, 0.0171422231434847, 1.27907168025204},
+                     {1470, 0.00233355948302505, 1.52693913274526}, {1260, 0.000797592111627665, 1.67688974440324},
+                     {1110, 5.71086414289273e-12, 4.3212826264889}, {960, 3.02865108244904e-17, 5.99074203776707},
+                     {670, 7.52285155782535e-6, 2.1738019851075},   {540, 1.31766281225189e-5, 2.08774690257991},
+                     {0, 1.34504843776525e-5, 2.08702306738884}};
+  auto closedG1 = [&](double mach) {
+    for (const Band& b : g1)
+      if (mach < b.edge) return 304.8 * b.a * std::pow(mach * 1120.4068, b.n);
+    return 0.0;
+  };
+  auto closedG7 = [&](double mach) {
+    const double v = mach * 1120.4068;
+    for (const Band& b : g7)
+      if (v > b.edge || b.edge == 0) return 0.3048 * b.a * std::pow(v, b.n);
+    return 0.0;
+  };
+  std::vector<double> machs;
+  for (double mach = 0.001; mach < 6; mach += 0.000137) machs.push_back(mach);
+  for (double feet : {256.0, 540.0, 670.0, 960.0, 1110.0, 1260.0, 1470.0, 3000.0, 4200.0, 6000.0}) {
+    for (double d : {-1e-9, 0.0, 1e-9, 0.5}) machs.push_back((feet + d) / 1120.4068);
+  }
+  for (double edge : {0.74973, 0.92823, 1.06211, 1.3031, 1.78507, 2.32059, 3.57013}) {
+    machs.push_back(std::nextafter(edge, 0.0));
+    machs.push_back(edge);
+  }
+  for (double mach : machs) {
+    SCOPED_TRACE(mach);
+    const double g1Expected = closedG1(mach);
+    const double g7Expected = closedG7(mach);
+    EXPECT_NEAR(G1_funktion(mach), g1Expected, 1e-15 * g1Expected);
+    EXPECT_NEAR(G7_funktion(mach), g7Expected, 1e-15 * g7Expected);
+  }
 }
 
 TEST(DragLaws, NamesAreExact) {
