@@ -9,11 +9,14 @@
 #include "app/game.h"
 #include "core/scenes/scene_helper.h"
 #include "engine/content/check.h"
+#include "engine/content/content.h"
 #include "engine/content/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
+#include "missions/levels/scene_scripts.h"
+#include "player/devices/range_calculator.h"
 
 namespace talvorek {
 namespace {
@@ -46,6 +49,36 @@ TEST(Content, TheLoadingScreenRunsItsMotorWhileASceneLoads) {
   EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 100);
   helper->SetdoneLoading(true);
   EXPECT_FALSE(service.Find("LoadingScreen/Emblem")->ActiveSelf());
+}
+
+// The markers that carry no behaviour of their own stand where the scenes mean them: on both booms
+// of the village checkpoint, naming the side that holds it; on every key of the weather station's
+// keypad; and on the lesson's crate of cartridges.
+TEST(Content, TheMarkersStandOnWhatTheyMark) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  engine.GetWorld().CreateScene("Markers");
+  ostov::Content& content = engine.GetContent();
+
+  ostov::Object& village = content.Instantiate("templates/Kelmor1/Berkino");
+  for (const char* boom : {"Checkpoint/SouthGate", "Checkpoint/NorthBarrier"}) {
+    ostov::Object* barrier = village.Find(boom);
+    ASSERT_NE(barrier, nullptr) << boom;
+    auto* side = barrier->GetComponent<BarrierManager>();
+    ASSERT_NE(side, nullptr) << boom;
+    EXPECT_EQ(side->CurrentFraction, CurrentFraction::ArmedForces) << boom;
+  }
+
+  ostov::Object& station = content.Instantiate("templates/Prefabs/OnlyMeteo2");
+  const auto keys = station.GetComponentsInChildren<CalcButton>(true);
+  EXPECT_EQ(keys.size(), 12U) << "ten digits, delete and compute";
+  for (const CalcButton* key : keys)
+    EXPECT_NE(key->GetObject().GetComponent<KeyButton>(), nullptr) << key->GetObject().Path();
+
+  content.LoadScene("Training");
+  ostov::Object* crate = engine.GetWorld().Find("AmmoBox");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_NE(crate->GetComponent<DistributeCartridge>(), nullptr);
 }
 
 }  // namespace
