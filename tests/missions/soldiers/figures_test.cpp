@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/content.h"
+#include "engine/content/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "field_stage.h"
 #include "missions/level.h"
 #include "missions/scene_logic.h"
 #include "missions/soldiers/civilian_worker.h"
 #include "missions/soldiers/crew_figures.h"
+#include "player/hits/hit_info.h"
+#include "player/shot/send_collision.h"
 
 namespace talvorek {
 namespace {
@@ -145,6 +152,68 @@ TEST(WalkingFigure, WalksTwentyMetresStraightAheadBetweenHisRests) {
   EXPECT_NEAR(body.Position().z, 0, 0.01F);
   field.Run(4.5);
   EXPECT_NEAR(body.Position().x, 20, 0.3F);
+}
+
+// Counts the blows its object is told of.
+class Struck : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(Struck)
+  int Blows = 0;
+  void TargetEmptyDestroy(const HitInfo2& hit) {
+    if (hit.HitType == MeleeHitType::Axe) ++Blows;
+  }
+};
+
+OSTOV_DESCRIBE(Struck) { type.Method("TargetEmptyDestroy", &Struck::TargetEmptyDestroy); }
+
+// A worker at his anvil: every blow of his hammer reaches the steel, which rings; the player who
+// walks past the hammer is not on its list and feels nothing; and once he has fallen it strikes
+// nothing more.
+TEST(Worker, HisHammerRingsTheAnvilAtEveryBlowUntilHeFalls) {
+  ostov::TypeRegistry::Shared().Add<Struck>();
+  Worker w;
+  ostov::Object& anvil = w.field.Figure("Kit/Anvil", {0.25F, 0, 1.05F});
+  auto& struck = anvil.AddComponent<Struck>();
+  ostov::Object* head = w.body->Find("Hips/Spine/ArmR/ForearmR/Hammer/Head");
+  ASSERT_NE(head, nullptr);
+  auto* relay = head->GetComponent<SendCollision>();
+  ASSERT_NE(relay, nullptr);
+  relay->TriggeredObj = {ostov::Handle<ostov::Object>(&anvil)};
+  w.field.Run(0.2);
+  w.worker->SetHammerKick();
+
+  bool rang = false;
+  for (int i = 0; i < 60 * 3; ++i) {
+    w.field.Run(1.0 / 60);
+    rang = rang || anvil.GetComponent<ostov::AudioSource>()->OneShotCount() > 0;
+  }
+  EXPECT_GE(struck.Blows, 2) << "a blow every 1.4 s";
+  EXPECT_LE(struck.Blows, 3) << "one blow is told once";
+  EXPECT_TRUE(rang);
+
+  w.Hit();
+  const int blows = struck.Blows;
+  w.field.Run(3);
+  EXPECT_FALSE(relay->Enabled());
+  EXPECT_EQ(struck.Blows, blows);
+}
+
+// At the oil works the fitter hammers on his anvil from the start, and the steel rings.
+TEST(Worker, TheFitterAtTheOilWorksRingsHisAnvil) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::TypeRegistry::Shared().Add<Struck>();
+  ostov::Engine engine;
+  engine.GetContent().LoadScene("Kelmor0");
+  ostov::Object* anvil = engine.GetWorld().Find("Workers/Anvil");
+  ASSERT_NE(anvil, nullptr);
+  auto& struck = anvil->AddComponent<Struck>();
+  bool rang = false;
+  for (int i = 0; i < 60 * 4; ++i) {
+    engine.Step(1.0F / 60);
+    rang = rang || anvil->GetComponent<ostov::AudioSource>()->OneShotCount() > 0;
+  }
+  EXPECT_GE(struck.Blows, 2);
+  EXPECT_TRUE(rang);
 }
 
 }  // namespace
