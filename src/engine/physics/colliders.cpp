@@ -183,6 +183,7 @@ std::function<std::shared_ptr<const TriangleMesh>(const Object&)>& MeshCollider:
 }
 
 void MeshCollider::SetConvex(bool convex) {
+  if (_convex == convex) return;
   _convex = convex;
   Rebuild();
 }

@@ -50,14 +50,15 @@ TriangleMesh PhysicsWorld::CollectTriangles(LayerMask mask, const std::optional<
     if (!e->InWorld || e->Desc.IsTrigger || e->Type == BodyType::Dynamic) continue;
     if ((LayerBit(e->Desc.Layer) & mask) == 0) continue;
     const btTransform& shape = e->Body->getWorldTransform();
+    // Meshes and heightfields are placed by more than their centre: their data's own frame.
+    const btTransform data =
+        shape * e->ShapeOffset.inverse() * btTransform(btQuaternion::getIdentity(), ToBt(e->Desc.Center));
     if (const auto* box = std::get_if<BoxShape>(&e->Desc.Shape)) {
       AddBox(all, shape, box->HalfExtents);
     } else if (const auto* mesh = std::get_if<MeshShape>(&e->Desc.Shape)) {
-      if (mesh->Mesh) AddMesh(all, shape, *mesh->Mesh);
+      if (mesh->Mesh) AddMesh(all, data, *mesh->Mesh);
     } else if (const auto* field = std::get_if<HeightfieldShape>(&e->Desc.Shape)) {
-      AddHeightfield(all,
-                     shape * e->ShapeOffset.inverse() * btTransform(btQuaternion::getIdentity(), ToBt(e->Desc.Center)),
-                     *field, e->Heights);
+      AddHeightfield(all, data, *field, e->Heights);
     }
   }
   if (!area) return all;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/physics/world_internal.h"
@@ -147,8 +148,15 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
     if (triangles == 0) {
       shape = std::make_unique<btCompoundShape>();  // an empty mesh touches nothing
     } else if (mesh->Convex) {
+      // A body turns about the middle of its hull, not about its owner's origin (a figure's foot):
+      // the hull is centred on its bounds, which is also where its inertia is reckoned from.
+      DVec3 lo(std::numeric_limits<double>::max());
+      DVec3 hi(std::numeric_limits<double>::lowest());
+      for (const DVec3& v : data->Vertices) lo = glm::min(lo, v), hi = glm::max(hi, v);
+      const DVec3 middle = (lo + hi) * 0.5;
+      e.ShapeOffset.setOrigin(ToBt(e.Desc.Center + middle));
       auto hull = std::make_unique<btConvexHullShape>();
-      for (const DVec3& v : data->Vertices) hull->addPoint(ToBt(v), false);
+      for (const DVec3& v : data->Vertices) hull->addPoint(ToBt(v - middle), false);
       hull->recalcLocalAabb();
       hull->setMargin(0.001);
       shape = std::move(hull);

@@ -45,7 +45,8 @@ struct TriangleMesh {
 
 struct MeshShape {
   std::shared_ptr<const TriangleMesh> Mesh;
-  // A convex hull of the vertices: the only form a dynamic body can have.
+  // A convex hull of the vertices, turning about the middle of their bounds: the only form a
+  // dynamic body can have.
   bool Convex = false;
 };
 

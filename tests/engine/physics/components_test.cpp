@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
@@ -71,6 +72,72 @@ TEST(PhysicsComponents, BodiesFallAndMoveTheirObjects) {
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->Transform.Get(), &crate);
   EXPECT_FALSE(hit->Rigidbody);
+}
+
+// A board 3 cm thick, 0.5 m wide and 1.7 m tall, its foot at its origin and its face toward +x.
+std::shared_ptr<const TriangleMesh> Board() {
+  auto mesh = std::make_shared<TriangleMesh>();
+  for (int i = 0; i < 8; ++i)
+    mesh->Vertices.emplace_back(i & 1 ? 0.015 : -0.015, i & 2 ? 1.7 : 0.0, i & 4 ? 0.25 : -0.25);
+  const int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+  for (const auto& f : faces) mesh->Indices.insert(mesh->Indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+  return mesh;
+}
+
+TEST(PhysicsComponents, AMeshBodyTipsOverUnderItsPushAndIsStoodUpAgain) {
+  Stage stage;
+  Object& board = stage.Scene.CreateObject("Board");
+  board.Layer = 25;
+  MeshCollider& shape = board.AddComponent<MeshCollider>();
+  shape.SetMesh(Board());
+  Rigidbody& body = board.AddComponent<Rigidbody>();
+  body.SetMass(8);
+  body.SetIsKinematic(true);
+  body.SetUseGravity(false);
+  ConstantForce& push = board.AddComponent<ConstantForce>();
+  push.RelativeForce = Vec3(-20, 0, 0);
+  push.SetEnabled(false);
+  const PhysicsScene& physics = PhysicsScene::Of(stage.Scene);
+  auto faceAt = [&](float height) { return physics.Raycast({5, height, 0}, {-1, 0, 0}, 10, LayerBit(25)); };
+  stage.Run(1.0F);
+  // Standing, it follows its object and is struck on its face as triangles.
+  auto hit = faceAt(1.2F);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->Ray.Distance, 5 - 0.015, 1e-3);
+  EXPECT_GE(hit->Ray.TriangleIndex, 0);
+
+  // A hull with its weight at its middle, let fall and pushed back: it goes over on its back.
+  shape.SetConvex(true);
+  body.SetIsKinematic(false);
+  body.SetUseGravity(true);
+  push.SetEnabled(true);
+  hit = faceAt(1.2F);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->Ray.Distance, 5 - 0.015, 2e-3);  // the hull lies where the mesh was
+  EXPECT_EQ(hit->Ray.TriangleIndex, -1);
+  stage.Run(3.0F);
+  const Vec3 up = board.Rotation() * Vec3(0, 1, 0);
+  EXPECT_LT(up.x, -0.97F);  // the head away from +x, the face to the sky
+  EXPECT_LT(board.Position().y, 0.1F);
+  EXPECT_GT(board.Position().x, -0.5F);  // it turned over its foot, not slid off
+  EXPECT_FALSE(faceAt(1.2F).has_value());
+  const Vec3 lying = board.Position();
+  stage.Run(1.0F);
+  EXPECT_LT(glm::distance(board.Position(), lying), 0.01F);  // the push holds it to the ground
+
+  // Back to following: stood up by the game, it stays up with no push and no fall.
+  shape.SetConvex(false);
+  body.SetIsKinematic(true);
+  body.SetUseGravity(false);
+  push.SetEnabled(false);
+  board.SetPosition({0, 0, 0});
+  board.SetRotation({1, 0, 0, 0});
+  stage.Run(1.0F);
+  EXPECT_LT(glm::length(board.Position()), 1e-5F);
+  hit = faceAt(1.2F);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->Ray.Distance, 5 - 0.015, 1e-3);
+  EXPECT_GE(hit->Ray.TriangleIndex, 0);
 }
 
 TEST(PhysicsComponents, CollidersFollowAnimatedBonesAndReportTheirOwners) {
