@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "player/hits/collision_detector_script.h"
@@ -27,13 +28,16 @@ void TargetManager::TurnTowardEnd(bool towardEnd) { CurrentDirectionVector = tow
 
 void TargetManager::Awake() {
   if (GetObject().ChildCount() > 0) _targTransform = &GetObject().Child(0);
-  if (ostov::Object* body = Body()) {
-    _targLocPos = body->LocalPosition;
-    _targLocQuat = body->LocalRotation;
-    // Flat on its back, away from the line, pivoting at its foot.
-    _flatQuat = _targLocQuat * glm::angleAxis(glm::radians(90.0F), ostov::Vec3{0, 0, 1});
-    _targColDet = body->GetComponentInChildren<CollisionDetectorScript>();
-  }
+  ostov::Object* body = Body();
+  if (body == nullptr) return;
+  _targLocPos = body->LocalPosition;
+  _targLocQuat = body->LocalRotation;
+  _targColDet = body->GetComponentInChildren<CollisionDetectorScript>(true);
+  // The body's physics sits beside its hit handler, which switches it over itself when struck.
+  const ostov::Object& holder = _targColDet ? _targColDet->GetObject() : *body;
+  _targRigid = holder.GetComponent<ostov::Rigidbody>();
+  _targConstantForce = holder.GetComponent<ostov::ConstantForce>();
+  _targMeshCollider = holder.GetComponent<ostov::MeshCollider>();
   if (CollisionDetectorScript* detector = _targColDet.Get()) {
     detector->IsChangeWoodTargetToWood = true;
     const ostov::Handle<TargetManager> self(this);
@@ -41,8 +45,8 @@ void TargetManager::Awake() {
       if (self) self->Hit(name);
     });
   }
-  // A figure lies flat until its zone raises it.
-  if (ostov::Object* body = Body()) body->LocalRotation = _flatQuat;
+  // A figure lies on its back, away from the line, until its zone raises it.
+  body->LocalRotation = _targLocQuat * glm::angleAxis(glm::radians(90.0F), ostov::Vec3{0, 0, 1});
 }
 
 bool TargetManager::IsTargetHit() const {
@@ -55,6 +59,18 @@ void TargetManager::SetHittable(bool hittable) {
     detector->SetCollisionType(hittable ? CollisionObjectType::WoodTarget : CollisionObjectType::Wood);
     detector->SetEnabled(true);
   }
+}
+
+void TargetManager::SetPhysical(bool physical) {
+  // A hull first: a body moved by forces cannot be an open mesh.
+  if (ostov::MeshCollider* shape = _targMeshCollider.Get(); shape != nullptr && physical) shape->SetConvex(true);
+  if (ostov::Rigidbody* rigid = _targRigid.Get()) {
+    rigid->SetIsKinematic(!physical);
+    rigid->SetUseGravity(physical);
+  }
+  if (ostov::ConstantForce* push = _targConstantForce.Get()) push->SetEnabled(physical);
+  // Standing, it is struck on its own outline.
+  if (ostov::MeshCollider* shape = _targMeshCollider.Get(); shape != nullptr && !physical) shape->SetConvex(false);
 }
 
 void TargetManager::AllowedTargets(int allowed, ::talvorek::SportShoting* sportShoting) {
@@ -73,8 +89,8 @@ void TargetManager::AllowedTargets(int allowed, ::talvorek::SportShoting* sportS
 
 void TargetManager::Drop(bool isOnlyDrop) {
   _isMove = _isRun = false;
-  if (_up) _fallProgress = 0;
   _up = false;
+  SetPhysical(true);
   _deltaResaraction = _deltaForDrop = 0;
   rotationProgress = -1;
   if (!isOnlyDrop && FigureTargetType == HideGrowthFigure && !IsTargetHit()) _deltaResaraction = HideUpTime;
@@ -82,9 +98,14 @@ void TargetManager::Drop(bool isOnlyDrop) {
 
 void TargetManager::Reseraction(bool isOnlyReseraction) {
   SetHittable(true);
-  if (ostov::Object* body = Body()) body->LocalPosition = _targLocPos;
+  SetPhysical(false);
+  if (ostov::Object* body = Body()) {
+    body->LocalPosition = _targLocPos;
+    _riseFrom = body->LocalRotation;
+    // Put back at its foot at once, not swept there through whatever lies between.
+    if (ostov::MeshCollider* shape = _targMeshCollider.Get()) shape->SnapToObject();
+  }
   rotationProgress = 0;
-  _fallProgress = -1;
   _deltaResaraction = _deltaForDrop = 0;
   _up = true;
   if (FigureTargetType == HideGrowthFigure && !isOnlyReseraction) {
@@ -119,10 +140,11 @@ ostov::Vec3 TargetManager::Velocity() const {
 
 void TargetManager::Hit(const std::string& /*name*/) {
   _isMove = _isRun = false;
+  // The swing up stops where it is: from here on the body is the physics' to move.
   _up = false;
-  _fallProgress = 0;
   rotationProgress = -1;
   _deltaForDrop = 0;
+  SetPhysical(true);
   if (::talvorek::SportShoting* range = SportShoting.Get()) {
     range->TargetHit += 1;
     range->Verify();
@@ -136,10 +158,7 @@ void TargetManager::FixedUpdate() {
   ostov::Object& root = GetObject();
   if (body != nullptr && rotationProgress >= 0 && rotationProgress < 1) {
     rotationProgress = std::min(1.0F, rotationProgress + dt / RiseTime);
-    body->LocalRotation = glm::slerp(_flatQuat, _targLocQuat, rotationProgress);
-  } else if (body != nullptr && _fallProgress >= 0 && _fallProgress < 1) {
-    _fallProgress = std::min(1.0F, _fallProgress + dt / FallTime);
-    body->LocalRotation = glm::slerp(_targLocQuat, _flatQuat, _fallProgress * _fallProgress);
+    body->LocalRotation = glm::slerp(_riseFrom, _targLocQuat, rotationProgress);
   } else if (_isMove) {
     const ostov::Vec3 to = TowardEnd() ? EndPosition : BeginPosition;
     const ostov::Vec3 d = to - root.Position();
@@ -217,11 +236,10 @@ void TargetActivator::OnTriggerExit(ostov::Collider& other) { Left(other.GetObje
 
 void TargetActivator::Entered(ostov::Object& other) {
   // Only a listed object takes the zone: a stray collider inside must not hold it against the player.
-  if (!Listed(other)) return;
-  const bool first = _inside.empty();
-  if (std::find(_inside.begin(), _inside.end(), other.InstanceId()) == _inside.end())
-    _inside.push_back(other.InstanceId());
-  if (!first || !Enable) return;
+  if (_isTriggered || !Listed(other)) return;
+  _isTriggered = true;
+  _triggeredBy = other.InstanceId();
+  if (!Enable) return;
   Raise();
   if (IsSignal) {
     if (IsRemoveObjectAfterSignal) std::erase_if(TriggeredObj, [&](const auto& o) { return o.Get() == &other; });
@@ -233,10 +251,9 @@ void TargetActivator::Entered(ostov::Object& other) {
 }
 
 void TargetActivator::Left(ostov::Object& other) {
-  const auto it = std::find(_inside.begin(), _inside.end(), other.InstanceId());
-  if (it == _inside.end()) return;
-  _inside.erase(it);
-  if (!_inside.empty() || !IsEnableExit) return;
+  if (!_isTriggered || other.InstanceId() != _triggeredBy) return;
+  _isTriggered = false;
+  if (!IsEnableExit) return;
   for (const auto& t : Targets)
     if (TargetManager* figure = t.Get(); figure != nullptr && figure->Enabled() && !figure->IsTargetHit())
       figure->Drop(true);

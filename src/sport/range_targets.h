@@ -1,8 +1,8 @@
 #pragma once
 // The targets of the practice range and the target match: pop-up figures that rise, stand, move
-// or run, and fall when hit; the trigger zones in front of the firing positions that own them and
-// raise them when the player walks in; and the scoring parts (rings, gongs, silhouettes) that
-// tell the running mode of a hit.
+// or run, and fall over as loose bodies when hit or dropped; the trigger zones in front of the
+// firing positions that own them and raise them when the player walks in; and the scoring parts
+// (rings, gongs, silhouettes) that tell the running mode of a hit.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/registry.h"
+
+namespace ostov {
+class ConstantForce;
+class MeshCollider;
+class Rigidbody;
+}  // namespace ostov
 
 namespace talvorek {
 
@@ -37,7 +43,6 @@ class TargetManager : public ostov::Component {
   };
 
   static constexpr float RiseTime = 1;        // s to swing upright
-  static constexpr float FallTime = 0.4F;     // s to fall flat
   static constexpr float AutoRiseDelay = 25;  // s after a hit
   static constexpr float HideUpTime = 10;     // s a hiding figure stays up, and down
   static constexpr float TurnDistance = 2;    // m from a turning point
@@ -52,7 +57,9 @@ class TargetManager : public ostov::Component {
 
   // Only the kinds in `allowed` take part: the others lie still and disabled.
   void AllowedTargets(int allowed, ::talvorek::SportShoting* sportShoting);
+  // Lets the body go: it falls over under its own weight and its push, and lies where it lands.
   void Drop(bool isOnlyDrop);
+  // Takes the body back from the physics, stands its foot where it was made and swings it up.
   void Reseraction(bool isOnlyReseraction);
   void SetRandomResration();
   bool IsTargetHit() const;
@@ -71,21 +78,25 @@ class TargetManager : public ostov::Component {
  private:
   ostov::Object* Body() const { return _targTransform.Get(); }
   void SetHittable(bool hittable);
+  // The body moved by the physics (falling, lying) or by this component (rising, standing, moving).
+  void SetPhysical(bool physical);
   bool TowardEnd() const;
   void TurnTowardEnd(bool towardEnd);
 
-  ostov::Handle<ostov::Object> _targTransform;  // the body, the root's first child
   ostov::Handle<CollisionDetectorScript> _targColDet;
-  ostov::Quat _targLocQuat{1, 0, 0, 0};  // the body's upright pose
-  ostov::Quat _flatQuat{1, 0, 0, 0};     // lying on its back
-  ostov::Vec3 _targLocPos{0, 0, 0};
+  ostov::Handle<ostov::Rigidbody> _targRigid;
+  ostov::Handle<ostov::ConstantForce> _targConstantForce;
+  ostov::Handle<ostov::MeshCollider> _targMeshCollider;
+  ostov::Handle<ostov::Object> _targTransform;  // the body, the root's first child
+  ostov::Vec3 _targLocPos{0, 0, 0};             // the body's upright pose
+  ostov::Quat _targLocQuat{1, 0, 0, 0};
+  ostov::Quat _riseFrom{1, 0, 0, 0};  // how the body lay when it began to rise
   ostov::Vec3 RunDirectionVectorForv{0, -1, 0}, RunDirectionVectorBack{0, -1, 0}, RunDirectionVector{0, -1, 0};
   // The back-and-forth phase: down while on the way to the end, up on the way back.
   ostov::Vec3 CurrentDirectionVector{0, -1, 0};
-  float _deltaResaraction = 0;
+  float _deltaResaraction = 0;  // s to rising
   float rotationProgress = -1;  // 0..1 while rising
-  float _fallProgress = -1;     // 0..1 while falling
-  float _deltaForDrop = 0;
+  float _deltaForDrop = 0;      // s to dropping
   bool _isMove = false;
   bool _isRun = false;
   bool _up = false;
@@ -115,7 +126,7 @@ class TargetActivator : public ostov::Component, public ostov::PhysicsListener {
   void Entered(ostov::Object& other);
   void Left(ostov::Object& other);
   // A listed object is inside.
-  bool Occupied() const { return !_inside.empty(); }
+  bool Occupied() const { return _isTriggered; }
 
  protected:
   void Start() override;
@@ -124,7 +135,8 @@ class TargetActivator : public ostov::Component, public ostov::PhysicsListener {
   bool Listed(const ostov::Object& other) const;
   void Raise();
 
-  std::vector<int> _inside;  // instance ids of the listed objects inside
+  bool _isTriggered = false;  // a listed object is inside
+  int _triggeredBy = 0;       // the instance id of the one that went in first
 };
 
 class TargetShot : public ostov::Component {

@@ -10,6 +10,7 @@
 #include "core/game_settings.h"
 #include "core/messages/message.h"
 #include "core/prefs/progress_records.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphics.h"
@@ -47,11 +48,14 @@ class RangeScene : public RigFixture {
       }
     ADD_FAILURE() << "no window " << caption;
   }
-  // A bullet from the eye at the middle of the figure's hit box, as the flight would deliver it.
+  // A bullet from the eye at the middle of the figure's struck body, as the flight would deliver it.
   bool Shoot(const ostov::Vec3& from, ostov::Object& figure) {
-    auto* hitbox = figure.GetComponentInChildren<CollisionDetectorScript>(true);
-    if (hitbox == nullptr) return false;
-    return testing::ShootAlongRay(World(), from, hitbox->GetObject().Position(), 2);
+    auto* body = figure.GetComponentInChildren<CollisionDetectorScript>(true);
+    auto* shape = body != nullptr ? body->GetObject().GetComponent<ostov::Collider>() : nullptr;
+    if (shape == nullptr) return false;
+    ostov::Vec3 min, max;
+    shape->Bounds(min, max);
+    return testing::ShootAlongRay(World(), from, (min + max) * 0.5F, 2);
   }
 };
 

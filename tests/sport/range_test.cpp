@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/prefs/progress_records.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -15,8 +17,19 @@ namespace {
 
 using TM = TargetManager;
 
-// A range with its mission driver and one zone holding the figures asked for, each a root with a
-// body whose hit box carries the collision detector; nothing has started yet.
+// A board 3 cm thick, 0.5 m wide and 1.7 m tall, its foot at its origin and its face toward +x.
+std::shared_ptr<const ostov::TriangleMesh> Board() {
+  auto mesh = std::make_shared<ostov::TriangleMesh>();
+  for (int i = 0; i < 8; ++i)
+    mesh->Vertices.emplace_back(i & 1 ? 0.015 : -0.015, i & 2 ? 1.7 : 0.0, i & 4 ? 0.25 : -0.25);
+  const int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+  for (const auto& f : faces) mesh->Indices.insert(mesh->Indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+  return mesh;
+}
+
+// A range with its mission driver and one zone holding the figures asked for on flat ground, 3 m
+// apart across the lane and facing +x, each a root with a body that is a board carrying the
+// collision detector and its physics; nothing has started yet.
 struct Range {
   ostov::World world;
   ostov::Scene* scene = nullptr;
@@ -40,12 +53,23 @@ struct Range {
     range->Target50 = zone;
     range->Target100 = zone;
     range->Target150 = zone;
+    ostov::Object& ground = scene->CreateObject("Ground");
+    ground.SetPosition({0, -0.5F, 0});
+    ground.AddComponent<ostov::BoxCollider>().SetSize({100, 1, 100});
     for (size_t i = 0; i < kinds.size(); ++i) {
       ostov::Object& figure = scene->CreateObject("Figure" + std::to_string(i));
+      figure.SetPosition({0, 0, 3.0F * static_cast<float>(i)});
       ostov::Object& body = scene->CreateObject("Body", &figure);
-      scene->CreateObject("Hitbox", &body)
-          .AddComponent<CollisionDetectorScript>()
-          .SetCollisionType(CollisionObjectType::WoodTarget);
+      body.Layer = 25;
+      body.AddComponent<ostov::MeshCollider>().SetMesh(Board());
+      auto& rigid = body.AddComponent<ostov::Rigidbody>();
+      rigid.SetMass(8);
+      rigid.SetIsKinematic(true);
+      rigid.SetUseGravity(false);
+      auto& push = body.AddComponent<ostov::ConstantForce>();
+      push.RelativeForce = {-20, 0, 0};
+      push.SetEnabled(false);
+      body.AddComponent<CollisionDetectorScript>().SetCollisionType(CollisionObjectType::WoodTarget);
       auto& manager = figure.AddComponent<TargetManager>();
       manager.FigureTargetType = kinds[i];
       figures.push_back(&manager);
@@ -61,6 +85,26 @@ struct Range {
     range->PrepareTargets();
     Run(0.2);
     range->BeginExercise();
+  }
+  // A bullet along the lane at chest height toward the figure, as the flight would deliver it;
+  // false when nothing is struck.
+  bool Shoot(const TargetManager& figure) {
+    const ostov::Vec3 from = figure.GetObject().Position() + ostov::Vec3(50, 1.2F, 0);
+    const auto hit =
+        ostov::PhysicsScene::Of(world).Raycast(from, {-1, 0, 0}, 60, CollisionDetectorScript::HitLayerMask);
+    if (!hit || hit->Transform.Get() == nullptr) return false;
+    auto* detector = hit->Transform->GetComponent<CollisionDetectorScript>();
+    if (detector == nullptr) return false;
+    HitInfo info;
+    info.RaycastHit = *hit;
+    info.Direction = {-1, 0, 0};
+    info.Eneregy = 3000;
+    detector->TargetDestroy(info);
+    return true;
+  }
+  // Which way the figure's body points from its foot.
+  static ostov::Vec3 Up(const TargetManager& figure) {
+    return figure.GetObject().Child(0).Rotation() * ostov::Vec3(0, 1, 0);
   }
   void Shots(int n) {
     for (int i = 0; i < n; ++i) range->Shot({0, 0, 0}, {1, 0, 0});
@@ -176,26 +220,52 @@ TEST(RangeZones, OnlyListedObjectsTakeTheZoneAndWhoeverStandsInItSeesTheFigures)
   EXPECT_FALSE(r.figures[1]->IsUp());
 }
 
-TEST(RangeZones, AHitFigureReportsOnceAndRisesOnlyByItsOwnRule) {
-  Range r({TM::GrowthFigure});
+TEST(RangeZones, AStruckFigureFallsOverReportsOnceAndRisesOnlyByItsOwnRule) {
+  Range r({TM::GrowthFigure, TM::GrowthFigure});
   r.Run(0.1);
   r.Begin(0);
-  r.zone->Entered(*r.player);
   TargetManager& figure = *r.figures[0];
+  // Lying on its back from the start, it takes no bullet over the lane.
+  r.Run(1);
+  EXPECT_LT(Range::Up(figure).y, 0.1F);
+  EXPECT_FALSE(r.Shoot(figure));
+  r.zone->Entered(*r.player);
   ASSERT_TRUE(figure.IsUp());
+  r.Run(1.1);
+  ASSERT_TRUE(figure.IsStanding());
+  EXPECT_GT(Range::Up(figure).y, 0.999F);
+  EXPECT_LT(glm::length(figure.GetObject().Child(0).Position() - figure.GetObject().Position()), 1e-4F);
+
   figure.Point = 5;
-  figure.Hit("Hitbox");
-  r.figures[0]->GetObject().Child(0).Child(0).GetComponent<CollisionDetectorScript>()->SetCollisionType(
-      CollisionObjectType::Wood);
+  ASSERT_TRUE(r.Shoot(figure));
   EXPECT_EQ(r.range->TargetHit, 1);
   EXPECT_EQ(r.range->Points, 5);
   EXPECT_TRUE(figure.IsTargetHit());
+  // It goes over backwards under its own weight and lies by its foot; the other still stands.
+  r.Run(3);
+  EXPECT_LT(Range::Up(figure).x, -0.95F);
+  EXPECT_LT(glm::distance(figure.GetObject().Child(0).Position(), figure.GetObject().Position()), 0.5F);
+  EXPECT_FALSE(r.Shoot(figure));
+  EXPECT_TRUE(r.figures[1]->IsStanding());
+  ASSERT_TRUE(r.Shoot(*r.figures[1]));
+  EXPECT_EQ(r.range->TargetHit, 2);
+
+  // A new entry leaves it lying; with its own rule it stands up again 25 s after the hit.
   r.zone->Left(*r.player);
   r.zone->Entered(*r.player);
   EXPECT_FALSE(figure.IsUp());
   figure.IsAutoResaractionAfterHit = true;
-  r.Run(25.5);
+  r.Run(25.1);
   EXPECT_TRUE(figure.IsUp());
+  r.Run(1.1);
+  EXPECT_GT(Range::Up(figure).y, 0.999F);
+  EXPECT_LT(glm::length(figure.GetObject().Child(0).Position() - figure.GetObject().Position()), 1e-4F);
+  // Standing still, not pushed over again, and a fresh target.
+  r.Run(2);
+  EXPECT_GT(Range::Up(figure).y, 0.999F);
+  EXPECT_FALSE(figure.IsTargetHit());
+  ASSERT_TRUE(r.Shoot(figure));
+  EXPECT_EQ(r.range->TargetHit, 3);
 }
 
 TEST(RangeZones, ARunnerTurnsNearEitherEnd) {
