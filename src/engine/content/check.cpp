@@ -42,7 +42,9 @@ std::vector<std::string> CheckContent(const std::filesystem::path& root,
   World world;
   Content content(world, resources);
   for (const auto& file : files) {
-    const std::string relative = Resources::Normalize(std::filesystem::relative(file, root).generic_string());
+    const std::string inRoot = std::filesystem::relative(file, root).generic_string();
+    const std::string shown = "content/" + inRoot;
+    const std::string relative = Resources::Normalize(inRoot);
     const std::string folder = relative.substr(0, relative.find('/'));
     try {
       if (folder == "scenes" || folder == "templates") {
@@ -55,12 +57,16 @@ std::vector<std::string> CheckContent(const std::filesystem::path& root,
             content.Check(*resources.ResolveFile(path));
         }
       } else {
-        const DataNode data = LoadData(file, "content/" + std::filesystem::relative(file, root).generic_string());
+        const DataNode data = LoadData(file, shown);
         auto check = Checks().find(folder);
         if (check != Checks().end()) check->second(data, content);
       }
     } catch (const std::exception& e) {
-      faults.emplace_back(e.what());
+      // A file can break what it builds on (a template whose name another one's links expect):
+      // the fault then lies in the other file, so say which file's check met it.
+      std::string fault = e.what();
+      if (fault.find(shown + ":") == std::string::npos) fault = shown + ":1: in what it builds on or loads: " + fault;
+      faults.push_back(std::move(fault));
     }
     world.Step(0);  // lets the scratch scenes go
   }

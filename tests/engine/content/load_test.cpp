@@ -128,6 +128,9 @@ TEST_F(Loading, PackagesLoadByKeyOrFailWithAMessage) {
 
 TEST_F(Loading, TheContentCheckNamesEveryFault) {
   folder.Write("templates/Broken.yaml", "components:\n  Lamp: {Power: 1}\n  Ghost: {}\n");
+  // Renamed, a template breaks the link that the one it extends makes to it by name.
+  folder.Write("templates/Base.yaml", "name: Window\ncomponents: {Lamp: {Aim: Window}}\n");
+  folder.Write("templates/Derived.yaml", "extends: Base\nname: Other\n");
   folder.Write("timelines/Intro.yaml", "tracks: [\n");
   folder.Write("ui/Theme.yaml", "colours: {}\n");
   folder.Write("ui/Icon.svg", "<svg/>");
@@ -137,14 +140,16 @@ TEST_F(Loading, TheContentCheckNamesEveryFault) {
   });
   const int lamps = static_cast<int>(engine.GetWorld().FindAll<Lamp>(true).size());
   const auto faults = CheckContent(folder.Root());
-  ASSERT_EQ(faults.size(), 5U) << ::testing::PrintToString(faults);
+  ASSERT_EQ(faults.size(), 6U) << ::testing::PrintToString(faults);
   // Two files that one path names, whichever the folder lists first.
   EXPECT_NE(faults[0].find("UI/icon.svg"), std::string::npos) << faults[0];
   EXPECT_NE(faults[0].find("ui/Icon.svg"), std::string::npos) << faults[0];
   EXPECT_NE(faults[1].find("content/config.yaml:4"), std::string::npos) << faults[1];
   EXPECT_EQ(faults[2].rfind("content/templates/Broken.yaml:3: unknown component Ghost", 0), 0U) << faults[2];
-  EXPECT_EQ(faults[3].rfind("content/timelines/Intro.yaml:", 0), 0U) << faults[3];
-  EXPECT_EQ(faults[4], "content/ui/Theme.yaml:1: a theme names its fonts");
+  EXPECT_EQ(faults[3].rfind("content/templates/Derived.yaml:1: ", 0), 0U) << faults[3];
+  EXPECT_NE(faults[3].find("content/templates/Base.yaml:2: no object Window"), std::string::npos) << faults[3];
+  EXPECT_EQ(faults[4].rfind("content/timelines/Intro.yaml:", 0), 0U) << faults[4];
+  EXPECT_EQ(faults[5], "content/ui/Theme.yaml:1: a theme names its fonts");
   EXPECT_EQ(static_cast<int>(engine.GetWorld().FindAll<Lamp>(true).size()), lamps);
 }
 
