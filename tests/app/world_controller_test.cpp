@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "ballistics/solver/environment.h"
+#include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
@@ -101,7 +102,31 @@ TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
     EXPECT_EQ(SkyKind(sky->Weather), kind) << name << ": preset " << sky->Weather;
     EXPECT_EQ(sky->CurrentSeason == ostov::Season::Summer, air.Temp() > 15) << name << ": summer, and only then";
     EXPECT_EQ(sky->Hour, std::floor(sky->Hour)) << name << ": a whole hour";
+    const Maps* maps = engine.GetWorld().FindFirst<Maps>();
+    ASSERT_NE(maps, nullptr) << name;
+    ASSERT_NE(maps->Sky.Get(), nullptr) << name << ": no plain sky for when rich nature is off";
+    EXPECT_NE(maps->Sky->GetComponent<ostov::SimpleSky>(), nullptr) << name;
+    EXPECT_FALSE(maps->Sky->ActiveInHierarchy()) << name << ": the plain sky is up with rich nature on";
   }
+  WeaponState::Environment.reset();
+}
+
+// Rich nature switched off: the plain sky comes up in place of the dome, and the scene's own sky
+// still reports its weather and lights the valley by its hour.
+TEST(WorldController, WithoutRichNatureThePlainSkyComesUp) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  WeaponState::Environment.reset();
+  GameSettings::IsRealNature = false;
+  ostov::Engine engine;
+  engine.GetContent().LoadScene("Training");
+  engine.Run(0.2);
+  GameSettings::IsRealNature = true;
+  const Maps* maps = engine.GetWorld().FindFirst<Maps>();
+  ASSERT_NE(maps, nullptr);
+  ASSERT_NE(maps->Sky.Get(), nullptr);
+  EXPECT_TRUE(maps->Sky->ActiveInHierarchy());
+  EXPECT_NE(ostov::SkySystem::Find(engine.GetWorld()), nullptr);
+  EXPECT_TRUE(WeaponState::Environment) << "the weather is drawn all the same";
   WeaponState::Environment.reset();
 }
 

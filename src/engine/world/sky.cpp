@@ -171,6 +171,14 @@ Vec3 SkySystem::SunDirection() const {
   return -glm::normalize(toSun);
 }
 
+namespace {
+bool SimpleSkyStandsIn(const World& world) {
+  for (const SimpleSky* plain : world.FindAll<SimpleSky>())
+    if (plain->ActiveAndEnabled()) return true;
+  return false;
+}
+}  // namespace
+
 void SkySystem::Illuminate(RenderScene& scene) {
   const float elevation = SunElevation();
   const WeatherLook& w = _look;
@@ -245,7 +253,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
   _skyMaterial->SetVector("Night", Vec4(stars * (1 - w.cloudCover), 1 - day, dusk, 0));
   _skyMaterial->SetColor("CloudLight", Mix(Mix(Color::Hex(0x1A2030), Color::Hex(0xFFE2C4), Smooth(-6, 4, elevation)),
                                            Color::Hex(0xFFFFFF), Smooth(5, 30, elevation)));
-  scene.sky = _skyMaterial.get();
+  // A plain sky standing in draws the dome: the gradient of this hour and weather, with no cloud
+  // or star.
+  scene.sky = SimpleSkyStandsIn(GetWorld()) ? nullptr : _skyMaterial.get();
 }
 
 void SkySystem::Submit(RenderScene& scene) {
@@ -277,6 +287,9 @@ void SkySystem::Submit(RenderScene& scene) {
 }
 
 void SimpleSky::Submit(RenderScene& scene) {
+  scene.sky = nullptr;
+  // Beside a rich sky the light, haze and colours stay the hour's and the weather's.
+  if (SkySystem::Find(GetWorld()) != nullptr) return;
   scene.environment.skyZenith = Zenith;
   scene.environment.skyHorizon = Horizon;
   scene.environment.fogColor = Horizon;

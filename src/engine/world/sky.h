@@ -2,7 +2,7 @@
 // The sky, weather and time of day of a scene: the sun's path by hour and season, dusk and a
 // dark starlit night, the eleven weather presets (cloud, fog, rain, snow) with a change event,
 // the light and haze they give everything else, and the manual wind strength the scene wind
-// may set. One per scene; SimpleSky stands in for it when rich nature is off.
+// may set. One per scene; SimpleSky stands in for its dome when rich nature is off.
 
 #include <memory>
 #include <vector>
@@ -99,7 +99,8 @@ class SkySystem : public RenderSource {
   bool _reported = false;
 };
 
-// A fixed clear midday with a plain gradient, for devices that draw less.
+// A plain gradient for devices that draw less. Alone it is a fixed clear midday; beside a rich
+// sky it only takes the dome's place, and the rich sky's hour, weather and light go on.
 class SimpleSky : public RenderSource {
  public:
   OSTOV_COMPONENT(SimpleSky)

@@ -91,5 +91,37 @@ TEST_F(SkyTest, WeatherChangesReportAndBlendAndTheHourRunsOnWhenAsked) {
   EXPECT_EQ(sky->WholeHour(), 0);
 }
 
+// The plain sky alone is a clear midday; beside a rich one it takes only the dome's place, in
+// whichever order the two are drawn, and a night stays a night.
+TEST_F(SkyTest, APlainSkyTakesTheDomesPlaceAndKeepsTheHour) {
+  Object& plainObject = world.CreateObject("Plain");
+  plainObject.SetActive(false);
+  auto& plain = plainObject.AddComponent<SimpleSky>();
+  world.Step(1.0F / 60);
+  EXPECT_NE(Lit(1).sky, nullptr) << "while the plain sky is off the rich one draws its stars";
+
+  plainObject.SetActive(true);
+  const RenderScene night = Lit(1);
+  EXPECT_EQ(night.sky, nullptr);
+  RenderScene before;
+  plain.Submit(before);
+  sky->Submit(before);
+  RenderScene after;
+  sky->Submit(after);
+  plain.Submit(after);
+  for (const RenderScene* s : {&before, &after}) {
+    EXPECT_EQ(s->sky, nullptr);
+    EXPECT_EQ(s->environment.skyZenith, night.environment.skyZenith) << "the night's colours, not a blue midday";
+    EXPECT_LT(s->sun.intensity, 0.3F);
+  }
+
+  sky->SetEnabled(false);
+  RenderScene alone;
+  plain.Submit(alone);
+  EXPECT_EQ(alone.sky, nullptr);
+  EXPECT_EQ(alone.environment.skyZenith, plain.Zenith);
+  EXPECT_EQ(alone.environment.fogDensity, plain.FogDensity);
+}
+
 }  // namespace
 }  // namespace ostov
