@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "app/game.h"
 #include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
+#include "core/scenes/scene_helper.h"
+#include "core/scenes/world_scene_backend.h"
 #include "core/weapon_state.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
@@ -82,8 +85,8 @@ int SkyKind(int preset) {
 // the flags show what the bullet feels.
 TEST(WorldController, EveryGameplaySceneDrawsItsWeatherWhenItsSkyFirstReports) {
   RegisterGame(ostov::TypeRegistry::Shared());
-  for (const char* name : {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting",
-                           "TournamentTir", "Tournament"}) {
+  for (const char* name :
+       {"Kelmor0", "Kelmor0Network", "Kelmor1", "Kelmor3", "Training", "PracticeShoting", "Tournament"}) {
     ostov::Random::SeedSession(7);
     WeaponState::Environment.reset();
     ostov::Engine engine;
@@ -127,6 +130,36 @@ TEST(WorldController, WithoutRichNatureThePlainSkyComesUp) {
   EXPECT_TRUE(maps->Sky->ActiveInHierarchy());
   EXPECT_NE(ostov::SkySystem::Find(engine.GetWorld()), nullptr);
   EXPECT_TRUE(WeaponState::Environment) << "the weather is drawn all the same";
+  WeaponState::Environment.reset();
+}
+
+// The short range takes its sky from the scene switch, which brings it in with the player's rig:
+// it comes up with the scene, draws the scene's weather, carries the wind, and goes with it.
+TEST(WorldController, TheShortRangesSkyComesWithTheSceneSwitch) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  WeaponState::Environment.reset();
+  ostov::Engine engine;
+  SceneBackend::Install(std::make_unique<WorldSceneBackend>(engine.GetContent()));
+  engine.GetWorld().CreateScene("Main");
+  engine.GetContent().Instantiate("templates/Prefabs/SceneHelper");
+  engine.Step(1.0F / 60);
+  GameSettings::ContentKeys.clear();
+  SceneHelper::LoadLevel("TournamentTir", true);
+  ASSERT_TRUE(engine.RunUntil([] { return SceneHelper::Instance()->DoneLoading(); }, 30));
+  engine.Run(0.2);
+  EXPECT_EQ(SceneBackend::Shared().ActiveSceneName(), "TournamentTir");
+  const ostov::SkySystem* sky = ostov::SkySystem::Find(engine.GetWorld());
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(sky->GetObject().Name, "SkyAndWeather");
+  EXPECT_NE(sky->GetObject().GetComponentInChildren<WindInit>(true), nullptr);
+  ASSERT_TRUE(WeaponState::Environment);
+  EXPECT_NE(WeaponState::Environment->Alt(), BaseEnvironment().Alt()) << "the weather is drawn";
+  const ostov::Handle<ostov::Object> brought(&sky->GetObject());
+
+  SceneHelper::LoadLevel("TournamentSelect", false);
+  ASSERT_TRUE(engine.RunUntil([] { return SceneHelper::Instance()->DoneLoading(); }, 30));
+  EXPECT_FALSE(brought) << "the sky leaves with its scene";
+  SceneBackend::Install(nullptr);
   WeaponState::Environment.reset();
 }
 
