@@ -63,11 +63,26 @@ bool RigWeaponScene::SetNightVisionEffect(std::string_view cameraTag, bool enabl
   // An optic's night picture is either of the two night effects.
   const bool intensifier = SwitchEffect<Nightvision>(_rig->GetWorld(), cameraTag, enabled);
   const bool lens = SwitchEffect<NightVisionImageEffect>(_rig->GetWorld(), cameraTag, enabled);
+  if (cameraTag == "SkopeCamera" && (intensifier || lens)) {
+    _scopeNight = enabled;
+    ShowSightReadouts();
+  }
   return intensifier || lens;
 }
 
 bool RigWeaponScene::SetThermalEffect(std::string_view cameraTag, bool enabled) {
-  return _rig && SwitchEffect<ThermalVision>(_rig->GetWorld(), cameraTag, enabled);
+  if (!_rig || !SwitchEffect<ThermalVision>(_rig->GetWorld(), cameraTag, enabled)) return false;
+  if (cameraTag == "SkopeCamera") {
+    _scopeThermal = enabled;
+    ShowSightReadouts();
+  }
+  return true;
+}
+
+void RigWeaponScene::ShowSightReadouts() {
+  if (!_rig) return;
+  for (ostov::Object* readout : Tagged(_rig->GetWorld(), kSightReadoutTag))
+    readout->SetActive(_scopeNight || _scopeThermal);
 }
 
 void RigWeaponScene::AnnounceThermalVision(bool enabled) { ThermalVision::RiseThermalVisionEnabled(enabled); }

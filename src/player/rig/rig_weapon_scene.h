@@ -1,10 +1,12 @@
 #pragma once
 // What the rifle and binocular models reach in the scene, answered by the player rig that holds
 // them: the scope camera and turret models it turns, the night and thermal pictures, the aiming
-// camera, the held barrel and the recoil. The rig installs one at its start and takes it away
+// camera, the held barrel and the recoil. The night and thermal sights bring their range finder
+// over the scope's picture. The rig installs one at its start and takes it away
 // when it goes.
 
 #include <cstdint>
+#include <string_view>
 
 #include "ballistics/rifles/weapon_scene.h"
 #include "engine/render/components.h"
@@ -34,8 +36,16 @@ class RigWeaponScene final : public IWeaponScene {
   // time its event fires, but the player aimed at what he saw.
   void NoteSight();
 
+  // The tag of what the rifle scope's night and thermal sights show over their picture.
+  static constexpr std::string_view kSightReadoutTag = "NightSightReadout";
+
  private:
+  // The readouts of the rifle scope's picture are up while either sight is on in it.
+  void ShowSightReadouts();
+
   ostov::Handle<FirstPersonSniper> _rig;
+  bool _scopeNight = false;
+  bool _scopeThermal = false;
   ostov::Handle<ostov::Camera> _sightCamera;
   ostov::Vec3 _sightPosition{0, 0, 0};
   ostov::Vec3 _sightForward{0, 0, 1};

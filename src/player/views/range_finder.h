@@ -1,5 +1,6 @@
 #pragma once
-// A range readout: the distance to what lies under the centre of the screen, within 250 m.
+// A range readout: the distance to what lies under the centre of the screen, within 250 m. The
+// rifle's night and thermal sights show it over their picture.
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
