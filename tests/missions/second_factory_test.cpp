@@ -113,6 +113,15 @@ TEST(Level12, AttackGroupsPairTheFirstTwoWithTheLastTwo) {
   EXPECT_EQ(target(1), object(3));
   EXPECT_EQ(target(3), object(1));
 
+  // Three: the middle one is of both groups and fires on the last.
+  Spawned<Level12Manager> three(3);
+  three.manager->StartShotToAttackGroup();
+  auto target3 = [&](int i) { return three.soldiers[static_cast<size_t>(i)]->TargetTransform.Get(); };
+  auto object3 = [&](int i) { return &three.soldiers[static_cast<size_t>(i)]->GetObject(); };
+  EXPECT_EQ(target3(0), object3(1));
+  EXPECT_EQ(target3(1), object3(2));
+  EXPECT_EQ(target3(2), object3(1));
+
   Spawned<Level12Manager> two(2);
   two.manager->StartShotToAttackGroup();
   EXPECT_FALSE(two.soldiers[0]->TargetTransform) << "no one is set on himself";

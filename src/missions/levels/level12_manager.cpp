@@ -91,34 +91,43 @@ void Level12Manager::SetToPlayerTarget() {
   }
 }
 
+namespace {
+
+// `shooter` fires on `target`; a soldier is never set on himself, as the groups overlap when fewer
+// than four are spawned.
+void Pit(Soldier2AnimationScript* shooter, Soldier2AnimationScript* target) {
+  if (shooter != nullptr && target != nullptr && shooter != target) shooter->SetTargetTrigger(&target->GetObject());
+}
+
+}  // namespace
+
 void Level12Manager::StartShotToAttackGroup() {
   const int count = SceneLogic ? static_cast<int>(SceneLogic->Prefabs.size()) : 0;
+  if (count < 2) {
+    ostov::Log::Warning("The attack groups need two spawned soldiers; there are {}", count);
+    return;
+  }
   Soldier2AnimationScript* a = SoldierAt(0);
   Soldier2AnimationScript* b = SoldierAt(1);
   Soldier2AnimationScript* c = SoldierAt(count - 2);
   Soldier2AnimationScript* d = SoldierAt(count - 1);
-  // With fewer than four, a soldier would be set on himself.
-  if (count < 4 || a == nullptr || b == nullptr || c == nullptr || d == nullptr) {
-    ostov::Log::Warning("The attack groups need four spawned soldiers; there are {}", count);
-    return;
-  }
-  c->SetTargetTrigger(&a->GetObject());
-  d->SetTargetTrigger(&b->GetObject());
-  a->SetTargetTrigger(&c->GetObject());
-  b->SetTargetTrigger(&d->GetObject());
+  Pit(c, a);
+  Pit(d, b);
+  Pit(a, c);
+  Pit(b, d);
 }
 
 void Level12Manager::StartShotToAttackGroup2() {
   const int count = SceneLogic ? static_cast<int>(SceneLogic->Prefabs.size()) : 0;
   Soldier2AnimationScript* b = SoldierAt(1);
   Soldier2AnimationScript* d = SoldierAt(count - 1);
-  if (count < 3 || b == nullptr || d == nullptr) {
-    ostov::Log::Warning("The second attack group needs three spawned soldiers; there are {}", count);
+  if (b == nullptr || d == nullptr) {
+    ostov::Log::Warning("The second attack group needs two spawned soldiers; there are {}", count);
     return;
   }
   b->WalkDetectFire = 800;
-  d->SetTargetTrigger(&b->GetObject());
-  b->SetTargetTrigger(&d->GetObject());
+  Pit(d, b);
+  Pit(b, d);
 }
 
 void Level12Manager::KillDrug1() {
