@@ -209,8 +209,11 @@ std::vector<Stop> Missions() {
                               name, picture);
       };
       if (std::string(op.Name) == "boiler-house" && stage == 3) vision("NightVisionButtonComponent", "night-sight");
-      if (std::string(op.Name) == "night-block-post" && stage == 1)
+      // Every night stage through the thermal sight, which is how a person finds its men.
+      if (std::string(op.Name) == "night-block-post") {
         vision("ThermoVisionButtonComponent", "thermal-sight");
+        script += FullPower(name + "-thermal");
+      }
       if (stage == 1) script += "key E\nwait 1.5\ntap ButtonExit\nwait 0.5\nscreenshot " + name + "-leave.png\n";
       stops.push_back({name, script});
     }
