@@ -138,7 +138,10 @@ void Level3Manager::SetCigaretteBase(int i, float range, float intensity) {
   ostov::Object* soldier = Spawned(i);
   if (soldier == nullptr) return;
   ostov::Object* head = FindHead(*soldier);
-  if (head == nullptr) return;
+  if (head == nullptr) {
+    ostov::Log::Warning("{} has no head to light a cigarette at", soldier->Path());
+    return;
+  }
   ostov::Object& cigarette = GetWorld().CreateObject("cigarette", head);
   cigarette.LocalRotation = ostov::Quat(1, 0, 0, 0);
   cigarette.LocalPosition = {0, 0, 0.14F};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "missions/activate_time_line.h"
@@ -21,7 +22,10 @@ Soldier2AnimationScript* SoldierOnce(SceneLogic* logic, int index, bool& fresh) 
 }
 
 void ListInZone(ActivateTimeLine* zone, Soldier2AnimationScript& soldier) {
-  if (zone == nullptr) return;
+  if (zone == nullptr) {
+    ostov::Log::Warning("{} is listed in no zone: the script has none", soldier.GetObject().Path());
+    return;
+  }
   const ostov::Object* object = &soldier.GetObject();
   auto& listed = zone->TriggeredObj;
   if (std::none_of(listed.begin(), listed.end(), [&](const auto& o) { return o.Get() == object; }))
@@ -52,11 +56,13 @@ Soldier2AnimationScript* RoadPatrol(SceneLogic* logic, int index, IEnemyDead* ma
   soldier->StopAmimatorSusb = {ostov::Handle<IEnemyDead>(static_cast<IEnemyDead*>(logic)),
                                ostov::Handle<IEnemyDead>(manager)};
   soldier->IsAutoDestroyAfterKill = true;
-  for (ostov::Object* road : soldier->GetWorld().FindWithTag(tag))
-    if (road->Name == roadName) {
-      soldier->Navigation = ostov::Handle<ostov::Object>(road);
-      break;
-    }
+  const std::vector<ostov::Object*> roads = soldier->GetWorld().FindWithTag(tag);
+  const auto road =
+      std::find_if(roads.begin(), roads.end(), [&](const ostov::Object* o) { return o->Name == roadName; });
+  if (road != roads.end())
+    soldier->Navigation = ostov::Handle<ostov::Object>(*road);
+  else
+    ostov::Log::Warning("No route {} tagged {}: {} keeps the route he has", roadName, tag, soldier->GetObject().Path());
   soldier->IsRevervse = true;
   soldier->IsStrartFromEnd = true;
   soldier->IsRandomNextPoint = false;
