@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "core/scenes/scene_helper.h"
+#include "engine/animation/animator.h"
 #include "engine/content/check.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/virtual_input.h"
 #include "engine/ui/widget.h"
 #include "missions/levels/scene_scripts.h"
+#include "missions/network/demo_scripts.h"
 #include "player/devices/range_calculator.h"
 
 namespace talvorek {
@@ -79,6 +84,49 @@ TEST(Content, TheMarkersStandOnWhatTheyMark) {
   ostov::Object* crate = engine.GetWorld().Find("AmmoBox");
   ASSERT_NE(crate, nullptr);
   EXPECT_NE(crate->GetComponent<DistributeCartridge>(), nullptr);
+}
+
+// The developers' showcase: its figure walks and runs by the movement axes, and the keys 1 and 2
+// choose its cameras, the note of the keys showing with the first.
+TEST(Content, TheShowcaseWalksItsFigureAndItsKeysChooseTheCamera) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  engine.GetContent().LoadScene("Showcase");
+  ostov::World& world = engine.GetWorld();
+  auto* walker = world.Find("Walker")->GetComponent<ostov::Animator>();
+  auto* front = world.Find("Cameras/Front")->GetComponent<ostov::Camera>();
+  auto* side = world.Find("Cameras/Side")->GetComponent<ostov::Camera>();
+  ostov::Object* note = world.Find("Note", true);
+  ASSERT_TRUE(walker != nullptr && front != nullptr && side != nullptr && note != nullptr);
+  EXPECT_NE(world.Find("Walker")->GetComponent<PlayerMotionScript>(), nullptr);
+  engine.Run(0.2);
+  EXPECT_TRUE(front->Enabled());
+  EXPECT_FALSE(side->Enabled());
+  EXPECT_TRUE(note->ActiveSelf());
+
+  auto& input = ostov::VirtualInput::Shared();
+  input.RegisterAxis("Horizontal");
+  input.RegisterAxis("Vertical");
+  input.SetAxis("Vertical", 1);
+  engine.Run(1);
+  EXPECT_FLOAT_EQ(walker->GetFloat("Speed"), 1);
+  EXPECT_TRUE(walker->CurrentState(0).IsName("RunBT"));
+  input.SetAxis("Vertical", 0);
+  engine.Run(1);
+  EXPECT_TRUE(walker->CurrentState(0).IsName("Idle"));
+  input.UnregisterAxis("Horizontal");
+  input.UnregisterAxis("Vertical");
+
+  for (const char* key : {"2", "1"}) {
+    input.KeyEvent(key, true);
+    engine.Step(1.0F / 60);
+    input.KeyEvent(key, false);
+    engine.Step(1.0F / 60);
+    const bool first = std::string(key) == "1";
+    EXPECT_EQ(front->Enabled(), first) << key;
+    EXPECT_EQ(side->Enabled(), !first) << key;
+    EXPECT_EQ(note->ActiveSelf(), first) << key;
+  }
 }
 
 }  // namespace
