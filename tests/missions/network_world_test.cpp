@@ -1,9 +1,13 @@
 // The open world's tiles, its activity points and the showcase scripts.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -18,9 +22,12 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/virtual_input.h"
+#include "engine/world/register.h"
 #include "missions/maps.h"
 #include "missions/network/demo_scripts.h"
 #include "missions/network/world_menu.h"
+#include "missions/register.h"
+#include "missions/world/show_info.h"
 
 namespace talvorek {
 namespace {
@@ -40,6 +47,55 @@ TEST(WorldTiles, APositionFallsInItsTileAndATileKeepsItsNeighbours) {
   EXPECT_EQ(maps.GetLevelsByMap({2, 1}).front(), (XZMap{1, 0}));
   maps.X_LENGTH = 1;
   EXPECT_EQ(maps.GetLevelsByMap({0, 2}), (std::vector<XZMap>{{0, 1}, {0, 2}}));
+}
+
+// A ground of three by three tiles: the character's tile and its neighbours come in beside the map
+// while he is held, the ones he has left go, and a move while tiles are still coming is ignored.
+TEST(WorldTiles, TheTilesRoundTheCharacterAreLoadedBesideTheMapWhileHeIsHeld) {
+  static const bool registered = [] {
+    ostov::RegisterWorld(ostov::TypeRegistry::Shared());
+    missions::Register(ostov::TypeRegistry::Shared());
+    return true;
+  }();
+  (void)registered;
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("talvorek-tiles-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  for (int x = 0; x < 3; ++x)
+    for (int z = 0; z < 3; ++z)
+      std::ofstream(root / "scenes" / fmt::format("Ter_{}_{}.yaml", x, z)) << "objects:\n  - name: Ground\n";
+  {
+    ostov::Engine engine(root);
+    ostov::World& world = engine.GetWorld();
+    world.CreateScene("Map");
+    ostov::Object& character = world.CreateObject("Character");
+    auto& held = character.AddComponent<ShowInfo>();
+    auto& maps = world.CreateObject("World").AddComponent<Maps>();
+    maps.X_LENGTH = maps.Z_LENGTH = 3;
+    maps.Character = &character;
+    maps.InitPositionForNetworkWait = {0, 0, -3000};  // tile (0, 0)
+    engine.Step(0.02F);
+    EXPECT_FALSE(held.Enabled()) << "held while his tiles come";
+    const auto loaded = [&](std::initializer_list<const char*> names) {
+      return std::all_of(names.begin(), names.end(), [&](const char* n) { return world.FindScene(n) != nullptr; });
+    };
+    for (int i = 0; i < 200 && maps._numberLoad > 0; ++i) engine.Step(0.02F);
+    EXPECT_TRUE(loaded({"Ter_0_0", "Ter_0_1", "Ter_1_0", "Ter_1_1"}));
+    EXPECT_EQ(world.FindScene("Ter_2_0"), nullptr);
+    EXPECT_TRUE(held.Enabled()) << "free once the last has come";
+
+    const ostov::Vec3 east{-2048 + 2 * Maps::TERRAIN_SIZE + 100, 0, -3000};  // tile (2, 0)
+    maps.ChangePosition(east);
+    maps.ChangePosition({0, 0, -3000});
+    EXPECT_EQ(maps.CurrentMap, (XZMap{2, 0})) << "a move while tiles are coming is ignored";
+    for (int i = 0; i < 200 && maps._numberLoad > 0; ++i) engine.Step(0.02F);
+    engine.Step(0.02F);
+    EXPECT_TRUE(loaded({"Ter_1_0", "Ter_1_1", "Ter_2_0", "Ter_2_1"}));
+    EXPECT_EQ(world.FindScene("Ter_0_0"), nullptr) << "the tiles left behind go";
+    EXPECT_EQ(world.FindScene("Ter_0_1"), nullptr);
+    EXPECT_TRUE(held.Enabled());
+  }
+  fs::remove_all(root);
 }
 
 // Content loaded by key into a list: each result as its load finishes, in order; a failed load
