@@ -52,6 +52,34 @@ vec4 Sharp(sampler2D map, vec2 uv) {
   return textureGrad(map, uv, dx, dy);
 }
 
+// Grain a few pixels across wherever the ground is seen from. The noise is read at the two
+// power-of-two tilings that put one to two texels of it on a pixel, by the pixel's footprint on
+// the ground (its long side cut down as in Sharp), and the two are blended by where the
+// footprint lies between them. Through an optic a hillside kilometres off then shows the same
+// grain as a meadow at the eye's feet; with fixed tilings alone it is smooth patches of tone
+// that read as cloud, and the trees on it seem to stand against the sky.
+float Grain(vec2 xz) {
+  vec2 dx = dFdx(xz);
+  vec2 dy = dFdy(xz);
+  float lx = length(dx);
+  float ly = length(dy);
+  float foot = max(min(max(lx, ly), min(lx, ly) * 3.0), 1e-4);
+  float level = log2(foot * 512.0);
+  float tile = exp2(floor(level));
+  float blend = fract(level);
+  // At these tilings the level of the texture is known: the blend itself, and the finest.
+  vec4 a = textureLod(Detail, xz / tile, blend);
+  vec4 b = textureLod(Detail, xz / (tile * 2.0) + 0.37, 0.0);
+  float g = mix(a.a * 0.55 + a.b * 0.45, b.a * 0.55 + b.b * 0.45, blend);
+  // A blend of two noises is flatter than either at its middle: stretch it back.
+  float spread = 1.0 / sqrt(blend * blend + (1.0 - blend) * (1.0 - blend));
+  // Where the footprint is longer than the cut, as at a grazing look down the lane, one read
+  // stands for several texels in a row: the grain is damped as their mean would be, so that it
+  // does not shimmer when the view moves.
+  spread *= inversesqrt(max(max(lx, ly) / foot, 1.0));
+  return 0.5 + (g - 0.5) * spread;
+}
+
 void main() {
   vec3 n = normalize(v_normal);
   vec2 xz = v_world.xz;
@@ -64,8 +92,7 @@ void main() {
   float fine = 0.5;
   float blade = 0.5;
   if (apparent < BaseMapDistance) {
-    vec4 near = texture(Detail, xz * (1.0 / 4.3));
-    fine = mix(near.b * 0.7 + near.r * 0.3, 0.5, smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent));
+    fine = mix(Grain(xz), 0.5, smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent));
     if (apparent < 30.0) blade = mix(Sharp(Detail, xz * (1.0 / 0.71)).a, 0.5, smoothstep(15.0, 30.0, apparent));
   }
   float slope = 1.0 - n.y;
@@ -120,6 +147,7 @@ void main() {
   // snowfield keeps its lie of the land instead of one white sheet.
   vec3 drifts = mix(vec3(0.80, 0.84, 0.93), vec3(0.92, 0.93, 0.96), smoothstep(0.3, 0.7, clumps * 0.7 + fine * 0.3));
   albedo = mix(albedo, drifts * (0.96 + 0.06 * fine), clamp(snow, 0.0, 1.0));
+  albedo *= 1.0 + (fine - 0.5) * 0.28 * clamp(snow, 0.0, 1.0);
   albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);
 
   vec3 a = ToLinear(albedo);

@@ -1,0 +1,118 @@
+// How the ground looks when drawn: what the eye and the optics read it by.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/engine.h"
+#include "engine/physics/register.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/components.h"
+#include "engine/render/gl_test.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
+#include "engine/scene/object.h"
+#include "engine/world/register.h"
+#include "engine/world/terrain.h"
+#include "engine/world/world_materials.h"
+
+namespace ostov {
+namespace {
+
+class TerrainLook : public GlTest {
+ protected:
+  static void SetUpTestSuite() {
+    GlTest::SetUpTestSuite();
+    RegisterRender(TypeRegistry::Shared());
+    RegisterPhysics(TypeRegistry::Shared());
+    RegisterWorld(TypeRegistry::Shared());
+  }
+
+  void SetUp() override {
+    GlTest::SetUp();
+    AddWorldShaders(shaders);
+    renderer = std::make_unique<Renderer>(*device, shaders);
+    renderer->SetQuality(QualitySettings::ForLevel(1));
+    engine.GetWorld().CreateScene("Test");
+    // Level meadow, 2 km across, centred on the origin.
+    Object& o = engine.GetWorld().CreateObject("Ground");
+    terrain = &o.AddComponent<Terrain>();
+    terrain->Samples = 257;
+    terrain->Size = 2048;
+    terrain->Origin = Vec2(-1024);
+    terrain->HillHeight = 0;
+    terrain->MountainHeight = 0;
+    terrain->Rebuild();
+    scene.sun.castsShadows = false;
+    scene.environment.fogDensity = 0;
+    camera.clear = ClearMode::SolidColor;
+  }
+
+  // The ground round the origin seen from `distance` metres off, 35 degrees down, with a
+  // vertical field of view of `fov` degrees.
+  Image Look(float distance, float fov) {
+    const Vec3 toEye = glm::normalize(Vec3(0.3F, 0.7F, -1.0F));
+    camera.position = toEye * distance;
+    camera.rotation = LookRotation(-toEye);
+    camera.fieldOfView = fov;
+    camera.farClip = std::max(4000.0F, distance * 2);
+    scene.items.clear();
+    terrain->Submit(scene);
+    RenderTarget& t = Target(kSize, kSize);
+    renderer->Render(scene, camera, Screen{&t});
+    Image image = device->ReadTarget(t);
+    if (const char* folder = std::getenv("TALVOREK_TEST_PICTURES"))
+      image.SavePng(std::string(folder) + "/terrain_" + std::to_string(int(distance)) + ".png");
+    return image;
+  }
+
+  // Grain a few pixels across, which tells ground from a smooth sky: how far the brightness
+  // of each 3 x 3 block stands off that of the 9 x 9 block round it, 0..255, at the middle
+  // block of the picture's centre. Broad patches and their few edges leave it alone.
+  static double Grain(const Image& image) {
+    auto mean = [&](int x, int y, int r) {
+      double sum = 0;
+      for (int j = -r; j <= r; ++j)
+        for (int i = -r; i <= r; ++i) {
+          const Rgba8 c = image.At(x + i, y + j);
+          sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        }
+      return sum / ((2 * r + 1) * (2 * r + 1));
+    };
+    std::vector<double> offs;
+    for (int y = kSize / 4; y < kSize * 3 / 4; ++y)
+      for (int x = kSize / 4; x < kSize * 3 / 4; ++x) offs.push_back(std::abs(mean(x, y, 1) - mean(x, y, 4)));
+    std::nth_element(offs.begin(), offs.begin() + offs.size() / 2, offs.end());
+    return offs[offs.size() / 2];
+  }
+
+  static constexpr int kSize = 128;  // pixels across the picture
+  Engine engine;
+  ShaderLibrary shaders;
+  std::unique_ptr<Renderer> renderer;
+  Terrain* terrain = nullptr;
+  RenderScene scene;
+  CameraView camera;
+};
+
+// Ground near or far, with or without an optic, has grain a few pixels across in the picture:
+// without it a hillside through a scope is smooth patches of tone that read as cloud, and its
+// trees seem to stand against the sky. The last three are ground a kilometre or two off through
+// optics of about 65 and 80 times.
+TEST_F(TerrainLook, GroundKeepsItsGrainAtEveryDistanceAndMagnification) {
+  struct View {
+    float distance;  // metres
+    float fov;       // vertical, degrees
+  };
+  for (const View v : {View{12, 60}, View{48, 60}, View{800, 1}, View{1600, 1}, View{2000, 0.8F}})
+    EXPECT_GT(Grain(Look(v.distance, v.fov)), 1.1) << v.distance << " m at " << v.fov << " degrees";
+}
+
+}  // namespace
+}  // namespace ostov
