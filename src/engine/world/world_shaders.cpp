@@ -67,9 +67,10 @@ float Grain(vec2 xz) {
   float level = log2(foot * 512.0);
   float tile = exp2(floor(level));
   float blend = fract(level);
-  // At these tilings the level of the texture is known: the blend itself, and the finest.
+  // At these tilings the level of the texture is known: the blend itself, and the finest. The
+  // coarser read is the finer one of the next tiling up, so no seam shows where the tile doubles.
   vec4 a = textureLod(Detail, xz / tile, blend);
-  vec4 b = textureLod(Detail, xz / (tile * 2.0) + 0.37, 0.0);
+  vec4 b = textureLod(Detail, xz / (tile * 2.0), 0.0);
   float g = mix(a.a * 0.55 + a.b * 0.45, b.a * 0.55 + b.b * 0.45, blend);
   // A blend of two noises is flatter than either at its middle: stretch it back.
   float spread = 1.0 / sqrt(blend * blend + (1.0 - blend) * (1.0 - blend));
