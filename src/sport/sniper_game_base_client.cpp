@@ -68,6 +68,8 @@ void SniperGameBaseClient::SwitchMoveAndOtherControls(FirstPersonSniper* firstPe
         }
     if (auto* image = pad->GetObject().GetComponent<ostov::UiImage>()) image->RaycastTarget = enable;
     pad->SetEnabled(enable);
+    // A stick that cannot walk is not shown.
+    for (int i = 0; i < pad->GetObject().ChildCount(); ++i) pad->GetObject().Child(i).SetActive(enable);
   }
   firstPersonSniper->SwitchPlayerMode(enable);
   if (withToggleGroup) firstPersonSniper->SwitchToogleGroupRifle(enable);

@@ -15,10 +15,12 @@
 #include "engine/scene/object.h"
 #include "engine/ui/graphics.h"
 #include "player/body/sniper_first_person_character.h"
+#include "player/body/sniper_touch_pad.h"
 #include "player/hits/collision_detector_script.h"
 #include "player/hits/hit_info.h"
 #include "player/rig/rig_fixture.h"
 #include "sport/range_targets.h"
+#include "sport/sniper_game_base_client.h"
 #include "sport/sport_shoting.h"
 
 namespace talvorek {
@@ -116,6 +118,24 @@ TEST_F(RangeScene, TheThirdCourseIsShotOnTheLongLaneToItsEnd) {
   EXPECT_FALSE(range->isShowFinal);
   EXPECT_EQ(range->TargetHit, 0);
   EXPECT_EQ(range->_curShot, 0);
+}
+
+TEST_F(RangeScene, TheMoveStickShowsOnlyWhileThePlayerMayWalk) {
+  FirstPersonSniper& rig = Rig();
+  Step();
+  SniperTouchPad* pad = rig.LeftTouchPad();
+  ASSERT_NE(pad, nullptr);
+  ASSERT_GT(pad->GetObject().ChildCount(), 0);
+  const ostov::Object& stick = pad->GetObject().Child(0);
+  EXPECT_TRUE(stick.ActiveInHierarchy());
+  SniperGameBaseClient::SwitchMoveAndOtherControls(&rig, false, true);
+  Step();
+  EXPECT_FALSE(stick.ActiveInHierarchy());
+  EXPECT_FALSE(pad->Enabled());
+  SniperGameBaseClient::SwitchMoveAndOtherControls(&rig, true, true);
+  Step();
+  EXPECT_TRUE(stick.ActiveInHierarchy());
+  EXPECT_TRUE(pad->Enabled());
 }
 
 }  // namespace
