@@ -241,6 +241,10 @@ TEST(RangeZones, AStruckFigureFallsOverReportsOnceAndRisesOnlyByItsOwnRule) {
   EXPECT_EQ(r.range->TargetHit, 1);
   EXPECT_EQ(r.range->Points, 5);
   EXPECT_TRUE(figure.IsTargetHit());
+  // A second bullet before it has gone over strikes plain wood.
+  ASSERT_TRUE(r.Shoot(figure));
+  EXPECT_EQ(r.range->TargetHit, 1);
+  EXPECT_EQ(r.range->Points, 5);
   // It goes over backwards under its own weight and lies by its foot; the other still stands.
   r.Run(3);
   EXPECT_LT(Range::Up(figure).x, -0.95F);
