@@ -21,6 +21,7 @@
 #include "engine/ui/widget.h"
 #include "missions/levels/scene_scripts.h"
 #include "missions/network/demo_scripts.h"
+#include "missions/world/camera_shake.h"
 #include "player/devices/range_calculator.h"
 
 namespace talvorek {
@@ -127,6 +128,25 @@ TEST(Content, TheShowcaseWalksItsFigureAndItsKeysChooseTheCamera) {
     EXPECT_EQ(side->Enabled(), !first) << key;
     EXPECT_EQ(note->ActiveSelf(), first) << key;
   }
+}
+
+// The menus' view is held by hand: it drifts about its place, never far from it.
+TEST(Content, TheMenuViewDriftsAboutItsPlace) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  engine.GetContent().LoadScene("Main");
+  ostov::Object* eye = engine.GetWorld().Find("Backdrop/MenuCamera");
+  ASSERT_NE(eye, nullptr);
+  ASSERT_NE(eye->GetComponent<CameraShake>(), nullptr);
+  engine.Step(1.0F / 60);
+  const ostov::Vec3 place = eye->GetComponent<CameraShake>()->InitPosition();
+  float farthest = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    engine.Step(1.0F / 60);
+    farthest = std::max(farthest, glm::distance(eye->Position(), place));
+  }
+  EXPECT_GT(farthest, 0.05F);
+  EXPECT_LT(farthest, 0.6F);
 }
 
 }  // namespace
