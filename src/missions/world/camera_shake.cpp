@@ -9,8 +9,7 @@
 
 namespace talvorek {
 
-Noise::Noise(float speed) : speed(speed) {
-  ostov::Random& random = ostov::Random::Shared();
+Noise::Noise(float speed, ostov::Random& random) : speed(speed) {
   const float x = random.Range(0.0F, 1.0F);
   seed = {x, random.Range(0.0F, 1.0F)};
 }
@@ -24,10 +23,13 @@ float Noise::Update(float dt) {
 
 void CameraShake::Start() {
   _initPos = GetObject().Position();
-  _bigX = Noise(bigSpeed);
-  _bigY = Noise(bigSpeed);
-  _smallX = Noise(smallSpeed);
-  _smallY = Noise(smallSpeed);
+  // A drift of its own: drawing from the session's numbers would change every later chance of
+  // the game wherever a view shakes.
+  ostov::Random random(static_cast<uint64_t>(GetObject().InstanceId()) + 1);
+  _bigX = Noise(bigSpeed, random);
+  _bigY = Noise(bigSpeed, random);
+  _smallX = Noise(smallSpeed, random);
+  _smallY = Noise(smallSpeed, random);
 }
 
 void CameraShake::Update() {

@@ -3,6 +3,7 @@
 // and a quick small tremor, each from smooth noise.
 
 #include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -11,12 +12,13 @@ namespace talvorek {
 // A walk through two-dimensional smooth noise at a set speed.
 class Noise {
  public:
-  explicit Noise(float speed);
+  Noise() = default;
+  Noise(float speed, ostov::Random& random);
   // Advances by `dt` seconds and returns the noise there, -1..1.
   float Update(float dt);
 
-  ostov::Vec2 seed;  // where it samples the noise plane
-  float speed;       // noise units a second along each axis
+  ostov::Vec2 seed{0, 0};  // where it samples the noise plane
+  float speed = 0;         // noise units a second along each axis
 };
 
 class CameraShake : public ostov::Component {
@@ -36,7 +38,7 @@ class CameraShake : public ostov::Component {
 
  private:
   ostov::Vec3 _initPos{0, 0, 0};
-  Noise _bigX{0}, _bigY{0}, _smallX{0}, _smallY{0};
+  Noise _bigX, _bigY, _smallX, _smallY;
 };
 
 }  // namespace talvorek
