@@ -176,7 +176,9 @@ void FirstPersonSniper::UpdatePerson(Mode oldHandMode) {
     case Mode::Binocularis:
       if (SpeedTextComponent) SpeedTextComponent->GetObject().SetActive(false);
       if (RangeTextComponent) RangeTextComponent->GetObject().SetActive(false);
-      if (WeaponState::IsScopeReticleOn) {
+      // Glasses put away at the eye come down from it first, whether or not their picture is up
+      // yet: else the eye's camera stays off and the view goes black.
+      if (WeaponState::IsScopeReticleOn || WeaponState::IsAiming()) {
         WeaponState::IsScopeReticleOn = false;
         if (AimBinocularis) AimBinocularis->OnOf(false, true, false, false);
         if (_mainCamera) _mainCamera->NearClip = 0.01F;
