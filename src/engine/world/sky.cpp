@@ -24,12 +24,12 @@ const std::array<WeatherLook, kWeatherPresetCount> kPresets = {{
     {0.52F, 0.15F, 0.80F, 0.00010F, 0, 0},      // Cloudy2
     {0.72F, 0.35F, 0.55F, 0.00020F, 0, 0},      // Cloudy3
     {0.92F, 0.50F, 0.32F, 0.00030F, 0, 0},      // Cloudy4
-    {0.60F, 0.20F, 0.45F, 0.00300F, 0, 0},      // Foggy
-    {0.86F, 0.55F, 0.32F, 0.00090F, 0.35F, 0},  // LightRain
-    {1.00F, 0.75F, 0.20F, 0.00180F, 1.00F, 0},  // HeavyRain
-    {0.86F, 0.30F, 0.40F, 0.00100F, 0, 0.35F},  // LightSnow
-    {1.00F, 0.45F, 0.26F, 0.00240F, 0, 1.00F},  // HeavySnow
-    {1.00F, 0.92F, 0.12F, 0.00150F, 1.00F, 0},  // Stormy
+    {0.60F, 0.20F, 0.45F, 0.00220F, 0, 0},      // Foggy
+    {0.86F, 0.55F, 0.32F, 0.00070F, 0.35F, 0},  // LightRain
+    {1.00F, 0.75F, 0.20F, 0.00115F, 1.00F, 0},  // HeavyRain
+    {0.86F, 0.30F, 0.40F, 0.00080F, 0, 0.35F},  // LightSnow
+    {1.00F, 0.45F, 0.26F, 0.00160F, 0, 1.00F},  // HeavySnow
+    {1.00F, 0.92F, 0.12F, 0.00110F, 1.00F, 0},  // Stormy
 }};
 
 float Smooth(float a, float b, float x) {
@@ -202,7 +202,10 @@ void SkySystem::Illuminate(RenderScene& scene) {
 
   // Haze: bluish away from the sun, warm toward it, grey in cloud, near black at night.
   Color fog = Mix(Mix(Color::Hex(0x0B111C), Color::Hex(0xB8C7D8), day), Color::Hex(0xC08A6A), dusk * 0.6F);
-  fog = Mix(fog, Mix(Color::Hex(0x10141A), Color::Hex(0x9EA4AA), day), w.cloudCover * 0.5F);
+  // Under a heavy sky the air is as dull as the cloud above it: a pale haze over dark, wet
+  // ground would leave nothing but a gradient.
+  const Color cloudAir = Mix(Color::Hex(0x9EA4AA), Color::Hex(0x737A82), w.cloudDark);
+  fog = Mix(fog, Mix(Color::Hex(0x10141A), cloudAir, day), w.cloudCover * 0.6F);
   env.fogColor = fog;
   env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF2A060), low), day * (1 - w.cloudCover * 0.8F));
   env.hazeSunPower = 5;
@@ -214,7 +217,10 @@ void SkySystem::Illuminate(RenderScene& scene) {
   const Color ambientDay = Color::Hex(0x90AEDA), ambientNight = Color::Hex(0x1A2742);
   env.ambientSky = Mix(Mix(ambientNight, ambientDay, day), Color::Hex(0xA0A4AA), w.cloudCover * 0.6F);
   env.ambientGround = Mix(Color::Hex(0x141612), Color::Hex(0x6F6A52), day);
-  env.ambientIntensity = 0.12F + 0.78F * day + 0.25F * w.cloudCover * day;
+  // Cloud spreads the sun it hides over the whole sky, and the eye opens up under it: the shade
+  // grows as the sun goes, less over snow, which is bright enough without.
+  const float opening = 0.25F + 3.5F * (1 - w.sunlight) * (1 - 0.7F * Ground().snow);
+  env.ambientIntensity = 0.12F + 0.78F * day + opening * w.cloudCover * day;
   env.sunDiscSize = 0.55F;
   env.sunGlow = 0.35F * (1 - w.cloudCover) + dusk * 0.6F;
   env.sunGlowPower = 64;
