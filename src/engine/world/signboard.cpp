@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -43,6 +44,16 @@ Image NumberPicture(int number, const Color& ink, const Color& board) {
   const int middle = (top + bottom) / 2;
   const int t = 12;  // stroke
   for (char c : text) {
+    if (c == '1') {
+      // A bare upright reads as a letter or a bar beside the other digits: the one keeps its
+      // flag and its foot.
+      const int stem = x + digit / 2 + t / 2;
+      FillRect(image, stem - t, top, stem, bottom, paint);
+      FillRect(image, stem - t - digit / 3, top + t / 2, stem - t, top + t + t / 2, paint);
+      FillRect(image, x + digit / 6, bottom - t, x + digit - digit / 6, bottom, paint);
+      x += digit + gap;
+      continue;
+    }
     const unsigned s = kSegments[c - '0'];
     if (s & 0x01) FillRect(image, x, top, x + digit, top + t, paint);
     if (s & 0x02) FillRect(image, x + digit - t, top, x + digit, middle, paint);
@@ -53,12 +64,29 @@ Image NumberPicture(int number, const Color& ink, const Color& board) {
     if (s & 0x40) FillRect(image, x, middle - t / 2, x + digit, middle + t / 2, paint);
     x += digit + gap;
   }
-  // Drawn as read; the board's face shows its picture turned about the vertical.
-  Image mirrored(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int i = 0; i < width; ++i) mirrored.Set(width - 1 - i, y, image.At(i, y));
-  mirrored.FlipVertically();
-  return mirrored;
+  image.FlipVertically();
+  return image;
+}
+
+// One face of the board: a quad `size` across at `z`, facing the way of `z`'s sign, its picture
+// the right way round to whoever looks at it from that side.
+MeshData Face(const Vec2& size, float height, float z) {
+  MeshData face;
+  const float side = z > 0 ? 1.0F : -1.0F;
+  const float w = size.x * 0.5F;
+  // Seen from +z the reader's right is -x; seen from -z it is +x.
+  const float left = side * w;
+  face.positions = {{left, height, z}, {-left, height, z}, {left, height + size.y, z}, {-left, height + size.y, z}};
+  face.normals.assign(4, Vec3(0, 0, side));
+  face.uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  face.indices = {0, 1, 2, 1, 3, 2};
+  // Wound to face the reader: the cross product of a triangle's edges points along its normal.
+  for (std::size_t i = 0; i < face.indices.size(); i += 3) {
+    const Vec3 a = face.positions[face.indices[i]];
+    const Vec3 n = glm::cross(face.positions[face.indices[i + 1]] - a, face.positions[face.indices[i + 2]] - a);
+    if (n.z * side < 0) std::swap(face.indices[i + 1], face.indices[i + 2]);
+  }
+  return face;
 }
 
 }  // namespace
@@ -72,19 +100,25 @@ OSTOV_DESCRIBE(Signboard) {
 void Signboard::Submit(RenderScene& scene) {
   if (_made != Number || _mesh == nullptr) {
     _made = Number;
-    MeshData mesh;
-    // A box's faces wear their picture a unit a metre: the board is a unit square stretched to
-    // its size, so that the number is shown once, whole, whatever the size.
-    MeshData panel = BoxMesh(Vec3(1, 1, 0.04F));
-    panel.Transform(glm::translate(Mat4(1), Vec3(0, Height + Size.y * 0.5F, 0)) *
-                    glm::scale(Mat4(1), Vec3(Size.x, Size.y, 1)));
-    mesh.Append(panel);
-    mesh.BeginPart();
+    // The number on both faces, each read the right way round from its own side, a little
+    // proud of the wooden board it is painted on; each material's pieces make one part.
+    constexpr float kThickness = 0.04F;
+    MeshData faces = Face(Size, Height, kThickness * 0.5F + 0.002F);
+    faces.Append(Face(Size, Height, -kThickness * 0.5F - 0.002F));
+    faces.parts.clear();
+    MeshData wood = BoxMesh(Vec3(Size.x + 0.02F, Size.y + 0.02F, kThickness));
+    wood.Transform(glm::translate(Mat4(1), Vec3(0, Height + Size.y * 0.5F, 0)));
     for (float side : {-1.0F, 1.0F}) {
-      MeshData post = BoxMesh(Vec3(0.08F, Height + Size.y, 0.08F));
-      post.Transform(glm::translate(Mat4(1), Vec3(side * Size.x * 0.38F, (Height + Size.y) * 0.5F, 0.06F)));
-      mesh.Append(post);
+      // Up into the board, thinner than it, so that no post shows across the number.
+      const float reach = Height + Size.y * 0.5F;
+      MeshData post = BoxMesh(Vec3(0.06F, reach, kThickness * 0.75F));
+      post.Transform(glm::translate(Mat4(1), Vec3(side * Size.x * 0.38F, reach * 0.5F, 0)));
+      wood.Append(post);
     }
+    wood.parts.clear();
+    MeshData mesh;
+    mesh.Append(faces);
+    mesh.Append(wood);
     _mesh = std::make_shared<MeshAsset>(std::move(mesh));
     _face = std::make_shared<Material>("lit");
     _face->SetTexture("BaseMap", std::make_shared<TextureAsset>(NumberPicture(Number, Paint, Board),

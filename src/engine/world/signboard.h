@@ -1,5 +1,5 @@
 #pragma once
-// A board on two posts with a number painted on it, as distance boards along a range. The
+// A board on two posts with a number painted on both faces, as distance boards along a range. The
 // number is drawn in bold strokes, readable through a scope; the board faces its object's
 // forward axis.
 
