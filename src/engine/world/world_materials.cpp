@@ -336,13 +336,16 @@ PlantArt PineImpostorArt() {
 PlantArt GrassArt() {
   static PlantArt art = [] {
     const int size = 64;
-    Image picture(size, size, Rgba8{90, 110, 40, 0});
+    // The clear texels carry the blades' mean tone: the smaller mipmaps blend them in.
+    Image picture(size, size, Rgba8{48, 58, 30, 0});
     Random random(9);
     for (int b = 0; b < 26; ++b) {
       const float x0 = 4 + random.Value() * float(size - 8);
       const float lean = (random.Value() - 0.5F) * 0.6F;
       const float tall = 0.5F + 0.5F * random.Value();
-      const Vec4 tone = glm::mix(Rgb(0x34441C), Rgb(0x646236), random.Value() * random.Value());
+      // Blades in the meadow's own tones, a little lighter at the tips: brighter ones read as
+      // lime under the midday sun, standing off the ground like plastic.
+      const Vec4 tone = glm::mix(Rgb(0x2E3C1C), Rgb(0x55532F), random.Value() * random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;

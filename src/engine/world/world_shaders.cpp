@@ -110,6 +110,18 @@ void main() {
   float patchy = smoothstep(0.30, 0.72, broad * 0.65 + mid * 0.35);
   vec3 albedo = mix(lush, dry, patchy);
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
+  // Tufts a metre or two across at the eye's feet: thick, dark clover and moss, and paler,
+  // thinner straw between, so that the ground near the shooter is a field and not a cloth. Past
+  // a few tens of apparent metres they fade into the mean they would filter to.
+  float tufts = 0.5;
+  if (apparent < 60.0) {
+    vec4 t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
+    // Ragged at their edges, a hand's breadth across.
+    float rag = texture(Detail, xz * (1.0 / 6.1) + 0.17).b;
+    tufts = mix(t.r * 0.45 + t.b * 0.3 + rag * 0.25, 0.5, smoothstep(25.0, 60.0, apparent));
+  }
+  float thick = smoothstep(0.52, 0.66, tufts);
+  float thin = smoothstep(0.46, 0.33, tufts);
   // Between the fine grain and the broad patches: clumps of scrub and bare, dry tufts a few
   // metres across. They are what a hillside a few kilometres off is read by through a scope;
   // without them it is a smooth, hazy cloth that the trees stand out from.
@@ -128,6 +140,8 @@ void main() {
   vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
+  albedo = mix(albedo, albedo * vec3(0.70, 0.78, 0.72), thick * 0.8);
+  albedo = mix(albedo, mix(albedo, dry, 0.55) * 1.12, thin * 0.7);
   // Bare rock where it is steep, scree and thin grass high up.
   // Faces, ledges and scree of rock differ in tone a few metres apart, as the clumps do.
   vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine) * (0.7 + 0.6 * clumps);
