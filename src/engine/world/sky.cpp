@@ -189,7 +189,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
 
   const Color noonSky = Color::Hex(0x3A6CB8), noonHorizon = Color::Hex(0xAFC8E2);
   const Color duskSky = Color::Hex(0x2E4C88), duskHorizon = Color::Hex(0xF0A466);
-  const Color nightSky = Color::Hex(0x02040B), nightHorizon = Color::Hex(0x0A1222);
+  // A moonless night keeps a faint glow low in the sky, against which ridges and tree lines stand
+  // out black.
+  const Color nightSky = Color::Hex(0x03060F), nightHorizon = Color::Hex(0x1B2A44);
   const Color grey = Color::Hex(0x8D939B), darkGrey = Color::Hex(0x4A4F57);
   Color zenith = Mix(Mix(nightSky, duskSky, Smooth(-10, 0, elevation)), noonSky, Smooth(0, 20, elevation));
   Color horizon =
@@ -201,11 +203,11 @@ void SkySystem::Illuminate(RenderScene& scene) {
   env.skyHorizon = horizon;
 
   // Haze: bluish away from the sun, warm toward it, grey in cloud, near black at night.
-  Color fog = Mix(Mix(Color::Hex(0x0B111C), Color::Hex(0xB8C7D8), day), Color::Hex(0xC08A6A), dusk * 0.6F);
+  Color fog = Mix(Mix(Color::Hex(0x172033), Color::Hex(0xB8C7D8), day), Color::Hex(0xC08A6A), dusk * 0.6F);
   // Under a heavy sky the air is as dull as the cloud above it: a pale haze over dark, wet
   // ground would leave nothing but a gradient.
   const Color cloudAir = Mix(Color::Hex(0x9EA4AA), Color::Hex(0x737A82), w.cloudDark);
-  fog = Mix(fog, Mix(Color::Hex(0x10141A), cloudAir, day), w.cloudCover * 0.6F);
+  fog = Mix(fog, Mix(Color::Hex(0x171C26), cloudAir, day), w.cloudCover * 0.6F);
   env.fogColor = fog;
   env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF2A060), low), day * (1 - w.cloudCover * 0.8F));
   env.hazeSunPower = 5;
@@ -220,7 +222,7 @@ void SkySystem::Illuminate(RenderScene& scene) {
   // Cloud spreads the sun it hides over the whole sky, and the eye opens up under it: the shade
   // grows as the sun goes, less over snow, which is bright enough without.
   const float opening = 0.25F + 3.5F * (1 - w.sunlight) * (1 - 0.7F * Ground().snow);
-  env.ambientIntensity = 0.12F + 0.78F * day + opening * w.cloudCover * day;
+  env.ambientIntensity = 0.2F + 0.7F * day + opening * w.cloudCover * day;
   env.sunDiscSize = 0.55F;
   env.sunGlow = 0.35F * (1 - w.cloudCover) + dusk * 0.6F;
   env.sunGlowPower = 64;
@@ -239,7 +241,7 @@ void SkySystem::Illuminate(RenderScene& scene) {
     const float e = 44 * kDegToRad;
     sun.direction = -Vec3(std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e));
     sun.color = Color::Hex(0x9FB4E0);
-    sun.intensity = 0.16F * (1 - w.cloudCover * 0.7F);
+    sun.intensity = 0.3F * (1 - w.cloudCover * 0.7F);
   }
   sun.castsShadows = true;
   sun.shadowStrength = 0.85F * (1 - w.cloudCover * 0.8F);
