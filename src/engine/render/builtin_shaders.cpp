@@ -182,6 +182,7 @@ uniform sampler2D BaseMap;
 uniform float Smoothness;    // 0 matte .. 1 glossy
 uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
+uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (FOLIAGE)
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
 out vec4 o_color;
@@ -203,6 +204,10 @@ void main() {
   if (!gl_FrontFacing) n.xz = -n.xz;
 #else
   if (!gl_FrontFacing) n = -n;
+#endif
+#if defined(FOLIAGE) && !defined(BILLBOARD)
+  // Snow settles on what faces up, and the boughs' undersides stay dark.
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.1, 0.55, n.y));
 #endif
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);

@@ -120,6 +120,10 @@ void Forest::Submit(RenderScene& scene) {
   const Vec4 tint = SeasonTint(GetWorld(), false);
   mesh.material->SetVector("BaseColor", tint);
   picture.material->SetVector("BaseColor", tint);
+  const SkySystem* sky = SkySystem::Find(GetWorld());
+  const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
+  mesh.material->SetFloat("Snow", snow);
+  middle.material->SetFloat("Snow", snow);
   const float nearEnd = std::min(NearDistance, Range);
   const float middleEnd = std::min(std::max(MiddleDistance, nearEnd), Range);
   RenderItem item;
