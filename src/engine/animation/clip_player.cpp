@@ -105,6 +105,15 @@ bool ClipPlayer::CrossFade(const std::string& name, float seconds) {
   return true;
 }
 
+bool ClipPlayer::SetWeight(const std::string& name, float weight) {
+  ClipState* s = State(name);
+  if (s == nullptr) return false;
+  s->Weight = s->TargetWeight = std::clamp(weight, 0.0F, 1.0F);
+  s->FadeRate = 0;
+  if (s->Weight > 0) Begin(*s);
+  return true;
+}
+
 void ClipPlayer::Stop(const std::string& name) {
   if (ClipState* s = State(name)) {
     s->Enabled = false;
@@ -161,16 +170,18 @@ void ClipPlayer::Advance(float seconds) {
   buffer.Reset(binding.ChannelCount());
   std::map<int, float, std::greater<>> layerTotals;
   for (const ClipState& s : _states)
-    if (s.Enabled) layerTotals[s.Layer] += s.Weight;
+    if (s.Enabled && !s.Additive) layerTotals[s.Layer] += s.Weight;
   float remaining = 1;
   for (const auto& [layer, total] : layerTotals) {
     if (total <= 0 || remaining <= 0) continue;
     const float take = std::min(total, remaining);
     for (const ClipState& s : _states)
-      if (s.Enabled && s.Layer == layer)
+      if (s.Enabled && !s.Additive && s.Layer == layer)
         buffer.Add(binding, *s.Clip, s.Clip->LocalTime(s.Time), s.Weight * take / total);
     remaining -= take;
   }
+  for (const ClipState& s : _states)
+    if (s.Enabled && s.Additive) buffer.AddDifference(binding, *s.Clip, s.Clip->LocalTime(s.Time), s.Weight);
   buffer.ApplyCovered(binding);
 
   // A clip that plays once lets go at its end; one that faded out stops.

@@ -1,7 +1,8 @@
 #pragma once
 // Plays clips by name on its object's tree, without a state machine: play one at once, or fade
-// from what plays to another. Clips on a higher layer cover those below by their weight. Their
-// events call methods by name on the components of the player's own object.
+// from what plays to another. Clips on a higher layer cover those below by their weight; an
+// additive clip instead moves the pose beneath it by how far it has moved from its first frame.
+// Their events call methods by name on the components of the player's own object.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ struct ClipState {
   bool Fresh = true;     // no step since it began
   float TargetWeight = 0;
   float FadeRate = 0;  // weight per second toward TargetWeight; 0 jumps there
+  // Adds the clip's difference from its first frame, times its weight, to the pose the other
+  // clips make, instead of covering them; it takes no share of its layer's weight.
+  bool Additive = false;
 };
 
 class ClipPlayer : public Component {
@@ -46,6 +50,9 @@ class ClipPlayer : public Component {
   bool Play(const std::string& name);
   // Fades the clip in over `seconds` and the others of its layer out.
   bool CrossFade(const std::string& name, float seconds = 0.3F);
+  // Sets the clip's weight 0..1 at once, for code that fades it by its own rule; a weight above 0
+  // starts a clip that is not playing. False when there is no such clip.
+  bool SetWeight(const std::string& name, float weight);
   void Stop(const std::string& name);
   void StopAll();
   bool IsPlaying(const std::string& name) const;

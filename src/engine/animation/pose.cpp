@@ -228,23 +228,47 @@ void PoseBinding::ApplyRest() {
 }
 
 void PoseBuffer::Reset(int channels) {
-  _sum.assign(static_cast<size_t>(channels), 0.0F);
-  _weight.assign(static_cast<size_t>(channels), 0.0F);
+  const auto n = static_cast<size_t>(channels);
+  _sum.assign(n, 0.0F);
+  _weight.assign(n, 0.0F);
+  _difference.assign(n, 0.0F);
+  _differs.assign(n, false);
+}
+
+void PoseBuffer::Grow(int channels) {
+  const auto n = static_cast<size_t>(channels);
+  if (_sum.size() >= n) return;
+  _sum.resize(n, 0.0F);
+  _weight.resize(n, 0.0F);
+  _difference.resize(n, 0.0F);
+  _differs.resize(n, false);
 }
 
 void PoseBuffer::Add(PoseBinding& binding, const AnimationClip& clip, double localTime, float weight) {
   if (weight <= 0) return;
   const std::vector<int>& channels = binding.ChannelsOf(clip);
-  if (static_cast<int>(_sum.size()) < binding.ChannelCount()) {
-    _sum.resize(static_cast<size_t>(binding.ChannelCount()), 0.0F);
-    _weight.resize(static_cast<size_t>(binding.ChannelCount()), 0.0F);
-  }
+  Grow(binding.ChannelCount());
   const float t = static_cast<float>(localTime);
   for (size_t i = 0; i < channels.size(); ++i) {
     const int ch = channels[i];
     if (ch < 0) continue;
     _sum[static_cast<size_t>(ch)] += weight * clip.Curves[i].Values.Evaluate(t);
     _weight[static_cast<size_t>(ch)] += weight;
+  }
+}
+
+void PoseBuffer::AddDifference(PoseBinding& binding, const AnimationClip& clip, double localTime, float weight) {
+  // Even at no weight the channels are written, so that a layer faded out leaves no remnant.
+  const std::vector<int>& channels = binding.ChannelsOf(clip);
+  Grow(binding.ChannelCount());
+  const float t = static_cast<float>(localTime);
+  const float w = std::max(0.0F, weight);
+  for (size_t i = 0; i < channels.size(); ++i) {
+    const int ch = channels[i];
+    if (ch < 0) continue;
+    const Curve& curve = clip.Curves[i].Values;
+    _difference[static_cast<size_t>(ch)] += w * (curve.Evaluate(t) - curve.Evaluate(0));
+    _differs[static_cast<size_t>(ch)] = true;
   }
 }
 
@@ -258,6 +282,7 @@ void PoseBuffer::Resolve(const std::vector<float>& below, std::vector<float>& ou
       out[i] = _sum[i] + (1 - w) * below[i];
     else
       out[i] = _sum[i] / w;
+    if (i < _difference.size()) out[i] += _difference[i];
   }
 }
 

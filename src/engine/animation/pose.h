@@ -66,6 +66,9 @@ class PoseBuffer {
   void Reset(int channels);
   // Adds the clip at its local time (s) with the weight 0..1.
   void Add(PoseBinding& binding, const AnimationClip& clip, double localTime, float weight);
+  // Adds the clip's difference at its local time (s) from its first frame, times the weight 0..1,
+  // on top of whatever the other clips make of a channel.
+  void AddDifference(PoseBinding& binding, const AnimationClip& clip, double localTime, float weight);
   // Sums to values: a channel covered with total weight below 1 takes the rest of its weight from
   // `below` (the rest pose, or the layers underneath).
   void Resolve(const std::vector<float>& below, std::vector<float>& out) const;
@@ -76,12 +79,18 @@ class PoseBuffer {
   // Writes the channels this buffer covers, blending with their rest values where it covers them
   // with less than full weight, and leaves the others alone.
   void ApplyCovered(PoseBinding& binding) const;
-  bool Touched(int channel) const { return _weight[static_cast<size_t>(channel)] > 0; }
+  bool Touched(int channel) const {
+    const auto c = static_cast<size_t>(channel);
+    return _weight[c] > 0 || _differs[c];
+  }
   int Count() const { return static_cast<int>(_sum.size()); }
 
  private:
+  void Grow(int channels);
   std::vector<float> _sum;
   std::vector<float> _weight;
+  std::vector<float> _difference;  // added after the weighted samples are resolved
+  std::vector<bool> _differs;      // some difference clip moves the channel, maybe by nothing
 };
 
 }  // namespace ostov

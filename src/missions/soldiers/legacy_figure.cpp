@@ -47,19 +47,25 @@ void BurstCycle::StartReload(float seconds, int rounds) {
 }
 
 OSTOV_DESCRIBE(LegacyFigure) {
-  type.Resource("ShotClip", &LegacyFigure::ShotClip, "sound")
-      .Field("GunTransform", &LegacyFigure::GunTransform)
-      .Field("SoldierDifficult", &LegacyFigure::SoldierDifficult)
-      .Field("IsPlayerDetected", &LegacyFigure::IsPlayerDetected)
-      .Field("CroachDetectFire", &LegacyFigure::CroachDetectFire)
+  type.Resource("ShotClip", &LegacyFigure::_shotClip, "sound")
+      .Field("GunTransform", &LegacyFigure::_gunTransform)
+      .Field("SoldierDifficult", &LegacyFigure::_soldieDifficult)
+      .Field("IsPlayerDetected", &LegacyFigure::_isPlayerDetected)
+      .Field("CroachDetectFire", &LegacyFigure::_croachDetectFire)
       .Property("StopAnimation", &LegacyFigure::StopAnimation, &LegacyFigure::SetStopAnimation);
   type.Method("Pause", &LegacyFigure::Pause)
       .Method("StopAnimator", &LegacyFigure::StopAnimator)
       .Method("Resurrection", &LegacyFigure::Resurrection);
 }
 
+ostov::Object& LegacyFigure::Self() const {
+  ostov::Object* self = _currentTransform.Get();
+  return self != nullptr ? *self : GetObject();
+}
+
 void LegacyFigure::PrepareBody() {
   ostov::Object& self = GetObject();
+  _currentTransform = ostov::Handle<ostov::Object>(&self);
   soldiers::HoldRagdoll(self, true);
   _muzzle = soldiers::FindMuzzle(self);
   if (_muzzle.Tracer.Get() == nullptr)
@@ -70,10 +76,12 @@ void LegacyFigure::PrepareBody() {
 }
 
 void LegacyFigure::PlayClip(const std::string& clip) {
+  _pose = clip;
   if (ostov::ClipPlayer* clips = _clips.Get()) clips->Play(clip);
 }
 
 void LegacyFigure::CrossFade(const std::string& clip, float seconds) {
+  _pose = clip;
   if (ostov::ClipPlayer* clips = _clips.Get()) clips->CrossFade(clip, seconds);
 }
 
@@ -83,23 +91,23 @@ bool LegacyFigure::Playing(const std::string& clip) const {
 }
 
 void LegacyFigure::FaceTowards(const ostov::Vec3& point) {
-  ostov::Object& self = GetObject();
+  ostov::Object& self = Self();
   soldiers::FaceAlong(self, soldiers::Horizontal(self.Position(), point));
 }
 
 ostov::Vec3 LegacyFigure::CameraPosition() const {
   const ostov::Object* camera = _targetTransform.Get();
-  return camera != nullptr ? camera->Position() : GetObject().Position();
+  return camera != nullptr ? camera->Position() : Self().Position();
 }
 
 bool LegacyFigure::InStanceRange(float walk, float crouch) const {
   if (!HasCamera()) return false;
-  return soldiers::InStanceRange(glm::distance(GetObject().Position(), CameraPosition()), walk, crouch, std::nullopt);
+  return soldiers::InStanceRange(glm::distance(Self().Position(), CameraPosition()), walk, crouch, std::nullopt);
 }
 
 void LegacyFigure::FireRound(const ostov::Vec3& point, float drop) {
-  soldiers::PlayShot(_carrentAudio.Get(), ShotClip);
-  const float r = Random(-SoldierDifficult, SoldierDifficult);
+  soldiers::PlayShot(_carrentAudio.Get(), _shotClip);
+  const float r = Random(-_soldieDifficult, _soldieDifficult);
   soldiers::FireTracer(_muzzle, point - ostov::Vec3(0, drop, 0) + ostov::Vec3(r));
 }
 
@@ -113,7 +121,7 @@ void LegacyFigure::Die(const HitInfo& hit) {
   soldiers::HoldRagdoll(GetObject(), false);
   _stopAnimation = true;
   const ostov::Object* struck = hit.RaycastHit.Transform.Get();
-  Level::SetDead(GetObject(), struck != nullptr ? struck->Name : std::string(), _targetTransform.Get());
+  Level::SetDead(Self(), struck != nullptr ? struck->Name : std::string(), _targetTransform.Get());
 }
 
 void LegacyFigure::Resurrection() {

@@ -51,12 +51,19 @@ class LegacyFigure : public ostov::Component, public IEnemySoldier {
  public:
   OSTOV_COMPONENT(LegacyFigure)
 
-  std::string ShotClip;                       // sound of one round
-  ostov::Handle<ostov::Object> GunTransform;  // the rifle, for the scene's own use
-  float SoldierDifficult = 0;                 // m of scatter on each coordinate of the aim point
-  bool IsPlayerDetected = false;              // engages a player within the range of his stance
-  float WalkDetectFire = 600;                 // m while the player stands or walks
-  float CroachDetectFire = 500;               // m while he crouches; a lying player is never found
+  // What a scene sets; the fields below hold them.
+  const std::string& ShotClip() const { return _shotClip; }
+  void SetShotClip(std::string clip) { _shotClip = std::move(clip); }
+  ostov::Object* GunTransform() const { return _gunTransform.Get(); }
+  void SetGunTransform(ostov::Object* gun) { _gunTransform = ostov::Handle<ostov::Object>(gun); }
+  float SoldierDifficult() const { return _soldieDifficult; }
+  void SetSoldierDifficult(float metres) { _soldieDifficult = metres; }
+  bool IsPlayerDetected() const { return _isPlayerDetected; }
+  void SetIsPlayerDetected(bool value) { _isPlayerDetected = value; }
+  float WalkDetectFire() const { return _walkDetectFire; }
+  void SetWalkDetectFire(float metres) { _walkDetectFire = metres; }
+  float CroachDetectFire() const { return _croachDetectFire; }
+  void SetCroachDetectFire(float metres) { _croachDetectFire = metres; }
 
   bool StopAnimation() const override { return _stopAnimation; }
   void SetStopAnimation(bool value) { _stopAnimation = value; }
@@ -74,6 +81,8 @@ class LegacyFigure : public ostov::Component, public IEnemySoldier {
   void PlayClip(const std::string& clip);
   void CrossFade(const std::string& clip, float seconds = 0.3F);
   bool Playing(const std::string& clip) const;
+  // The clip last played or faded to.
+  const std::string& Pose() const { return _pose; }
   // Turns about the vertical axis to face a point.
   void FaceTowards(const ostov::Vec3& point);
   ostov::Vec3 CameraPosition() const;
@@ -91,7 +100,18 @@ class LegacyFigure : public ostov::Component, public IEnemySoldier {
   // Counts a timer down by dt; true in the step it runs out.
   static bool RunsOut(float& timer, float dt);
 
+  // His own object, taken at start (the component's object until then).
+  ostov::Object& Self() const;
+
+  std::string _shotClip;                       // sound of one round
+  ostov::Handle<ostov::Object> _gunTransform;  // the rifle, for the scene's own use
+  float _soldieDifficult = 0;                  // m of scatter on each coordinate of the aim point
+  bool _isPlayerDetected = false;              // engages a player within the range of his stance
+  float _walkDetectFire = 600;                 // m while the player stands or walks
+  float _croachDetectFire = 500;               // m while he crouches; a lying player is never found
+
   ostov::Handle<ostov::Object> _targetTransform;
+  ostov::Handle<ostov::Object> _currentTransform;
   soldiers::Muzzle _muzzle;
   ostov::Handle<ostov::AudioSource> _carrentAudio;
   ostov::Handle<ostov::ClipPlayer> _clips;
@@ -99,6 +119,7 @@ class LegacyFigure : public ostov::Component, public IEnemySoldier {
 
  private:
   bool _stopAnimation = false;
+  std::string _pose;
 };
 
 }  // namespace talvorek

@@ -1,5 +1,10 @@
 #include "missions/soldiers/legacy_riflemen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -27,9 +32,9 @@ bool NearWatchedSpot(const ostov::Vec3& camera, const std::vector<ostov::Vec3>& 
 
 OSTOV_DESCRIBE(SoldierShotAnimation) {
   type.Extends<LegacyFigure>()
-      .Field("WalkDetectFire", &SoldierShotAnimation::WalkDetectFire)
-      .Field("IsAutoDestroyAfterKill", &SoldierShotAnimation::IsAutoDestroyAfterKill)
-      .Field("IsHideReload", &SoldierShotAnimation::IsHideReload)
+      .Field("WalkDetectFire", &SoldierShotAnimation::_walkDetectFire)
+      .Field("IsAutoDestroyAfterKill", &SoldierShotAnimation::_isAutoDestroyAfterKill)
+      .Field("IsHideReload", &SoldierShotAnimation::_isHideReload)
       .Property("IsDefenderShot", &SoldierShotAnimation::IsDefenderShot, &SoldierShotAnimation::SetIsDefenderShot)
       .Property("Fire", &SoldierShotAnimation::Fire, &SoldierShotAnimation::SetFire)
       .Property("Aim", &SoldierShotAnimation::Aim, &SoldierShotAnimation::SetAim);
@@ -86,7 +91,7 @@ void SoldierShotAnimation::FrameStep() {
   const float dt = Clock().DeltaTime;
   if (_fire) {
     FiringCycle(dt);
-  } else if (IsPlayerDetected) {
+  } else if (_isPlayerDetected) {
     DetectByDistance();
   } else if (RunsOut(_aimDelay, dt) && !_fire) {
     CrossFade(_isOneAim || _isOneFire ? "StandingAim" : "Idle");
@@ -131,13 +136,76 @@ void SoldierShotAnimation::AfterHold() {
 }
 
 void SoldierShotAnimation::DetectByDistance() {
-  if (InStanceRange(WalkDetectFire, CroachDetectFire)) SetFire(true);
+  if (InStanceRange(_walkDetectFire, _croachDetectFire)) SetFire(true);
 }
 
 bool SoldierShotAnimation::RemoveWhenDue(float dt) {
-  if (!IsAutoDestroyAfterKill || !RunsOut(_delayForDestroy, dt)) return false;
+  if (!_isAutoDestroyAfterKill || !RunsOut(_delayForDestroy, dt)) return false;
   GetWorld().Destroy(GetObject());
   return true;
+}
+
+float SoldierShotAnimation::CrossFadeUp(float weight, float fadeTime) const {
+  if (fadeTime <= 0) return 1;
+  return std::clamp(weight + Clock().DeltaTime / fadeTime, 0.0F, 1.0F);
+}
+
+float SoldierShotAnimation::CrossFadeDown(float weight, float fadeTime) const {
+  if (fadeTime <= 0) return 0;
+  return std::clamp(weight - Clock().DeltaTime / fadeTime, 0.0F, 1.0F);
+}
+
+void SoldierShotAnimation::SetupAdditiveAiming(const std::string& clip) {
+  ostov::ClipPlayer* clips = _clips.Get();
+  ostov::ClipState* state = clips != nullptr ? clips->State(clip) : nullptr;
+  if (state == nullptr) {
+    ostov::Log::Warning("{} has no clip \"{}\" to aim with", GetObject().Path(), clip);
+    return;
+  }
+  state->Additive = true;
+  state->Layer = 4;
+  clips->SetWeight(clip, 1);
+  state->Time = 0;
+  state->Speed = 0;
+}
+
+namespace {
+
+constexpr const char* kAimPitch = "AimPitch";
+constexpr float kAimFade = 0.3F;    // s to bend to the aim or straighten up
+constexpr float kShoulder = 1.3F;   // m above his feet that the bend turns about, near enough
+constexpr float kMaxPitch = 40.0F;  // degrees up or down
+// The aiming poses turn the chest 25 degrees off the rifle, so that the bend lifts the barrel
+// about three quarters as far as it turns.
+constexpr float kTwistGain = 1.35F;
+
+bool AimingPose(const std::string& pose) {
+  return pose.find("Aim") != std::string::npos || pose.find("Fire") != std::string::npos;
+}
+
+}  // namespace
+
+void SoldierShotAnimation::LayAim() {
+  ostov::ClipPlayer* clips = _clips.Get();
+  if (clips == nullptr || _aimLayer == AimLayer::Missing) return;
+  if (_aimLayer == AimLayer::Unset) {
+    if (clips->State(kAimPitch) == nullptr) {
+      _aimLayer = AimLayer::Missing;
+      return;
+    }
+    SetupAdditiveAiming(kAimPitch);
+    _aimLayer = AimLayer::Laid;
+  }
+  const bool aiming = !Stopped() && AimingPose(Pose());
+  _aimWeight = aiming ? CrossFadeUp(_aimWeight, kAimFade) : CrossFadeDown(_aimWeight, kAimFade);
+  clips->SetWeight(kAimPitch, _aimWeight);
+  const ostov::Vec3 from = Self().Position() + ostov::Vec3(0, kShoulder, 0);
+  const ostov::Vec3 to = RoundTarget() - ostov::Vec3(0, 0.3F, 0);
+  const float across = glm::length(ostov::Vec2(to.x - from.x, to.z - from.z));
+  const float pitch =
+      std::clamp(glm::degrees(std::atan2(to.y - from.y, std::max(across, 0.01F))) * kTwistGain, -kMaxPitch, kMaxPitch);
+  // The clip is level at 1.5 s and bends him back, raising the rifle, 90 degrees a second.
+  if (ostov::ClipState* state = clips->State(kAimPitch)) state->Time = 1.5 + pitch / 90.0F;
 }
 
 // --- In a firefight ---------------------------------------------------------------------------
@@ -242,7 +310,7 @@ void WaitingCroachSoldier::SetRandomCroachSoldierPosition() {
 void WaitingCroachSoldier::FrameStep() {
   if (Stopped()) return;
   ShotingCroachSoldier::FrameStep();
-  if (!_fire && IsPlayerDetected) DetectByDistance();
+  if (!_fire && _isPlayerDetected) DetectByDistance();
   if (!_fire && HasCamera() && NearWatchedSpot(CameraPosition(), DetectPositions, RangeDetect)) SetFire(true);
 }
 
@@ -300,8 +368,8 @@ void SniperAnimation::SetFire(bool value) {
 void SniperAnimation::StartShot() { BeginBurst("SniperAimFire", ShotRounds); }
 
 void SniperAnimation::UpdateShotTargetAfterSniperBoom() {
-  WalkDetectFire += WalkDetectFireIncrement;
-  CroachDetectFire += CroacDetectFireIncrement;
+  _walkDetectFire += WalkDetectFireIncrement;
+  _croachDetectFire += CroacDetectFireIncrement;
 }
 
 void SniperAnimation::FrameStep() {
@@ -309,7 +377,7 @@ void SniperAnimation::FrameStep() {
   if (RemoveWhenDue(dt) || Stopped()) return;
   if (_fire)
     FiringCycle(dt);
-  else if (IsPlayerDetected)
+  else if (_isPlayerDetected)
     DetectByDistance();
 }
 

@@ -16,10 +16,12 @@ class SoldierShotAnimation : public LegacyFigure {
  public:
   OSTOV_COMPONENT(SoldierShotAnimation)
 
-  bool IsAutoDestroyAfterKill = false;  // removed 10 s after death (by the variants that remove)
-  bool IsHideReload = false;            // reloads without the reload clip (by the variants that say so)
-
   float fireRate = 10;  // rounds a second in a burst
+
+  bool IsAutoDestroyAfterKill() const { return _isAutoDestroyAfterKill; }
+  void SetIsAutoDestroyAfterKill(bool value) { _isAutoDestroyAfterKill = value; }
+  bool IsHideReload() const { return _isHideReload; }
+  void SetIsHideReload(bool value) { _isHideReload = value; }
 
   virtual bool IsDefenderShot() const { return _isDefenderShot; }
   virtual void SetIsDefenderShot(bool value) { _isDefenderShot = value; }
@@ -34,9 +36,19 @@ class SoldierShotAnimation : public LegacyFigure {
   int CurrentRounds() const { return _cycle.Rounds; }
   int ShootShotRounds() const { return _cycle.Burst; }
 
+  // A layer weight 0..1 moved one frame toward full or none over `fadeTime` seconds.
+  float CrossFadeUp(float weight, float fadeTime) const;
+  float CrossFadeDown(float weight, float fadeTime) const;
+  // Lays the named clip over his poses as an additive layer at full weight, held at its first
+  // frame: what it moves from there, the code chooses by setting its time.
+  void SetupAdditiveAiming(const std::string& clip);
+
  protected:
   void Start() override { SceneStart(); }
-  void Update() override { FrameStep(); }
+  void Update() override {
+    FrameStep();
+    LayAim();
+  }
   virtual void SceneStart();
   virtual void FrameStep();
 
@@ -57,6 +69,8 @@ class SoldierShotAnimation : public LegacyFigure {
   // A burst of `rounds` rounds with its clip, facing the target.
   void BeginBurst(const std::string& clip, int rounds);
 
+  bool _isAutoDestroyAfterKill = false;  // removed 10 s after death (by the variants that remove)
+  bool _isHideReload = false;            // reloads without the reload clip (by the variants that say so)
   bool _fire = false;
   bool _aim = false;
   bool _isDefenderShot = false;
@@ -64,6 +78,14 @@ class SoldierShotAnimation : public LegacyFigure {
   float _aimDelay = 0;
   bool _isOneAim = false;
   bool _isOneFire = false;
+
+ private:
+  // In an aiming or firing pose he bends at the waist to point the rifle at what he fires at,
+  // above or below him; in any other pose, or stopped, he straightens up.
+  void LayAim();
+  enum class AimLayer { Unset, Laid, Missing };
+  AimLayer _aimLayer = AimLayer::Unset;
+  float _aimWeight = 0;  // 0..1
 };
 
 // Already in a firefight: shoots at a set point from the start, turns on the player when the
@@ -85,7 +107,7 @@ class ShotingStandingScript : public SoldierShotAnimation {
   void SceneStart() override;
   void FrameStep() override;
   float ReloadSeconds() const override { return 4.5F; }
-  bool ReloadWithClip() const override { return !IsHideReload; }
+  bool ReloadWithClip() const override { return !_isHideReload; }
   ostov::Vec3 RoundTarget() const override { return CurrentShotTarget; }
   void EndOfBurst() override;
   void AfterHold() override;

@@ -20,7 +20,7 @@ constexpr float kFallenOff = -200;  // m: below this height the soldier is lost
 
 OSTOV_DESCRIBE(WalkSoldierAnimation) {
   type.Extends<LegacyFigure>()
-      .Field("WalkDetectFire", &WalkSoldierAnimation::WalkDetectFire)
+      .Field("WalkDetectFire", &WalkSoldierAnimation::_walkDetectFire)
       .Field("meshMoveSpeed", &WalkSoldierAnimation::meshMoveSpeed)
       .Field("PanicPoint", &WalkSoldierAnimation::PanicPoint)
       .Field("IsAllowPanic", &WalkSoldierAnimation::IsAllowPanic)
@@ -191,7 +191,7 @@ void WalkSoldierAnimation::Update() {
     return;
   }
   if (!_fire) {
-    if (IsPlayerDetected && InStanceRange(WalkDetectFire, CroachDetectFire)) SetFire(true);
+    if (_isPlayerDetected && InStanceRange(_walkDetectFire, _croachDetectFire)) SetFire(true);
     if (!_fire) {
       Walk(dt);
       if (RunsOut(_moveUpdateDelay, dt)) {

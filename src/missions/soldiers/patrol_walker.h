@@ -13,8 +13,8 @@ class WalkSoldierAnimation : public LegacyFigure {
  public:
   OSTOV_COMPONENT(WalkSoldierAnimation)
   WalkSoldierAnimation() {
-    WalkDetectFire = 300;
-    CroachDetectFire = 200;
+    _walkDetectFire = 300;
+    _croachDetectFire = 200;
   }
 
   float meshMoveSpeed = 1;                               // m/s walking

@@ -12,7 +12,7 @@ namespace talvorek {
 
 OSTOV_DESCRIBE(RunningShooter) {
   type.Extends<LegacyFigure>()
-      .Field("RunDetectFire", &RunningShooter::WalkDetectFire)
+      .Field("RunDetectFire", &RunningShooter::_walkDetectFire)
       .Field("RunPoints", &RunningShooter::RunPoints)
       .Field("ShotPoint", &RunningShooter::ShotPoint)
       .Field("meshMoveSpeed", &RunningShooter::meshMoveSpeed)
@@ -82,7 +82,7 @@ void RunningShooter::PlayRun() {
 void RunningShooter::SetFire(bool value) {
   _fire = value;
   if (Stopped() || !value) return;
-  if (RunMode == RunType::RunAndFireToTarget || (RunMode == RunType::HereAndThere && IsPlayerDetected)) {
+  if (RunMode == RunType::RunAndFireToTarget || (RunMode == RunType::HereAndThere && _isPlayerDetected)) {
     StartShot();
     UpdateDirection();
     _cycle.Rounds = 30;
@@ -118,7 +118,7 @@ void RunningShooter::UpdateDirection() {
   ostov::Vec3 target = CameraPosition();
   if (IsDirectionToFictionTarget)
     target = FinalRunPosition;
-  else if (IsPlayerDetected && InStanceRange(WalkDetectFire, CroachDetectFire) && !IsShotToPlayerPosition)
+  else if (_isPlayerDetected && InStanceRange(_walkDetectFire, _croachDetectFire) && !IsShotToPlayerPosition)
     target = FinalRunPosition;
   FaceTowards(target);
 }
@@ -194,7 +194,7 @@ void RunningShooter::Update() {
       _moveUpdateDelay = 0.4F;
       if (!StopRun) UpdateMoveDirection();
     }
-    if (IsPlayerDetected && InStanceRange(WalkDetectFire, CroachDetectFire)) {
+    if (_isPlayerDetected && InStanceRange(_walkDetectFire, _croachDetectFire)) {
       StopRun = true;
       SetFire(true);
     }

@@ -45,8 +45,8 @@ class RunningShooter : public LegacyFigure {
 
  protected:
   explicit RunningShooter(bool sniper) : _isSniper(sniper) {
-    WalkDetectFire = 300;
-    CroachDetectFire = 200;
+    _walkDetectFire = 300;
+    _croachDetectFire = 200;
   }
   void Start() override;
   void Update() override;

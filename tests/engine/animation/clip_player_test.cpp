@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/clip_player.h"
 #include "engine/animation/fixture.h"
 
@@ -72,6 +74,66 @@ TEST(ClipPlayer, SpeedZeroHoldsAndHigherLayersCover) {
   aim->Time = 0.5;
   s.player->Advance(0);
   EXPECT_NEAR(s.body->LocalPosition.x, 0.25F * 1, 1e-5);
+}
+
+}  // namespace
+}  // namespace ostov
+
+namespace ostov {
+namespace {
+
+// Raises the arm by 30 degrees over a second from wherever its first frame holds it (here 5), and
+// pushes the body 0.5 m along x from 0.5 to 1.
+std::shared_ptr<AnimationClip> AimPitch() {
+  auto clip = MakeClip("AimPitch", 1, ClipWrap::Hold);
+  clip->Curves[0].Values = Curve::Linear(0, 0.5F, 1, 1);
+  clip->AddCurve("Arm", ClipProperty{ClipProperty::Kind::Rotation, 0, {}, {}}, Curve::Linear(0, 5, 1, 35));
+  return clip;
+}
+
+// The object's x rotation, in degrees about zero.
+float Pitch(const Object& o) {
+  const float x = std::fmod(o.LocalEulerAngles().x + 540.0F, 360.0F) - 180.0F;
+  return x;
+}
+
+TEST(ClipPlayer, AnAdditiveClipMovesThePoseBeneathByItsDifferenceFromItsFirstFrame) {
+  Soldier s;
+  Object& arm = s.body->GetScene().CreateObject("Arm", s.body);
+  arm.SetLocalEulerAngles({-10, 0, 0});
+  s.player->AddClip(AimPitch());
+  ClipState* pitch = s.player->State("AimPitch");
+  ASSERT_NE(pitch, nullptr);
+  pitch->Additive = true;
+  pitch->Layer = 4;
+  pitch->Speed = 0;
+  s.player->Play("Aim");
+  ASSERT_TRUE(s.player->SetWeight("AimPitch", 0.5F));
+  pitch->Time = 0.5;
+  s.player->Advance(0.5F);
+  // The aim pose, at its full weight, plus half of the 0.25 m the pitch has moved at 0.5 s; the
+  // arm, which no other clip moves, from its rest by half of 15 degrees.
+  EXPECT_NEAR(s.body->LocalPosition.x, 1 + 0.125F, 1e-5);
+  EXPECT_NEAR(Pitch(arm), -10 + 7.5F, 1e-3);
+  EXPECT_TRUE(s.player->IsPlaying("Aim"));
+
+  // A cross-fade on the base layer leaves the additive clip alone.
+  s.player->CrossFade("Idle", 0.1F);
+  s.player->Advance(0.2F);
+  EXPECT_NEAR(s.body->LocalPosition.x, 0.125F, 1e-5);
+  EXPECT_TRUE(s.player->IsPlaying("AimPitch"));
+
+  // Faded out, it leaves no remnant and lets go; a weight starts it again.
+  s.player->SetWeight("AimPitch", 0);
+  s.player->Advance(0.1F);
+  EXPECT_NEAR(s.body->LocalPosition.x, 0, 1e-5);
+  EXPECT_NEAR(Pitch(arm), -10, 1e-3);
+  EXPECT_FALSE(s.player->IsPlaying("AimPitch"));
+  s.player->SetWeight("AimPitch", 1);
+  pitch->Time = 1;
+  s.player->Advance(0.1F);
+  EXPECT_NEAR(s.body->LocalPosition.x, 0.5F, 1e-5);
+  EXPECT_NEAR(Pitch(arm), 20, 1e-3);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "core/weapon_state.h"
+#include "engine/animation/clip_player.h"
 #include "engine/base/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/rigidbody.h"
@@ -26,11 +28,11 @@ struct Legacy {
   testing::FieldStage field;
   ostov::Object* body = nullptr;
 
-  // The player `range` metres ahead of a soldier at the origin.
-  explicit Legacy(float range = 100) {
+  // The player `range` metres ahead of a soldier at the origin, on ground `height` metres higher.
+  explicit Legacy(float range = 100, float height = 0) {
     Level::Clear();
     WeaponState::WalkMode = SniperState::Walk;
-    field.Player({0, 0, range});
+    field.Player({0, height, range});
     body = &field.Figure("Prefabs/Soldiers/Legacy", {0, 0, 0});
   }
   template <typename T>
@@ -63,6 +65,55 @@ TEST(LegacyRifleman, EngagedHeFillsHisMagazineAndAimsALittleBelowTheCamera) {
   EXPECT_GT(glm::dot(flight, want), 0.9999F);
 }
 
+TEST(LegacyRifleman, AimingHeBendsToPointHisRifleAtAPlayerAboveOrBelowAndStraightensAfter) {
+  // The muzzle's elevation, degrees, against that of the line from his chest to the camera.
+  const auto elevation = [](const ostov::Vec3& v) {
+    return glm::degrees(std::atan2(v.y, glm::length(ostov::Vec2(v.x, v.z))));
+  };
+  for (const float height : {-12.0F, 0.0F, 30.0F}) {
+    Legacy l(60, height);
+    auto& soldier = l.As<SoldierShotAnimation>();
+    l.field.Run(0.1);
+    ostov::Object* spine = l.body->Find("Hips/Spine");
+    const float idleBend = spine->LocalEulerAngles().x;
+    soldier.SetFire(true);
+    l.field.Run(0.6);
+    const ostov::Vec3 chest = l.body->Position() + ostov::Vec3(0, 1.3F, 0);
+    const float wanted = elevation(l.field.Camera()->Position() - ostov::Vec3(0, 0.3F, 0) - chest);
+    const ostov::Vec3 barrel =
+        l.body->Find("Hips/Spine/Rifle/Muzzle")->Position() - l.body->Find("Hips/Spine/Rifle")->Position();
+    EXPECT_NEAR(elevation(barrel), wanted, 7) << "the player " << height << " m up";
+
+    soldier.SetFire(false);
+    l.field.Run(0.6);
+    EXPECT_NEAR(std::remainder(spine->LocalEulerAngles().x - idleBend, 360.0F), 0, 0.5F)
+        << "back in his idle pose he stands straight again";
+  }
+}
+
+TEST(LegacyRifleman, HisLayerWeightsFadeByTheFrameAndStayWithinNoneAndFull) {
+  Legacy l;
+  auto& soldier = l.As<SoldierShotAnimation>();
+  l.field.Run(0.1);
+  const float dt = l.field.World().Clock().DeltaTime;
+  EXPECT_NEAR(soldier.CrossFadeUp(0.25F, 4 * dt), 0.5F, 1e-5);
+  EXPECT_NEAR(soldier.CrossFadeDown(0.25F, 4 * dt), 0, 1e-5);
+  EXPECT_EQ(soldier.CrossFadeUp(0.9F, dt), 1);
+  EXPECT_EQ(soldier.CrossFadeDown(0.1F, dt), 0);
+  EXPECT_EQ(soldier.CrossFadeUp(0, 0), 1);
+  EXPECT_EQ(soldier.CrossFadeDown(1, 0), 0);
+
+  soldier.SetupAdditiveAiming("AimPitch");
+  const ostov::ClipState* pitch = l.body->GetComponent<ostov::ClipPlayer>()->State("AimPitch");
+  ASSERT_NE(pitch, nullptr);
+  EXPECT_TRUE(pitch->Additive);
+  EXPECT_TRUE(pitch->Enabled);
+  EXPECT_EQ(pitch->Layer, 4);
+  EXPECT_EQ(pitch->Weight, 1);
+  EXPECT_EQ(pitch->Time, 0);
+  EXPECT_EQ(pitch->Speed, 0);
+}
+
 TEST(LegacyRifleman, ThePlayersStanceSetsHowNearHeMayComeUnseen) {
   struct Case {
     SniperState stance;
@@ -74,7 +125,7 @@ TEST(LegacyRifleman, ThePlayersStanceSetsHowNearHeMayComeUnseen) {
     Legacy l(c.range);
     WeaponState::WalkMode = c.stance;
     auto& soldier = l.As<SoldierShotAnimation>();
-    soldier.IsPlayerDetected = true;
+    soldier.SetIsPlayerDetected(true);
     l.field.Run(0.2);
     EXPECT_EQ(soldier.Fire(), c.engaged) << "stance " << int(c.stance) << " at " << c.range << " m";
   }
@@ -134,7 +185,7 @@ TEST(LegacyRifleman, WhichDeadAreTakenAwayAndWhichStay) {
   {
     Legacy l;
     auto& soldier = l.As<ShotingStandingScript>();
-    soldier.IsAutoDestroyAfterKill = true;
+    soldier.SetIsAutoDestroyAfterKill(true);
     l.field.Run(0.1);
     l.Hit();
     l.field.Run(9.5);
@@ -145,7 +196,7 @@ TEST(LegacyRifleman, WhichDeadAreTakenAwayAndWhichStay) {
   {
     Legacy l;
     auto& soldier = l.As<WaitingCroachSoldier>();
-    soldier.IsAutoDestroyAfterKill = true;
+    soldier.SetIsAutoDestroyAfterKill(true);
     l.field.Run(0.1);
     l.Hit();
     l.field.Run(11);
@@ -155,7 +206,7 @@ TEST(LegacyRifleman, WhichDeadAreTakenAwayAndWhichStay) {
     // One brought back is not taken away by the removal his death started.
     Legacy l;
     auto& soldier = l.As<ShotingStandingScript>();
-    soldier.IsAutoDestroyAfterKill = true;
+    soldier.SetIsAutoDestroyAfterKill(true);
     l.field.Run(0.1);
     l.Hit();
     soldier.Resurrection();
@@ -236,8 +287,8 @@ TEST(LegacyRifleman, TheSnipersRangesGrowWithEveryShotHeHears) {
   auto& sniper = l.As<SniperAnimation>();
   sniper.UpdateShotTargetAfterSniperBoom();
   sniper.UpdateShotTargetAfterSniperBoom();
-  EXPECT_EQ(sniper.WalkDetectFire, 900);
-  EXPECT_EQ(sniper.CroachDetectFire, 600);
+  EXPECT_EQ(sniper.WalkDetectFire(), 900);
+  EXPECT_EQ(sniper.CroachDetectFire(), 600);
 }
 
 TEST(PatrolWalker, WalksHisChainBackAndForthAtHisSpeed) {
