@@ -11,6 +11,8 @@
 //                        every gameplay scene and after N scene switches (30 by default), between the
 //                        menu and the gameplay scenes in turn; switches.growth_mb, what the switches
 //                        after the first round added, fails the run past its limit
+//   bench logic NAME [N] NAME.logic_ms alone, the median of N frames without drawing (1000 by default)
+//                        after the scene's arrival: long enough for a profiler to see the logic
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
 //                        (median frame with drawing at the options' resolution, headless, read back),
 //                        NAME.scope_frame_ms (the same through the scope at its highest magnification,
@@ -251,6 +253,22 @@ bool Scene(const std::string& name) {
     aim->OnOf(false, false, false, false);
   }
   std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
+  return true;
+}
+
+// The scene's frames without drawing, for a profiler: little else runs once the scene is in.
+bool Logic(const std::string& name, int frames) {
+  auto host = MakeHost();
+  if (!host) return false;
+  playtest::Runner runner(*host, "bench " + name);
+  if (Arrive(*host, runner, name) < 0) return false;
+  std::vector<double> logic;
+  for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    host->GetWorld().Step(kFrame);
+    logic.push_back(Seconds(start) * 1000);
+  }
+  std::printf("%s.logic_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(logic), 2).c_str());
   return true;
 }
 
@@ -535,6 +553,14 @@ int main(int argc, char** argv) {
     }
     return PlayScene(argv[2], argc > 3 ? std::atof(argv[3]) : 30) ? 0 : 1;
   }
+  if (which == "logic") {
+    if (argc < 3) {
+      std::fprintf(stderr,
+                   "bench: logic takes the scene's name and a count of frames, e.g. bench logic Kelmor0 1000\n");
+      return 2;
+    }
+    return Logic(argv[2], argc > 3 ? std::max(std::atoi(argv[3]), 1) : 1000) ? 0 : 1;
+  }
   if (which == "switches") return Switches(argc > 2 ? std::max(std::atoi(argv[2]), 2) : 30) ? 0 : 1;
   if (which == "scene") {
     if (argc < 3) {
@@ -546,7 +572,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (which != "solver") {
-    std::fprintf(stderr, "bench: unknown benchmark %s (known: all, start, solver, play, switches, scene NAME)\n",
+    std::fprintf(stderr, "bench: unknown benchmark %s (known: all, start, solver, play, logic, switches, scene NAME)\n",
                  which.c_str());
     return 2;
   }

@@ -82,18 +82,15 @@ void Cloth::Step(float dt, const Vec3& wind) {
   for (int r = 0; r <= Rows; ++r) _points[std::size_t(r * width)] = _previous[std::size_t(r * width)] = Rest(0, r);
   const float dx = Size.x / float(Columns);
   const float dy = Size.y / float(Rows);
-  auto hold = [&](std::size_t a, std::size_t b, float length) {
+  // The pole's column is pinned: a stick to it moves only its other end.
+  auto hold = [&](std::size_t a, std::size_t b, float length, bool pinnedA) {
     const Vec3 d = _points[b] - _points[a];
     const float l = glm::length(d);
     if (l < 1e-6F) return;
     const Vec3 fix = d * ((l - length) / l);
-    const bool pinnedA = a % std::size_t(width) == 0;
-    const bool pinnedB = b % std::size_t(width) == 0;
-    if (pinnedA && !pinnedB) {
+    if (pinnedA) {
       _points[b] -= fix;
-    } else if (pinnedB && !pinnedA) {
-      _points[a] += fix;
-    } else if (!pinnedA) {
+    } else {
       _points[a] += fix * 0.5F;
       _points[b] -= fix * 0.5F;
     }
@@ -103,9 +100,10 @@ void Cloth::Step(float dt, const Vec3& wind) {
     for (int r = 0; r <= Rows; ++r) {
       for (int c = 0; c <= Columns; ++c) {
         const std::size_t i = std::size_t(r * width + c);
-        if (c < Columns) hold(i, i + 1, dx);
-        if (r < Rows) hold(i, i + std::size_t(width), dy);
-        if (c < Columns && r < Rows) hold(i, i + std::size_t(width) + 1, diagonal);
+        // Down the pole both ends are pinned and nothing moves.
+        if (c < Columns) hold(i, i + 1, dx, c == 0);
+        if (r < Rows && c > 0) hold(i, i + std::size_t(width), dy, false);
+        if (c < Columns && r < Rows) hold(i, i + std::size_t(width) + 1, diagonal, c == 0);
       }
     }
   }

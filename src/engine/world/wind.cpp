@@ -4,11 +4,19 @@
 #include <cmath>
 
 #include "engine/render/render_scene.h"
+#include "engine/scene/kept_search.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/world/sky.h"
 
 namespace ostov {
+
+namespace {
+
+// Every flag asks for the wind every frame.
+KeptSearch<WindSource> gSources;
+
+}  // namespace
 
 OSTOV_DESCRIBE(WindSource) {
   type.Extends<RenderSource>();
@@ -24,6 +32,14 @@ float WindSource::TargetSpeed() const {
   }
   return std::max(Speed, 0.0F);
 }
+
+WindSource::WindSource() { ComponentChanges<WindSource>::Note(); }
+
+WindSource::~WindSource() { ComponentChanges<WindSource>::Note(); }
+
+void WindSource::OnEnable() { ComponentChanges<WindSource>::Note(); }
+
+void WindSource::OnDisable() { ComponentChanges<WindSource>::Note(); }
 
 void WindSource::Start() { _shown = TargetSpeed(); }
 
@@ -45,9 +61,8 @@ Vec3 WindSource::Shown() const {
 }
 
 Vec3 WindSource::Current(const World& world) {
-  for (const WindSource* w : world.FindAll<WindSource>())
-    if (w->ActiveAndEnabled()) return w->Shown();
-  return Vec3(0);
+  const WindSource* source = gSources.FirstEnabled(world);
+  return source != nullptr ? source->Shown() : Vec3(0);
 }
 
 void WindSource::Submit(RenderScene& scene) {

@@ -9,6 +9,8 @@ namespace ostov {
 class WindSource : public RenderSource {
  public:
   OSTOV_COMPONENT(WindSource)
+  WindSource();
+  ~WindSource() override;
   float Speed = 3;        // m/s, 0..
   float ChangeRate = 10;  // m/s per second at which the shown wind follows; 0 follows at once
   // While the sky's wind is on manual strength, the speed is that strength (1 is 5 m/s).
@@ -23,6 +25,8 @@ class WindSource : public RenderSource {
   void Submit(RenderScene& scene) override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 

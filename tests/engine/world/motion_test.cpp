@@ -28,6 +28,43 @@ TEST(Wind, ShownWindFollowsItsSourceGraduallyAndACalmIsStill) {
   EXPECT_NEAR(WindSource::Current(world).z, 0.0F, 1e-4F);
 }
 
+// The first enabled source gives the wind, however the sources come, go, turn off or change worlds.
+TEST(Wind, TheWindIsTheFirstEnabledSourcesAsSourcesComeAndGo) {
+  World world;
+  world.CreateScene("Test");
+  auto source = [&](const char* name, float speed, Vec3 toward) -> WindSource& {
+    Object& o = world.CreateObject(name);
+    o.SetRotation(LookRotation(toward));
+    WindSource& w = o.AddComponent<WindSource>();
+    w.Speed = speed;
+    w.ChangeRate = 0;
+    return w;
+  };
+  WindSource& east = source("East", 4, Vec3(1, 0, 0));
+  WindSource& north = source("North", 2, Vec3(0, 0, 1));
+  world.Step(0.1F);
+  EXPECT_NEAR(WindSource::Current(world).x, 4, 1e-4F);
+  east.SetEnabled(false);
+  EXPECT_NEAR(WindSource::Current(world).z, 2, 1e-4F);
+  north.GetObject().SetActive(false);
+  EXPECT_EQ(WindSource::Current(world), Vec3(0));
+  east.SetEnabled(true);
+  north.Speed = 7;
+  world.Step(0.1F);
+  EXPECT_NEAR(WindSource::Current(world).x, 4, 1e-4F);
+  world.DestroyNow(east.GetObject());
+  EXPECT_EQ(WindSource::Current(world), Vec3(0));
+  north.GetObject().SetActive(true);
+  world.Step(0.1F);
+  EXPECT_NEAR(WindSource::Current(world).z, 7, 1e-4F);
+  {
+    World other;
+    other.CreateScene("Other");
+    EXPECT_EQ(WindSource::Current(other), Vec3(0));
+  }
+  EXPECT_NEAR(WindSource::Current(world).z, 7, 1e-4F);
+}
+
 class ClothTest : public ::testing::Test {
  protected:
   void SetUp() override {
