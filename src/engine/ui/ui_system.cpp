@@ -112,7 +112,7 @@ void UiSystem::Layout() {
   _objects.clear();
   // Root canvases only; a canvas inside another is part of it.
   std::vector<UiCanvas*> roots;
-  for (UiCanvas* c : _world.FindAll<UiCanvas>()) {
+  for (UiCanvas* c : _canvasSearch.All(_world)) {
     if (!c->ActiveAndEnabled()) continue;
     const Object* parent = c->GetObject().Parent();
     if (parent != nullptr && parent->GetComponentInParent<UiCanvas>() != nullptr) continue;

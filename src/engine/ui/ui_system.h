@@ -14,6 +14,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/kept_search.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 
@@ -108,6 +109,7 @@ class UiSystem : public PointerScene {
   PointerRouter _router;
   std::vector<UiEntry> _entries;
   std::vector<Handle<UiCanvas>> _canvases;
+  KeptSearch<UiCanvas> _canvasSearch;
   std::unordered_map<TargetId, Handle<Object>> _objects;
   Handle<Component> _focus;
   Handle<Object> _selected;

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/kept_search.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +40,15 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }
 
 }  // namespace
+
+// The interface's layout looks for the canvases every frame.
+UiCanvas::UiCanvas() { ComponentChanges<UiCanvas>::Note(); }
+
+UiCanvas::~UiCanvas() { ComponentChanges<UiCanvas>::Note(); }
+
+void UiCanvas::OnEnable() { ComponentChanges<UiCanvas>::Note(); }
+
+void UiCanvas::OnDisable() { ComponentChanges<UiCanvas>::Note(); }
 
 OSTOV_DESCRIBE(UiCanvas) {
   type.Field("ReferenceSize", &UiCanvas::ReferenceSize);

@@ -20,12 +20,18 @@ class UiSystem;
 class UiCanvas : public Component {
  public:
   OSTOV_COMPONENT(UiCanvas)
+  UiCanvas();
+  ~UiCanvas() override;
   Vec2 ReferenceSize{1280, 720};  // reference units
   int SortOrder = 0;              // higher canvases draw on top; ties go to the newer one
 
   // Reference units to screen pixels, and the canvas's extent in reference units.
   float Scale() const { return _scale; }
   Rect Bounds() const { return _bounds; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class UiSystem;

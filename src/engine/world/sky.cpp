@@ -8,6 +8,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/scene/kept_search.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/world/world_materials.h"
@@ -87,11 +88,22 @@ OSTOV_DESCRIBE(SimpleSky) {
       .Field("FogDensity", &SimpleSky::FogDensity);
 }
 
-SkySystem* SkySystem::Find(const World& world) {
-  for (SkySystem* sky : world.FindAll<SkySystem>())
-    if (sky->ActiveAndEnabled()) return sky;
-  return nullptr;
-}
+namespace {
+
+// The wind, the plants and the weather's users ask for the sky every frame.
+KeptSearch<SkySystem> gSkies;
+
+}  // namespace
+
+SkySystem::SkySystem() { ComponentChanges<SkySystem>::Note(); }
+
+SkySystem::~SkySystem() { ComponentChanges<SkySystem>::Note(); }
+
+void SkySystem::OnEnable() { ComponentChanges<SkySystem>::Note(); }
+
+void SkySystem::OnDisable() { ComponentChanges<SkySystem>::Note(); }
+
+SkySystem* SkySystem::Find(const World& world) { return gSkies.FirstEnabled(world); }
 
 void SkySystem::SetHour(float hour) { Hour = std::fmod(std::fmod(hour, 24.0F) + 24.0F, 24.0F); }
 

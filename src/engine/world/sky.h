@@ -35,6 +35,8 @@ const WeatherLook& WeatherPreset(int index);
 class SkySystem : public RenderSource {
  public:
   OSTOV_COMPONENT(SkySystem)
+  SkySystem();
+  ~SkySystem() override;
 
   float Hour = 12;  // 0..24, local time
   Season CurrentSeason = Season::Summer;
@@ -83,6 +85,8 @@ class SkySystem : public RenderSource {
   void Submit(RenderScene& scene) override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 
