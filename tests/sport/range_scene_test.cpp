@@ -118,6 +118,21 @@ TEST_F(RangeScene, TheThirdCourseIsShotOnTheLongLaneToItsEnd) {
   EXPECT_FALSE(range->isShowFinal);
   EXPECT_EQ(range->TargetHit, 0);
   EXPECT_EQ(range->_curShot, 0);
+  _engine.Run(1.5);
+  for (const char* name : {"Long900", "LongGunner900", "Long1000", "LongGunner1000"}) {
+    ostov::Object* figure = World().Find(name);
+    ASSERT_NE(figure, nullptr) << name;
+    EXPECT_TRUE(figure->GetComponent<TargetManager>()->IsStanding()) << "retry " << name;
+    EXPECT_FALSE(figure->GetComponent<TargetManager>()->IsTargetHit()) << "retry " << name;
+  }
+  int again = 0;
+  for (const char* name : {"Long900", "LongGunner900"}) {
+    ostov::Object* figure = World().Find(name);
+    range->Shot(eye, {-1, 0, 0});
+    ASSERT_TRUE(Shoot(eye, *figure)) << name;
+    _engine.Run(0.3);
+    EXPECT_EQ(range->TargetHit, ++again) << name;
+  }
 }
 
 TEST_F(RangeScene, TheMoveStickShowsOnlyWhileThePlayerMayWalk) {
