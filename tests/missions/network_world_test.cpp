@@ -27,6 +27,7 @@
 #include "missions/network/demo_scripts.h"
 #include "missions/network/world_menu.h"
 #include "missions/register.h"
+#include "missions/scratch_content.h"
 #include "missions/world/show_info.h"
 
 namespace talvorek {
@@ -52,15 +53,8 @@ TEST(WorldTiles, APositionFallsInItsTileAndATileKeepsItsNeighbours) {
 // A ground of three by three tiles: the character's tile and its neighbours come in beside the map
 // while he is held, the ones he has left go, and a move while tiles are still coming is ignored.
 TEST(WorldTiles, TheTilesRoundTheCharacterAreLoadedBesideTheMapWhileHeIsHeld) {
-  static const bool registered = [] {
-    ostov::RegisterWorld(ostov::TypeRegistry::Shared());
-    missions::Register(ostov::TypeRegistry::Shared());
-    return true;
-  }();
-  (void)registered;
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("talvorek-tiles-" + std::to_string(::getpid()));
-  fs::create_directories(root / "scenes");
+  const fs::path root = testing::ScratchContent("tiles");
   for (int x = 0; x < 3; ++x)
     for (int z = 0; z < 3; ++z)
       std::ofstream(root / "scenes" / fmt::format("Ter_{}_{}.yaml", x, z)) << "objects:\n  - name: Ground\n";

@@ -21,6 +21,7 @@
 #include "engine/world/terrain.h"
 #include "missions/maps.h"
 #include "missions/register.h"
+#include "missions/scratch_content.h"
 #include "missions/world/camera_shake.h"
 #include "missions/world/paint_terrain.h"
 #include "missions/world/render_switches.h"
@@ -89,15 +90,8 @@ float Highest(const ostov::Terrain& ground) {
 }
 
 TEST(PaintTerrain, TheHillsSceneRaisesItsHillsAndTheKeysFlattenAndRaiseThemAgain) {
-  static const bool registered = [] {
-    ostov::RegisterWorld(ostov::TypeRegistry::Shared());
-    missions::Register(ostov::TypeRegistry::Shared());
-    return true;
-  }();
-  (void)registered;
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("talvorek-hills-" + std::to_string(::getpid()));
-  fs::create_directories(root / "scenes");
+  const fs::path root = testing::ScratchContent("hills");
   fs::copy_file(ostov::Engine::ContentRoot().parent_path() / "tests/missions/scenes/Hills.yaml",
                 root / "scenes" / "Hills.yaml", fs::copy_options::overwrite_existing);
   {
