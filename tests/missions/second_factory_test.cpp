@@ -18,6 +18,8 @@ namespace {
 template <typename M>
 struct Spawned : MissionFixture<M> {
   explicit Spawned(int count) : MissionFixture<M>("Factory", count, {.Heads = true}) {}
+  const ostov::Object* Target(int i) const { return this->soldiers[static_cast<size_t>(i)]->TargetTransform.Get(); }
+  const ostov::Object* Body(int i) const { return &this->soldiers[static_cast<size_t>(i)]->GetObject(); }
 };
 
 TEST(Level12, RunnersLieOrRunInOneCaseOfThreeEachAndFindAPlayerWhoHasFired) {
@@ -106,21 +108,17 @@ TEST(Level12, AFriendTakesHisOwnHeadFightsTheEnemyBeforeHimAndHisDeathFailsTheMi
 TEST(Level12, AttackGroupsPairTheFirstTwoWithTheLastTwo) {
   Spawned<Level12Manager> s(4);
   s.manager->StartShotToAttackGroup();
-  auto target = [&](int i) { return s.soldiers[static_cast<size_t>(i)]->TargetTransform.Get(); };
-  auto object = [&](int i) { return &s.soldiers[static_cast<size_t>(i)]->GetObject(); };
-  EXPECT_EQ(target(0), object(2));
-  EXPECT_EQ(target(2), object(0));
-  EXPECT_EQ(target(1), object(3));
-  EXPECT_EQ(target(3), object(1));
+  EXPECT_EQ(s.Target(0), s.Body(2));
+  EXPECT_EQ(s.Target(2), s.Body(0));
+  EXPECT_EQ(s.Target(1), s.Body(3));
+  EXPECT_EQ(s.Target(3), s.Body(1));
 
   // Three: the middle one is of both groups and fires on the last.
   Spawned<Level12Manager> three(3);
   three.manager->StartShotToAttackGroup();
-  auto target3 = [&](int i) { return three.soldiers[static_cast<size_t>(i)]->TargetTransform.Get(); };
-  auto object3 = [&](int i) { return &three.soldiers[static_cast<size_t>(i)]->GetObject(); };
-  EXPECT_EQ(target3(0), object3(1));
-  EXPECT_EQ(target3(1), object3(2));
-  EXPECT_EQ(target3(2), object3(1));
+  EXPECT_EQ(three.Target(0), three.Body(1));
+  EXPECT_EQ(three.Target(1), three.Body(2));
+  EXPECT_EQ(three.Target(2), three.Body(1));
 
   Spawned<Level12Manager> two(2);
   two.manager->StartShotToAttackGroup();

@@ -20,22 +20,16 @@
 #include "engine/scene/object.h"
 #include "engine/world/register.h"
 #include "engine/world/terrain.h"
+#include "engine/world/world_fixture.h"
 #include "engine/world/world_materials.h"
 
 namespace ostov {
 namespace {
 
-class TerrainLook : public GlTest {
+class TerrainLook : public WorldGlTest {
  protected:
-  static void SetUpTestSuite() {
-    GlTest::SetUpTestSuite();
-    RegisterRender(TypeRegistry::Shared());
-    RegisterPhysics(TypeRegistry::Shared());
-    RegisterWorld(TypeRegistry::Shared());
-  }
-
   void SetUp() override {
-    GlTest::SetUp();
+    WorldGlTest::SetUp();
     AddWorldShaders(shaders);
     renderer = std::make_unique<Renderer>(*device, shaders);
     renderer->SetQuality(QualitySettings::ForLevel(1));
@@ -93,7 +87,6 @@ class TerrainLook : public GlTest {
   }
 
   static constexpr int kSize = 128;  // pixels across the picture
-  Engine engine;
   ShaderLibrary shaders;
   std::unique_ptr<Renderer> renderer;
   Terrain* terrain = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/world/register.h"
 #include "engine/world/terrain.h"
 #include "engine/world/terrain_recipe.h"
+#include "engine/world/world_fixture.h"
 
 namespace ostov {
 namespace {
@@ -76,15 +77,7 @@ TEST(Terrain, MountainsRiseBeyondTheValleyAndShapingHoldsItsHeights) {
   EXPECT_GT(paint.r, 0.5F);
 }
 
-class TerrainScene : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    RegisterRender(TypeRegistry::Shared());
-    RegisterPhysics(TypeRegistry::Shared());
-    RegisterWorld(TypeRegistry::Shared());
-  }
-  Engine engine;
-};
+using TerrainScene = WorldTest;
 
 TEST_F(TerrainScene, EditedHeightsAreWhatTheGroundAndContentReport) {
   World& world = engine.GetWorld();
@@ -113,16 +106,7 @@ TEST_F(TerrainScene, EditedHeightsAreWhatTheGroundAndContentReport) {
   EXPECT_FLOAT_EQ(terrain.GetHeights(64, 10, 1, 1)[0], 0.5F);
 }
 
-class TerrainDrawing : public GlTest {
- protected:
-  static void SetUpTestSuite() {
-    GlTest::SetUpTestSuite();
-    RegisterRender(TypeRegistry::Shared());
-    RegisterPhysics(TypeRegistry::Shared());
-    RegisterWorld(TypeRegistry::Shared());
-  }
-  Engine engine;
-};
+using TerrainDrawing = WorldGlTest;
 
 // Wherever the eye and whatever the magnification, each spot of ground is drawn by one patch
 // alone (no hole, nothing twice), and the spot under the eye by a patch of every sample.
