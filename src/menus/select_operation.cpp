@@ -146,7 +146,17 @@ void SelectOperationScript::Motor(int operation) {
   StartMotor(this->*director);
 }
 
-void SelectOperationScript::RandomNetworkFlagCapureBattle() { Motor(static_cast<int>(Op::RandomNetworkFlagCapure)); }
+void SelectOperationScript::RandomNetworkFlagCapureBattle() {
+  Motor(static_cast<int>(Op::RandomNetworkFlagCapure));
+  // The rooms' figures beside the tile follow it: asked for while it is on.
+  auto* rooms = GetObject().GetComponent<StatisticClient>();
+  if (rooms == nullptr) return;
+  const ostov::Toggle* toggle = RandomNetworkToggle.Get();
+  if (toggle != nullptr && toggle->IsOn())
+    rooms->StartGetRoomStatistics();
+  else
+    rooms->StopGetRoomStatistics();
+}
 void SelectOperationScript::RandomNetworPreventFlagCapurekBattle() {
   Motor(static_cast<int>(Op::RandomNetworkPreventFlagCapure));
 }
