@@ -284,7 +284,8 @@ void Soldier2AnimationScript::ShootOnce() {
 // --- Turning ----------------------------------------------------------------------------------
 
 void Soldier2AnimationScript::Update() {
-  if (!_isRotateToTarget) return;
+  // A fallen man turns no more: his root would swing the ragdoll round with it.
+  if (!_isRotateToTarget || _stopAnimation) return;
   const ostov::Object* target = TargetTransform.Get();
   if (target == nullptr) return;
   ostov::Object& self = GetObject();

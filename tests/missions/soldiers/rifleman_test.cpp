@@ -148,6 +148,23 @@ TEST(Rifleman, FallsAsARagdollCountsOneKillAndComesBackForGood) {
   EXPECT_EQ(r.field.World().Find("Soldier"), nullptr);
 }
 
+TEST(Rifleman, AManKilledWhileTurningToThePlayerLiesWhereHeFell) {
+  // The player stands off to his side, so he is still turning toward him when the shot comes.
+  Rifleman r(500);
+  r.player->SetPosition({40, 0.9F, 0});
+  r.field.Camera()->SetPosition({40, 1.6F, 0});
+  r.field.Run(0.1);
+  r.soldier->IsDetectByVisual = false;
+  r.soldier->SetFire(true);
+  r.field.Run(0.1);
+  const ostov::Vec3 head = r.body->Find("Hips/Spine/Head")->Position() + ostov::Vec3(0, 0.15F, 0);
+  ASSERT_TRUE(r.field.Shoot(head + ostov::Vec3(0, 0, 30), head));
+  ASSERT_TRUE(r.soldier->StopAnimation());
+  const ostov::Quat fell = r.body->Rotation();
+  r.field.Run(3);
+  EXPECT_GT(std::abs(glm::dot(r.body->Rotation(), fell)), 0.9999F) << "the body turned after death";
+}
+
 TEST(Rifleman, RoutePointsComeInTheirOrder) {
   struct Case {
     bool reverse;
