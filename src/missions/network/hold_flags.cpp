@@ -227,12 +227,21 @@ void HoldFlags::SetFlagMaterial(int flagi, const std::string& material) {
     flag->MaterialPath = material;
 }
 
+bool HoldFlags::IsFlag(int flagi) const {
+  if (flagi >= 0 && flagi < static_cast<int>(Flags.size())) return true;
+  ostov::Log::Warning("{}: there is no flag {} among {}", GetObject().Path(), flagi, Flags.size());
+  return false;
+}
+
 void HoldFlags::HoldFlag(int flagi) {
+  // A flag that is not on the list would count among the taken ones and end the battle early.
+  if (!IsFlag(flagi)) return;
   HappendFalgs[flagi] = true;
   SetFlagMaterial(flagi, GreenTexture);
 }
 
 void HoldFlags::ClearFlag(int flagi) {
+  if (!IsFlag(flagi)) return;
   HappendFalgs[flagi] = false;
   SetFlagMaterial(flagi, RedTexture);
 }

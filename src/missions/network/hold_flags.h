@@ -86,6 +86,7 @@ class HoldFlags : public ostov::Component {
  private:
   float currentValue = 0;  // 0..1 of the hold
 
+  bool IsFlag(int flagi) const;  // on the list; a warning when not
   void EndHold();
   void Capture();
   void LookAtZones();

@@ -81,7 +81,9 @@ void GolodranecScript::Start() {
     TargetTransform = ostov::Handle<ostov::Object>(camera);
   if (ostov::Object* route = Navigation.Get()) {
     for (int i = 0; i < route->ChildCount(); ++i) RunPoints.push_back(route->Child(i).Position());
-    if (!RunPoints.empty()) {
+    if (RunPoints.empty()) {
+      ostov::Log::Warning("{}: the route {} has no points", self.Path(), route->Path());
+    } else {
       const int count = static_cast<int>(RunPoints.size());
       const int draw = count > 1 ? soldiers::RandomInt(0, count - 1) : 0;
       _curretRunPoint = RunPoints[static_cast<size_t>(draw)];

@@ -163,6 +163,8 @@ TEST_F(Flags, AKilledDefenderIsReplacedOnTheNextHoldAndTheLastFlagEndsTheBattle)
   ASSERT_NE(flags->Bots[0].Get(), nullptr) << "a removed defender counts as none";
   field.Run(61);
   EXPECT_TRUE(flags->HappendFalgs[0]);
+  flags->HoldFlag(7);  // no such flag: it must not count among the taken
+  EXPECT_EQ(flags->CapturedCount(), 1);
 
   for (int next : {1, 2}) {
     StandAt(flags->Flags[next]->GetObject().Child(0).Position());
