@@ -177,10 +177,6 @@ void SkinnedMeshRenderer::Submit(RenderScene& scene) {
   SubmitWith(scene, _matrices, bounds.Empty() ? std::nullopt : std::optional<Bounds>(bounds));
 }
 
-void MaterialEffectComponent::Render(EffectContext& context, const Texture& source) {
-  if (EffectMaterial != nullptr) context.Blit(source, *EffectMaterial);
-}
-
 OSTOV_DESCRIBE(Camera) {
   type.Field("FieldOfView", &Camera::FieldOfView);
   type.Field("NearClip", &Camera::NearClip);
@@ -225,7 +221,6 @@ OSTOV_DESCRIBE(SkinnedMeshRenderer) {
 }
 
 OSTOV_DESCRIBE(ImageEffectComponent) {}
-OSTOV_DESCRIBE(MaterialEffectComponent) {}
 
 void RegisterRender(TypeRegistry& registry) {
   AddRenderResources(Resources::Shared());
@@ -241,7 +236,6 @@ void RegisterRender(TypeRegistry& registry) {
   registry.Add<SkinnedMeshRenderer>();
   registry.Add<CameraScreen>();
   registry.Add<ImageEffectComponent>();
-  registry.Add<MaterialEffectComponent>();
 }
 
 }  // namespace ostov

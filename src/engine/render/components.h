@@ -164,14 +164,6 @@ class ImageEffectComponent : public Component, public ImageEffect {
   OSTOV_COMPONENT(ImageEffectComponent)
 };
 
-// The common effect: the camera's picture drawn through a material.
-class MaterialEffectComponent : public ImageEffectComponent {
- public:
-  OSTOV_COMPONENT(MaterialEffectComponent)
-  std::shared_ptr<Material> EffectMaterial;
-  void Render(EffectContext& context, const Texture& source) override;
-};
-
 void RegisterRender(TypeRegistry& registry);
 
 }  // namespace ostov

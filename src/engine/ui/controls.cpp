@@ -5,7 +5,6 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/object.h"
-#include "engine/ui/virtual_input.h"
 
 namespace ostov {
 
@@ -17,8 +16,6 @@ OSTOV_DESCRIBE(Toggle) {
   type.Property("OnValueChanged", &Toggle::OnValueChangedCalls, &Toggle::SetOnValueChangedCalls);
   type.Method("SetIsOn", &Toggle::SetIsOn);
 }
-
-OSTOV_DESCRIBE(TouchButton) { type.Field("ButtonName", &TouchButton::ButtonName); }
 
 OSTOV_DESCRIBE(ToggleGroup) {
   type.Field("AllowSwitchOff", &ToggleGroup::AllowSwitchOff);
@@ -190,19 +187,6 @@ void Slider::PlaceParts() {
   if (UiRect* handle = HandleRect.Get()) {
     handle->AnchorMin[axis] = handle->AnchorMax[axis] = reversed ? 1 - t : t;
   }
-}
-
-void TouchButton::OnPointerDown(const PointerEvent&) {
-  if (_fingers++ == 0) VirtualInput::Shared().SetButton(ButtonName, true);
-}
-
-void TouchButton::OnPointerUp(const PointerEvent&) {
-  if (_fingers > 0 && --_fingers == 0) VirtualInput::Shared().SetButton(ButtonName, false);
-}
-
-void TouchButton::OnDisable() {
-  if (_fingers > 0) VirtualInput::Shared().SetButton(ButtonName, false);
-  _fingers = 0;
 }
 
 }  // namespace ostov

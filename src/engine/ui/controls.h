@@ -96,23 +96,4 @@ class Slider : public Selectable {
   float _value = 0;
 };
 
-// An on-screen control that holds a virtual button while a finger is on it (the fire button,
-// a crouch key); the game reads the button by name as it reads a key.
-class TouchButton : public Component, public PointerHandler {
- public:
-  OSTOV_COMPONENT(TouchButton)
-  std::string ButtonName = "Fire";
-
-  bool Held() const { return _fingers > 0; }
-  uint32_t PointerMask() const override { return PointerKind::Down | PointerKind::Up; }
-  void OnPointerDown(const PointerEvent&) override;
-  void OnPointerUp(const PointerEvent&) override;
-
- protected:
-  void OnDisable() override;
-
- private:
-  int _fingers = 0;
-};
-
 }  // namespace ostov

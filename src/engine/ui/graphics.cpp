@@ -9,9 +9,7 @@
 namespace ostov {
 
 namespace {
-Color Times(const Color& a, const Color& b, float alpha) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
-}
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
 OSTOV_DESCRIBE(UiImage) {
@@ -37,9 +35,9 @@ OSTOV_DESCRIBE(Label) {
   type.Field("LineSpacing", &Label::LineSpacing);
 }
 
-void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Color& tint, float alpha, float scale) {
+void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Color& tint, float scale) {
   if (!box.Picture.empty()) {
-    const Color c = Times(box.Fill.a > 0 ? box.Fill : Color::White(), tint, alpha);
+    const Color c = Times(box.Fill.a > 0 ? box.Fill : Color::White(), tint);
     if (box.Slice != Vec4(0)) {
       painter.DrawSliced(box.Picture, screen, box.Slice, c, scale);
     } else {
@@ -49,15 +47,15 @@ void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Co
   }
   const float radius = box.Radius * scale;
   if (box.FillBottom.a > 0 && radius <= 0) {
-    painter.FillGradient(screen, Times(box.Fill, tint, alpha), Times(box.FillBottom, tint, alpha));
+    painter.FillGradient(screen, Times(box.Fill, tint), Times(box.FillBottom, tint));
   } else if (box.Fill.a > 0) {
-    painter.FillRect(screen, Times(box.Fill, tint, alpha), radius);
+    painter.FillRect(screen, Times(box.Fill, tint), radius);
   }
   if (box.BorderWidth > 0 && box.Border.a > 0)
-    painter.StrokeRect(screen, std::max(1.0F, box.BorderWidth * scale), Times(box.Border, tint, alpha), radius);
+    painter.StrokeRect(screen, std::max(1.0F, box.BorderWidth * scale), Times(box.Border, tint), radius);
 }
 
-void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+void UiImage::Paint(Painter& painter, const Rect& screen, float scale) {
   Rect dest = screen;
   Rect uv{0, 0, 1, 1};
   const float fill = std::clamp(FillAmount, 0.0F, 1.0F);
@@ -67,7 +65,7 @@ void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float sca
     if (dest.Empty()) return;
   }
   if (!Picture.empty()) {
-    const ostov::Color c = Resolved(ostov::Color::White(), alpha);
+    const ostov::Color c = Resolved(ostov::Color::White());
     if (Slice != Vec4(0)) {
       painter.DrawSliced(Picture, dest, Slice, c, scale);
       return;
@@ -93,17 +91,17 @@ void UiImage::Paint(Painter& painter, const Rect& screen, float alpha, float sca
       // This image's own corners (a round fire button) over the style's.
       BoxLook rounded = *box;
       rounded.Radius = Radius;
-      PaintBox(painter, rounded, dest, Color, alpha, scale);
+      PaintBox(painter, rounded, dest, Color, scale);
     } else {
-      PaintBox(painter, *box, dest, Color, alpha, scale);
+      PaintBox(painter, *box, dest, Color, scale);
     }
     return;
   }
-  painter.FillRect(dest, Resolved(ostov::Color::White(), alpha), Radius * scale);
+  painter.FillRect(dest, Resolved(ostov::Color::White()), Radius * scale);
 }
 
-void RawImage::Paint(Painter& painter, const Rect& screen, float alpha, float) {
-  if (Texture != nullptr) painter.DrawTexture(*Texture, screen, Resolved(ostov::Color::White(), alpha));
+void RawImage::Paint(Painter& painter, const Rect& screen, float) {
+  if (Texture != nullptr) painter.DrawTexture(*Texture, screen, Resolved(ostov::Color::White()));
 }
 
 void Label::SetText(const std::string& text) { _text = text; }
@@ -167,12 +165,12 @@ Vec2 Label::PreferredSize(float width) {
   return l.extent;
 }
 
-void Label::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+void Label::Paint(Painter& painter, const Rect& screen, float scale) {
   const TextLayout& layout = LayoutFor(screen.Size(), scale);
   ostov::Font* font = ResolvedFont();
   if (font == nullptr || layout.glyphs.empty()) return;
   const TextLook& look = Theme::Shared().Text(Style);
-  const ostov::Color color = Resolved(look.Color, alpha);
+  const ostov::Color color = Resolved(look.Color);
   if (look.Shadow.a > 0) {
     const float k = look.ShadowOffset * scale;
     painter.DrawText(layout, *font, screen.Min() + Vec2(k, k), look.Shadow.WithAlpha(look.Shadow.a * color.a));

@@ -25,17 +25,17 @@ class UiImage : public Graphic {
   // The box a Selectable chose for its state; null: the style's own.
   const BoxLook* StateBox = nullptr;
 
-  void Paint(Painter& painter, const Rect& screen, float alpha, float scale) override;
+  void Paint(Painter& painter, const Rect& screen, float scale) override;
 };
 
 // A box drawn in a theme look, shared by images and the modal backdrop.
-void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Color& tint, float alpha, float scale);
+void PaintBox(Painter& painter, const BoxLook& box, const Rect& screen, const Color& tint, float scale);
 
 class RawImage : public Graphic {
  public:
   OSTOV_COMPONENT(RawImage)
   const ostov::Texture* Texture = nullptr;  // set by code; not owned
-  void Paint(Painter& painter, const Rect& screen, float alpha, float scale) override;
+  void Paint(Painter& painter, const Rect& screen, float scale) override;
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -65,7 +65,7 @@ class Label : public Graphic {
   // The size it needs, in reference units, when `width` (reference units, 0: unlimited) is given.
   Vec2 PreferredSize(float width);
 
-  void Paint(Painter& painter, const Rect& screen, float alpha, float scale) override;
+  void Paint(Painter& painter, const Rect& screen, float scale) override;
 
  private:
   TextStyle StyleAt(float scale) const;

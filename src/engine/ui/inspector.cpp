@@ -15,9 +15,7 @@ namespace ostov {
 
 namespace {
 
-bool Shown(const Object& o, const Graphic& g) {
-  return o.ActiveInHierarchy() && g.Enabled() && g.Color.a > 0.01F && GroupAlpha(o) > 0.01F;
-}
+bool Shown(const Object& o, const Graphic& g) { return o.ActiveInHierarchy() && g.Enabled() && g.Color.a > 0.01F; }
 
 std::string FirstLabel(const Object& o) {
   for (Label* l : o.GetComponentsInChildren<Label>())
@@ -88,13 +86,13 @@ std::vector<TappableWidget> UiInspector::Touchables(uint32_t kinds) const {
     t.Visible = e.Screen.Intersect(e.Clip).Intersect(screen);
     t.Path = o->Path();
     t.Target = Handle<Object>(o);
-    t.Interactable = interactable && GroupInteractable(*o);
+    t.Interactable = interactable;
     bool drawn = false;
     for (Graphic* g : o->GetComponents<Graphic>()) drawn = drawn || Shown(*o, *g);
     // An invisible hit area (alpha 0) still counts as shown when it catches pointers.
     bool catches = false;
     for (Graphic* g : o->GetComponents<Graphic>()) catches = catches || (g->Enabled() && g->RaycastTarget);
-    t.Hidden = !o->ActiveInHierarchy() || GroupAlpha(*o) <= 0.01F || t.Visible.Empty() || !(drawn || catches);
+    t.Hidden = !o->ActiveInHierarchy() || t.Visible.Empty() || !(drawn || catches);
     if (!t.Hidden) {
       const auto chain = _ui.HitChain(t.TapPoint());
       t.Covered = std::find(chain.begin(), chain.end(), o) == chain.end();

@@ -45,7 +45,6 @@ void RegisterUi(TypeRegistry& registry) {
                                   {"Name", InputContent::Name}});
   registry.Add<UiCanvas>();
   registry.Add<UiRect>();
-  registry.Add<Fade>();
   registry.Add<UiImage>();
   registry.Add<RawImage>();
   registry.Add<Label>();
@@ -53,7 +52,6 @@ void RegisterUi(TypeRegistry& registry) {
   registry.Add<EventTrigger>();
   registry.Add<Toggle>();
   registry.Add<ToggleGroup>();
-  registry.Add<TouchButton>();
   registry.Add<Slider>();
   registry.Add<Dropdown>();
   registry.Add<InputField>();

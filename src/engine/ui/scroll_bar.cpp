@@ -13,7 +13,7 @@ OSTOV_DESCRIBE(ScrollBar) {
   type.Field("MinLength", &ScrollBar::MinLength);
 }
 
-void ScrollBar::Paint(Painter& painter, const Rect& screen, float alpha, float scale) {
+void ScrollBar::Paint(Painter& painter, const Rect& screen, float scale) {
   const Object* parent = GetObject().Parent();
   const ScrollView* view = parent != nullptr ? parent->GetComponent<ScrollView>() : nullptr;
   const UiRect* viewport = parent != nullptr ? parent->GetComponent<UiRect>() : nullptr;
@@ -31,7 +31,7 @@ void ScrollBar::Paint(Painter& painter, const Rect& screen, float alpha, float s
   const Rect thumb = vertical ? Rect{screen.x, screen.y + start, screen.w, length}
                               : Rect{screen.x + start, screen.y, length, screen.h};
   const float thickness = vertical ? screen.w : screen.h;
-  painter.FillRect(thumb, Resolved(ostov::Color{1, 1, 1, 0.35F}, alpha), thickness * 0.5F);
+  painter.FillRect(thumb, Resolved(ostov::Color{1, 1, 1, 0.35F}), thickness * 0.5F);
 }
 
 }  // namespace ostov

@@ -13,7 +13,7 @@ class ScrollBar : public Graphic {
   float MinLength = 32;  // reference units: the shortest thumb
 
   ScrollBar() { RaycastTarget = false; }
-  void Paint(Painter& painter, const Rect& screen, float alpha, float scale) override;
+  void Paint(Painter& painter, const Rect& screen, float scale) override;
 };
 
 }  // namespace ostov

@@ -51,9 +51,7 @@ void Selectable::SetInteractable(bool interactable) {
   ApplyLook();
 }
 
-bool Selectable::IsInteractable() const {
-  return _interactable && ActiveAndEnabled() && GroupInteractable(GetObject());
-}
+bool Selectable::IsInteractable() const { return _interactable && ActiveAndEnabled(); }
 
 WidgetState Selectable::State() const {
   if (!IsInteractable()) return WidgetState::Disabled;

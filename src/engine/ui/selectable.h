@@ -39,7 +39,7 @@ class Selectable : public Component, public PointerHandler {
  public:
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
-  // Interactable, enabled, and no Fade group above it locked.
+  // Interactable and enabled.
   bool IsInteractable() const;
   // The widget style of the theme that gives its looks; empty: tints of its own graphic.
   std::string Style;

@@ -196,8 +196,6 @@ void UiSystem::Draw(Painter& painter) {
       drawImmediate(canvas);
       canvas = e.CanvasIndex;
     }
-    const float alpha = GroupAlpha(*o);
-    if (alpha <= 0) continue;
     if (!clipped || !(currentClip == e.Clip)) {
       if (clipped) painter.PopClip();
       painter.PushClip(e.Clip);
@@ -206,8 +204,7 @@ void UiSystem::Draw(Painter& painter) {
     }
     if (e.Backdrop) {
       const ModalWindow* modal = o->GetComponent<ModalWindow>();
-      if (modal != nullptr && modal->Dim)
-        painter.FillRect(e.Screen, Theme::Shared().Backdrop.WithAlpha(Theme::Shared().Backdrop.a * alpha));
+      if (modal != nullptr && modal->Dim) painter.FillRect(e.Screen, Theme::Shared().Backdrop);
       continue;
     }
     // A turn about the screen's normal (z) turns the widget's own drawing about its centre,
@@ -216,7 +213,7 @@ void UiSystem::Draw(Painter& painter) {
     if (turn != 0) painter.PushRotation(-turn, e.Screen.Center());
     for (Graphic* g : o->GetComponents<Graphic>()) {
       if (!g->Enabled()) continue;
-      World::Guarded(o, "interface drawing", [&] { g->Paint(painter, e.Screen, alpha, e.Scale); });
+      World::Guarded(o, "interface drawing", [&] { g->Paint(painter, e.Screen, e.Scale); });
     }
     if (turn != 0) painter.PopTransform();
   }
@@ -229,11 +226,8 @@ std::vector<TargetId> UiSystem::Pick(Vec2 p) {
     Object* o = it->Target.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
     if (!it->Clip.Contains(p) || !it->Screen.Contains(p)) continue;
-    if (it->Backdrop) {
-      if (!GroupBlocksRaycasts(*o) || GroupAlpha(*o) <= 0) continue;
-      return {kBackdropBit | static_cast<TargetId>(o->InstanceId())};
-    }
-    if (!HasRaycastGraphic(*o) || !GroupBlocksRaycasts(*o)) continue;
+    if (it->Backdrop) return {kBackdropBit | static_cast<TargetId>(o->InstanceId())};
+    if (!HasRaycastGraphic(*o)) continue;
     std::vector<TargetId> chain;
     for (Object* a = o; a != nullptr; a = a->Parent()) {
       const auto id = static_cast<TargetId>(a->InstanceId());

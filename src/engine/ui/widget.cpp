@@ -67,13 +67,6 @@ OSTOV_DESCRIBE(UiRect) {
   type.Field("Size", &UiRect::Size);
 }
 
-OSTOV_DESCRIBE(Fade) {
-  type.Field("Alpha", &Fade::Alpha);
-  type.Field("Interactable", &Fade::Interactable);
-  type.Field("BlocksRaycasts", &Fade::BlocksRaycasts);
-  type.Method("FadeTo", &Fade::FadeTo);
-}
-
 void UiRect::SetAnchor(const std::string& preset) {
   // A rectangle placed by its own anchors has no preset name; a copy of it keeps those anchors
   // (and forgets the name the margins gave it on the way).
@@ -132,54 +125,9 @@ void Graphic::Update() {
   if (t >= 1) _fade.reset();
 }
 
-ostov::Color Graphic::Resolved(const ostov::Color& themeColor, float alpha) const {
+ostov::Color Graphic::Resolved(const ostov::Color& themeColor) const {
   const ostov::Color base = StateColor.value_or(themeColor);
-  return {base.r * Color.r, base.g * Color.g, base.b * Color.b, base.a * Color.a * alpha};
-}
-
-void Fade::FadeTo(float alpha, float seconds) {
-  if (seconds <= 0) {
-    Alpha = alpha;
-    _fadeSeconds = 0;
-    return;
-  }
-  _from = Alpha;
-  _to = alpha;
-  _fadeSeconds = seconds;
-  _elapsed = 0;
-}
-
-void Fade::Update() {
-  if (_fadeSeconds <= 0) return;
-  _elapsed += Clock().UnscaledDeltaTime;
-  const float t = std::min(1.0F, _elapsed / _fadeSeconds);
-  Alpha = _from + (_to - _from) * t;
-  if (t >= 1) _fadeSeconds = 0;
-}
-
-float GroupAlpha(const Object& object) {
-  float alpha = 1;
-  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-    for (Fade* f : o->GetComponents<Fade>())
-      if (f->Enabled()) alpha *= f->Alpha;
-  }
-  return alpha;
-}
-
-bool GroupInteractable(const Object& object) {
-  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-    for (Fade* f : o->GetComponents<Fade>())
-      if (f->Enabled() && !f->Interactable) return false;
-  }
-  return true;
-}
-
-bool GroupBlocksRaycasts(const Object& object) {
-  for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-    for (Fade* f : o->GetComponents<Fade>())
-      if (f->Enabled() && !f->BlocksRaycasts) return false;
-  }
-  return true;
+  return {base.r * Color.r, base.g * Color.g, base.b * Color.b, base.a * Color.a};
 }
 
 }  // namespace ostov

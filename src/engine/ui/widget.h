@@ -1,7 +1,6 @@
 #pragma once
 // The parts every screen is made of: a UiCanvas at the root of an interface tree, a UiRect on
-// every object in it that places the object by anchors, Graphic components that draw, and
-// Fade, which fades and locks a whole branch.
+// every object in it that places the object by anchors, Graphic components that draw.
 
 #include <optional>
 #include <string>
@@ -74,8 +73,7 @@ class UiRect : public Component {
   Rect _clipRect;
 };
 
-// Everything that draws. Its colour is multiplied by the theme's colour for its style and
-// by the alpha of the Fade groups above it.
+// Everything that draws. Its colour is multiplied by the theme's colour for its style.
 class Graphic : public Component {
  public:
   ostov::Color Color{1, 1, 1, 1};  // tint, 0..1
@@ -91,13 +89,13 @@ class Graphic : public Component {
   // The colour a Selectable chooses for its state, drawn instead of the theme's; empty: none.
   std::optional<ostov::Color> StateColor;
 
-  // Draws into `screen` (px) with `alpha` from the groups above; `scale` is px per reference unit.
-  virtual void Paint(Painter& painter, const Rect& screen, float alpha, float scale) = 0;
+  // Draws into `screen` (px); `scale` is px per reference unit.
+  virtual void Paint(Painter& painter, const Rect& screen, float scale) = 0;
 
  protected:
   void Update() override;
-  // The colour to draw: state or theme colour times the tint, times `alpha`.
-  ostov::Color Resolved(const ostov::Color& themeColor, float alpha) const;
+  // The colour to draw: state or theme colour times the tint.
+  ostov::Color Resolved(const ostov::Color& themeColor) const;
 
   template <typename T>
   static void DescribeGraphic(TypeBuilder<T>& type) {
@@ -116,32 +114,5 @@ class Graphic : public Component {
   };
   std::optional<ColorFade> _fade;
 };
-
-// Fades a whole branch and can lock it: its alpha multiplies every graphic below it.
-class Fade : public Component {
- public:
-  OSTOV_COMPONENT(Fade)
-  float Alpha = 1;             // 0..1
-  bool Interactable = true;    // false: nothing below takes input
-  bool BlocksRaycasts = true;  // false: pointers pass through everything below
-
-  // Runs in unscaled time, so it goes on during slow motion and pauses.
-  void FadeTo(float alpha, float seconds);
-  bool Fading() const { return _fadeSeconds > 0; }
-
- protected:
-  void Update() override;
-
- private:
-  float _from = 1;
-  float _to = 1;
-  float _fadeSeconds = 0;
-  float _elapsed = 0;
-};
-
-// Alpha and interactivity from the Fade groups at and above an object.
-float GroupAlpha(const Object& object);
-bool GroupInteractable(const Object& object);
-bool GroupBlocksRaycasts(const Object& object);
 
 }  // namespace ostov

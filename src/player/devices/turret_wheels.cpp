@@ -288,7 +288,7 @@ void WheelPanelPicture::OnDrawGui(ostov::Painter& painter) {
   DrumLook look;
   look.vertical = Vertical();
   look.turn = wheel->DrumTurn();
-  look.alpha = ostov::GroupAlpha(GetObject()) * (count != nullptr ? count->Color.a : 1.0F);
+  look.alpha = count != nullptr ? count->Color.a : 1.0F;
   DrawTurretDrum(painter, rect->ScreenRect(), look);
 }
 

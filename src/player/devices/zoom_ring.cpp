@@ -224,7 +224,7 @@ void ZoomCorrect::OnDrawGui(ostov::Painter& painter) {
   const float x = screen.x - xTopOffset / _xs;
   const float yc = screen.y - h / 2;
   const float thickness = 1 / _ys;
-  const ostov::Color color{_guiColor.r, _guiColor.g, _guiColor.b, _guiColor.a * ostov::GroupAlpha(GetObject())};
+  const ostov::Color color{_guiColor.r, _guiColor.g, _guiColor.b, _guiColor.a};
   const int d = TenthsDigit();
   GuiHelper::DrawLine(painter, {x - 21 / _xs, yc - 1 / _ys}, {x - 15 / _xs, yc + 2 / _ys}, color, thickness);
   GuiHelper::DrawLine(painter, {x - 21 / _xs, yc - 1 / _ys}, {x - 15 / _xs, yc - 4 / _ys}, color, thickness);

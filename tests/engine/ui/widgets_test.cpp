@@ -9,7 +9,6 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_fixture.h"
-#include "engine/ui/virtual_input.h"
 
 namespace ostov {
 
@@ -280,21 +279,16 @@ TEST_F(WidgetsTest, InspectorReportsOverflowAndMissingGlyphs) {
   EXPECT_EQ(texts.size(), 3U);
 }
 
-TEST_F(WidgetsTest, FadesRunInUnscaledTime) {
+TEST_F(WidgetsTest, ColourFadesRunInUnscaledTime) {
   Object& panel = Widget("Panel", nullptr, {0, 0, 100, 100});
-  auto& fade = panel.AddComponent<Fade>();
   UiImage& image = *panel.GetComponent<UiImage>();
   world.SetTimeScale(0);
-  fade.FadeTo(0, 0.5F);
   image.CrossFadeAlpha(0.25F, 0.5F);
   for (int i = 0; i < 15; ++i) Frame();  // a quarter second
-  EXPECT_NEAR(fade.Alpha, 0.5F, 0.05F);
+  EXPECT_NEAR(image.Color.a, 0.625F, 0.05F);
   for (int i = 0; i < 20; ++i) Frame();
-  EXPECT_EQ(fade.Alpha, 0.0F);
   EXPECT_FLOAT_EQ(image.Color.a, 0.25F);
-  auto w = UiInspector(ui).Find("Panel");
-  EXPECT_FALSE(w.has_value());  // no button there; and a faded panel hides its texts
-  EXPECT_TRUE(UiInspector(ui).Texts().empty());
+  EXPECT_FALSE(image.CrossFading());
 }
 
 TEST_F(WidgetsTest, ACopyIsPlacedAsItsOriginal) {
@@ -323,9 +317,15 @@ TEST_F(WidgetsTest, ACopyIsPlacedAsItsOriginal) {
   }
 }
 
-TEST_F(WidgetsTest, OnScreenButtonsHoldVirtualButtonsAndSelectionFollowsPresses) {
+TEST_F(WidgetsTest, AHeldControlKeepsItsFingerAndSelectionFollowsPresses) {
+  struct Held : public Component, public PointerHandler {
+    int fingers = 0;
+    uint32_t PointerMask() const override { return PointerKind::Down | PointerKind::Up; }
+    void OnPointerDown(const PointerEvent&) override { ++fingers; }
+    void OnPointerUp(const PointerEvent&) override { --fingers; }
+  };
   Object& fire = Widget("Fire", nullptr, {1000, 500, 120, 120});
-  fire.AddComponent<TouchButton>().ButtonName = "Fire";
+  Held& held = fire.AddComponent<Held>();
   struct Watcher : public Component, public PointerHandler {
     std::vector<std::string>* log = nullptr;
     uint32_t PointerMask() const override { return PointerKind::Select | PointerKind::Deselect; }
@@ -339,13 +339,13 @@ TEST_F(WidgetsTest, OnScreenButtonsHoldVirtualButtonsAndSelectionFollowsPresses)
   Frame();
   Push(InputEventType::PointerDown, 2, Vec2(1060, 560));
   Frame();
-  EXPECT_TRUE(VirtualInput::Shared().Button("Fire"));
+  EXPECT_EQ(held.fingers, 1);
   Tap(Vec2(150, 150));  // another finger elsewhere leaves the fire button held
   Tap(Vec2(350, 150));
-  EXPECT_TRUE(VirtualInput::Shared().Button("Fire"));
+  EXPECT_EQ(held.fingers, 1);
   Push(InputEventType::PointerUp, 2, Vec2(1060, 560));
   Frame();
-  EXPECT_FALSE(VirtualInput::Shared().Button("Fire"));
+  EXPECT_EQ(held.fingers, 0);
   Tap(Vec2(640, 700));  // on nothing: the selection goes
   EXPECT_EQ(recorder->log, (std::vector<std::string>{"select A", "deselect A", "select B", "deselect B"}));
 }

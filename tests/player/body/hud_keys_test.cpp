@@ -22,6 +22,14 @@
 namespace talvorek {
 namespace {
 
+// Holds while a finger (or a key standing in for one) is on it, as the fire button does.
+struct HeldControl : public ostov::Component, public ostov::PointerHandler {
+  bool held = false;
+  uint32_t PointerMask() const override { return ostov::PointerKind::Down | ostov::PointerKind::Up; }
+  void OnPointerDown(const ostov::PointerEvent&) override { held = true; }
+  void OnPointerUp(const ostov::PointerEvent&) override { held = false; }
+};
+
 class HudKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +66,7 @@ class HudKeysTest : public ::testing::Test {
     fireRect.SetAnchor("right");
     fireRect.Size = ostov::Vec2(140, 140);
     fire.AddComponent<ostov::UiImage>();
-    fire.AddComponent<ostov::TouchButton>().ButtonName = "Fire";
+    fireControl = &fire.AddComponent<HeldControl>();
 
     keys = &hud.AddComponent<HudKeys>();
     keys->Table = HudKeyTable::Read(Table(R"(
@@ -85,6 +93,7 @@ Keys:
   HudKeys* keys = nullptr;
   SniperTouchPad* look = nullptr;
   ostov::Object* scopeButton = nullptr;
+  HeldControl* fireControl = nullptr;
   int aims = 0;
 };
 
@@ -143,11 +152,11 @@ Keys:
 
 TEST_F(HudKeysTest, HeldKeyHoldsTheFirstControlShown) {
   Key("Space", true);
-  EXPECT_TRUE(ostov::VirtualInput::Shared().Button("Fire"));
+  EXPECT_TRUE(fireControl->held);
   Frame();
-  EXPECT_TRUE(ostov::VirtualInput::Shared().Button("Fire"));
+  EXPECT_TRUE(fireControl->held);
   Key("Space", false);
-  EXPECT_FALSE(ostov::VirtualInput::Shared().Button("Fire"));
+  EXPECT_FALSE(fireControl->held);
 }
 
 TEST_F(HudKeysTest, HeldKeyDragsTheLookPadLikeAFinger) {

@@ -130,7 +130,10 @@ TEST(BulletCamera, WithoutTheRichNatureItsEffectsStayOff) {
     ShotStage stage;
     ostov::Object& cameraObject = stage.World().CreateObject("BulletCamera");
     auto& lens = cameraObject.AddComponent<ostov::Camera>();
-    auto& effect = cameraObject.AddComponent<ostov::MaterialEffectComponent>();
+    struct Shafts : public ostov::ImageEffectComponent {
+      void Render(ostov::EffectContext&, const ostov::Texture&) override {}
+    };
+    auto& effect = cameraObject.AddComponent<Shafts>();
     cameraObject.AddComponent<BulletCamera>();
     stage.Step();
     EXPECT_EQ(effect.Enabled(), rich) << rich;
