@@ -74,6 +74,11 @@ class GameSettings {
 
   // --- Options (stored in the "GameSettings" record) ---
 
+  // The ends of the settings sliders; a stored value beyond them is brought back inside.
+  static constexpr int32_t MaxTreeRange = 2000;  // m
+  static constexpr int32_t MaxGrassRange = 250;  // m
+  static constexpr float MaxSpeedJoy = 5;
+
   // Scope and binocular views render through a separate scope camera. Reads false while the
   // weapon model is hidden, whatever was stored.
   static bool IsEnableScopeDisplay() { return IsFullRifleDraw && _isEnableScopeDisplay; }
@@ -86,9 +91,9 @@ class GameSettings {
   static inline bool IsEnableAutoZeroVertical = true;     // level the view by itself while moving
   static inline bool IsForwardRendering = true;           // the scope camera renders forward
   static inline bool IsUseMoveTouchTypeAbsolute = false;  // movement joystick works from its centre
-  static inline int32_t TreeRange = 2000;                 // tree draw distance, m, 0..2000
-  static inline int32_t GrassRange = 20;                  // grass and detail draw distance, m, 0..250
-  static inline float SpeedJoy = 0;                       // look-joystick speed, -5..5
+  static inline int32_t TreeRange = 2000;                 // tree draw distance, m, 0..MaxTreeRange
+  static inline int32_t GrassRange = 20;                  // grass and detail draw distance, m, 0..MaxGrassRange
+  static inline float SpeedJoy = 0;                       // look-joystick speed, -MaxSpeedJoy..MaxSpeedJoy
   static inline bool IsWorldCamera = true;
   static inline bool IsShadow = false;
   static inline bool IsRealNature = true;        // rich sky and nature

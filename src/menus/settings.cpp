@@ -95,11 +95,11 @@ void Settings::Start() {
   SetSlider(SliderQuality, 0, static_cast<float>(QualityNames.size() - 1),
             static_cast<float>(QualityLevels::Current()));
   ShowQuality();
-  SetSlider(SliderGrassRange, 0, 250, static_cast<float>(G::GrassRange));
+  SetSlider(SliderGrassRange, 0, static_cast<float>(G::MaxGrassRange), static_cast<float>(G::GrassRange));
   ShowGrass();
-  SetSlider(SliderTreeRange, 0, 2000, static_cast<float>(G::TreeRange));
+  SetSlider(SliderTreeRange, 0, static_cast<float>(G::MaxTreeRange), static_cast<float>(G::TreeRange));
   ShowTree();
-  SetSlider(SliderSpeedJoyRange, -5, 5, G::SpeedJoy);
+  SetSlider(SliderSpeedJoyRange, -G::MaxSpeedJoy, G::MaxSpeedJoy, G::SpeedJoy);
   ShowSpeedJoy();
   SetResolution();
 }

@@ -115,6 +115,30 @@ TEST_F(GameSettingsRecordTest, LoadAppliesLeadingFieldsAndStopsAtTheFirstBadOne)
   }
 }
 
+TEST_F(GameSettingsRecordTest, SliderValuesBeyondTheSlidersComeBackToTheirEnds) {
+  struct Case {
+    const char* grass;
+    const char* tree;
+    const char* speed;
+    int grassRange;
+    int treeRange;
+    float speedJoy;
+  };
+  for (const Case& c : {Case{"2147483647", "-1", "80", 250, 0, 5}, Case{"-40", "99999", "-1e30", 0, 2000, -5},
+                        Case{"250", "0", "-5", 250, 0, -5}}) {
+    GameSettingsPrefs::ForgetLoad();
+    G::IsBigFire = false;
+    Store().SetString("GameSettings", std::string("True;False;True;True;1;True;True;False;True;") + c.grass + ";" +
+                                          c.tree + ";" + c.speed +
+                                          ";False;True;False;False;False;800;False;False;True;True");
+    GameSettingsPrefs().Load(false);
+    EXPECT_EQ(G::GrassRange, c.grassRange) << c.grass;
+    EXPECT_EQ(G::TreeRange, c.treeRange) << c.tree;
+    EXPECT_EQ(G::SpeedJoy, c.speedJoy) << c.speed;
+    EXPECT_TRUE(G::IsBigFire) << "the fields after them still load";
+  }
+}
+
 TEST_F(GameSettingsRecordTest, StoredRichNatureIsAlwaysOn) {
   G::IsRealNature = false;
   Store().SetString("GameSettings", "True;False;True;True;1;True;True;False;True;20;2000;0;False;False");

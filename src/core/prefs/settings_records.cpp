@@ -1,5 +1,6 @@
 #include "core/prefs/settings_records.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -28,9 +29,15 @@ OptionField Flag(bool& member) {
           [&member](const std::string& text, bool) { return record::ParseBool(text, member); }};
 }
 
-OptionField Whole(int& member) {
+// A slider's value: a number beyond the slider's ends, which only a damaged record holds, is
+// brought back to the nearer end.
+OptionField Ranged(int& member, int lowest, int highest) {
   return {[&member] { return std::to_string(member); },
-          [&member](const std::string& text, bool) { return record::ParseInt(text, member); }};
+          [&member, lowest, highest](const std::string& text, bool) {
+            if (!record::ParseInt(text, member)) return false;
+            member = std::clamp(member, lowest, highest);
+            return true;
+          }};
 }
 
 const std::vector<OptionField>& OptionFields() {
@@ -58,11 +65,15 @@ const std::vector<OptionField>& OptionFields() {
       Flag(G::IsForwardRendering),
       Flag(G::IsUseMoveTouchTypeAbsolute),
       Flag(G::IsUseRotateTouchTypeAbsolute),
-      Whole(G::GrassRange),
-      Whole(G::TreeRange),
+      Ranged(G::GrassRange, 0, G::MaxGrassRange),
+      Ranged(G::TreeRange, 0, G::MaxTreeRange),
       // Always a point on writing, whatever the device's number format; either mark reads.
       {[] { return ostov::FormatShortest(G::SpeedJoy); },
-       [](const std::string& text, bool) { return record::ParseFloat(text, G::SpeedJoy); }},
+       [](const std::string& text, bool) {
+         if (!record::ParseFloat(text, G::SpeedJoy)) return false;
+         G::SpeedJoy = std::clamp(G::SpeedJoy, -G::MaxSpeedJoy, G::MaxSpeedJoy);
+         return true;
+       }},
       Flag(G::IsShadow),
       // Any stored value turns rich nature on: players of older records get it back.
       {[] { return std::string(ostov::BoolText(G::IsRealNature)); },
