@@ -15,8 +15,6 @@ namespace talvorek {
 namespace {
 ostov::Preferences& Store() { return ostov::Preferences::Shared(); }
 
-bool loadedThisProcess = false;
-
 // One field of the options record: how it is written, and how it is read back. A reader
 // returns false on a field it cannot parse, which ends the load there.
 struct OptionField {
@@ -104,8 +102,8 @@ std::string GameSettingsPrefs::RecordText() {
   return record::Join(texts);
 }
 
-bool GameSettingsPrefs::IsLoaded() { return loadedThisProcess; }
-void GameSettingsPrefs::ForgetLoad() { loadedThisProcess = false; }
+bool GameSettingsPrefs::IsLoaded() { return _isLoad; }
+void GameSettingsPrefs::ForgetLoad() { _isLoad = false; }
 
 void GameSettingsPrefs::Save() {
   record::Guarded([] {
@@ -116,13 +114,13 @@ void GameSettingsPrefs::Save() {
 
 void GameSettingsPrefs::Load(bool ShouldExpensiveChangesBeApplied) {
   if (!Store().HasKey(Key)) {
-    loadedThisProcess = false;
+    _isLoad = false;
     QualityLevels::Set(1, true);
     Save();
     return;
   }
-  if (loadedThisProcess) return;
-  loadedThisProcess = true;
+  if (_isLoad) return;
+  _isLoad = true;
   record::Guarded([&] {
     const auto texts = record::Split(Store().GetString(Key));
     const auto& fields = OptionFields();

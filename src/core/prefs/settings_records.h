@@ -21,6 +21,10 @@ class GameSettingsPrefs {
   // Whether this process has read the record; tests start a new "process" by clearing it.
   static bool IsLoaded();
   static void ForgetLoad();
+
+ private:
+  // The record has been read in this process.
+  static inline bool _isLoad = false;
 };
 
 class WorldSettingsPrefs {

@@ -17,8 +17,8 @@ using Dispatcher = DravikMainThreadDispatcher;
 // re-entrant: an action running inside the drain may queue again.
 struct Shared {
   std::recursive_mutex lock;
-  std::deque<Dispatcher::ExecData> queue;
-  ostov::Handle<Dispatcher> instance;
+  std::deque<Dispatcher::ExecData> _executionQueue;
+  ostov::Handle<Dispatcher> _instance;
 };
 Shared& State() {
   static Shared state;
@@ -34,7 +34,7 @@ ostov::Routine ActionWrapper(std::function<void(const ostov::Value&)> action, os
 void Append(Dispatcher::ExecData entry) {
   auto& state = State();
   std::lock_guard guard(state.lock);
-  state.queue.push_back(std::move(entry));
+  state._executionQueue.push_back(std::move(entry));
 }
 }  // namespace
 
@@ -60,24 +60,24 @@ void Dispatcher::Enqueue(const std::string& nameAction, ostov::Value param) {
           std::move(param), TypeAction::None});
 }
 
-bool Dispatcher::Exists() { return static_cast<bool>(State().instance); }
+bool Dispatcher::Exists() { return static_cast<bool>(State()._instance); }
 
-Dispatcher* Dispatcher::Instance() { return State().instance.Get(); }
+Dispatcher* Dispatcher::Instance() { return State()._instance.Get(); }
 
 size_t Dispatcher::Pending() {
   auto& state = State();
   std::lock_guard guard(state.lock);
-  return state.queue.size();
+  return state._executionQueue.size();
 }
 
 void Dispatcher::Update() {
   auto& state = State();
   std::lock_guard guard(state.lock);
-  while (!state.queue.empty()) {
-    ExecData entry = std::move(state.queue.front());
-    state.queue.pop_front();
+  while (!state._executionQueue.empty()) {
+    ExecData entry = std::move(state._executionQueue.front());
+    state._executionQueue.pop_front();
     if (entry.TypeAction != TypeAction::None &&
-        std::any_of(state.queue.begin(), state.queue.end(),
+        std::any_of(state._executionQueue.begin(), state._executionQueue.end(),
                     [&](const ExecData& waiting) { return waiting.TypeAction == entry.TypeAction; }))
       continue;
     // An exception ends this drain; the entries behind stay for the next one.
@@ -86,10 +86,10 @@ void Dispatcher::Update() {
 }
 
 void Dispatcher::Awake() {
-  if (!State().instance) State().instance = ostov::Handle<Dispatcher>(this);
+  if (!State()._instance) State()._instance = ostov::Handle<Dispatcher>(this);
 }
 
-void Dispatcher::OnDestroy() { State().instance.Reset(); }
+void Dispatcher::OnDestroy() { State()._instance.Reset(); }
 
 OSTOV_DESCRIBE(DravikMainThreadDispatcher) {}
 
