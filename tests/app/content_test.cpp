@@ -17,6 +17,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/virtual_input.h"
 #include "engine/ui/widget.h"
 #include "missions/levels/scene_scripts.h"
@@ -128,6 +130,34 @@ TEST(Content, TheShowcaseWalksItsFigureAndItsKeysChooseTheCamera) {
     EXPECT_EQ(side->Enabled(), !first) << key;
     EXPECT_EQ(note->ActiveSelf(), first) << key;
   }
+}
+
+// The showcase's banner designer: the button under the key note carries the designed banner's four
+// materials onto the three blank banners, which share them afterwards.
+TEST(Content, TheShowcaseButtonCarriesTheDesignOntoTheBlankBanners) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  ostov::UiSystem ui(engine.GetWorld());
+  ui.SetInputQueue(nullptr);
+  ui.SetScreenSize(ostov::Vec2(1280, 720));
+  engine.GetContent().LoadScene("Showcase");
+  ostov::World& world = engine.GetWorld();
+  engine.Run(0.1);
+  auto cloth = [&](const char* name) { return world.Find(name)->GetComponent<ostov::SkinnedMeshRenderer>(); };
+  const auto* design = cloth("Banners/Designed");
+  ASSERT_NE(design, nullptr);
+  ASSERT_EQ(design->Materials.size(), 4U) << "band, star, field and frame";
+  const char* blanks[] = {"Banners/Blank1", "Banners/Blank2", "Banners/Blank3"};
+  for (const char* blank : blanks) EXPECT_NE(cloth(blank)->Materials, design->Materials) << blank;
+
+  auto button = ostov::UiInspector(ui).Find("CopyDesign");
+  ASSERT_TRUE(button.has_value());
+  ASSERT_TRUE(!button->Hidden && !button->Covered && button->Interactable);
+  const ostov::Vec2 p = button->TapPoint();
+  ui.HandleEvent({.Type = ostov::InputEventType::PointerDown, .Pointer = 1, .X = p.x, .Y = p.y});
+  ui.HandleEvent({.Type = ostov::InputEventType::PointerUp, .Pointer = 1, .X = p.x, .Y = p.y});
+  engine.Run(0.1);
+  for (const char* blank : blanks) EXPECT_EQ(cloth(blank)->Materials, design->Materials) << blank;
 }
 
 // The menus' view is held by hand: it drifts about its place, never far from it.
