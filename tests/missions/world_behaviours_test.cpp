@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/game_settings.h"
@@ -10,9 +11,14 @@
 #include "engine/content/engine.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/components.h"
+#include "engine/render/gl_test.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
+#include "engine/render/quality.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/virtual_input.h"
@@ -218,6 +224,44 @@ TEST(FogLayer, ItsCameraAloneDrawsHazeAsItSays) {
   EXPECT_FALSE(other.MakeView().fog.has_value()) << "the others draw the scene's own haze";
   fog.SetEnabled(false);
   EXPECT_FALSE(camera.MakeView().fog.has_value());
+}
+
+// The haze scene: of two eyes on one far dark wall, the one whose FogLayer turns the haze off
+// sees the wall darker than the one that looks through the scene's haze.
+class FogLayerPicture : public ostov::GlTest {};
+
+TEST_F(FogLayerPicture, TheHazeSceneShowsTheFarWallClearOnlyToTheCameraThatSaysSo) {
+  namespace fs = std::filesystem;
+  ostov::RegisterRender(ostov::TypeRegistry::Shared());
+  const fs::path root = testing::ScratchContent("haze");
+  fs::copy(ostov::Engine::ContentRoot().parent_path() / "tests/missions/haze", root,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  {
+    ostov::Engine engine(root);
+    engine.GetContent().LoadScene("Haze");
+    engine.Step(0.02F);
+    ostov::ShaderLibrary shaders;
+    ostov::Renderer renderer(*device, shaders);
+    renderer.SetQuality(ostov::QualitySettings::ForLevel(0));
+    ostov::SceneRenderer painter(renderer);
+    ostov::RenderTarget& target = Target(128, 64);
+    painter.Render(engine.GetWorld(), ostov::Screen{&target}, 0);
+    const ostov::Image picture = device->ReadTarget(target);
+    if (const char* folder = std::getenv("OSTOV_SHOTS")) picture.SavePng(std::string(folder) + "/haze.png");
+    auto luma = [&](int x) {
+      const ostov::Rgba8 c = picture.At(x, 32);
+      return (int(c.r) + int(c.g) + int(c.b)) / 3;
+    };
+    const int hazy = luma(32), clear = luma(96);
+    EXPECT_LT(clear, 40) << "the wall's own dark paint";
+    EXPECT_GT(hazy, clear + 30) << "3 km of haze between the other eye and the wall";
+    engine.GetWorld().Find("Clear")->GetComponent<FogLayer>()->SetEnabled(false);
+    ostov::RenderTarget& again = Target(128, 64);
+    painter.Render(engine.GetWorld(), ostov::Screen{&again}, 0);
+    const ostov::Image both = device->ReadTarget(again);
+    EXPECT_NEAR(both.At(96, 32).r, both.At(32, 32).r, 3) << "without it, both see the scene's haze";
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
