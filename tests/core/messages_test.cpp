@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +12,17 @@
 #include "core/messages/sniper_windwos_message.h"
 #include "core/scenes/scene_helper.h"
 #include "core/window_fixture.h"
+#include "engine/assets/image.h"
 #include "engine/content/content.h"
+#include "engine/content/engine.h"
+#include "engine/content/resources.h"
+#include "engine/render/canvas.h"
+#include "engine/render/device.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -128,6 +140,99 @@ TEST_F(MessagesTest, TrainingWindowClosesOnEitherButtonAfterItsAction) {
   Frame();
   EXPECT_EQ(journal, std::vector<std::string>{"ok"});
   EXPECT_TRUE(scene.FindAll<TrainingMessage>().empty());
+}
+
+namespace {
+// The game's interface, templates and pictures, with this folder's scene of placed windows.
+std::filesystem::path PlacedWindowsRoot() {
+  return std::filesystem::temp_directory_path() / ("talvorek-windows-" + std::to_string(::getpid()));
+}
+
+std::filesystem::path PlacedWindowsContent() {
+  namespace fs = std::filesystem;
+  const fs::path content = ostov::Engine::ContentRoot();
+  const fs::path root = PlacedWindowsRoot();
+  fs::remove_all(root);
+  fs::create_directories(root);
+  for (const char* folder : {"ui", "templates", "Buttons"})
+    fs::copy(content / folder, root / folder, fs::copy_options::recursive);
+  fs::create_directories(root / "scenes");
+  fs::copy_file(content.parent_path() / "tests/core/scenes/Windows.yaml", root / "scenes/Windows.yaml");
+  return root;
+}
+
+class PlacedWindowsTest : public testing::WindowTest {
+ protected:
+  PlacedWindowsTest() : WindowTest(PlacedWindowsContent()) {
+    engine.GetContent().LoadScene("Windows");
+    Frame();
+  }
+  ~PlacedWindowsTest() override { std::filesystem::remove_all(PlacedWindowsRoot()); }
+
+  // With OSTOV_SHOTS set to a folder, draws the screen there for looking at.
+  void Keep(const std::string& name) {
+    const char* folder = std::getenv("OSTOV_SHOTS");
+    if (folder == nullptr) return;
+    Frame();
+    auto context = ostov::HeadlessContext::Create();
+    if (!context) return;
+    ostov::Device device;
+    ostov::RenderTarget target(1280, 720, ostov::RenderTargetOptions{.samples = 4});
+    device.BindTarget(target);
+    device.Clear(ostov::Color(0.35F, 0.45F, 0.5F, 1));
+    ostov::Canvas canvas(device);
+    ostov::CanvasPainter painter(canvas);
+    std::vector<std::shared_ptr<ostov::Texture>> held;
+    painter.SetPictureSource([&](const std::string& path) -> const ostov::Texture* {
+      const auto file = ostov::Resources::Shared().ResolveFile(path + ".svg");
+      if (!file) return nullptr;
+      held.push_back(std::make_shared<ostov::Texture>(ostov::Image::LoadFile(file->string())));
+      return held.back().get();
+    });
+    canvas.Begin();
+    ui.Draw(painter);
+    canvas.End();
+    device.ReadTarget(target).SavePng(std::string(folder) + "/" + name + ".png");
+  }
+};
+}  // namespace
+
+// A scene's own windows: the range's six switches report each change and stay until OK; then
+// the lesson's notice, with its two pictures, runs its action and closes.
+TEST_F(PlacedWindowsTest, TheRangesSwitchesReportUntilOkAndTheLessonClosesOnItsButton) {
+  auto* switches = engine.GetWorld().FindFirst<TirMessage>();
+  auto* lesson = engine.GetWorld().FindFirst<TrainingMessage>();
+  ASSERT_TRUE(switches != nullptr && lesson != nullptr);
+  std::vector<std::string> heard;
+  switches->Action2 = [&](bool on) { heard.push_back(on ? "wind on" : "wind off"); };
+  switches->Action5 = [&](bool on) { heard.push_back(on ? "table on" : "table off"); };
+  switches->ActionOk = [&] { heard.emplace_back("range ok"); };
+  lesson->ActionOk = [&] { heard.emplace_back("lesson ok"); };
+  lesson->ActionCancel = [&] { heard.emplace_back("lesson later"); };
+  EXPECT_EQ(switches->Content6->Text(), "Подсказки на экране");
+  Keep("range");
+
+  Tap("Мишени с номерами");
+  Tap("Таблица поправок");
+  Tap("Мишени с номерами");
+  Tap("Ветер по флагам");  // the first has no action: nothing is heard
+  EXPECT_EQ(heard, (std::vector<std::string>{"wind on", "table on", "wind off"}));
+  EXPECT_TRUE(switches->Toggle1->IsOn());
+  ASSERT_NE(engine.GetWorld().FindFirst<TirMessage>(), nullptr) << "the switches leave the window open";
+
+  Tap("Ок");
+  EXPECT_EQ(engine.GetWorld().FindFirst<TirMessage>(), nullptr);
+  ASSERT_TRUE(lesson->Image1 && lesson->Image2);
+  for (const auto& picture : {lesson->Image1, lesson->Image2}) {
+    EXPECT_TRUE(picture->ActiveInHierarchy()) << picture->Name;
+    EXPECT_FALSE(picture->GetComponent<ostov::UiImage>()->Picture.empty()) << picture->Name;
+  }
+  Keep("lesson");
+  for (const auto& p : ostov::UiInspector(ui).Problems()) ADD_FAILURE() << p.Describe();
+  Tap("Понятно");
+  EXPECT_EQ(heard.back(), "lesson ok");
+  EXPECT_EQ(heard.size(), 5U);
+  EXPECT_EQ(engine.GetWorld().FindFirst<TrainingMessage>(), nullptr);
 }
 
 TEST_F(MessagesTest, DropTableWindowHasItsColumns) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/register.h"
@@ -18,7 +19,8 @@ namespace talvorek::testing {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() {
+  // Over the game's content, or over the content folder at `root`.
+  explicit WindowTest(const std::filesystem::path& root = {}) : engine(root) {
     static const bool registered = [] {
       ostov::RegisterUi(ostov::TypeRegistry::Shared());
       core::Register(ostov::TypeRegistry::Shared());
@@ -49,7 +51,7 @@ class WindowTest : public ::testing::Test {
     return ostov::UiInspector(ui).Dump().find(text) != std::string::npos;
   }
 
-  ostov::Engine engine;
+  ostov::Engine engine;  // over the game's content unless the test names its own
   ostov::Scene& scene = engine.GetWorld().CreateScene("Main");
   ostov::InputQueue queue;
   ostov::UiSystem ui{engine.GetWorld()};
