@@ -4,6 +4,7 @@
 
 #include "core/game_settings.h"
 #include "core/localization/localization.h"
+#include "core/prefs/global_variables.h"
 #include "core/scenes/find_interfaces.h"
 #include "core/weapon_state.h"
 #include "engine/base/log.h"
@@ -92,9 +93,11 @@ void SceneLogic::StartMotor(int n, bool force) {
   if (static_cast<size_t>(n) < Keys.size()) {
     PlayDirector(Keys[static_cast<size_t>(n)].Get());
   } else if (FinalDirector) {
+    const bool won = !_isFinalStart;
     _isFinalStart = true;
     PlayDirector(FinalDirector.Get());
     FixedFinal(LevelName);
+    if (won) GlobalVariables::EarnExperience(ExperienceRewards::MissionWon);
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "ballistics/cartridges/ammunition.h"
 #include "ballistics/solver/environment.h"
 #include "core/messages/sniper_windwos_message.h"
+#include "core/prefs/global_variables.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
 #include "engine/audio/audio_source.h"
@@ -98,6 +101,11 @@ void SniperGameBaseClient::EndMatch() {
   isShowFinal = true;
   PlayAudioFinal();
   const std::string error = SetResult();
+  // The points are the player's, whether or not the result could be reported.
+  if (Points > 0 && _experience == 0) {
+    _experience = ExperienceRewards::MatchWithPoints;
+    GlobalVariables::EarnExperience(_experience);
+  }
   if (error.empty()) {
     MessageResult();
     return;
@@ -130,8 +138,9 @@ std::string SniperGameBaseClient::StoreResult(const std::function<std::string()>
 
 void SniperGameBaseClient::ShowResults(const std::string& text) {
   const ostov::Handle<SniperGameBaseClient> self(this);
+  // A no-break space keeps the figure on the line of its words.
   SniperWindwosMessage::ShowBigОк(
-      "Результаты стрельбы", text,
+      "Результаты стрельбы", _experience > 0 ? fmt::format("{} Опыт боёв:\u00A0+{}.", text, _experience) : text,
       [self] {
         if (self) self->GameExit();
       },

@@ -82,6 +82,7 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   int CurrentScoreExtCahampion = 0;  // added to the extreme-champion board's scores
   int basegold = 5;                  // the prize's base, set by the kind of match
   int _gold = 0;                     // prize credited
+  int _experience = 0;               // experience points the match earned
   double _beginTime = 0;             // s of unscaled game time at the start
   double _duration = 0;              // s the match took
   bool isShowFinal = false;          // the match is over
@@ -107,7 +108,8 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   void PlayAudioFinal();
   void GameExit();
   // The end of a match: the shooter frozen, the final sound, the result stored once and shown;
-  // a result that could not be stored is owned up to before it is shown.
+  // a result that could not be stored is owned up to before it is shown. A match that ended with
+  // points earns experience once.
   void EndMatch();
   // Builds and reports the result; an error text, or empty.
   virtual std::string SetResult() { return {}; }
@@ -150,7 +152,7 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
   // Stores the result once: `make` builds and reports it and returns an error text or empty; a
   // failure while making it is logged and reads as the connection error.
   std::string StoreResult(const std::function<std::string()>& make);
-  // The results window with `text`; its OK leaves the match.
+  // The results window with `text` and the experience the match earned; its OK leaves the match.
   void ShowResults(const std::string& text);
 
  private:

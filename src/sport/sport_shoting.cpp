@@ -5,6 +5,7 @@
 #include "ballistics/cartridges/ammunition.h"
 #include "ballistics/solver/environment.h"
 #include "core/messages/sniper_windwos_message.h"
+#include "core/prefs/global_variables.h"
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
 #include "engine/audio/audio_source.h"
@@ -297,13 +298,17 @@ void SportShoting::Final() {
     } catch (const std::exception&) {
     }
   }
+  GlobalVariables::EarnExperience(ExperienceRewards::ExercisePassed);
+  // A no-break space keeps the figure on the line of its words.
+  const std::string earned = fmt::format(" Опыт боёв:\u00A0+{}.", ExperienceRewards::ExercisePassed);
   const ostov::Handle<SportShoting> self(this);
   if (_isFinalSceneNumber) {
-    ShowQuestion("Упражнение завершено", "Все упражнения завершены успешно. Хотите начать сначала?", [self] {
-      if (!self) return;
-      self->SceneNumber = self->FirstSceneNumber;
-      self->PrepareTargets();
-    });
+    ShowQuestion("Упражнение завершено", "Все упражнения завершены успешно." + earned + " Хотите начать сначала?",
+                 [self] {
+                   if (!self) return;
+                   self->SceneNumber = self->FirstSceneNumber;
+                   self->PrepareTargets();
+                 });
     return;
   }
   auto next = [self] {
@@ -312,10 +317,11 @@ void SportShoting::Final() {
     self->PrepareTargets();
   };
   if (MinimalPoints > 0)
-    ShowQuestion("Упражнение завершено", fmt::format("Выбито {} очков. Перейти к следующему упражнению?", Points),
-                 next);
+    ShowQuestion("Упражнение завершено",
+                 fmt::format("Выбито {} очков.{} Перейти к следующему упражнению?", Points, earned), next);
   else
-    ShowQuestion("Упражнение завершено", "Все цели успешно поражены. Перейти к следующему упражнению?", next);
+    ShowQuestion("Упражнение завершено", "Все цели успешно поражены." + earned + " Перейти к следующему упражнению?",
+                 next);
 }
 
 void SportShoting::GameExit() {

@@ -2,8 +2,8 @@
 // The practice range's controller. A course is a run of numbered exercises; for each the range
 // shows a briefing, puts the player on a firing position in a stance, hands out the cartridges,
 // sets the wind, lets the exercise's kinds of figures and gongs take part in its zones, counts
-// down, counts shots, hits and points, and decides. A success stores the course's progress and
-// offers the next exercise; a failure offers the same one again.
+// down, counts shots, hits and points, and decides. A success stores the course's progress, earns
+// experience and offers the next exercise; a failure offers the same one again.
 
 #include <array>
 #include <string>

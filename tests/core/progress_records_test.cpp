@@ -173,4 +173,41 @@ TEST_F(ProgressRecordsTest, ExperienceGoesToTheRifleUnderResearch) {
   EXPECT_EQ(GlobalVariables::ResearchKey(13), "ORSIS338experienceforresearchweapon");
 }
 
+TEST_F(ProgressRecordsTest, ResearchTakesThePoolAndCompletesAtItsCostInOneCommit) {
+  const int svd = 1;
+  struct Case {
+    const char* what;
+    int gathered, pool, cost;
+    bool done;
+    int gatheredAfter, poolAfter;
+  } cases[] = {
+      {"short of the cost, the pool moves in", 300, 500, 2000, false, 800, 0},
+      {"the pool makes up the cost, the rest waits for the next", 1800, 500, 2000, true, 2000, 300},
+      {"exactly the cost", 2000, 0, 2000, true, 2000, 0},
+      {"a spent pool of garbage stays as it is", 100, -40, 2000, false, 100, -40},
+  };
+  for (const Case& c : cases) {
+    Store().DeleteAll();
+    Store().SetInt("currentresearchweapon", svd);
+    Store().SetInt("SVDexperienceforresearchweapon", c.gathered);
+    Store().SetInt("experience", c.pool);
+    Store().Flush();
+    EXPECT_EQ(GlobalVariables::GatherResearch(svd, c.cost), c.done) << c.what;
+    EXPECT_EQ(Store().GetInt("SVDexperienceforresearchweapon", 0), c.gatheredAfter) << c.what;
+    EXPECT_EQ(Store().GetInt("experience", 0), c.poolAfter) << c.what;
+    EXPECT_EQ(Store().GetInt("SVD", 0), c.done ? 1 : 0) << c.what;
+    EXPECT_EQ(Store().GetInt("currentresearchweapon", 0), c.done ? 0 : svd) << c.what;
+    EXPECT_FALSE(Store().HasPendingWrites()) << c.what;
+  }
+}
+
+TEST_F(ProgressRecordsTest, TheArcadeGameEarnsNoExperience) {
+  GlobalVariables::EarnExperience(ExperienceRewards::MissionWon);
+  EXPECT_EQ(GlobalVariables::GetClobalExperience(), 500);
+  GameSettings::IsArcade = true;
+  GlobalVariables::EarnExperience(ExperienceRewards::MissionWon);
+  GameSettings::IsArcade = false;
+  EXPECT_EQ(GlobalVariables::GetClobalExperience(), 500);
+}
+
 }  // namespace talvorek

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/prefs/global_variables.h"
 #include "core/prefs/progress_records.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
@@ -108,10 +109,15 @@ TEST(SceneLogic, TheSideTimelinePlaysOnceAndAMotorStartForgetsIt) {
 
 TEST(SceneLogic, TheFinalTimelineCompletesTheLevelForGood) {
   Mission m;
+  ostov::Preferences::Shared().SetInt("currentresearchweapon", static_cast<int>(RiflesEnum::VSS));
   m.Run(0.1);
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("VSSexperienceforresearchweapon"), 0);
   m.logic->StartMotor(5);
   EXPECT_TRUE(m.final->IsPlaying());
   EXPECT_EQ(Mission::Stored("Kelmor3"), 1);
+  m.logic->StartMotor(5, true);
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("VSSexperienceforresearchweapon"), ExperienceRewards::MissionWon)
+      << "the won mission earns its experience once, for the rifle under research";
   m.logic->DeadSignal();
   EXPECT_EQ(Mission::Stored("Kelmor3"), 1);
   m.fail->Stop();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ballistics/rifles/catalogue.h"
+#include "core/prefs/global_variables.h"
 #include "core/prefs/progress_records.h"
 #include "core/weapon_state.h"
 #include "engine/platform/preferences.h"
@@ -217,7 +218,7 @@ TEST(FClassMatch, ASeriesCutShortLeavesTheNextOneItsOwnNumbersAndScoresOnlyItsOw
   EXPECT_EQ(f.mode->_recordedShot, 4);
 }
 
-TEST(FClassMatch, PointsSetThePrizeAndNoPointsPayNothing) {
+TEST(FClassMatch, PointsSetThePrizeAndExperienceAndNoPointsPayNothing) {
   struct Case {
     FClassType kind;
     int fives;  // scored hits in the 5 ring
@@ -237,6 +238,7 @@ TEST(FClassMatch, PointsSetThePrizeAndNoPointsPayNothing) {
     EXPECT_EQ(f.mode->Points, 5 * c.fives);
     EXPECT_EQ(f.mode->_gold, c.prize);
     EXPECT_EQ(GoldPrefs().Load(), c.prize);
+    EXPECT_EQ(GlobalVariables::GetClobalExperience(), c.fives > 0 ? ExperienceRewards::MatchWithPoints : 0);
   }
 }
 

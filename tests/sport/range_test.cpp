@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/prefs/global_variables.h"
 #include "core/prefs/progress_records.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -135,6 +136,7 @@ TEST(PracticeRange, TheLastHitEndsTheExerciseAndStopsItsClock) {
   r.range->Hit("d");
   r.Run(200);
   EXPECT_LT(r.range->_dalayVerify, 0);
+  EXPECT_EQ(GlobalVariables::GetClobalExperience(), ExperienceRewards::ExercisePassed);
 }
 
 TEST(PracticeRange, PointsAreCountedWhenTheLastBulletHasLanded) {
@@ -157,6 +159,8 @@ TEST(PracticeRange, PointsAreCountedWhenTheLastBulletHasLanded) {
     r.Run(0.3);
     EXPECT_TRUE(r.range->isShowFinal);
     EXPECT_EQ(Range::Stored(), c.passed ? 3 : 0) << c.points.size();
+    EXPECT_EQ(GlobalVariables::GetClobalExperience(), c.passed ? ExperienceRewards::ExercisePassed : 0)
+        << c.points.size();
   }
 }
 

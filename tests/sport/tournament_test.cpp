@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ballistics/rifles/rifle_kinds.h"
+#include "core/prefs/global_variables.h"
 #include "core/prefs/progress_records.h"
 #include "engine/platform/games_service.h"
 #include "engine/platform/preferences.h"
@@ -73,6 +75,7 @@ struct Match {
 
 TEST(TargetMatch, FiguresAreWorthTheirRangeAndTheLastHitEndsTheMatchWithItsPoints) {
   Match m(TT::Tir);
+  ostov::Preferences::Shared().SetInt("currentresearchweapon", static_cast<int>(RiflesEnum::SVD));
   m.Task(TargetType::AttackFigure, {420, 350, 600}, 3);
   std::map<std::string, int> worth;
   for (TargetShot* part : m.world.FindAll<TargetShot>(true)) worth[part->GetObject().Parent()->Name] = part->Point;
@@ -87,6 +90,7 @@ TEST(TargetMatch, FiguresAreWorthTheirRangeAndTheLastHitEndsTheMatchWithItsPoint
   EXPECT_TRUE(m.match->isShowFinal);
   EXPECT_EQ(m.match->Points, 12);
   EXPECT_EQ(m.Gold(), 5 + 12);
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("SVDexperienceforresearchweapon"), ExperienceRewards::MatchWithPoints);
 }
 
 TEST(TargetMatch, TheBoardScoresItsRingsByName) {
