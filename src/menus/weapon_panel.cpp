@@ -165,11 +165,16 @@ void WeaponPanelScript::Reload() {
   }
   if (picture != nullptr) picture->Color = kLocked;
 
+  const bool underResearch = GetGlobalVariableAsInt(CurrentResearchKey) == static_cast<int>(_rifle);
+  if (underResearch && GlobalVariables::GatherResearch(static_cast<int>(_rifle), _experienceForResearch)) {
+    RelodAllPanels();  // this one as researched, the next of the chain with its button
+    return;
+  }
   if (progress != nullptr) {
     progress->GetObject().SetActive(true);
     progress->SetText(ProgressText(GetGlobalVariableAsInt(key + ExperienceSuffix), _experienceForResearch));
   }
-  if (GetGlobalVariableAsInt(CurrentResearchKey) == static_cast<int>(_rifle)) {
+  if (underResearch) {
     if (picture != nullptr) picture->Color = kUnderResearch;
     return;
   }
@@ -205,6 +210,8 @@ std::string WeaponPanelScript::InfoText() const {
     text += " Сначала нужно исследовать " + GetName(_previosRifle) + ".";
   else if (GetGlobalVariableAsInt(CurrentResearchKey) == static_cast<int>(_rifle))
     text += " Исследуется сейчас: опыт боёв идёт на эту винтовку.";
+  else if (const int pool = GetClobalExperience(); pool > 0)
+    text += " Накопленный опыт (" + std::to_string(pool) + ") перейдёт на неё, как только начнётся исследование.";
   return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One rifle of the research table: its name, whether it is researched, how far its research
-// has come, and the research button once the rifle before it in the chain is done. The class
-// also names rifles, binoculars and weather stations for every other screen.
+// has come, and the research button once the rifle before it in the chain is done. The rifle
+// under research takes the experience waiting in the pool and is researched once it has its
+// cost. The class also names rifles, binoculars and weather stations for every other screen.
 
 #include <string>
 

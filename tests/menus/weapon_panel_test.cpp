@@ -107,6 +107,31 @@ TEST_F(WeaponPanelTest, PanelsShowTheChainOfResearch) {
   EXPECT_FALSE(CanResearch(later));
 }
 
+TEST_F(WeaponPanelTest, ResearchTakesTheEarnedExperienceAndCompletesAtItsCost) {
+  Panel(RiflesEnum::VSK94, RiflesEnum::None, 0);
+  auto& vss = Panel(RiflesEnum::VSS, RiflesEnum::VSK94, 1000);
+  auto& svd = Panel(RiflesEnum::SVD, RiflesEnum::VSS, 2000);
+  GlobalVariables::UpdateExperience(300);  // earned before any research was started
+  vss.ClickInfo();
+  EXPECT_TRUE(Visible("Накопленный опыт (300) перейдёт на неё"));
+
+  Store("currentresearchweapon", static_cast<int>(RiflesEnum::VSS));  // what its research button stores
+  vss.RelodAllPanels();
+  EXPECT_EQ(Progress(vss), "30%");
+  EXPECT_EQ(GlobalVariables::GetClobalExperience(), 0);
+
+  GlobalVariables::UpdateExperience(500);
+  GlobalVariables::UpdateExperience(500);
+  vss.Reload();  // this panel alone: the others are redrawn with it
+  EXPECT_TRUE(vss.IsResearched());
+  EXPECT_EQ(Tint(vss), (ostov::Color{1, 1, 1, 1}));
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("VSS"), 1);
+  EXPECT_EQ(ostov::Preferences::Shared().GetInt("currentresearchweapon"), 0);
+  EXPECT_EQ(GlobalVariables::GetClobalExperience(), 300) << "what went beyond the cost waits for the next";
+  EXPECT_TRUE(CanResearch(svd));
+  EXPECT_EQ(Progress(svd), "2000(0%)");
+}
+
 TEST_F(WeaponPanelTest, OneInformationWindowAtATimeAndNoneLeftBlockedByTheScreen) {
   auto& first = Panel(RiflesEnum::VSS, RiflesEnum::VSK94, 1000);
   auto& second = Panel(RiflesEnum::SVD, RiflesEnum::VSS, 2000);
