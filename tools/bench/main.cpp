@@ -11,6 +11,12 @@
 //                        every gameplay scene and after N scene switches (30 by default), between the
 //                        menu and the gameplay scenes in turn; switches.growth_mb, what the switches
 //                        after the first round added, fails the run past its limit
+//   bench passes NAME [N] [materials] [shots=DIR]
+//                        the CPU and wall time of each drawing pass, wide and through the scope, the
+//                        medians of N frames (30 by default), with `materials` each material's share
+//                        too, with `shots` the last frame of each view in DIR/NAME.wide.png and
+//                        .scope.png: NAME.wide_cpu_ms and .scope_cpu_ms, the CPU time of a whole frame's
+//                        drawing, all threads, the rasteriser's too
 //   bench logic NAME [N] NAME.logic_ms alone, the median of N frames without drawing (1000 by default)
 //                        after the scene's arrival: long enough for a profiler to see the logic
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
@@ -253,6 +259,68 @@ bool Scene(const std::string& name) {
     aim->OnOf(false, false, false, false);
   }
   std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
+  return true;
+}
+
+// One measured frame's drawing, kept out of line so that an instruction counter can be told to
+// count inside it alone (valgrind --tool=callgrind --toggle-collect='*MeasuredDraw*').
+[[gnu::noinline]] void MeasuredDraw(ostov::Host& host) { host.Capture(); }
+
+// Where the drawing of a frame goes, wide and through the scope: each pass's CPU time (all
+// threads, the rasteriser's too) and wall time, the medians of `frames` frames, every pass
+// finished before the next starts.
+bool Passes(const std::string& name, int frames, bool detailed, const std::string& shots) {
+  auto host = MakeHost();
+  if (!host) return false;
+  playtest::Runner runner(*host, "bench " + name);
+  if (Arrive(*host, runner, name) < 0) return false;
+  for (int i = 0; i < 30; ++i) host->Frame(kFrame);
+  ostov::PassClock& clock = host->GetRenderer().Clock();
+  auto measure = [&](const char* view) {
+    std::vector<std::vector<ostov::PassClock::Entry>> runs;
+    for (int i = 0; i < frames; ++i) {
+      host->Frame(kFrame);
+      clock.Clear();
+      clock.SetEnabled(true);
+      clock.SetDetailed(detailed);
+      MeasuredDraw(*host);
+      clock.SetEnabled(false);
+      runs.push_back(clock.Entries());
+    }
+    std::vector<double> cpuTotal(runs.size());
+    for (const ostov::PassClock::Entry& first : runs.front()) {
+      std::vector<double> cpu;
+      std::vector<double> wall;
+      std::vector<double> own;
+      std::vector<double> triangles;
+      for (std::size_t r = 0; r < runs.size(); ++r) {
+        for (const ostov::PassClock::Entry& e : runs[r]) {
+          if (e.name != first.name) continue;
+          cpu.push_back(e.cpuMs);
+          wall.push_back(e.wallMs);
+          own.push_back(e.ownMs);
+          triangles.push_back(double(e.triangles));
+        }
+      }
+      std::printf("[bench] %s %-28s cpu %7s ms  own %7s ms  wall %7s ms  %8s triangles\n", view, first.name.c_str(),
+                  ostov::FormatFixed(MedianMs(cpu), 2).c_str(), ostov::FormatFixed(MedianMs(own), 2).c_str(),
+                  ostov::FormatFixed(MedianMs(wall), 2).c_str(), ostov::FormatFixed(MedianMs(triangles), 0).c_str());
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r)
+      for (const ostov::PassClock::Entry& e : runs[r]) cpuTotal[r] += e.cpuMs;
+    if (!shots.empty()) host->Screenshot(fmt::format("{}/{}.{}.png", shots, name, view));
+    std::printf("%s.%s_cpu_ms %s\n", name.c_str(), view, ostov::FormatFixed(MedianMs(cpuTotal), 1).c_str());
+  };
+  measure("wide");
+  ostov::Camera* eye = ostov::Camera::Main(host->GetWorld());
+  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
+  if (aim != nullptr && WeaponState::Rifle != nullptr) {
+    WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
+    aim->OnOf(false, false, false, false);
+    aim->SetMagnification();
+    for (int i = 0; i < 10; ++i) host->Frame(kFrame);
+    measure("scope");
+  }
   return true;
 }
 
@@ -561,6 +629,21 @@ int main(int argc, char** argv) {
     }
     return Logic(argv[2], argc > 3 ? std::max(std::atoi(argv[3]), 1) : 1000) ? 0 : 1;
   }
+  if (which == "passes") {
+    if (argc < 3) {
+      std::fprintf(stderr,
+                   "bench: passes takes the scene's name and a count of frames, e.g. bench passes Kelmor0 30\n");
+      return 2;
+    }
+    bool detailed = false;
+    std::string shots;
+    for (int i = 4; i < argc; ++i) {
+      const std::string option = argv[i];
+      if (option == "materials") detailed = true;
+      if (option.rfind("shots=", 0) == 0) shots = option.substr(6);
+    }
+    return Passes(argv[2], argc > 3 ? std::max(std::atoi(argv[3]), 1) : 30, detailed, shots) ? 0 : 1;
+  }
   if (which == "switches") return Switches(argc > 2 ? std::max(std::atoi(argv[2]), 2) : 30) ? 0 : 1;
   if (which == "scene") {
     if (argc < 3) {
@@ -572,7 +655,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (which != "solver") {
-    std::fprintf(stderr, "bench: unknown benchmark %s (known: all, start, solver, play, logic, switches, scene NAME)\n",
+    std::fprintf(stderr,
+                 "bench: unknown benchmark %s (known: all, start, solver, play, logic, passes, switches, scene NAME)\n",
                  which.c_str());
     return 2;
   }

@@ -139,7 +139,9 @@ void Host::Frame(float deltaTime) {
 }
 
 void Host::Draw(int width, int height, const RenderTarget* target) {
+  PassClock& clock = _renderer->Clock();
   _device->ResetStats();
+  clock.Start();
   _device->Clear(Color(0.05F, 0.06F, 0.07F, 1), true);
   const float seconds = float(GetWorld().Clock().Time);
   // A lower render resolution draws the world narrower and spreads it over the screen. Its
@@ -164,9 +166,11 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
     _device->BindWindow(width, height);
   }
   if (scaled && _sceneRenderer->Stats().cameras > 0) _device->StretchFrom(*_worldTarget);
+  clock.Mark("stretch");
   _canvas->Begin(width, height);
   _ui->Draw(*_painter);
   _canvas->End();
+  clock.Mark("interface");
 }
 
 Image Host::Capture() {
@@ -178,7 +182,9 @@ Image Host::Capture() {
   _device->BindTarget(*_captureTarget);
   _ui->Layout();
   Draw(_screen.Width, _screen.Height, _captureTarget.get());
-  return _device->ReadTarget(*_captureTarget);
+  Image image = _device->ReadTarget(*_captureTarget);
+  _renderer->Clock().Mark("read back");
+  return image;
 }
 
 bool Host::Screenshot(const std::filesystem::path& file) {

@@ -43,6 +43,7 @@ struct CameraView {
   bool shadows = true;                   // receives sun shadows (when the quality has them)
   bool enabled = true;
   const void* source = nullptr;  // what made it (a camera), matched by items meant for one view
+  std::string name;              // the camera's object, for profiles
   // Full-screen effects, applied in order to what this camera drew.
   std::vector<std::shared_ptr<ImageEffect>> effects;
 

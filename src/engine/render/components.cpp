@@ -35,6 +35,7 @@ CameraView Camera::MakeView() const {
   v.projection = _projection;
   v.depth = Depth;
   v.source = this;
+  v.name = o.Name;
   v.cullingMask = CullingMask;
   v.clear = Clear;
   v.background = Background;

@@ -172,7 +172,9 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   _shadowActive = false;
   if (camera.shadows && _quality.shadows && scene.sun.castsShadows && scene.sun.shadowStrength > 0 &&
       scene.sun.intensity > 0 && camera.clear != ClearMode::DepthOnly) {
+    _passName = camera.name + " shadow";
     _shadowActive = RenderShadowMap(scene, camera, aspect, magnification);
+    _clock.Mark(_passName, _device.Stats().triangles);
   }
 
   const bool effects = std::any_of(camera.effects.begin(), camera.effects.end(),
@@ -240,10 +242,25 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
       else
         sky = i == 0 ? SkyStep::Mark : SkyStep::DrawUnmarked;
     }
+    _passName = camera.name + (slices.size() == 1 ? " world" : i == 0 ? " far" : " near");
     DrawSlice(scene, camera, pass, sky);
+    _clock.Mark(_passName, _device.Stats().triangles);
   }
 
-  if (effects) ApplyEffects(camera, screen, viewport, scene.seconds);
+  if (effects) {
+    ApplyEffects(camera, screen, viewport, scene.seconds);
+    _clock.Mark(camera.name + " effects", _device.Stats().triangles);
+  }
+}
+
+void Renderer::MarkMaterial(const Material& material) {
+  // Materials made in code have no name: their program and keywords stand for it.
+  std::string name = material.name;
+  if (name.empty()) {
+    name = material.shader;
+    for (const std::string& k : material.Keywords()) name += "+" + k;
+  }
+  _clock.Mark(_passName + " " + name, _device.Stats().triangles);
 }
 
 bool Renderer::RichLighting() const {
@@ -420,6 +437,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
         current = nullptr;
         currentMaterial = nullptr;
         index += copies - 1;
+        if (_clock.Detailed()) MarkMaterial(material);
         continue;
       }
     }
@@ -481,6 +499,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
       // One draw for the whole index list when every part shares the material.
       draw(MeshPart{0, mesh.IndexCount()});
     }
+    if (_clock.Detailed()) MarkMaterial(material);
   }
   (void)pass;
 }
@@ -572,12 +591,14 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
       ApplyDefaults(*shader, skyMaterial);
       skyMaterial.Apply(*shader, 1);
       _device.DrawFullScreen();
+      if (_clock.Detailed()) _clock.Mark(_passName + " sky", _device.Stats().triangles);
     }
     if (sky == SkyStep::DrawUnmarked) glDisable(GL_STENCIL_TEST);
   }
 
   DrawEntries(scene, pass, std::span(_entries.data() + solid, _entries.size() - solid), false, false);
   DrawLines(scene, pass);
+  if (_clock.Detailed()) _clock.Mark(_passName + " lines", _device.Stats().triangles);
   if (sky == SkyStep::Mark) glDisable(GL_STENCIL_TEST);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/render/device.h"
 #include "engine/render/frustum.h"
+#include "engine/render/pass_clock.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
 
@@ -64,6 +65,8 @@ class Renderer {
   void Prepare(const Material& material, bool skinned, bool castsShadows);
 
   ShaderLibrary& Shaders() { return _shaders; }
+  // Time per pass, when asked for: the sun's map, each depth slice and the effects of every camera.
+  PassClock& Clock() { return _clock; }
 
  private:
   struct Slice {
@@ -115,6 +118,7 @@ class Renderer {
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
+  void MarkMaterial(const Material& material);
   const CameraView* _camera = nullptr;  // the camera being drawn
   // Whether the camera being drawn (or, between cameras, the quality level) has the richer lighting.
   bool RichLighting() const;
@@ -124,6 +128,8 @@ class Renderer {
   ShaderLibrary& _shaders;
   QualitySettings _quality;
   RenderStats _stats;
+  PassClock _clock;
+  std::string _passName;  // what the clock books the pass being drawn to
 
   std::unique_ptr<Material> _defaultMaterial;
   std::unique_ptr<Material> _skyMaterial;

@@ -62,6 +62,7 @@ void SceneRenderer::Render(const World& world, const Screen& screen, float secon
   }
   std::vector<const CameraView*> pointers;
   for (const auto& v : views) pointers.push_back(&v);
+  _renderer.Clock().Mark("gather");
   _renderer.Render(_scene, pointers, screen);
 }
 

@@ -470,6 +470,41 @@ TEST_F(RendererTest, TheSkyFillsOnlyWhatNeitherDepthSliceCovered) {
   EXPECT_LT(sky.r, 60);
 }
 
+TEST_F(RendererTest, TheClockBooksEachPassOfEachCameraWhenAskedTo) {
+  Material& red = NewMaterial(Color(1, 0, 0));
+  red.name = "red";
+  scene.items.push_back({.mesh = cube.get(), .material = &red, .world = At({0, 0, 5})});
+  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 1, 0)), .world = At({0, 0, 500})});
+  camera.name = "Eye";
+  PassClock& clock = renderer->Clock();
+  auto entry = [&](const std::string& name) -> const PassClock::Entry* {
+    for (const auto& e : clock.Entries())
+      if (e.name == name) return &e;
+    return nullptr;
+  };
+  Draw();
+  EXPECT_TRUE(clock.Entries().empty()) << "off unless asked for";
+
+  clock.SetEnabled(true);
+  clock.Start(device->Stats().triangles);
+  Draw();
+  ASSERT_NE(entry("Eye far"), nullptr);
+  ASSERT_NE(entry("Eye near"), nullptr);
+  EXPECT_EQ(entry("Eye near")->triangles, 12) << "the near cube alone";
+  EXPECT_EQ(entry("Eye far")->triangles, 12);
+  EXPECT_GE(entry("Eye near")->cpuMs, entry("Eye near")->ownMs * 0.99);
+  EXPECT_EQ(entry("Eye near red"), nullptr) << "materials only in detail";
+
+  clock.Clear();
+  clock.SetDetailed(true);
+  clock.Start(device->Stats().triangles);
+  Draw();
+  ASSERT_NE(entry("Eye near red"), nullptr);
+  EXPECT_EQ(entry("Eye near red")->triangles, 12);
+  ASSERT_NE(entry("Eye far lit"), nullptr) << "a nameless material goes by its program";
+  clock.SetEnabled(false);
+}
+
 TEST_F(RendererTest, AMaterialWhoseShaderFailsIsSkippedWithOneError) {
   shaders->Add("test/broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
   scene.items.push_back(
