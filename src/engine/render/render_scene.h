@@ -2,6 +2,7 @@
 // One frame's worth of things to draw, gathered fresh each frame (by the scene's renderer
 // components, or by hand in tools and tests) and handed to the Renderer.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -42,6 +43,16 @@ struct RenderItem {
   // Not drawn in views magnified more than this: near growth that a sight focused far off
   // would show only as a blur across the picture.
   float maxMagnification = std::numeric_limits<float>::infinity();
+  // Plainer stand-ins for `material` in views where all of the item lies at least `from` metres
+  // off (to the nearest point of its bounds, divided by the magnification where it is above 1):
+  // variants that leave out what the material's shader has faded away by then, so that it is not
+  // worked out for nothing. Nearer first; an entry without a material is unused. Not used in the
+  // sun's shadow map.
+  struct FarMaterial {
+    float from = 0;
+    const Material* material = nullptr;
+  };
+  std::array<FarMaterial, 2> farMaterials{};
   // World-space bounds for culling; computed from the mesh when not given (give them for
   // skinned meshes, whose bones move the vertices).
   std::optional<Bounds> bounds;

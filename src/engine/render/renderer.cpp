@@ -386,8 +386,16 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
         continue;
       }
     }
+    e.material = &material;
+    if (!casters && item.farMaterials[0].material != nullptr) {
+      const float apparent =
+          glm::length(glm::clamp(pass.cameraPosition, bounds.min, bounds.max) - pass.cameraPosition) /
+          std::max(pass.magnification, 1.0F);
+      for (const RenderItem::FarMaterial& far : item.farMaterials)
+        if (far.material != nullptr && apparent >= far.from) e.material = far.material;
+    }
     const bool skinned = !item.bones.empty() && mesh->Skinned();
-    e.shader = Variant(material, item.instances != nullptr, skinned, casters);
+    e.shader = Variant(*e.material, item.instances != nullptr, skinned, casters);
     if (e.shader == nullptr) continue;
     e.distance = glm::length(bounds.Center() - pass.cameraPosition);
     if (!casters) {
@@ -413,8 +421,9 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
 namespace {
 // Whether two entries draw the same mesh part with the same material, unlit by point lights and
 // unbent by bones: such neighbours are drawn as copies of one mesh, in one call.
-bool SameCopy(const RenderItem& a, int aLights, const RenderItem& b, int bLights) {
-  return a.instances == nullptr && b.instances == nullptr && a.mesh == b.mesh && a.material == b.material &&
+bool SameCopy(const RenderItem& a, const Material* aMaterial, int aLights, const RenderItem& b,
+              const Material* bMaterial, int bLights) {
+  return a.instances == nullptr && b.instances == nullptr && a.mesh == b.mesh && aMaterial == bMaterial &&
          a.part == b.part && a.partCount == b.partCount && a.bones.empty() && b.bones.empty() && aLights == 0 &&
          bLights == 0;
 }
@@ -427,10 +436,11 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
   for (std::size_t index = 0; index < entries.size(); ++index) {
     const DrawEntry& e = entries[index];
     const RenderItem& item = *e.item;
-    const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
+    const Material& material = *e.material;
     std::size_t copies = 1;
     while (batch && index + copies < entries.size() &&
-           SameCopy(item, e.lightCount, *entries[index + copies].item, entries[index + copies].lightCount))
+           SameCopy(item, e.material, e.lightCount, *entries[index + copies].item, entries[index + copies].material,
+                    entries[index + copies].lightCount))
       ++copies;
     if (copies >= kFewestCopies) {
       if (DrawCopies(entries.subspan(index, copies), material, shadowPass)) {
@@ -541,9 +551,7 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
   glBindTexture(GL_TEXTURE_2D, (_shadowActive && _shadowMap ? _shadowMap : _noShadow)->DepthTexture()->Name());
 
   Collect(scene, pass, false, _entries);
-  auto material = [&](const DrawEntry& e) -> const Material& {
-    return e.item->material != nullptr ? *e.item->material : *_defaultMaterial;
-  };
+  auto material = [](const DrawEntry& e) -> const Material& { return *e.material; };
   const auto split = std::stable_partition(_entries.begin(), _entries.end(),
                                            [&](const DrawEntry& e) { return !material(e).Transparent(); });
   // Solid things: by queue, then grouped by shader and material, near ones first within a group.

@@ -89,6 +89,7 @@ class Renderer {
   };
   struct DrawEntry {
     const RenderItem* item = nullptr;
+    const Material* material = nullptr;  // the item's, or the stand-in its distance picks
     const Shader* shader = nullptr;
     float distance = 0;
     std::array<std::uint8_t, kMaxPointLights> lights{};

@@ -89,7 +89,7 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   Collect(scene, pass, true, _entries);
   std::sort(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
     if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.material != b.material) return a.material < b.material;
     return a.item->mesh < b.item->mesh;
   });
   DrawEntries(scene, pass, _entries, true, true);

@@ -15,8 +15,10 @@
 namespace ostov {
 
 namespace {
-constexpr int kPatchCells = 32;  // cells per side of every patch, at the patch's own stride
-}
+constexpr int kPatchCells = 32;
+constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone  // cells per side of
+                                  // every patch, at the patch's own stride
+}  // namespace
 
 OSTOV_DESCRIBE(TerrainFlat) {
   type.Field("Size", &TerrainFlat::Size).Field("Falloff", &TerrainFlat::Falloff).Field("Paint", &TerrainFlat::Paint);
@@ -109,7 +111,7 @@ void Terrain::Rebuild() {
   *_heights = std::move(built.heights);
   _paintImage = built.paint;
   _paint = std::make_shared<TextureAsset>(std::move(built.paint), TextureOptions{.filter = TextureFilter::Linear});
-  _material.reset();
+  _materials = {};
   Apply();
 }
 
@@ -119,7 +121,7 @@ void Terrain::SetHeightmap(Heightmap heights) {
     const int n = _heights->Samples();
     _paintImage = Image(n, n, Rgba8{0, 0, 0, 255});
     _paint = std::make_shared<TextureAsset>(_paintImage);
-    _material.reset();
+    _materials = {};
   }
   Apply();
 }
@@ -263,21 +265,33 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
 
 void Terrain::Submit(RenderScene& scene) {
   if (_meshesStale) BuildPatches();
-  if (_material == nullptr) _material = MakeTerrainMaterial(_paint, _heights->Size());
+  if (_materials[0] == nullptr) {
+    _materials[0] = MakeTerrainMaterial(_paint, _heights->Size());
+    _materials[1] = MakeTerrainMaterial(_paint, _heights->Size());
+    _materials[1]->SetKeyword("NO_TUFTS", true);
+    _materials[2] = MakeTerrainMaterial(_paint, _heights->Size());
+    _materials[2]->SetKeyword("NO_TUFTS", true);
+    _materials[2]->SetKeyword("NO_GRAIN", true);
+  }
   const Vec3 corner = Corner();
-  _material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
   if (const SkySystem* sky = SkySystem::Find(GetWorld())) {
     const SkySystem::GroundLook look = sky->Ground();
     Surface = {look.snow, look.autumn, look.wetness};
   }
-  _material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
-  _material->SetFloat("BaseMapDistance", BaseMapDistance);
+  for (const auto& material : _materials) {
+    material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
+    material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+    material->SetFloat("BaseMapDistance", BaseMapDistance);
+  }
   // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
   // the ground, and its patches are culled in each depth slice on their own.
   for (const Patch& patch : _patches) {
     RenderItem item;
     item.mesh = &patch.mesh->Gpu();
-    item.material = _material.get();
+    item.material = _materials[0].get();
+    // Apparent metres past which the shader's tufts and blades, then its grain, have faded out.
+    item.farMaterials = {
+        {{kTuftsFade, _materials[1].get()}, {std::max(BaseMapDistance, kTuftsFade), _materials[2].get()}}};
     item.layer = Layer;
     item.castShadows = false;
     item.bounds = patch.bounds;

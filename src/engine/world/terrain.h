@@ -11,6 +11,7 @@
 // terrain's object at the world's origin and gives the corner as Origin, so that the shaping
 // objects below it stand at their world positions.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -137,7 +138,8 @@ class Terrain : public RenderSource {
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
   std::shared_ptr<TextureAsset> _paint;
   Image _paintImage;
-  std::shared_ptr<Material> _material;
+  // The full ground, then the plainer variants for ground past the tufts and past the grain.
+  std::array<std::shared_ptr<Material>, 3> _materials;
   std::vector<Patch> _patches;
   bool _meshesStale = true;
   bool _colliderStale = true;

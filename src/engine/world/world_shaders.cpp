@@ -88,14 +88,20 @@ void main() {
   float broad = paint.b;
   float mid = paint.a;
   // The fine noises filter to their mean a little way off (at the distance they look from
-  // through the optic): past that they are not fetched.
+  // through the optic): past that they are not fetched. Ground that lies all past where they
+  // have faded is drawn by the variants that leave them out (NO_GRAIN from BaseMapDistance,
+  // NO_TUFTS from 60 m): a software rasteriser would work out a branch not taken all the same.
   float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
   float fine = 0.5;
   float blade = 0.5;
+#ifndef NO_GRAIN
   if (apparent < BaseMapDistance) {
     fine = mix(Grain(xz), 0.5, smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent));
+#ifndef NO_TUFTS
     if (apparent < 30.0) blade = mix(Sharp(Detail, xz * (1.0 / 0.71)).a, 0.5, smoothstep(15.0, 30.0, apparent));
+#endif
   }
+#endif
   float slope = 1.0 - n.y;
 
   // Meadow greens lean to olive: under a strong sun and the tone curve a purer green reads as lime.
@@ -114,12 +120,14 @@ void main() {
   // thinner straw between, so that the ground near the shooter is a field and not a cloth. Past
   // a few tens of apparent metres they fade into the mean they would filter to.
   float tufts = 0.5;
+#ifndef NO_TUFTS
   if (apparent < 60.0) {
     vec4 t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
     // Ragged at their edges, a hand's breadth across.
     float rag = texture(Detail, xz * (1.0 / 6.1) + 0.17).b;
     tufts = mix(t.r * 0.45 + t.b * 0.3 + rag * 0.25, 0.5, smoothstep(25.0, 60.0, apparent));
   }
+#endif
   float thick = smoothstep(0.52, 0.66, tufts);
   float thin = smoothstep(0.46, 0.33, tufts);
   // Between the fine grain and the broad patches: clumps of scrub and bare, dry tufts a few

@@ -470,6 +470,25 @@ TEST_F(RendererTest, TheSkyFillsOnlyWhatNeitherDepthSliceCovered) {
   EXPECT_LT(sky.r, 60);
 }
 
+TEST_F(RendererTest, AFarItemIsDrawnWithItsPlainerStandIn) {
+  Material& near = NewMaterial(Color(1, 0, 0));
+  Material& far = NewMaterial(Color(0, 1, 0));
+  RenderItem item{.mesh = cube.get(), .material = &near};
+  item.farMaterials = {{{50, &far}, {}}};
+  auto colourAt = [&](float distance, float fieldOfView) {
+    camera.fieldOfView = fieldOfView;
+    scene.items = {item};
+    // As large in the picture at every distance.
+    scene.items[0].world = At({0, 0, distance}, Vec3(distance / 5));
+    return Draw().At(32, 32);
+  };
+  EXPECT_GT(colourAt(20, 60).r, 200);
+  EXPECT_GT(colourAt(100, 60).g, 200) << "all of it past 50 m";
+  EXPECT_GT(colourAt(100, 15).r, 200) << "nearer through a fourfold magnification";
+  // Its near face is nearer than its centre: the stand-in waits until all of it is past.
+  EXPECT_GT(colourAt(55, 60).r, 200);
+}
+
 TEST_F(RendererTest, TheClockBooksEachPassOfEachCameraWhenAskedTo) {
   Material& red = NewMaterial(Color(1, 0, 0));
   red.name = "red";
