@@ -99,6 +99,42 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
   EXPECT_EQ(image.At(43, 43), (Rgba8{0, 0, 0, 255})) << "and the full view leaves it out";
 }
 
+// A view drawn over another keeps the picture below; clearing its depth lets it draw over what is
+// nearer, clearing nothing leaves it behind. A camera with a texture of its own draws there alone.
+TEST_F(RendererTest, OverlaysKeepThePictureBelowAndATextureCameraDrawsIntoItsTexture) {
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({0, 0, 20}, {60, 60, 1}), .layer = 1});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 1, 0)), .world = At({0, 0, 30}, {4, 4, 1}), .layer = 2});
+  RenderTarget own(16, 16, RenderTargetOptions{});
+  for (const auto& [clear, overDrawn] : {std::pair{ClearMode::DepthOnly, true}, std::pair{ClearMode::Nothing, false}}) {
+    SCOPED_TRACE(int(clear));
+    CameraView wall = camera;  // the red wall
+    wall.cullingMask = 1U << 1;
+    wall.depthSplit = 0;
+    CameraView over = wall;  // the green board behind it
+    over.depth = 1;
+    over.cullingMask = 1U << 2;
+    over.clear = clear;
+    CameraView texture = camera;  // sees both, into its own picture, drawn before the others
+    texture.depth = -1;
+    texture.background = Color(0, 0, 1);
+    texture.target = &own;
+    texture.fieldOfView = 10;
+    const CameraView* cameras[] = {&over, &texture, &wall};
+    RenderTarget& t = Target(64, 64);
+    renderer->Render(scene, cameras, Screen{&t});
+    const Image image = device->ReadTarget(t);
+    EXPECT_EQ(renderer->Stats().cameras, 3);
+    EXPECT_GT(image.At(2, 2).r, 200) << "the wall stays round the overlay";
+    EXPECT_EQ(image.At(32, 32).g > 200, overDrawn);
+    EXPECT_EQ(image.At(32, 32).r > 200, !overDrawn);
+    const Image inTexture = device->ReadTarget(own);
+    EXPECT_GT(inTexture.At(8, 8).r, 200) << "the texture camera saw the wall";
+    EXPECT_LT(inTexture.At(8, 8).b, 50);
+  }
+}
+
 TEST_F(RendererTest, ADirectlySetProjectionMagnifies) {
   scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 0, 100})});
   auto width = [&](float k) {
@@ -439,6 +475,52 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   camera.replacementShader.clear();
   image = Draw();
   EXPECT_GT(image.At(int(left.x), int(left.y)).b, 200);  // back to its own blue
+}
+
+// A stalk whose top is free to move: the wind leans it downwind in proportion to its strength,
+// sways it as time goes on, and a calm leaves it upright and still.
+TEST_F(RendererTest, PlantsLeanDownwindWithTheWindsStrengthAndStandStillInACalm) {
+  MeshData stalk = BoxMesh(Vec3(0.3F, 4, 0.3F));
+  stalk.colors.resize(stalk.VertexCount());
+  for (std::size_t i = 0; i < stalk.positions.size(); ++i)
+    stalk.colors[i] = Vec4(1, 1, 1, stalk.positions[i].y > 0 ? 1.0F : 0.0F);
+  Mesh mesh(stalk);
+  Material& leaves = NewMaterial(Color::White());
+  leaves.SetKeyword("WIND", true);
+  leaves.SetFloat("Sway", 0.2F);  // m per m/s: a plain lean a picture this small can measure
+  scene.items.push_back({.mesh = &mesh, .material = &leaves, .world = At({0, 0, 10})});
+  // Mean column of the lit pixels in a row of a 128 px picture.
+  auto lean = [&](Vec2 wind, float seconds) {
+    scene.wind = wind;
+    scene.seconds = seconds;
+    const Image image = Draw(128, 128);
+    auto middle = [&](int y) {
+      float sum = 0;
+      int count = 0;
+      for (int x = 0; x < 128; ++x)
+        if (image.At(x, y).r > 128) sum += float(x), ++count;
+      EXPECT_GT(count, 0) << "row " << y;
+      return count > 0 ? sum / float(count) : 0.0F;
+    };
+    const Vec2 top = PixelOf({0, 1.9F, 10}, 128, 128), foot = PixelOf({0, -1.9F, 10}, 128, 128);
+    EXPECT_NEAR(middle(int(foot.y)), foot.x, 1.0F) << "the foot stays put";
+    return middle(int(top.y)) - foot.x;
+  };
+  const float calm = lean({0, 0}, 0);
+  EXPECT_NEAR(calm, 0, 1.0F);
+  EXPECT_NEAR(lean({0, 0}, 7.3F), calm, 0.01F) << "no wind, no motion";
+  const float fresh = lean({10, 0}, 0), light = lean({5, 0}, 0);
+  EXPECT_GT(fresh, 4);
+  EXPECT_NEAR(light, fresh / 2, 1.0F);
+  EXPECT_NEAR(lean({-10, 0}, 0), -fresh, 1.0F) << "a wind from the other side leans it the other way";
+  float least = fresh, most = fresh;
+  for (float t = 0.5F; t < 6; t += 0.5F) {
+    const float now = lean({10, 0}, t);
+    least = std::min(least, now);
+    most = std::max(most, now);
+  }
+  EXPECT_GT(least, 0) << "it sways, but always downwind";
+  EXPECT_GT(most - least, 1.5F) << "and sways as time goes on";
 }
 
 TEST_F(RendererTest, LinesAndTheSkyAreDrawn) {
