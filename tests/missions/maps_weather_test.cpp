@@ -3,14 +3,17 @@
 #include <set>
 
 #include "ballistics/solver/environment.h"
+#include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/base/random.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/world/register.h"
 #include "engine/world/sky.h"
+#include "engine/world/vegetation.h"
 #include "missions/maps.h"
 #include "missions/register.h"
 
@@ -84,6 +87,49 @@ TEST(MapsWeather, TheSkysFirstReportDrawsTheSceneWeatherOnceAndAMissionsPresetTh
   EXPECT_EQ(WeaponState::Environment->Alt(), alt);
   EXPECT_EQ(WeaponState::Environment->Psi(), psi);
   EXPECT_EQ(sky.OnWeatherChanged.size(), 1U);
+  WeaponState::Environment.reset();
+}
+
+// The graphics options reach the scene at its start: the sun's shadows, the plants' ranges, or
+// with detail drawing off no plants and no tagged detail at all.
+TEST(MapsOptions, ShadowsAndDetailRangesReachTheSceneAsTheOptionsSay) {
+  ostov::RegisterWorld(ostov::TypeRegistry::Shared());
+  missions::Register(ostov::TypeRegistry::Shared());
+  const struct {
+    bool details, shadows;
+    int trees, grass;
+  } cases[] = {{true, true, 700, 40}, {true, false, 0, 250}, {false, true, 2000, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.details << c.shadows << c.trees << c.grass);
+    // A first run: the options in memory are what the new record stores.
+    ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
+    GameSettings::IsDrawInstansing = c.details;
+    GameSettings::IsShadow = c.shadows;
+    GameSettings::TreeRange = c.trees;
+    GameSettings::GrassRange = c.grass;
+    ostov::World world;
+    world.CreateScene("Range");
+    auto& sun = world.CreateObject("Sun").AddComponent<ostov::Light>();
+    sun.Shadows = !c.shadows;
+    auto& forest = world.CreateObject("Forest").AddComponent<ostov::Forest>();
+    auto& meadow = world.CreateObject("Grass").AddComponent<ostov::Meadow>();
+    ostov::Object& stones = world.CreateObject("Stones");
+    stones.Tags.push_back("DetailsForSwitch");
+    world.CreateObject("World").AddComponent<Maps>().Lighting = &sun;
+    world.Step(0.02F);
+    EXPECT_EQ(sun.Shadows, c.shadows);
+    EXPECT_EQ(forest.Enabled(), c.details);
+    EXPECT_EQ(meadow.Enabled(), c.details);
+    EXPECT_EQ(stones.ActiveSelf(), c.details);
+    if (c.details) {
+      EXPECT_EQ(forest.Range, float(c.trees));
+      EXPECT_EQ(meadow.Range, float(c.grass));
+    }
+  }
+  GameSettings::IsDrawInstansing = true;
+  GameSettings::IsShadow = false;
+  GameSettings::TreeRange = 2000;
+  GameSettings::GrassRange = 20;
   WeaponState::Environment.reset();
 }
 
