@@ -45,6 +45,7 @@ const char* const kTexts[ILocalization::Count] = {
     "",
     "",
     "",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text written over two lines.
     "Бинокль с дальномером, кратность 8х12.  Позволяет определять дальность объектов, находящихся на расстоянии не "
     "более двух километров.",
     "Шквал-M",

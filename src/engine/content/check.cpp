@@ -65,7 +65,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& root,
       // A file can break what it builds on (a template whose name another one's links expect):
       // the fault then lies in the other file, so say which file's check met it.
       std::string fault = e.what();
-      if (fault.find(shown + ":") == std::string::npos) fault = shown + ":1: in what it builds on or loads: " + fault;
+      if (fault.find(shown + ":") == std::string::npos) fault.insert(0, shown + ":1: in what it builds on or loads: ");
       faults.push_back(std::move(fault));
     }
     world.Step(0);  // lets the scratch scenes go

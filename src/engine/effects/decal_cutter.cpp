@@ -127,8 +127,10 @@ Vec4 AtlasGrid::CellRect(int cell) const {
   const float w = 1.0F / float(columns);
   const float h = 1.0F / float(rows);
   // A picture's first row is uploaded at v = 0, so the top row of cells starts there.
-  const float u0 = float(cell % columns) * w;
-  const float v0 = float(cell / columns) * h;
+  const int column = cell % columns;
+  const int row = cell / columns;
+  const float u0 = float(column) * w;
+  const float v0 = float(row) * h;
   return {u0, v0, u0 + w, v0 + h};
 }
 

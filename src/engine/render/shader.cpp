@@ -65,9 +65,11 @@ GlObject CompileStage(GLenum stage, const std::string& body, const ShaderSource&
   GLint length = 0;
   glGetShaderiv(shader.Name(), GL_INFO_LOG_LENGTH, &length);
   std::string log(std::size_t(std::max(length, 1)), '\0');
-  glGetShaderInfoLog(shader.Name(), length, nullptr, log.data());
+  GLsizei written = 0;
+  glGetShaderInfoLog(shader.Name(), length, &written, log.data());
+  log.resize(std::size_t(std::max(written, 0)));
   error = fmt::format("shader \"{}\": the {} stage does not compile:\n{}", source.name,
-                      stage == GL_VERTEX_SHADER ? "vertex" : "fragment", Annotate(log.c_str(), body));
+                      stage == GL_VERTEX_SHADER ? "vertex" : "fragment", Annotate(log, body));
   return {};
 }
 

@@ -109,10 +109,8 @@ void Label::SetText(const std::string& text) { _text = text; }
 std::string ToUpperText(const std::string& text) {
   std::u32string s = DecodeUtf8(text);
   for (char32_t& c : s) {
-    if (c >= U'a' && c <= U'z')
-      c -= 32;
-    else if (c >= 0x430 && c <= 0x44F)
-      c -= 0x20;  // а..я
+    if ((c >= U'a' && c <= U'z') || (c >= 0x430 && c <= 0x44F))  // a..z, а..я
+      c -= 0x20;
     else if (c >= 0x450 && c <= 0x45F)
       c -= 0x50;  // ѐ..џ, with ё
   }

@@ -60,8 +60,10 @@ class UiEvent {
 
 // Declares, beside an event member, the accessors through which content sets its calls:
 // OSTOV_EVENT_CALLS(OnClick) gives OnClickCalls() and SetOnClickCalls().
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a member's name, not an expression.
 #define OSTOV_EVENT_CALLS(Event)                                               \
   std::vector<::ostov::BoundCall> Event##Calls() const { return Event.Calls; } \
   void Set##Event##Calls(std::vector<::ostov::BoundCall> calls) { Event.Calls = std::move(calls); }
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace ostov

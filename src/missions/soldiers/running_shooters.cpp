@@ -116,9 +116,8 @@ void RunningShooter::StartShot() {
 void RunningShooter::UpdateDirection() {
   if (!StopRun) return;
   ostov::Vec3 target = CameraPosition();
-  if (IsDirectionToFictionTarget)
-    target = FinalRunPosition;
-  else if (_isPlayerDetected && InStanceRange(_walkDetectFire, _croachDetectFire) && !IsShotToPlayerPosition)
+  if (IsDirectionToFictionTarget ||
+      (_isPlayerDetected && InStanceRange(_walkDetectFire, _croachDetectFire) && !IsShotToPlayerPosition))
     target = FinalRunPosition;
   FaceTowards(target);
 }

@@ -128,8 +128,9 @@ void WindInit::SetWindStrenghtManual() {
   ostov::SkySystem* sky = ostov::SkySystem::Find(GetWorld());
   if (sky == nullptr) return;
   sky->SetManualWind(true);
-  // In whole steps of 5 m/s: a wind of 7 m/s moves the sky and the grass as one of 5.
-  sky->SetWindStrength(static_cast<float>(_wind / 5));
+  // The strength counts whole steps of 5 m/s: a wind of 7 m/s gives 1.
+  const int steps = _wind / 5;
+  sky->SetWindStrength(static_cast<float>(steps));
 }
 
 void WindInit::SetSkyWindSynchronize() {

@@ -260,7 +260,8 @@ void GuiHelper::DrawLine(ostov::Painter& painter, ostov::Vec2 lineStart, ostov::
   thickness = std::max(thickness, 1);
   const float width = std::round(glm::length(d));
   const auto height = static_cast<float>(thickness);
-  const float top = lineStart.y - static_cast<float>(thickness / 2);
+  const int above = thickness / 2;  // whole pixels above the line's middle
+  const float top = lineStart.y - static_cast<float>(above);
   // Cut by the picture's own coordinates rather than a clip, so that a turned line stays whole.
   painter.PushRotation(std::atan2(d.y, d.x) * 57.29578F, lineStart);
   for (float y = 0; y < height; y += tile.y) {

@@ -18,6 +18,10 @@ class TextureAsset;
 
 namespace talvorek {
 
+// The fields that start with an underscore and a capital carry the names of the shader
+// properties they feed.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 // What the three vision effects share: a shader found by name, a grain texture (made on first
 // use when none is set) and a material made on the first picture and dropped at switch-off.
 class VisionEffect : public ostov::ImageEffectComponent {
@@ -107,6 +111,7 @@ class ThermalVision : public VisionEffect {
   const char* DefaultShader() const override { return "Hidden/ThermalVision"; }
   bool ReadsHeat() const override { return true; }
 };
+// NOLINTEND(bugprone-reserved-identifier)
 
 // A night picture with a round lens: passes the picture on unchanged without a shader.
 class NightVisionImageEffect : public ostov::ImageEffectComponent {
