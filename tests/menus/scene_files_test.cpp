@@ -1,5 +1,6 @@
 // Menu pieces that no screen of the game carries, in scenes of their own: a map-selection menu
-// tapped as a player would, and the base that keeps an object's components.
+// tapped as a player would, the base that keeps an object's components, and an on-screen switch
+// and notice that dim and blank themselves.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 
 #include "core/register.h"
 #include "core/weapon_state.h"
+#include "engine/animation/register.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register.h"
 #include "engine/content/content.h"
@@ -26,8 +28,10 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "menus/camera_script.h"
+#include "menus/menu_widgets.h"
 #include "menus/register.h"
 #include "menus/select_map.h"
+#include "missions/level.h"
 
 namespace talvorek {
 namespace {
@@ -44,6 +48,7 @@ class SceneFileTest : public ::testing::Test {
       ostov::RegisterRender(registry);
       ostov::RegisterPhysics(registry);
       ostov::RegisterAudio(registry);
+      ostov::RegisterAnimation(registry);
       core::Register(registry);
       menus::Register(registry);
       return true;
@@ -54,6 +59,7 @@ class SceneFileTest : public ::testing::Test {
     fs::create_directories(_root);
     fs::copy(content / "ui", _root / "ui", fs::copy_options::recursive);
     fs::copy(content.parent_path() / "tests" / "menus" / "scenes", _root / "scenes", fs::copy_options::recursive);
+    fs::copy(content.parent_path() / "tests" / "menus" / "timelines", _root / "timelines", fs::copy_options::recursive);
     engine = std::make_unique<ostov::Engine>(_root);
     ui = std::make_unique<ostov::UiSystem>(engine->GetWorld());
     ui->SetInputQueue(&queue);
@@ -132,6 +138,48 @@ TEST_F(SceneFileTest, MapTilesChooseOneMapAndTheStartButtonWantsARifleToo) {
   EXPECT_FALSE(Shown("Canvas/Rock/Description"));
   EXPECT_TRUE(Shown("Canvas/Forest/Description"));
   EXPECT_TRUE(StartWorks());
+}
+
+// The switch stays lit for 3 s after the screen shows it, dims to half over the next second and
+// counts as dimmed 0.8 s into that; shown again, it lights its mark at once. The notice's
+// timeline turns it on, blanks it for 10 s from its first second and turns it off at the end.
+TEST_F(SceneFileTest, TheSwitchDimsWhenLeftAloneAndTheNoticeIsBlankedByItsTimeline) {
+  Level::IsShowInfoText = false;
+  Load("HudToggles");
+  ostov::Object& autoSwitch = At("Canvas/Switches/Auto");
+  auto& dimmer = *autoSwitch.GetComponent<ToogleHide>();
+  auto& mark = *At("Canvas/Switches/Auto/Mark").GetComponent<ostov::UiImage>();
+  auto& notice = *At("Canvas/Notice").GetComponent<ostov::Label>();
+  auto run = [&](float seconds) {
+    for (int i = 0; i < int(seconds * 60 + 0.5F); ++i) Frame();
+  };
+  EXPECT_TRUE(Level::IsShowInfoText) << "the timeline's first signal";
+  run(1.5F);
+  EXPECT_EQ(notice.Color.a, 0) << "blanked from the first second";
+  run(1.3F);
+  EXPECT_FLOAT_EQ(mark.Color.a, 1) << "still lit 2.8 s after it was shown";
+  run(0.6F);
+  EXPECT_LT(mark.Color.a, 0.95F);
+  EXPECT_FALSE(dimmer.IsHidden());
+  run(0.8F);
+  EXPECT_NEAR(mark.Color.a, 0.5F, 0.01F);
+  EXPECT_TRUE(dimmer.IsHidden());
+
+  autoSwitch.SetActive(false);  // the screen goes and comes back
+  Frame();
+  autoSwitch.SetActive(true);
+  run(0.2F);
+  EXPECT_FLOAT_EQ(mark.Color.a, 1);
+  EXPECT_FALSE(dimmer.IsHidden());
+
+  run(6.5F);
+  EXPECT_EQ(notice.Color.a, 0) << "10 s of blanking";
+  run(1);
+  notice.Color.a = 1;
+  Frame();
+  EXPECT_EQ(notice.Color.a, 1) << "after them the notice is its own again";
+  run(3);
+  EXPECT_FALSE(Level::IsShowInfoText) << "the timeline's last signal, at 14 s";
 }
 
 TEST_F(SceneFileTest, TheCachingBaseLooksItsComponentsUpOnceAndTakesWhatItIsGiven) {
