@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "core/scenes/scene_helper.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/director.h"
 #include "engine/content/check.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
@@ -24,6 +26,7 @@
 #include "missions/levels/scene_scripts.h"
 #include "missions/network/demo_scripts.h"
 #include "missions/world/camera_shake.h"
+#include "player/body/sniper_simple_mose_rotator.h"
 #include "player/devices/range_calculator.h"
 
 namespace talvorek {
@@ -87,6 +90,32 @@ TEST(Content, TheMarkersStandOnWhatTheyMark) {
   ostov::Object* crate = engine.GetWorld().Find("AmmoBox");
   ASSERT_NE(crate, nullptr);
   EXPECT_NE(crate->GetComponent<DistributeCartridge>(), nullptr);
+}
+
+// The lesson's two shooting steps turn the player's view from the firing line toward their gong
+// as they begin.
+TEST(Content, TheLessonsShootingStepsTurnTheViewTowardTheirGong) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  for (const char* step : {"Shoot100", "Shoot400"}) {
+    ostov::Engine engine;
+    engine.GetContent().LoadScene("Training");
+    ostov::World& world = engine.GetWorld();
+    auto& look = world.CreateObject("Look").AddComponent<SniperSimpleMoseRotator>();
+    look.rotationRange = {90, 361};  // all round, as the player's rig has it
+    engine.Run(0.1);
+    const float before = look.TargetAngles().y;
+    ostov::Object* motor = world.Find(std::string("Mission/Steps/") + step, true);
+    ASSERT_NE(motor, nullptr) << step;
+    motor->SetActive(true);
+    motor->GetComponent<ostov::Director>()->Play();
+    engine.Run(1);
+    const ostov::Vec3 from = world.Find("Mission/Steps/Walk/FiringLine")->Position();
+    const ostov::Vec3 gong = world.Find(std::string("Plate") + (step + 5))->Position();
+    const float heading = glm::degrees(std::atan2(gong.x - from.x, gong.z - from.z));
+    EXPECT_NEAR(look.TargetAngles().y, heading, 0.01F) << step;
+    EXPECT_GT(std::abs(look.TargetAngles().y - before), 30.0F) << step << ": the view did turn";
+    EXPECT_EQ(look.TargetAngles().x, 0) << step << ": level with the ground";
+  }
 }
 
 // The developers' showcase: its figure walks and runs by the movement axes, and the keys 1 and 2
