@@ -2,16 +2,22 @@
 // game's own soldier template.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ballistics/rifles/rifle.h"
 #include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
 #include "core/weapon_state.h"
 #include "engine/animation/animator.h"
+#include "engine/content/content.h"
+#include "engine/content/engine.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/components.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 #include "field_stage.h"
 #include "missions/level.h"
 #include "missions/network/bot_attack.h"
@@ -174,6 +180,62 @@ TEST_F(Flags, AKilledDefenderIsReplacedOnTheNextHoldAndTheLastFlagEndsTheBattle)
   bool said = false;
   for (auto* label : field.World().FindAll<ostov::Label>()) said |= label->Text() == "Все зоны захвачены!";
   EXPECT_TRUE(said);
+}
+
+// The flag-capture ground as a scene writes it: walking into a zone holds its banner, the bar and
+// its percentage fill over the minute while the defender lies at his place, and the banner takes
+// the captured material; the second banner ends the battle with the final window.
+TEST(FlagCaptureScene, TheGroundsBannersAreHeldAndTakenThroughItsOwnScreen) {
+  namespace fs = std::filesystem;
+  testing::FieldStage registered;  // the game's components, as the stage registers them
+  const fs::path content = ostov::Engine::ContentRoot();
+  const fs::path root = fs::temp_directory_path() / ("talvorek-flags-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::copy(content, root, fs::copy_options::recursive);
+  fs::copy_file(content.parent_path() / "tests/missions/scenes/FlagCapture.yaml", root / "scenes/FlagCapture.yaml");
+  GameSettings::NetworkGameType = NetworkGameType::FlagCapture;
+  Level::Clear();
+  {
+    ostov::Engine engine(root);
+    engine.GetContent().LoadScene("FlagCapture");
+    ostov::World& world = engine.GetWorld();
+    engine.Run(0.5);
+    auto* flags = world.FindFirst<HoldFlags>();
+    ASSERT_NE(flags, nullptr);
+    ostov::Object& eye = *world.Find("Eye");
+    auto& counter = *world.Find("Screen/Counter")->GetComponent<ostov::Label>();
+    ostov::Object& progress = *world.Find("Screen/Progress", true);
+    auto& bar = *world.Find("Screen/Progress/Bar", true)->GetComponent<ostov::UiImage>();
+    auto& percent = *world.Find("Screen/Progress/Percent", true)->GetComponent<ostov::Label>();
+    EXPECT_EQ(counter.Text(), "Захвачено: 0");
+    EXPECT_FALSE(progress.ActiveSelf());
+
+    eye.SetPosition({1, 1.6F, 1});
+    engine.Run(5);
+    EXPECT_TRUE(progress.ActiveSelf()) << "held at the next check";
+    engine.Run(30);
+    EXPECT_NEAR(bar.FillAmount, 0.5F, 0.1F);
+    EXPECT_EQ(percent.Text().back(), '%');
+    ASSERT_EQ(flags->Bots.count(0), 1U);
+    ASSERT_NE(flags->Bots[0].Get(), nullptr);
+    EXPECT_NEAR(flags->Bots[0]->Position().z, 60, 1) << "the defender lies at his place";
+    engine.Run(31);
+    EXPECT_EQ(counter.Text(), "Захвачено: 1");
+    EXPECT_FALSE(progress.ActiveSelf());
+    EXPECT_EQ(world.Find("Capture/Flag0")->GetComponent<ostov::MeshRenderer>()->MaterialPath,
+              "materials/sport/figure_green");
+    EXPECT_EQ(world.Find("Capture/Flag1")->GetComponent<ostov::MeshRenderer>()->MaterialPath,
+              "materials/kit/red_paint");
+
+    eye.SetPosition({40, 1.6F, 1});
+    engine.Run(71);
+    EXPECT_EQ(counter.Text(), "Захвачено: 2");
+    bool said = false;
+    for (auto* label : world.FindAll<ostov::Label>()) said |= label->Text() == "Все зоны захвачены!";
+    EXPECT_TRUE(said);
+  }
+  GameSettings::NetworkGameType = NetworkGameType::Default;
+  fs::remove_all(root);
 }
 
 TEST_F(Network, AttackBotsDrawTheirCharacterWithinTheirBounds) {
