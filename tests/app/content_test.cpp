@@ -25,9 +25,11 @@
 #include "engine/ui/widget.h"
 #include "missions/levels/scene_scripts.h"
 #include "missions/network/demo_scripts.h"
+#include "missions/soldiers/running_shooters.h"
 #include "missions/world/camera_shake.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/devices/range_calculator.h"
+#include "player/hits/ray_shot.h"
 
 namespace talvorek {
 namespace {
@@ -116,6 +118,44 @@ TEST(Content, TheLessonsShootingStepsTurnTheViewTowardTheirGong) {
     EXPECT_GT(std::abs(look.TargetAngles().y - before), 30.0F) << step << ": the view did turn";
     EXPECT_EQ(look.TargetAngles().x, 0) << step << ": level with the ground";
   }
+}
+
+// The runner of the open oil works dashes along his road below the embankment and keeps to the
+// ground as he goes.
+TEST(Content, TheOpenWorksRunnerDashesAlongHisRoad) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  ostov::Content& content = engine.GetContent();
+  content.LoadScene("Kelmor0Network");
+  ostov::World& world = engine.GetWorld();
+  engine.Run(0.5);
+  ostov::Object* runner = world.Find("RoadRunner");
+  ASSERT_NE(runner, nullptr);
+  ASSERT_NE(runner->GetComponent<RunAnimationScript>(), nullptr);
+  std::vector<float> zs;
+  for (int i = 0; i < 6; ++i) {
+    engine.Run(2);
+    const ostov::Vec3 at = runner->Position();
+    EXPECT_NEAR(at.x, -205, 2);
+    EXPECT_NEAR(at.y, content.GroundAt(at.x, at.z), 1.5F) << "on the ground at " << at.z;
+    zs.push_back(at.z);
+  }
+  const auto [low, high] = std::minmax_element(zs.begin(), zs.end());
+  EXPECT_GT(*high - *low, 15) << "he runs";
+  EXPECT_GE(*low, 73);
+  EXPECT_LE(*high, 142) << "within his road";
+
+  // A round in the chest from the embankment's side stops him where he falls.
+  auto& script = *runner->GetComponent<RunAnimationScript>();
+  const ostov::Object* spine = runner->Find("Hips/Spine");
+  ASSERT_NE(spine, nullptr);
+  const ostov::Vec3 chest = spine->Position() + ostov::Vec3(0, 0.2F, 0);
+  ASSERT_TRUE(testing::ShootAlongRay(world, chest + ostov::Vec3(-20, 0, 0), chest));
+  EXPECT_TRUE(script.StopAnimation());
+  engine.Run(3);
+  const ostov::Vec3 fallen = runner->Position();
+  engine.Run(2);
+  EXPECT_LT(std::abs(runner->Position().z - fallen.z), 0.5F) << "he runs no more";
 }
 
 // The developers' showcase: its figure walks and runs by the movement axes, and the keys 1 and 2
