@@ -220,6 +220,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
   // ground would leave nothing but a gradient.
   const Color cloudAir = Mix(Color::Hex(0x9EA4AA), Color::Hex(0x737A82), w.cloudDark);
   fog = Mix(fog, Mix(Color::Hex(0x171C26), cloudAir, day), w.cloudCover * 0.6F);
+  // The air over land never quite reaches the brightness of the sky at the horizon behind it:
+  // a far ridge stays a shade darker and bluer than the sky it stands against.
+  fog = Color(fog.r * 0.72F, fog.g * 0.75F, fog.b * 0.8F, 1);
   env.fogColor = fog;
   env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF2A060), low), day * (1 - w.cloudCover * 0.8F));
   env.hazeSunPower = 5;
