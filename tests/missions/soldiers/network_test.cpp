@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "../../player/hits/ray_shot.h"
 #include "ballistics/rifles/rifle.h"
 #include "ballistics/solver/environment.h"
 #include "core/game_settings.h"
@@ -185,16 +186,27 @@ TEST_F(Flags, AKilledDefenderIsReplacedOnTheNextHoldAndTheLastFlagEndsTheBattle)
 // The flag-capture ground as a scene writes it: walking into a zone holds its banner, the bar and
 // its percentage fill over the minute while the defender lies at his place, and the banner takes
 // the captured material; the second banner ends the battle with the final window.
-TEST(FlagCaptureScene, TheGroundsBannersAreHeldAndTakenThroughItsOwnScreen) {
-  namespace fs = std::filesystem;
-  testing::FieldStage registered;  // the game's components, as the stage registers them
-  const fs::path content = ostov::Engine::ContentRoot();
-  const fs::path root = fs::temp_directory_path() / ("talvorek-flags-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::copy(content, root, fs::copy_options::recursive);
-  fs::copy_file(content.parent_path() / "tests/missions/scenes/FlagCapture.yaml", root / "scenes/FlagCapture.yaml");
-  GameSettings::NetworkGameType = NetworkGameType::FlagCapture;
-  Level::Clear();
+// The game's content with the flag-capture ground beside its scenes, removed with the fixture.
+struct FlagCaptureScene : ::testing::Test {
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("talvorek-flags-" + std::to_string(::getpid()));
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    testing::FieldStage registered;  // the game's components, as the stage registers them
+    const fs::path content = ostov::Engine::ContentRoot();
+    fs::remove_all(root);
+    fs::copy(content, root, fs::copy_options::recursive);
+    fs::copy_file(content.parent_path() / "tests/missions/scenes/FlagCapture.yaml", root / "scenes/FlagCapture.yaml");
+    GameSettings::NetworkGameType = NetworkGameType::FlagCapture;
+    Level::Clear();
+  }
+  void TearDown() override {
+    GameSettings::NetworkGameType = NetworkGameType::Default;
+    std::filesystem::remove_all(root);
+  }
+};
+
+TEST_F(FlagCaptureScene, TheGroundsBannersAreHeldAndTakenThroughItsOwnScreen) {
   {
     ostov::Engine engine(root);
     engine.GetContent().LoadScene("FlagCapture");
@@ -234,8 +246,38 @@ TEST(FlagCaptureScene, TheGroundsBannersAreHeldAndTakenThroughItsOwnScreen) {
     for (auto* label : world.FindAll<ostov::Label>()) said |= label->Text() == "Все зоны захвачены!";
     EXPECT_TRUE(said);
   }
-  GameSettings::NetworkGameType = NetworkGameType::Default;
-  fs::remove_all(root);
+}
+
+// The ground's attackers' controller: a bot brought in from the soldier template, as a network
+// set-up would, makes for one of the banners' zones, and once shot is taken away 3 s later and the
+// next wave is timed.
+TEST_F(FlagCaptureScene, AnAttackerMakesForABannerAndOnceDeadIsTakenAwayBeforeTheNextWave) {
+  ostov::Engine engine(root);
+  engine.GetContent().LoadScene("FlagCapture");
+  ostov::World& world = engine.GetWorld();
+  engine.Run(0.1);
+  auto* attack = world.FindFirst<BotAttack>();
+  ASSERT_NE(attack, nullptr);
+  EXPECT_EQ(attack->yControlPosition, -60) << "60 m below the first place they come from";
+  ostov::Object& bot = engine.GetContent().Instantiate("Prefabs/Soldiers/Soldier");
+  bot.SetPosition({0, 0, 70});
+  attack->SetSettengSoldier(&bot, false);
+  attack->Prefabs.emplace_back(&bot);
+  auto* soldier = bot.GetComponent<Soldier2AnimationScript>();
+  ASSERT_EQ(soldier->RunPoints.size(), 1U);
+  const ostov::Vec3 goal = soldier->RunPoints[0];
+  EXPECT_TRUE(goal == ostov::Vec3(0, 0, 0) || goal == ostov::Vec3(40, 0, 0)) << "a banner's zone";
+  EXPECT_FALSE(soldier->IsGoToTargetAfterShot);
+  engine.Run(1);
+
+  const ostov::Vec3 chest = bot.Find("Hips/Spine")->Position() + ostov::Vec3(0, 0.2F, 0);
+  ASSERT_TRUE(testing::ShootAlongRay(world, chest + ostov::Vec3(0, 0, 20), chest));
+  engine.Run(1);
+  EXPECT_NE(world.Find(bot.Name), nullptr) << "still lying there";
+  EXPECT_TRUE(attack->Prefabs.empty());
+  EXPECT_GE(attack->_delayCreate, 4);
+  engine.Run(3);
+  for (const auto* s : world.FindAll<Soldier2AnimationScript>()) EXPECT_FALSE(s->StopAnimation()) << "taken away";
 }
 
 TEST_F(Network, AttackBotsDrawTheirCharacterWithinTheirBounds) {
