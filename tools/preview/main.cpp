@@ -29,6 +29,29 @@ ostov::Object* FindByName(ostov::Object& root, std::string_view name) {
   return nullptr;
 }
 
+// A skin's mesh is made in its bind pose, which need not be where its bones hold it now: the
+// frame goes round the vertices as the bones place them. False when the mesh has no weights.
+bool PoseBounds(const ostov::SkinnedMeshRenderer& skin, ostov::Bounds& bounds) {
+  const ostov::MeshData& mesh = skin.Geometry->Data();
+  if (mesh.boneWeights.size() != mesh.positions.size() || mesh.boneIndices.size() != mesh.positions.size() ||
+      mesh.positions.empty())
+    return false;
+  std::vector<ostov::Mat4> toWorld(skin.Bones.size(), skin.GetObject().WorldMatrix());
+  for (std::size_t i = 0; i < skin.Bones.size(); ++i)
+    if (const ostov::Object* bone = skin.Bones[i].Get())
+      toWorld[i] = bone->WorldMatrix() * (i < skin.BindPoses.size() ? skin.BindPoses[i] : ostov::Mat4(1));
+  for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+    ostov::Vec3 posed(0);
+    for (int k = 0; k < 4; ++k) {
+      const std::size_t bone = mesh.boneIndices[v][std::size_t(k)];
+      const ostov::Mat4& m = bone < toWorld.size() ? toWorld[bone] : skin.GetObject().WorldMatrix();
+      posed += mesh.boneWeights[v][k] * ostov::Vec3(m * ostov::Vec4(mesh.positions[v], 1));
+    }
+    bounds.Add(posed);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +120,10 @@ int main(int argc, char** argv) {
   for (ostov::MeshRenderer* r : world.FindAll<ostov::MeshRenderer>()) {
     if (!r->Enabled()) continue;  // shown only at times, like a scope's reticle
     r->LoadFromContent();
-    if (r->Geometry != nullptr) bounds.Add(r->Geometry->LocalBounds().Transformed(r->GetObject().WorldMatrix()));
+    if (r->Geometry == nullptr) continue;
+    if (auto* skin = dynamic_cast<const ostov::SkinnedMeshRenderer*>(r); skin != nullptr && PoseBounds(*skin, bounds))
+      continue;
+    bounds.Add(r->Geometry->LocalBounds().Transformed(r->GetObject().WorldMatrix()));
   }
   if (bounds.Empty()) bounds.Add(ostov::Bounds{ostov::Vec3(-1), ostov::Vec3(1)});
   const ostov::Vec3 center = bounds.Center();
