@@ -100,5 +100,24 @@ TEST_F(ClothTest, AFlagStreamsDownwindAndDroopsInACalmUnderGravity) {
   for (const Vec3& p : cloth->Points()) EXPECT_LT(glm::length(p - Vec3(0, 5, 0)), glm::length(cloth->Size) * 1.1F);
 }
 
+// Under gravity, as the range's flags fly, the droop tells the wind's strength: hanging in a calm,
+// lifting downwind as it freshens, and close to level in a strong wind.
+TEST_F(ClothTest, UnderGravityAFlagLiftsAsTheWindFreshens) {
+  float last = 91;
+  for (const float speed : {0.0F, 1.0F, 2.0F, 4.0F, 7.0F, 10.0F}) {
+    const Vec3 corner = Settle(speed, true) - Vec3(0, 5, 0);
+    const float droop = std::atan2(-corner.y, std::max(-corner.z, 1e-4F)) * 57.2958F;  // below level, degrees
+    EXPECT_LT(droop, last) << speed << " m/s";
+    if (speed >= 2) {
+      EXPECT_LT(corner.z, -0.4F * cloth->Size.x) << speed << " m/s";
+    }
+    last = droop;
+    if (speed == 0) {
+      EXPECT_GT(droop, 80);
+    }
+  }
+  EXPECT_LT(last, 15) << "a strong wind holds it almost level";
+}
+
 }  // namespace
 }  // namespace ostov
