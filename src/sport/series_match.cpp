@@ -78,6 +78,7 @@ std::string SeriesMatch<Lane>::WeatherBrief(const WeatherData& weather, bool pau
 }
 
 template <class Lane>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the text is moved into the briefing.
 void SeriesMatch<Lane>::OpenBriefing(std::string text) {
   this->TargetCount = 1;
   this->_maxShot = _maxShotSerrios * _cartridges;
@@ -210,6 +211,7 @@ void SeriesMatch<Lane>::ShotGroupEnd(const std::string& text) {
 }
 
 template <class Lane>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the action is moved into the window.
 void SeriesMatch<Lane>::ShowSeriesEnd(const std::string& text, std::function<void()> next) {
   SniperWindwosMessage::ShowОк("Стрельба закончена", text, std::move(next), SniperWindwosMessage::InSceneOf(*this));
 }

@@ -249,7 +249,7 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const std::vector<Vec3>& vertices, const 
     if (!data.Bytes) continue;
     // The mesh takes the bytes over once it has accepted them.
     if (dtStatusSucceed(impl->Mesh->addTile(data.Bytes.get(), data.Size, DT_TILE_FREE_DATA, 0, nullptr))) {
-      data.Bytes.release();
+      static_cast<void>(data.Bytes.release());
       ++impl->Tiles;
     }
   }

@@ -35,7 +35,7 @@ OSTOV_DESCRIBE(Slider) {
   type.Method("SetValue", &Slider::SetValue);
 }
 
-void Toggle::SetGroup(Handle<ToggleGroup> group) {
+void Toggle::SetGroup(const Handle<ToggleGroup>& group) {
   if (group == _group) return;
   if (ToggleGroup* old = _group.Get()) old->Leave(*this);
   _group = group;

@@ -21,8 +21,8 @@ class Toggle : public Selectable {
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-  Handle<ToggleGroup> Group() const { return _group; }
-  void SetGroup(Handle<ToggleGroup> group);
+  const Handle<ToggleGroup>& Group() const { return _group; }
+  void SetGroup(const Handle<ToggleGroup>& group);
 
   uint32_t PointerMask() const override;
   void OnPointerClick(const PointerEvent&) override;
