@@ -218,6 +218,14 @@ std::vector<Stop> Missions() {
       stops.push_back({name, script});
     }
   }
+  // A rifleman aiming back: the stores' riflemen lie in wait for the shooter from the start; the
+  // picture is taken while the marksman's scope is on the first of them, before the shot.
+  stops.push_back({"mission-soldier-aiming",
+                   Progress(10, 0) +
+                       "wait-scene Main\ntap Campaign\nwait-scene CampaignSelect\ntap FabriqNext2\nwait 1\n"
+                       "tap Start\nwait-scene Kelmor3\n"
+                       "wait-text \"Операция «Второй завод: склады» · этап 1 из 3\"\nwait 0.5\ntap Ok\n"
+                       "screenshot mission-soldier-aiming-scope.png 9\nshoot SoldierSniper3\n"});
   return stops;
 }
 
