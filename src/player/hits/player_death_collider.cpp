@@ -19,6 +19,13 @@ namespace talvorek {
 
 namespace {
 
+// The dead body: a slab the size of a man, standing from 0.25 m below the body's origin.
+constexpr ostov::Vec3 kBodySize{0.5F, 1.5F, 0.01F};
+constexpr ostov::Vec3 kBodyMiddle{0, 0.5F, 0};
+// What a body lies on: the ground and what stands on it, as the bullets meet them, not bodies.
+constexpr ostov::LayerMask kGround =
+    static_cast<ostov::LayerMask>(CollisionDetectorScript::HitLayerMask) & ~ostov::LayerBit(25);
+
 IGetShooting* Provider() {
   const auto& rifle = WeaponState::Rifle;
   return rifle != nullptr ? rifle->NetorkShootinProvider.get() : nullptr;
@@ -75,6 +82,7 @@ void PlayerDeathCollider::Dead(bool isAudio) {
 
 void PlayerDeathCollider::Update() {
   const float dt = Clock().DeltaTime;
+  KeepBodyAboveGround();
   if (_delayAfterKill > 0) {
     _delayAfterKill -= dt;
     if (_delayAfterKill <= 0) {
@@ -103,15 +111,60 @@ void PlayerDeathCollider::SetColliderForDead(bool isLife) {
   if (players.empty()) return;
   ostov::Object& player = *players.front();
   if (!isLife) {
-    // A thin slab that topples: the body falls over.
-    auto& box = player.AddComponent<ostov::BoxCollider>();
-    box.SetSize({0.5F, 1.5F, 0.01F});
-    box.SetCenter({0, 0.5F, 0});
-    player.AddComponent<ostov::Rigidbody>().SetMass(60);
+    // A thin slab that topples: the body falls over. Made in one batch, so that the body is the
+    // slab's (not the walking capsule's) and is made swept.
+    ostov::Rigidbody* body = nullptr;
+    {
+      ostov::World::Batch batch(GetWorld());
+      auto& box = player.AddComponent<ostov::BoxCollider>();
+      box.SetSize(kBodySize);
+      box.SetCenter(kBodyMiddle);
+      body = &player.AddComponent<ostov::Rigidbody>();
+      body->Continuous = true;
+      body->SetMass(60);
+    }
+    _body = body;
+    _bodyMiddle = BodyMiddle();
+    _bodyEyes = BodyEyes();
     return;
   }
+  _body = {};
   if (auto* body = player.GetComponent<ostov::Rigidbody>()) GetWorld().DestroyNow(*body);
   if (auto* box = player.GetComponent<ostov::BoxCollider>()) GetWorld().DestroyNow(*box);
+}
+
+ostov::Vec3 PlayerDeathCollider::BodyMiddle() const {
+  const ostov::Rigidbody* body = _body.Get();
+  if (body == nullptr) return ostov::Vec3(0.0F);
+  const ostov::Object& player = body->GetObject();
+  return player.Position() + player.Rotation() * kBodyMiddle;
+}
+
+ostov::Vec3 PlayerDeathCollider::BodyEyes() const {
+  const ostov::Object* camera = _mainCamera.Get();
+  return camera != nullptr ? camera->Position() : BodyMiddle();
+}
+
+void PlayerDeathCollider::KeepBodyAboveGround() {
+  ostov::Rigidbody* body = _body.Get();
+  if (body == nullptr || body->IsKinematic()) return;
+  const ostov::Vec3 middle = BodyMiddle();
+  const ostov::Vec3 eyes = BodyEyes();
+  const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(GetWorld());
+  std::optional<ostov::Vec3> back;
+  if (auto hit = physics.Linecast(_bodyMiddle, middle, kGround, ostov::QueryTriggers::Ignore))
+    back = ostov::Vec3(hit->Ray.Point) + ostov::Vec3(hit->Ray.Normal) * (kBodySize.z / 2) - middle;
+  else if (auto seen = physics.Linecast(_bodyEyes, eyes, kGround, ostov::QueryTriggers::Ignore))
+    back = ostov::Vec3(seen->Ray.Point) + ostov::Vec3(seen->Ray.Normal) * 0.1F - eyes;
+  _bodyMiddle = middle;
+  _bodyEyes = eyes;
+  if (!back) return;
+  // It lies where it met the ground, held there until the revival takes the body away.
+  ostov::Object& player = body->GetObject();
+  player.SetPosition(player.Position() + *back);
+  body->SetIsKinematic(true);
+  _bodyMiddle = BodyMiddle();
+  _bodyEyes = BodyEyes();
 }
 
 OSTOV_DESCRIBE(PlayerDeathCollider) {

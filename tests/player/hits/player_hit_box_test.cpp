@@ -6,6 +6,7 @@
 #include "ballistics/rifles/rifle.h"
 #include "core/weapon_state.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
@@ -90,6 +91,30 @@ TEST_F(PlayerHitBox, TracerFireKillsWithASoundAndTheBodyFallsThenLivesAgain) {
   EXPECT_FALSE(box->IsDead());
   EXPECT_EQ(player->GetComponent<ostov::Rigidbody>(), nullptr);
   EXPECT_EQ(player->GetComponent<ostov::BoxCollider>(), nullptr);
+}
+
+TEST_F(PlayerHitBox, TheFallenBodyIsTheSweptSlabAndLiesOnTheGroundHoweverItFalls) {
+  // As on the rig: the walking capsule comes first on the body's object, at its middle.
+  stage.Ground();
+  player->AddComponent<ostov::CharacterController>().SetEnabled(false);
+  for (const float heading : {0.0F, 70.0F, 140.0F, 210.0F, 280.0F}) {
+    player->SetPosition({0, 0.92F, 0});
+    player->SetRotation(ostov::QuatFromEuler({15, heading, 0}));
+    box->Dead(false);
+    Seconds(0.35F);
+    auto* body = player->GetComponent<ostov::Rigidbody>();
+    auto* slab = player->GetComponent<ostov::BoxCollider>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(slab, nullptr);
+    EXPECT_EQ(body->Body(), slab->Id()) << "the slab falls, not the capsule";
+    EXPECT_TRUE(body->Continuous);
+    Seconds(3);
+    const ostov::Vec3 middle = player->Position() + player->Rotation() * ostov::Vec3(0, 0.5F, 0);
+    EXPECT_GT(middle.y, -0.01F) << "heading " << heading;
+    EXPECT_LT(middle.y, 0.5F) << "heading " << heading << ": it fell over";
+    Seconds(2.2F);
+    ASSERT_FALSE(box->IsDead());
+  }
 }
 
 TEST_F(PlayerHitBox, ASecondHitWhileDeadBleedsAndSignalsButNeitherSoundsNorRestarts) {
