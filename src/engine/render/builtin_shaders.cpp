@@ -306,6 +306,28 @@ void main() {
 }
 )";
 
+// The part of a view outside an eyepiece's round field, at the near plane, so that nothing
+// behind it is shaded: a ring of quads from the field's edge out past the viewport's corners.
+const char* const kApertureVertex = R"(
+uniform vec2 u_radius;  // of the field, in normalised device units along x and y
+const int kSegments = 64;
+void main() {
+  int quad = gl_VertexID / 6;
+  int corner = gl_VertexID % 6;
+  // Two triangles a segment: inner 0, outer 0, inner 1; inner 1, outer 0, outer 1.
+  int step = (corner == 2 || corner == 3 || corner == 5) ? 1 : 0;
+  bool outer = corner == 1 || corner == 4 || corner == 5;
+  float angle = 6.28318531 * float(quad + step) / float(kSegments);
+  vec2 p = vec2(cos(angle), sin(angle)) * u_radius * (outer ? 8.0 / min(u_radius.x, u_radius.y) : 1.0);
+  gl_Position = vec4(p, -1.0, 1.0);
+}
+)";
+
+const char* const kApertureFragment = R"(
+out vec4 o_color;
+void main() { o_color = vec4(0.0); }
+)";
+
 const char* const kEffectVertex = R"(
 out vec2 v_uv;
 void main() {
@@ -338,6 +360,7 @@ void AddBuiltinShaders(ShaderLibrary& library) {
   library.Add("lit", kMeshVertex, kLitFragment);
   library.Add("unlit", kMeshVertex, kUnlitFragment);
   library.Add("sky", kSkyVertex, kSkyFragment);
+  library.Add("aperture", kApertureVertex, kApertureFragment);
   library.AddEffect("effect/copy", kCopyFragment);
 }
 

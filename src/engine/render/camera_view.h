@@ -47,6 +47,12 @@ struct CameraView {
   // Full-screen effects, applied in order to what this camera drew.
   std::vector<std::shared_ptr<ImageEffect>> effects;
 
+  // An eyepiece's round field, about the viewport's centre, its radius in half heights of the
+  // viewport; 0: the whole viewport. Only the field is drawn: a camera that clears paints the
+  // rest black (the tube), and nothing outside the field is shaded. Ignored with effects, which
+  // may read the whole picture.
+  float aperture = 0;
+
   // Depth is split here (metres): far things are drawn first with their own depth range,
   // then near things. Keeps surfaces centimetres apart from fighting at a kilometre and more.
   // 0 draws in one range.

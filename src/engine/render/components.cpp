@@ -44,6 +44,7 @@ CameraView Camera::MakeView() const {
   v.target = Target != nullptr ? &Target->Target() : nullptr;
   v.shadows = Shadows;
   v.depthSplit = DepthSplit;
+  v.aperture = Aperture;
   v.replacementShader = ReplacementShader;
   v.replacementTag = ReplacementTag;
   v.replaceTaggedOnly = ReplaceTaggedOnly;
@@ -189,6 +190,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("Viewport", &Camera::Viewport);
   type.Field("Shadows", &Camera::Shadows);
   type.Field("DepthSplit", &Camera::DepthSplit);
+  type.Field("Aperture", &Camera::Aperture);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
   type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);

@@ -71,9 +71,11 @@ Device::Device() {
 
 Device::~Device() = default;
 
-void Device::DrawFullScreen() {
+void Device::DrawFullScreen() { DrawGenerated(3); }
+
+void Device::DrawGenerated(int count) {
   if (_empty == nullptr) _empty = std::make_unique<VertexArray>();
-  Draw(*_empty, Primitive::Triangles, 0, 3);
+  Draw(*_empty, Primitive::Triangles, 0, count);
 }
 
 std::string Device::Description() const {

@@ -93,6 +93,8 @@ class Device {
   // One triangle over the viewport, with no vertex data: the shader makes the corners from
   // gl_VertexID (sky, full-screen effects).
   void DrawFullScreen();
+  // `count` vertices with no vertex data, as triangles: the shader makes them from gl_VertexID.
+  void DrawGenerated(int count);
 
   const FrameStats& Stats() const { return _stats; }
   void ResetStats() { _stats = {}; }

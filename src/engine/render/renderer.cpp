@@ -29,6 +29,8 @@ constexpr std::size_t kMaxBones = 60;
 constexpr int kJoinedTriangles = 4000;
 // Copies of one mesh drawn in one call from this many on.
 constexpr std::size_t kFewestCopies = 2;
+// Pixels of an eyepiece's field drawn beyond its radius: its rim is soft for a pixel or two.
+constexpr float kApertureMargin = 3;
 
 // The Frame block of the shaders, member for member (std140: all vec4 and mat4).
 struct FrameUniforms {
@@ -192,14 +194,29 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     BindDestination(camera, screen, viewport);
   }
 
+  // An eyepiece's field: drawing keeps to the square round it, and in each depth slice the
+  // corners outside it are filled at the near plane first, so that nothing there is shaded.
+  std::optional<PixelRect> field;
+  float fieldRadius = 0;  // pixels
+  if (camera.aperture > 0 && !effects) {
+    fieldRadius = camera.aperture * float(viewport.height) * 0.5F + kApertureMargin;
+    const float cx = float(viewport.x) + float(viewport.width) * 0.5F;
+    const float cy = float(viewport.y) + float(viewport.height) * 0.5F;
+    const int fx0 = std::max(viewport.x, int(std::floor(cx - fieldRadius)));
+    const int fx1 = std::min(viewport.x + viewport.width, int(std::ceil(cx + fieldRadius)));
+    const int fy0 = std::max(viewport.y, int(std::floor(cy - fieldRadius)));
+    const int fy1 = std::min(viewport.y + viewport.height, int(std::ceil(cy + fieldRadius)));
+    field = PixelRect{fx0, fy0, std::max(fx1 - fx0, 0), std::max(fy1 - fy0, 0)};
+  }
+
   switch (camera.clear) {
     case ClearMode::Sky: {
       const Vec3 fog = Vec3(scene.environment.fogColor.r, scene.environment.fogColor.g, scene.environment.fogColor.b);
-      _device.Clear(Color(fog.r, fog.g, fog.b, 1));
+      _device.Clear(field ? Color::Black() : Color(fog.r, fog.g, fog.b, 1));
       break;
     }
     case ClearMode::SolidColor:
-      _device.Clear(camera.background);
+      _device.Clear(field ? Color::Black() : camera.background);
       break;
     case ClearMode::DepthOnly:
       _device.Clear(std::nullopt, true);
@@ -207,6 +224,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     case ClearMode::Nothing:
       break;
   }
+  if (field) _device.SetScissor(*field);
 
   // Depth slices, far first.
   std::vector<Slice> slices;
@@ -233,6 +251,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     pass.shadows = _shadowActive;
     pass.fog = camera.fog.value_or(scene.environment.fog);
     if (i > 0) _device.Clear(std::nullopt, true, true);
+    if (field) MaskOutside(viewport, fieldRadius);
     // The sky is shaded once, where no slice drew: with one slice after its solid things; with
     // two, after the near slice's, where the far slice left the stencil clear.
     SkyStep sky = SkyStep::None;
@@ -246,6 +265,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     DrawSlice(scene, camera, pass, sky);
     _clock.Mark(_passName, _device.Stats().triangles);
   }
+  if (field) _device.SetScissor(std::nullopt);
 
   if (effects) {
     ApplyEffects(camera, screen, viewport, scene.seconds);
@@ -608,6 +628,19 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
   DrawLines(scene, pass);
   if (_clock.Detailed()) _clock.Mark(_passName + " lines", _device.Stats().triangles);
   if (sky == SkyStep::Mark) glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::MaskOutside(const PixelRect& viewport, float radius) {
+  const Shader* shader = _shaders.Get("aperture", {});
+  if (shader == nullptr) return;
+  _device.SetState({.blend = BlendMode::Opaque,
+                    .depthTest = DepthTest::Always,
+                    .depthWrite = true,
+                    .cull = CullMode::None,
+                    .colorWrite = false});
+  shader->Use();
+  shader->SetVec2("u_radius", Vec2(radius / (float(viewport.width) * 0.5F), radius / (float(viewport.height) * 0.5F)));
+  _device.DrawGenerated(64 * 6);
 }
 
 void Renderer::DrawLines(const RenderScene& scene, const Pass& pass) {

@@ -116,6 +116,8 @@ class Renderer {
   // False when the material has no instanced variant; nothing is drawn then.
   bool DrawCopies(std::span<const DrawEntry> entries, const Material& material, bool shadowPass);
   void DrawLines(const RenderScene& scene, const Pass& pass);
+  // Fills the depth of the viewport outside a round field of `radius` pixels at the near plane.
+  void MaskOutside(const PixelRect& viewport, float radius);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/components.h"
 #include "engine/render/gpu_assets.h"
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
@@ -40,6 +41,16 @@ ostov::Object* FirstTagged(const ostov::World& world, const char* tag, bool incl
 void ShowRenderer(ostov::Object* object, bool show) {
   if (object == nullptr) return;
   if (auto* renderer = object->GetComponent<ostov::MeshRenderer>()) renderer->SetEnabled(show);
+}
+
+// The round field of the reticle a sight shows, in half heights of its view: the magnified
+// picture need be drawn only within it. 0 when it shows none.
+float EyepieceOf(ostov::Object* reticle) {
+  if (reticle == nullptr) return 0;
+  const auto* renderer = reticle->GetComponent<ostov::MeshRenderer>();
+  if (renderer == nullptr || !renderer->Enabled()) return 0;
+  const ostov::Material* material = renderer->GetMaterial(0);
+  return material != nullptr && material->shader == "optics/reticle" ? material->GetFloat("Eyepiece", 0) : 0;
 }
 
 void ShowFirstImage(ostov::Object* object, bool show) {
@@ -205,7 +216,8 @@ void OnAim::SkopeCamera() {
   // Far out through the optic the ground keeps its fine paint; beside it, it needs less.
   for (ostov::Terrain* terrain : GetWorld().FindAll<ostov::Terrain>())
     terrain->BaseMapDistance = aiming ? 2000.0F : 200.0F;
-  ShowRenderer(FirstTagged(GetWorld(), "SightReticle", true), aiming);
+  ostov::Object* reticle = FirstTagged(GetWorld(), "SightReticle", true);
+  ShowRenderer(reticle, aiming);
   if (display) ShowRenderer(FirstTagged(GetWorld(), "SkopeViewPort", true), aiming);
   ShowFirstImage(FirstTagged(GetWorld(), "Rangefinder", true), aiming);
   FindCameras(display);
@@ -213,6 +225,11 @@ void OnAim::SkopeCamera() {
   SetMagnification();
   const bool cameraOn = aiming || (IsShowCameraWhenNotAiming() && display);
   _camera->SetEnabled(cameraOn);
+  // Beyond the reticle's eyepiece its tube is black: the world is drawn only within it. The
+  // scope display shows the picture on a surface of its own instead, all of it.
+  const float eyepiece = aiming && !display ? EyepieceOf(reticle) : 0.0F;
+  _camera->Aperture = eyepiece;
+  if (_cameraDop) _cameraDop->Aperture = eyepiece;
   if (display) {
     if (!MainCameraViewPortRenderTexture)
       MainCameraViewPortRenderTexture = std::make_shared<ostov::RenderTexture>(kDisplaySize, kDisplaySize);

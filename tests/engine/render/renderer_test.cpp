@@ -571,6 +571,26 @@ TEST_F(RendererTest, AFarItemIsDrawnWithItsPlainerStandIn) {
   EXPECT_GT(colourAt(55, 60).r, 200);
 }
 
+TEST_F(RendererTest, AnEyepieceFieldIsDrawnAndTheTubeRoundItIsBlack) {
+  // A white wall filling the view, a red one before it on the right, beyond the field.
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 0, 20}, {80, 80, 1})});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({6, 0, 10}, {4, 20, 1})});
+  camera.clear = ClearMode::Sky;
+  camera.aperture = 0.5F;  // a field 32 pixels across in a 128 x 64 picture
+  const Image image = Draw(128, 64);
+  EXPECT_GT(image.At(64, 32).g, 200);
+  EXPECT_GT(image.At(64, 18).g, 200) << "the field's edge is drawn";
+  EXPECT_EQ(image.At(64, 6), (Rgba8{0, 0, 0, 255})) << "beyond it, above";
+  EXPECT_EQ(image.At(79, 47), (Rgba8{0, 0, 0, 255})) << "in the square's corner";
+  EXPECT_EQ(image.At(120, 32), (Rgba8{0, 0, 0, 255})) << "and the red wall past the square is not drawn";
+  EXPECT_LT(renderer->Stats().triangles, 40 + 2 * 64 * 2);
+
+  camera.aperture = 0;
+  EXPECT_GT(Draw(128, 64).At(120, 32).r, 200);
+}
+
 TEST_F(RendererTest, TheClockBooksEachPassOfEachCameraWhenAskedTo) {
   Material& red = NewMaterial(Color(1, 0, 0));
   red.name = "red";
