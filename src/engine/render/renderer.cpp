@@ -323,6 +323,12 @@ void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows
   _camera = drawn;
 }
 
+void Renderer::PrepareSingle(const Material& material) {
+  const CameraView* drawn = std::exchange(_camera, nullptr);
+  Variant(material, false, false, false);
+  _camera = drawn;
+}
+
 const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
   std::vector<std::string> keywords = material.Keywords();
   std::string program = material.shader;

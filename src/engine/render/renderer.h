@@ -63,6 +63,8 @@ class Renderer {
   // Builds the shader variants that drawing with `material` asks for (alone, as copies of one
   // mesh unless skinned, and casting shadows where it does), so that none is built in play.
   void Prepare(const Material& material, bool skinned, bool castsShadows);
+  // The variant that drawing `material` on single items (not copies, casting no shadow) asks for.
+  void PrepareSingle(const Material& material);
 
   ShaderLibrary& Shaders() { return _shaders; }
   // Time per pass, when asked for: the sun's map, each depth slice and the effects of every camera.

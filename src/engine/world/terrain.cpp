@@ -8,6 +8,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/world/sky.h"
 #include "engine/world/world_materials.h"
@@ -263,16 +264,26 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
       if (x0 + dx * half < cells && z0 + dz * half < cells) AddPatch(level - 1, x0 + dx * half, z0 + dz * half, index);
 }
 
+void Terrain::MakeMaterials() {
+  if (_materials[0] != nullptr) return;
+  _materials[0] = MakeTerrainMaterial(_paint, _heights->Size());
+  _materials[1] = MakeTerrainMaterial(_paint, _heights->Size());
+  _materials[1]->SetKeyword("NO_TUFTS", true);
+  _materials[2] = MakeTerrainMaterial(_paint, _heights->Size());
+  _materials[2]->SetKeyword("NO_TUFTS", true);
+  _materials[2]->SetKeyword("NO_GRAIN", true);
+}
+
+void Terrain::Prepare(Renderer& renderer) {
+  // Any patch may come to be drawn by any of them as the view turns and the scope zooms: all are
+  // built before play.
+  MakeMaterials();
+  for (const auto& material : _materials) renderer.PrepareSingle(*material);
+}
+
 void Terrain::Submit(RenderScene& scene) {
   if (_meshesStale) BuildPatches();
-  if (_materials[0] == nullptr) {
-    _materials[0] = MakeTerrainMaterial(_paint, _heights->Size());
-    _materials[1] = MakeTerrainMaterial(_paint, _heights->Size());
-    _materials[1]->SetKeyword("NO_TUFTS", true);
-    _materials[2] = MakeTerrainMaterial(_paint, _heights->Size());
-    _materials[2]->SetKeyword("NO_TUFTS", true);
-    _materials[2]->SetKeyword("NO_GRAIN", true);
-  }
+  MakeMaterials();
   const Vec3 corner = Corner();
   if (const SkySystem* sky = SkySystem::Find(GetWorld())) {
     const SkySystem::GroundLook look = sky->Ground();

@@ -112,6 +112,7 @@ class Terrain : public RenderSource {
   Look Surface;
 
   void Submit(RenderScene& scene) override;
+  void Prepare(Renderer& renderer) override;
 
  protected:
   void Awake() override;
@@ -128,6 +129,7 @@ class Terrain : public RenderSource {
     int parent = -1;  // index in _patches; -1 for the root
   };
   TerrainRecipe Recipe() const;
+  void MakeMaterials();
   void Apply();
   void BuildPatches();
   void AddPatch(int level, int x0, int z0, int parent);
