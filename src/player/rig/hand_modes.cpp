@@ -69,11 +69,10 @@ void FirstPersonSniper::SetGroundDetail(bool aiming) {
 bool FirstPersonSniper::varifyThatModeChange() const {
   if (GameSettings::HandMode != Mode::Rifle) return true;
   if (!_rifle) return false;
-  if (_rifle->ChildCount() == 0) return true;
-  const auto* animator = _rifle->Child(0).GetComponent<ostov::Animator>();
-  if (animator == nullptr) return true;
+  // The clips that keep the hands busy play on the arms that hold the rifle, not on the rifle:
+  // a reload, a shot or a turn of a turret runs to its end before the hands take anything else.
   for (const char* busy : {"IsReload", "IsHorizontalCorrect", "IsVerticalCorrect", "IsShot"})
-    if (animator->GetBool(busy)) return false;
+    if (ArmsBool(busy)) return false;
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "core/scenes/scene_helper.h"
 #include "core/store_fixture.h"
 #include "core/weapon_state.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
 #include "engine/platform/window.h"
@@ -151,6 +152,25 @@ TEST_F(RigTest, WithoutAWeatherStationItsToggleOpensOneNoticeAndKeepsTheRifle) {
   EXPECT_TRUE(rig.IsNoMeteoMessageOpen());
   EXPECT_EQ(OpenWindows(), before + 1);
   EXPECT_EQ(GameSettings::HandMode, HandMode::Rifle);
+}
+
+// The hands finish a reload, a shot or a turn of a turret before they take anything else.
+TEST_F(RigTest, BusyHandsKeepTheRifleUntilTheirClipEnds) {
+  FirstPersonSniper& rig = Rig();
+  ASSERT_TRUE(rig.Arms() && rig.Arms()->ChildCount() > 0);
+  ostov::Animator* arms = rig.Arms()->Child(0).GetComponent<ostov::Animator>();
+  ASSERT_NE(arms, nullptr);
+  for (const char* busy : {"IsReload", "IsShot", "IsVerticalCorrect", "IsHorizontalCorrect"}) {
+    arms->SetBool(busy, true);
+    rig.BinocleDown();
+    rig.MeteoDown();
+    Step();
+    EXPECT_EQ(GameSettings::HandMode, HandMode::Rifle) << busy;
+    arms->SetBool(busy, false);
+  }
+  rig.BinocleDown();
+  Step();
+  EXPECT_EQ(GameSettings::HandMode, HandMode::Binocularis);
 }
 
 TEST_F(RigTest, HandedCartridgesAreCountedAloudEvenWhenThereAreNone) {
