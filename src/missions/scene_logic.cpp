@@ -167,6 +167,9 @@ void SceneLogic::HandleFullDeadCount() {
 }
 
 void SceneLogic::DeadSignal() {
+  // Rounds still strike the fallen player, and each tells of his death: the failure timeline
+  // plays once an attempt, or its window would come back after the retry.
+  if (_isPlayerDead) return;
   _isPlayerDead = true;
   if (IsFreeazeAfterDeadSignal)
     if (ISceneHelper* helper = SceneHelper()) helper->Freeze(false, false);
@@ -400,6 +403,12 @@ void SceneLogic::CreatePrefabIfFewer(size_t count, const std::string& path) {
 }
 
 void SceneLogic::ClearPrefabs() {
+  // The dead lie a while longer, but one still alive would go on firing at the player in that
+  // while, at a retry into the very spot where he fell: he leaves the fight at once.
+  for (const ostov::Handle<ostov::Object>& o : Prefabs)
+    if (ostov::Object* object = o.Get())
+      if (const auto* soldier = object->GetComponent<IEnemySoldier>(); soldier != nullptr && !soldier->StopAnimation())
+        object->SetActive(false);
   StartRoutine(DestroyLater(std::move(Prefabs)));
   Prefabs.clear();
 }

@@ -6,6 +6,7 @@
 #include "core/prefs/progress_records.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "missions/level.h"
@@ -209,6 +210,58 @@ TEST(SceneLogic, ARetryRefundsTheShotsSinceTheCheckpointAndReplaysIt) {
   EXPECT_EQ(Level::ShotCountOnLevel, 0);
   EXPECT_EQ(m.Playing(), 3);
   EXPECT_FALSE(m.fail->IsPlaying());
+}
+
+// A stand-in for a spawned soldier: alive until told otherwise.
+struct Figure : ostov::Component, IEnemySoldier {
+  OSTOV_COMPONENT(Figure)
+  bool Dead = false;
+  bool StopAnimation() const override { return Dead; }
+};
+OSTOV_DESCRIBE(Figure) {}
+
+TEST(SceneLogic, ClearedSoldiersStillAliveLeaveTheFightAtOnceAndTheDeadLieThreeSeconds) {
+  static const bool registered = (ostov::TypeRegistry::Shared().Add<Figure>(), true);
+  (void)registered;
+  Mission m;
+  ostov::Scene& scene = m.world.ActiveScene();
+  ostov::Object& living = scene.CreateObject("Living");
+  living.AddComponent<Figure>();
+  ostov::Object& dead = scene.CreateObject("Dead");
+  dead.AddComponent<Figure>().Dead = true;
+  ostov::Object& crate = scene.CreateObject("Crate");
+  m.logic->Prefabs = {&living, &dead, &crate};
+  const ostov::Handle<ostov::Object> livingHandle(&living), deadHandle(&dead), crateHandle(&crate);
+  m.Run(0.1);
+
+  m.logic->ClearPrefabs();
+  EXPECT_TRUE(m.logic->Prefabs.empty());
+  EXPECT_FALSE(living.ActiveSelf()) << "a living soldier would fire on for the three seconds";
+  EXPECT_TRUE(dead.ActiveSelf());
+  EXPECT_TRUE(crate.ActiveSelf());
+  m.Run(2.8);
+  EXPECT_TRUE(deadHandle);
+  m.Run(0.4);
+  EXPECT_FALSE(livingHandle);
+  EXPECT_FALSE(deadHandle);
+  EXPECT_FALSE(crateHandle);
+}
+
+TEST(SceneLogic, TheFallenPlayerFailsTheAttemptOnceHoweverOftenHeIsHit) {
+  Mission m;
+  m.Run(0.1);
+  m.logic->StartMotor(2, true);
+  m.logic->DeadSignal();
+  EXPECT_TRUE(m.fail->IsPlaying());
+  m.fail->Stop();  // its window is up and waits for an answer
+  m.logic->DeadSignal();
+  m.logic->OutOfAmmo();
+  m.Run(2.5);
+  EXPECT_FALSE(m.fail->IsPlaying());
+  m.logic->Reseration();
+  EXPECT_EQ(m.Playing(), 0);
+  m.logic->DeadSignal();
+  EXPECT_TRUE(m.fail->IsPlaying()) << "the next attempt can fail again";
 }
 
 TEST(SceneLogic, KillsAfterADeathStartNoMotor) {
