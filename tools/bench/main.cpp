@@ -206,6 +206,19 @@ double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& na
 }
 
 // A host without a window at the game's size, its sounds made up front as the game makes them.
+// Puts the rifle's scope to the eye at its highest power, as the aim button does, and lets it
+// settle; the aim component, or null when the scene has no rifle to raise.
+OnAim* RaiseScope(ostov::Host& host) {
+  ostov::Camera* eye = ostov::Camera::Main(host.GetWorld());
+  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
+  if (aim == nullptr || WeaponState::Rifle == nullptr) return nullptr;
+  WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
+  aim->OnOf(false, false, false, false);
+  aim->SetMagnification();
+  for (int i = 0; i < 10; ++i) host.Frame(kFrame);
+  return aim;
+}
+
 std::unique_ptr<ostov::Host> MakeHost() {
   std::string error;
   auto host =
@@ -247,13 +260,7 @@ bool Scene(const std::string& name) {
   std::printf("%s.logic_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(logic), 2).c_str());
   std::printf("%s.frame_ms %s\n", name.c_str(), ostov::FormatFixed(frame, 1).c_str());
   // Through the scope, as the aim button shows it, at the rifle's highest power.
-  ostov::Camera* eye = ostov::Camera::Main(host->GetWorld());
-  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
-  if (aim != nullptr && WeaponState::Rifle != nullptr) {
-    WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
-    aim->OnOf(false, false, false, false);
-    aim->SetMagnification();
-    for (int i = 0; i < 10; ++i) host->Frame(kFrame);
+  if (OnAim* aim = RaiseScope(*host)) {
     std::printf("%s.scope_frame_ms %s\n", name.c_str(), ostov::FormatFixed(drawn(), 1).c_str());
     drawCalls = std::max(drawCalls, host->GetRenderer().Stats().drawCalls);
     aim->OnOf(false, false, false, false);
@@ -312,15 +319,7 @@ bool Passes(const std::string& name, int frames, bool detailed, const std::strin
     std::printf("%s.%s_cpu_ms %s\n", name.c_str(), view, ostov::FormatFixed(MedianMs(cpuTotal), 1).c_str());
   };
   measure("wide");
-  ostov::Camera* eye = ostov::Camera::Main(host->GetWorld());
-  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
-  if (aim != nullptr && WeaponState::Rifle != nullptr) {
-    WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
-    aim->OnOf(false, false, false, false);
-    aim->SetMagnification();
-    for (int i = 0; i < 10; ++i) host->Frame(kFrame);
-    measure("scope");
-  }
+  if (RaiseScope(*host) != nullptr) measure("scope");
   return true;
 }
 
