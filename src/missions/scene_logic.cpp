@@ -16,6 +16,7 @@
 #include "missions/player_body.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/hits/player_death_collider.h"
+#include "player/rig/first_person_sniper.h"
 #include "player/rig/scene_helper_interface.h"
 
 namespace talvorek {
@@ -268,6 +269,11 @@ void SceneLogic::ChangeRifle(int n) {
   if (ISceneHelper* helper = SceneHelper()) helper->ChangeRifle(n);
   _currentRifleEnum = static_cast<RiflesEnum>(n);
   InitWeaponCartridge();
+}
+
+void SceneLogic::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  const std::string path = FirstPersonSniper::HeldRifleFor(_currentRifleEnum).Path;
+  if (!path.empty()) paths.push_back(path);
 }
 
 void SceneLogic::ChangeRifleOneTime(int n) {

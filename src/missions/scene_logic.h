@@ -30,6 +30,8 @@ class PlayerDeathCollider;
 class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead {
  public:
   OSTOV_COMPONENT(SceneLogic)
+  // The level's rifle, which the player is handed at the first position.
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
 
   std::string LevelName;                             // progress key of this level; set to 1 when the final motor starts
   std::string LevelNameHystory;                      // progress key of its checkpoint (the "_History" twin)

@@ -127,6 +127,8 @@ class SniperGameBaseClient : public DravikMainThreadDispatcher, public IGetShoot
 
   // The task generator.
   virtual Tourney generatTourney(::talvorek::TournamentType kind);
+  // The rifles (RiflesEnumDublicate) a task of this kind may hand the player; none leaves the rifle as it is.
+  static std::vector<int> RiflesOfTask(::talvorek::TournamentType kind);
   static int GetDayOrMonthOrWeekNumberByTournamentType(::talvorek::TournamentType tournamentType, const ostov::Date& d);
   // The calendar year that goes with the period: the ISO week-year for the weekly kinds.
   static int GetYearByTournamentType(::talvorek::TournamentType tournamentType, const ostov::Date& d);

@@ -204,6 +204,11 @@ void SportShoting::Update() {
   }
 }
 
+void SportShoting::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  const std::string path = FirstPersonSniper::HeldRifleFor(_rifleType).Path;
+  if (!path.empty()) paths.push_back(path);
+}
+
 void SportShoting::BeginExercise() {
   ::talvorek::SceneLogic* logic = SceneLogic.Get();
   FirstPersonSniper* rig = Sniper();

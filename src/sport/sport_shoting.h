@@ -29,6 +29,8 @@ class TargetActivator;
 class SportShoting : public LevelManagerBase, public ITargetReciever, public IGetShooting, public IWindEvent {
  public:
   OSTOV_COMPONENT(SportShoting)
+  // The rifle of the exercise, which the range hands the player as it starts.
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
 
   // The practice course the menu chose: 1 or 2; 0 for none.
   static inline int Level = 0;

@@ -101,6 +101,14 @@ void Tournament::InitializeUi() {
   rig->Freeze(false, false);
 }
 
+void Tournament::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  // The task is drawn once the shooter has given his name: any rifle it may hand over.
+  for (const int rifle : RiflesOfTask(TournamentType)) {
+    const std::string path = FirstPersonSniper::HeldRifleFor(static_cast<RiflesEnum>(rifle)).Path;
+    if (!path.empty()) paths.push_back(path);
+  }
+}
+
 void Tournament::InitPosition() {
   if (!Positions.empty())
     _currentPosition = Positions[static_cast<size_t>(TaskRandom().Range(0, int(Positions.size())))];

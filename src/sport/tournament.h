@@ -62,6 +62,8 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   ostov::Handle<ostov::AudioSource> HitGolos;
 
   bool IsSilhouettes() const;
+  // The rifles a task may hand the player as the match starts.
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
   void InitializeUi();
   void InitPosition();
   void DisableMoveAndOther();

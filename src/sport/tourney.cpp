@@ -1,6 +1,8 @@
 // The task generator: a match's rifle, ranges, shots, target kind and weather, drawn on the
 // device for the kind and today's date.
 
+#include <iterator>
+
 #include "sport/participation_limit.h"
 #include "sport/sniper_game_base_client.h"
 #include "sport/task_random.h"
@@ -34,6 +36,8 @@ LimitPeriod PeriodOfKind(TT kind) {
       return LimitPeriod::Day;
   }
 }
+
+constexpr int kLongSilhouetteRifles[] = {1, 5, 6, 12};  // SVD, SVU, SV98, ORSIS308
 
 void FillTir(SniperGameBaseClient::Tourney& t) {
   const int kind = Draw(0, 2);
@@ -84,6 +88,22 @@ bool SniperGameBaseClient::isAllwaysWind(TT tournamentType) {
   return tournamentType != TT::Tir && tournamentType != TT::MatchShot;
 }
 
+std::vector<int> SniperGameBaseClient::RiflesOfTask(TT kind) {
+  switch (kind) {
+    case TT::Tir:
+      return {1, 2, 3, 4, 5, 6};  // as FillTir draws them
+    case TT::MatchShot:
+    case TT::SilhouetteShort:
+    case TT::SilhouetteShortMonth:
+      return {2};
+    case TT::SilhouetteLong:
+    case TT::SilhouetteLongMonth:
+      return {std::begin(kLongSilhouetteRifles), std::end(kLongSilhouetteRifles)};
+    default:
+      return {};
+  }
+}
+
 SniperGameBaseClient::Tourney SniperGameBaseClient::generatTourney(TT kind) {
   const ostov::Date today = ostov::Calendar::Shared().UtcNow();
   Tourney t(GetYearByTournamentType(kind, today), GetDayOrMonthOrWeekNumberByTournamentType(kind, today), kind);
@@ -118,11 +138,9 @@ SniperGameBaseClient::Tourney SniperGameBaseClient::generatTourney(TT kind) {
       set(0, 51, TargetType::BoardFClass);
       break;
     case TT::SilhouetteLong:
-    case TT::SilhouetteLongMonth: {
-      static constexpr int kRifles[] = {1, 5, 6, 12};  // SVD, SVU, SV98, ORSIS308
-      set(kRifles[Draw(0, 3)], 40, TargetType::Silhouette);
+    case TT::SilhouetteLongMonth:
+      set(kLongSilhouetteRifles[Draw(0, 3)], 40, TargetType::Silhouette);
       break;
-    }
     case TT::SilhouetteShort:
     case TT::SilhouetteShortMonth:
       set(2, 40, TargetType::Silhouette);

@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
   ostov::HttpClient::Install(std::move(http));
 
   std::string error;
-  auto host =
-      ostov::Host::Create({.ContentRoot = content, .Headless = true, .Size = *screen, .Fullscreen = false}, error);
+  // Sounds are rendered ahead on a thread of their own, as the game renders them.
+  auto host = ostov::Host::Create(
+      {.ContentRoot = content, .Headless = true, .Size = *screen, .Fullscreen = false, .PreloadSounds = true}, error);
   if (!host) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     return 1;

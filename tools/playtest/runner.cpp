@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "engine/assets/image.h"
+#include "engine/base/build_watch.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -72,6 +74,7 @@ std::string Runner::Dump() const {
 
 bool Runner::Frame(float seconds) {
   _host.Frame(seconds);
+  if (_drawEveryFrame) _host.Capture();
   for (auto shot = _laterShots.begin(); shot != _laterShots.end();) {
     if (--shot->Frames > 0) {
       ++shot;
@@ -329,6 +332,24 @@ bool Runner::Execute(const Command& c) {
       return Fail(c, "resize takes a width and a height in pixels, at least 320 by 240");
     _host.ResizeHeadless({width, height});
     return Frame() || Fail(c, _frameProblem);
+  }
+  if (c.Name == "draw") {
+    if (a[0] != "on" && a[0] != "off") return Fail(c, "draw takes on or off");
+    _drawEveryFrame = a[0] == "on";
+    return true;
+  }
+  // Since the scene's load completed, no shader variant, mesh or sound was built: each would have
+  // stalled a frame of play. The log names each one.
+  if (c.Name == "expect-no-builds") {
+    using ostov::BuildKind;
+    using ostov::BuildWatch;
+    const int shaders = BuildWatch::InPlay(BuildKind::Shader);
+    const int meshes = BuildWatch::InPlay(BuildKind::Mesh);
+    const int sounds = BuildWatch::InPlay(BuildKind::Sound);
+    if (!BuildWatch::Playing()) return Fail(c, "no scene is in play");
+    return shaders + meshes + sounds == 0 ||
+           Fail(c, fmt::format("built in play: {} shader variants, {} meshes, {} sounds (named above)", shaders, meshes,
+                               sounds));
   }
   if (c.Name == "screenshot") {
     if (a.size() == 1) return _host.Screenshot(a[0]) || Fail(c, "the screenshot could not be written");

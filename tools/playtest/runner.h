@@ -61,6 +61,9 @@ class Runner {
     int Frames = 0;
   };
   std::vector<LaterShot> _laterShots;
+  // `draw on`: every frame is drawn, as a window would draw it, so that what drawing builds is
+  // built when the game would build it.
+  bool _drawEveryFrame = false;
 };
 
 }  // namespace talvorek::playtest

@@ -15,13 +15,28 @@ struct Arity {
 
 const std::map<std::string, Arity>& Commands() {
   static const std::map<std::string, Arity> kCommands = {
-      {"set-pref", {2, 3}},    {"expect-pref", {2, 2}},    {"tap", {1, 1}},
-      {"hold", {4, 4}},        {"type", {1, 1}},           {"key", {1, 1}},
-      {"wait", {1, 1}},        {"wait-scene", {1, 1}},     {"wait-text", {1, 1}},
-      {"expect-text", {1, 1}}, {"expect-no-text", {1, 1}}, {"dump", {0, 0}},
-      {"screenshot", {1, 2}},  {"shoot", {1, 1}},          {"autoplay", {1, 2}},
-      {"wait-object", {1, 1}}, {"wait-no-object", {1, 1}}, {"expect-label", {2, 2}},
-      {"monkey", {1, 1}},      {"resize", {2, 2}},
+      {"set-pref", {2, 3}},
+      {"expect-pref", {2, 2}},
+      {"tap", {1, 1}},
+      {"hold", {4, 4}},
+      {"type", {1, 1}},
+      {"key", {1, 1}},
+      {"wait", {1, 1}},
+      {"wait-scene", {1, 1}},
+      {"wait-text", {1, 1}},
+      {"expect-text", {1, 1}},
+      {"expect-no-text", {1, 1}},
+      {"dump", {0, 0}},
+      {"screenshot", {1, 2}},
+      {"shoot", {1, 1}},
+      {"autoplay", {1, 2}},
+      {"wait-object", {1, 1}},
+      {"wait-no-object", {1, 1}},
+      {"expect-label", {2, 2}},
+      {"monkey", {1, 1}},
+      {"resize", {2, 2}},
+      {"draw", {1, 1}},
+      {"expect-no-builds", {0, 0}},
   };
   return kCommands;
 }

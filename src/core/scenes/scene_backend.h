@@ -63,6 +63,8 @@ class SceneBackend {
   virtual std::unique_ptr<ILoadOperation> UnloadUnusedResources() = 0;
   // Places a new scene service made from its template; it takes over when it starts.
   virtual void CreateService(const std::string& templatePath) = 0;
+  // The scene is in: builds ahead what its first shots, hits and kills will draw and play.
+  virtual void Warm() {}
 
   // The backend the scene service uses.
   static SceneBackend& Shared();

@@ -9,6 +9,7 @@
 #include "core/scenes/sniper_notification.h"
 #include "core/startup/screen_resolution.h"
 #include "engine/animation/director.h"
+#include "engine/base/build_watch.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -140,6 +141,7 @@ void SceneHelper::StopMotor() {
 
 void SceneHelper::SetdoneLoading(bool value) {
   _doneLoading = value;
+  ostov::BuildWatch::SetPlaying(value);
   // The screen comes up before its motor starts, so that the motor wakes before it is played.
   if (!value)
     if (auto* canvas = Canvas.Get()) canvas->SetActive(true);

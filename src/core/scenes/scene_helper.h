@@ -119,6 +119,7 @@ class SceneHelper : public ostov::Component, public ILoadingLines {
   ostov::Routine SwitchSceneWithAssets(std::string sceneName) { return SwitchScene(std::move(sceneName), true, true); }
   ostov::Routine SwitchMissionScene(std::string sceneName) { return SwitchScene(std::move(sceneName), false, true); }
   ostov::Routine SwitchBrenvarScene(std::string sceneName);
+  ostov::Routine WarmScene();
   ostov::Routine UnloadScene();
   // Sets `failed` when a content load failed; the failure has then been handled.
   ostov::Routine LoadAssets(std::vector<std::string> references);

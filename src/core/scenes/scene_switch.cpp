@@ -55,9 +55,16 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets, 
   }
   auto unused = backend.UnloadUnusedResources();
   co_await ShowPhase(unused.get(), std::string(loading_text::Plain), "100%");
+  co_await WarmScene();
   SetProgres("100%");
   SetdoneLoading(true);
   if (IsMenuScene(sceneName)) LastSceneName = sceneName;
+}
+
+ostov::Routine SceneHelper::WarmScene() {
+  // A frame first, so that what the scene makes as it starts (the rig, the pools) is there.
+  co_await ostov::NextFrame();
+  SceneBackend::Shared().Warm();
 }
 
 ostov::Routine SceneHelper::UnloadScene() {
@@ -176,6 +183,7 @@ ostov::Routine SceneHelper::SwitchBrenvarScene(std::string sceneName) {
   co_await ShowPhase(activation.get(), std::string(loading_text::Activation), "Подготовка 100%");
   auto unused = backend.UnloadUnusedResources();
   co_await ShowPhase(unused.get(), std::string(loading_text::Cleaning), "Очистка ресурсов 100%");
+  co_await WarmScene();
   SetProgres("100%");
   SetdoneLoading(true);
 }

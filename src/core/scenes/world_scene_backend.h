@@ -2,6 +2,9 @@
 // The scene switch over the engine's own content: scenes and templates from the content
 // folder, packages by the keys of its configuration.
 
+#include <functional>
+#include <utility>
+
 #include "core/scenes/scene_backend.h"
 
 namespace ostov {
@@ -12,7 +15,9 @@ namespace talvorek {
 
 class WorldSceneBackend : public SceneBackend {
  public:
-  explicit WorldSceneBackend(ostov::Content& content) : _content(&content) {}
+  // `warm` builds ahead what a scene just loaded will need; empty where nothing draws.
+  explicit WorldSceneBackend(ostov::Content& content, std::function<void()> warm = {})
+      : _content(&content), _warm(std::move(warm)) {}
 
   std::string ActiveSceneName() const override;
   std::unique_ptr<ISceneLoad> LoadSceneAsync(const std::string& name) override;
@@ -22,9 +27,13 @@ class WorldSceneBackend : public SceneBackend {
   std::unique_ptr<ITemplateLoad> LoadResourceAsync(const std::string& path) override;
   std::unique_ptr<ILoadOperation> UnloadUnusedResources() override;
   void CreateService(const std::string& templatePath) override;
+  void Warm() override {
+    if (_warm) _warm();
+  }
 
  private:
   ostov::Content* _content;
+  std::function<void()> _warm;
 };
 
 }  // namespace talvorek

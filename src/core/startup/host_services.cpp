@@ -24,7 +24,7 @@ void ConnectServices(ostov::Host& host) {
                          [&host](int level, bool /*applyExpensiveChanges*/) {
                            host.GetRenderer().SetQuality(ostov::QualitySettings::ForLevel(level));
                          });
-  SceneBackend::Install(std::make_unique<WorldSceneBackend>(host.GetContent()));
+  SceneBackend::Install(std::make_unique<WorldSceneBackend>(host.GetContent(), [&host] { host.Warm(); }));
 }
 
 }  // namespace talvorek::core

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_reader.h"
+#include "engine/base/build_watch.h"
 #include "engine/base/log.h"
 #include "engine/content/data.h"
 #include "engine/content/resources.h"
@@ -49,6 +50,7 @@ std::shared_ptr<AudioClip> RenderSoundFile(const std::filesystem::path& file, co
 void RegisterSoundResources(Resources& resources) {
   resources.AddKind<AudioClip>(kSoundKind, "sounds", {".yaml"}, [&resources](const std::filesystem::path& file) {
     ++rendered;
+    BuildWatch::Built(BuildKind::Sound, ShownName(file, resources));
     return RenderSoundFile(file, resources);
   });
 }

@@ -8,6 +8,8 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/spare_meshes.h"
 #include "engine/scene/object.h"
 
 namespace ostov {
@@ -87,20 +89,66 @@ MeshData DecalSet::StaticGeometry() const {
   return mesh;
 }
 
+std::shared_ptr<MeshAsset> DecalSet::Refill(std::shared_ptr<MeshAsset> mesh, MeshData data) {
+  if (mesh != nullptr) {
+    mesh->Replace(std::move(data));
+    return mesh;
+  }
+  if (auto spares = _spares.lock()) return spares->Take(std::move(data), "decals of " + GetObject().Name);
+  auto made = std::make_shared<MeshAsset>(std::move(data));
+  made->name = "decals of " + GetObject().Name;
+  return made;
+}
+
 void DecalSet::Rebuild() {
   _dirty = false;
+  // The meshes on the GPU stay and take the new geometry: a new hole refills them.
   MeshData still = StaticGeometry();
-  _static = still.indices.empty() ? nullptr : std::make_shared<MeshAsset>(std::move(still));
+  _staticEmpty = still.indices.empty();
+  if (!_staticEmpty || _static != nullptr) _static = Refill(std::move(_static), std::move(still));
+  std::vector<SkinBatch> old = std::move(_skins);
   _skins.clear();
+  std::vector<MeshData> merged;
   for (const Decal& d : _decals) {
     if (!d.Skin) continue;
     auto batch =
         std::find_if(_skins.begin(), _skins.end(), [&](const SkinBatch& b) { return b.Skin.Get() == d.Skin.Get(); });
-    if (batch == _skins.end()) batch = _skins.insert(_skins.end(), SkinBatch{d.Skin, nullptr, {}});
-    MeshData merged = batch->Geometry != nullptr ? batch->Geometry->Data() : MeshData{};
-    merged.Append(d.Piece);
-    batch->Geometry = std::make_shared<MeshAsset>(std::move(merged));
+    if (batch == _skins.end()) {
+      batch = _skins.insert(_skins.end(), SkinBatch{d.Skin, nullptr, {}});
+      merged.emplace_back();
+    }
+    merged[std::size_t(batch - _skins.begin())].Append(d.Piece);
   }
+  for (std::size_t i = 0; i < _skins.size(); ++i) {
+    std::shared_ptr<MeshAsset> reused;
+    if (!old.empty()) {
+      reused = std::move(old.back().Geometry);
+      old.pop_back();
+    }
+    _skins[i].Geometry = Refill(std::move(reused), std::move(merged[i]));
+  }
+  if (auto spares = _spares.lock())
+    for (SkinBatch& gone : old) spares->Give(std::move(gone.Geometry));
+}
+
+void DecalSet::Prepare(Renderer& renderer) {
+  if (DecalMaterial == nullptr && !MaterialPath.empty()) Start();
+  const Material& material = *MaterialInUse();
+  // Holes on walls and ground, and on bodies, which bend with the skin.
+  renderer.Prepare(material, false, false);
+  renderer.Prepare(material, true, false);
+  if (_spares.expired()) {
+    _spares = renderer.Spares();
+    // The first hole on still things, and on one body.
+    renderer.Spares()->Want(2);
+  }
+}
+
+DecalSet::~DecalSet() {
+  auto spares = _spares.lock();
+  if (spares == nullptr) return;
+  spares->Give(std::move(_static));
+  for (SkinBatch& batch : _skins) spares->Give(std::move(batch.Geometry));
 }
 
 const Material* DecalSet::MaterialInUse() const {
@@ -113,7 +161,7 @@ void DecalSet::Submit(RenderScene& scene) {
   item.material = MaterialInUse();
   item.layer = GetObject().Layer;
   item.castShadows = false;
-  if (_static != nullptr) {
+  if (_static != nullptr && !_staticEmpty) {
     item.mesh = &_static->Gpu();
     item.world = GetObject().WorldMatrix();
     scene.items.push_back(item);

@@ -16,6 +16,7 @@ namespace ostov {
 
 class Material;
 class MeshAsset;
+class SpareMeshes;
 
 class DecalSet : public RenderSource {
  public:
@@ -45,6 +46,9 @@ class DecalSet : public RenderSource {
   MeshData StaticGeometry() const;
 
   void Submit(RenderScene& scene) override;
+  // The material's variants, and spare meshes for the first holes.
+  void Prepare(Renderer& renderer) override;
+  ~DecalSet() override;
 
  protected:
   void Start() override;
@@ -63,12 +67,16 @@ class DecalSet : public RenderSource {
 
   int Keep(DecalPiece piece, Handle<SkinnedMeshRenderer> skin);
   void Rebuild();
+  // `mesh` with `data` in it; null takes a spare or makes one.
+  std::shared_ptr<MeshAsset> Refill(std::shared_ptr<MeshAsset> mesh, MeshData data);
   const Material* MaterialInUse() const;
 
   std::vector<Decal> _decals;  // oldest first
   int _nextId = 1;
   bool _dirty = false;
   std::shared_ptr<MeshAsset> _static;
+  bool _staticEmpty = true;  // _static is kept, empty, once its decals are gone
+  std::weak_ptr<SpareMeshes> _spares;
   std::vector<SkinBatch> _skins;
 };
 

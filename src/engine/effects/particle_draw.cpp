@@ -7,6 +7,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
+#include "engine/render/spare_meshes.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -81,10 +82,14 @@ void ParticleSystem::Submit(RenderScene& scene) {
     for (const std::uint32_t i : {0U, 2U, 1U, 0U, 3U, 2U}) mesh.indices.push_back(first + i);
   }
   const Bounds bounds = mesh.ComputeBounds();
-  if (_drawn == nullptr)
-    _drawn = std::make_shared<MeshAsset>(std::move(mesh));
-  else
+  if (_drawn != nullptr) {
     _drawn->Replace(std::move(mesh));
+  } else if (auto spares = _spares.lock()) {
+    _drawn = spares->Take(std::move(mesh), GetObject().Name);
+  } else {
+    _drawn = std::make_shared<MeshAsset>(std::move(mesh));
+    _drawn->name = GetObject().Name;
+  }
   RenderItem item;
   item.mesh = &_drawn->Gpu();
   item.material = DrawnMaterial();
@@ -100,10 +105,21 @@ const Material* ParticleSystem::DrawnMaterial() const {
 }
 
 void ParticleSystem::Prepare(Renderer& renderer) {
+  // A copy made for a load's look ahead never starts: its material is loaded here.
+  if (ParticleMaterial == nullptr && !MaterialPath.empty()) LoadMaterial();
+  if (_spares.expired()) {
+    _spares = renderer.Spares();
+    if (_drawn == nullptr) renderer.Spares()->Want(1);
+  }
   const Material* material = DrawnMaterial();
-  if (material == _prepared) return;
+  if (material == _prepared && _preparedAt == renderer.PrepareGeneration()) return;
   _prepared = material;
+  _preparedAt = renderer.PrepareGeneration();
   renderer.Prepare(*material, false, false);
+}
+
+ParticleSystem::~ParticleSystem() {
+  if (auto spares = _spares.lock()) spares->Give(std::move(_drawn));
 }
 
 }  // namespace ostov

@@ -37,8 +37,10 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Start() {
-  if (!MaterialPath.empty()) ParticleMaterial = Resources::Shared().Load<Material>(MaterialPath, "material");
+  if (!MaterialPath.empty()) LoadMaterial();
 }
+
+void ParticleSystem::LoadMaterial() { ParticleMaterial = Resources::Shared().Load<Material>(MaterialPath, "material"); }
 
 void ParticleSystem::Update() { Simulate(GetWorld().Clock().DeltaTime); }
 

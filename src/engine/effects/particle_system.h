@@ -20,6 +20,7 @@ namespace ostov {
 
 class Material;
 class MeshAsset;
+class SpareMeshes;
 
 enum class EmitterShape { Point, Sphere, Cone, Box };
 enum class ParticleSpace { World, Local };
@@ -38,6 +39,7 @@ struct Particle {
 class ParticleSystem : public RenderSource {
  public:
   OSTOV_COMPONENT(ParticleSystem)
+  ~ParticleSystem() override;
 
   // Emission.
   bool PlayOnAwake = true;
@@ -118,9 +120,12 @@ class ParticleSystem : public RenderSource {
   float _rateCarry = 0;  // particles owed by the rate, below one
   std::size_t _nextBurst = 0;
   std::shared_ptr<MeshAsset> _drawn;    // the quads of the last frame drawn, kept alive for it
+  std::weak_ptr<SpareMeshes> _spares;   // where _drawn comes from and goes back to
   const Material* _prepared = nullptr;  // the material whose variants are built
+  int _preparedAt = -1;                 // the renderer's prepare generation then
 
   const Material* DrawnMaterial() const;
+  void LoadMaterial();
 };
 
 }  // namespace ostov

@@ -1,13 +1,18 @@
 #include "engine/host/host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/image.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_preloader.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/canvas.h"
@@ -18,6 +23,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_materials.h"
@@ -171,6 +178,46 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
   _ui->Draw(*_painter);
   _canvas->End();
   clock.Mark("interface");
+}
+
+namespace {
+// How deep templates made in play are followed into the templates they make in turn.
+constexpr int kTemplateDepth = 4;
+}  // namespace
+
+void Host::Warm() {
+  World& world = GetWorld();
+  if (world.SceneCount() == 0) return;
+  if (_headless) _headless->MakeCurrent();
+  // Copies of what the scene may make in play, under an inactive holder so that none wakes: they
+  // are there to be prepared, then go.
+  Object& holder = world.CreateObject("Warm-up");
+  holder.SetActive(false);
+  std::set<std::string> seen;
+  std::vector<const Component*> asking;
+  for (Component* c : world.FindAll<Component>(true)) asking.push_back(c);
+  for (int depth = 0; depth < kTemplateDepth && !asking.empty(); ++depth) {
+    std::vector<std::string> paths;
+    for (const Component* c : asking) c->TemplatesMadeInPlay(paths);
+    asking.clear();
+    for (const std::string& path : paths) {
+      if (!seen.insert(path).second) continue;
+      try {
+        Object& copy = GetContent().Instantiate(path, &holder);
+        for (Component* c : copy.GetComponentsInChildren<Component>(true)) asking.push_back(c);
+      } catch (const std::exception& e) {
+        Log::Warning("\"{}\" is not built ahead: {}", path, e.what());
+      }
+    }
+  }
+  RenderTarget target(320, 180);
+  if (target.Complete()) {
+    _device->BindTarget(target);
+    _sceneRenderer->Warm(world, Screen{&target}, float(world.Clock().Time));
+  }
+  world.DestroyNow(holder);
+  if (_sounds)
+    while (!_sounds->Collect()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 Image Host::Capture() {

@@ -68,6 +68,12 @@ class Host {
   void SetRenderResolution(PixelSize size) { _renderSize = size; }
   PixelSize RenderResolution() const { return _renderSize; }
 
+  // For a scene just loaded, before its first frame of play: builds what its first shots, hits
+  // and kills will draw and play. Every shader variant and mesh its objects, hidden or shown, its
+  // cameras in any mode, and the templates it may make in play (and those make in turn) can
+  // need, spare meshes for the geometry made in play, and every sound.
+  void Warm();
+
   // Draws the current frame off screen and returns its pixels (empty when drawing failed).
   Image Capture();
   bool Screenshot(const std::filesystem::path& file);

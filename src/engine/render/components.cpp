@@ -98,8 +98,8 @@ Material* MeshRenderer::GetMaterial(int index) const {
 }
 
 void MeshRenderer::Prepare(Renderer& renderer) {
-  if (_prepared) return;
-  _prepared = true;
+  if (_preparedAt == renderer.PrepareGeneration()) return;
+  _preparedAt = renderer.PrepareGeneration();
   LoadFromContent();
   if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
   const bool skinned = Geometry->Gpu().Skinned();

@@ -22,6 +22,8 @@ class Material;
 class MeshAsset;
 class RenderTexture;
 class Renderer;
+class ShaderLibrary;
+struct CameraView;
 class World;
 struct RenderScene;
 
@@ -141,7 +143,7 @@ class MeshRenderer : public RenderSource {
  private:
   std::string _loadedModel;
   std::string _loadedMaterial;
-  bool _prepared = false;
+  int _preparedAt = -1;  // the renderer's prepare generation when last prepared
 };
 
 // A mesh bent by a skeleton: each bone is an object whose transform the animation moves.
@@ -163,6 +165,10 @@ class SkinnedMeshRenderer : public MeshRenderer {
 class ImageEffectComponent : public Component, public ImageEffect {
  public:
   OSTOV_COMPONENT(ImageEffectComponent)
+  // On or off, builds the programs it draws with, so that switching it on in play builds none.
+  virtual void Prepare(ShaderLibrary& /*shaders*/) {}
+  // What its camera draws differently while it is on (a replacement program), written into `view`.
+  virtual void ViewWhileOn(CameraView& /*view*/) const {}
 };
 
 void RegisterRender(TypeRegistry& registry);

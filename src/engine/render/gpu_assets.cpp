@@ -1,5 +1,6 @@
 #include "engine/render/gpu_assets.h"
 
+#include "engine/base/build_watch.h"
 #include "engine/render/mesh.h"
 
 namespace ostov {
@@ -12,6 +13,7 @@ const Mesh& MeshAsset::Gpu() const {
   if (_gpu == nullptr) {
     _gpu = std::make_unique<Mesh>(_data);
     ++_uploads;
+    BuildWatch::Built(BuildKind::Mesh, name);
     if (!keepData) _data = MeshData{};
   }
   return *_gpu;

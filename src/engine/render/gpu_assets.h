@@ -21,6 +21,8 @@ class MeshAsset {
   explicit MeshAsset(MeshData data);
   ~MeshAsset();
   const MeshData& Data() const { return _data; }
+  // What the log calls it: a model's path, or what made it.
+  std::string name;
   // Per part, the path of the material a model file gave it, or empty.
   std::vector<std::string> partMaterials;
   // False drops the CPU copy once it is uploaded, for art that nothing reads back (the

@@ -244,6 +244,7 @@ void AddRenderResources(Resources& resources) {
       ModelRecipe model = ModelFromData(LoadData(path));
       auto asset = std::make_shared<MeshAsset>(std::move(model.mesh));
       asset->partMaterials = std::move(model.partMaterials);
+      asset->name = (path.parent_path().filename() / path.stem()).generic_string();
       return asset;
     });
   }

@@ -16,6 +16,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/spare_meshes.h"
 #include "engine/render/texture.h"
 
 namespace ostov {
@@ -97,7 +98,8 @@ bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, flo
   return nearest(b) >= item.detailMin && nearest(*item.detailParent) < item.detailMax;
 }
 
-Renderer::Renderer(Device& device, ShaderLibrary& shaders) : _device(device), _shaders(shaders) {
+Renderer::Renderer(Device& device, ShaderLibrary& shaders)
+    : _device(device), _shaders(shaders), _spares(std::make_shared<SpareMeshes>()) {
   _defaultMaterial = std::make_unique<Material>("lit");
   _skyMaterial = std::make_unique<Material>("sky");
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -313,12 +315,16 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
 }
 
 void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows) {
-  // The variants of the material's own program, whatever camera was drawn last.
-  const CameraView* drawn = std::exchange(_camera, nullptr);
-  for (const bool caster : {false, true}) {
-    if (caster && !castsShadows) continue;
-    Variant(material, false, skinned, caster);
-    if (!skinned) Variant(material, true, false, caster);
+  // The variants of the material's own program, whatever camera was drawn last, then those of
+  // each way the scene's cameras shade.
+  const CameraView* drawn = _camera;
+  for (std::size_t view = 0; view <= _preparedViews.size(); ++view) {
+    _camera = view == 0 ? nullptr : &_preparedViews[view - 1];
+    for (const bool caster : {false, true}) {
+      if (caster && !castsShadows) continue;
+      Variant(material, false, skinned, caster);
+      if (!skinned) Variant(material, true, false, caster);
+    }
   }
   _camera = drawn;
 }
@@ -327,6 +333,41 @@ void Renderer::PrepareSingle(const Material& material) {
   const CameraView* drawn = std::exchange(_camera, nullptr);
   Variant(material, false, false, false);
   _camera = drawn;
+}
+
+void Renderer::PrepareAlso(const CameraView& view) {
+  const bool plain =
+      view.replacementShader.empty() && view.richLighting.value_or(_quality.richLighting) == _quality.richLighting;
+  if (plain) return;
+  for (const CameraView& known : _preparedViews)
+    if (known.replacementShader == view.replacementShader && known.replacementTag == view.replacementTag &&
+        known.replaceTaggedOnly == view.replaceTaggedOnly && known.richLighting == view.richLighting)
+      return;
+  CameraView kept;
+  kept.replacementShader = view.replacementShader;
+  kept.replacementTag = view.replacementTag;
+  kept.replaceTaggedOnly = view.replaceTaggedOnly;
+  kept.richLighting = view.richLighting;
+  _preparedViews.push_back(std::move(kept));
+  ++_prepareGeneration;
+}
+
+void Renderer::PrepareSky(const Material* sky) {
+  const Material& material = sky != nullptr ? *sky : *_skyMaterial;
+  std::vector<std::string> keywords = material.Keywords();
+  _shaders.Get(material.shader, keywords);
+  for (const CameraView& view : _preparedViews)
+    if (!view.replacementShader.empty()) {
+      keywords.emplace_back("REPLACED");
+      _shaders.Get(material.shader, keywords);
+      return;
+    }
+}
+
+void Renderer::ClearPreparedViews() {
+  if (_preparedViews.empty()) return;
+  _preparedViews.clear();
+  ++_prepareGeneration;
 }
 
 const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
@@ -614,7 +655,8 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     }
     const Material& skyMaterial = scene.sky != nullptr ? *scene.sky : *_skyMaterial;
     // Under a replacement program (a thermal picture) the sky is drawn as it would read there:
-    // its variant REPLACED writes a level with alpha 0, as the replaced things do.
+    // its variant REPLACED writes a level with alpha 0, as the replaced things do. PrepareSky
+    // builds the same two.
     std::vector<std::string> skyKeywords = skyMaterial.Keywords();
     if (!camera.replacementShader.empty()) skyKeywords.emplace_back("REPLACED");
     if (const Shader* shader = _shaders.Get(skyMaterial.shader, skyKeywords)) {

@@ -24,6 +24,7 @@ class Material;
 class RenderTarget;
 class Shader;
 class ShaderLibrary;
+class SpareMeshes;
 class Texture;
 class VertexArray;
 
@@ -65,10 +66,21 @@ class Renderer {
   void Prepare(const Material& material, bool skinned, bool castsShadows);
   // The variant that drawing `material` on single items (not copies, casting no shadow) asks for.
   void PrepareSingle(const Material& material);
+  // A way a camera of the scene shades (a thermal picture's replacement program, lighting of its
+  // own): from now on Prepare builds the variants for it as well. Sources prepare again when
+  // the generation changes.
+  void PrepareAlso(const CameraView& view);
+  // The sky's variants, plain and as each prepared way of shading draws it; null: the default sky.
+  void PrepareSky(const Material* sky);
+  // Back to the quality level's own shading alone, for the next scene.
+  void ClearPreparedViews();
+  int PrepareGeneration() const { return _prepareGeneration; }
 
   ShaderLibrary& Shaders() { return _shaders; }
   // Time per pass, when asked for: the sun's map, each depth slice and the effects of every camera.
   PassClock& Clock() { return _clock; }
+  // Meshes on the GPU for geometry made in play; sources hold it weakly, as it goes with the renderer.
+  const std::shared_ptr<SpareMeshes>& Spares() const { return _spares; }
 
  private:
   struct Slice {
@@ -136,6 +148,9 @@ class Renderer {
   PassClock _clock;
   std::string _passName;  // what the clock books the pass being drawn to
 
+  std::shared_ptr<SpareMeshes> _spares;
+  std::vector<CameraView> _preparedViews;  // only their shading settings matter
+  int _prepareGeneration = 0;
   std::unique_ptr<Material> _defaultMaterial;
   std::unique_ptr<Material> _skyMaterial;
   std::unique_ptr<Texture> _white;

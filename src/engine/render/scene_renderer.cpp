@@ -1,21 +1,28 @@
 #include "engine/render/scene_renderer.h"
 
+#include "engine/render/camera_view.h"
 #include "engine/render/components.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_target.h"
+#include "engine/render/spare_meshes.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace ostov {
 
-void SceneRenderer::Render(const World& world, const Screen& screen, float seconds) {
-  // What was made since the last frame, shown or hidden, gets its meshes and shader variants
+void SceneRenderer::PrepareSources(const World& world) {
+  // What was made since the last look, shown or hidden, gets its meshes and shader variants
   // now. A scene's hidden parts (the rifle before it is raised, a scope's picture, the dust of
   // the first hit) would otherwise build theirs the moment they first show, and stall that frame
   // of play.
-  if (const int made = Trackable::MadeSoFar(); made != _madeSeen) {
-    _madeSeen = made;
-    for (RenderSource* source : world.FindAll<RenderSource>(true)) source->Prepare(_renderer);
-  }
+  const int made = Trackable::MadeSoFar();
+  if (made == _madeSeen && _renderer.PrepareGeneration() == _generationSeen) return;
+  _madeSeen = made;
+  _generationSeen = _renderer.PrepareGeneration();
+  for (RenderSource* source : world.FindAll<RenderSource>(true)) source->Prepare(_renderer);
+}
+
+void SceneRenderer::Gather(const World& world, float seconds) {
   _scene.Clear();
   _scene.environment = environment;
   _scene.wind = wind;
@@ -47,7 +54,9 @@ void SceneRenderer::Render(const World& world, const Screen& screen, float secon
   for (RenderSource* source : world.FindAll<RenderSource>()) {
     if (source->ActiveAndEnabled()) source->Submit(_scene);
   }
+}
 
+std::vector<CameraView> SceneRenderer::Views(const World& world, const Screen& screen, bool counted) {
   std::vector<CameraView> views;
   for (Camera* camera : world.FindAll<Camera>()) {
     if (!camera->ActiveAndEnabled()) continue;
@@ -58,12 +67,52 @@ void SceneRenderer::Render(const World& world, const Screen& screen, float secon
     const float width = float(target != nullptr ? target->Width() : screen.width) * visible.z;
     const float height = float(target != nullptr ? target->Height() : screen.height) * visible.w;
     if (width > 0 && height > 0) camera->SetAspect(width / height);
-    camera->CountRender();
+    if (counted) camera->CountRender();
   }
+  return views;
+}
+
+void SceneRenderer::Render(const World& world, const Screen& screen, float seconds) {
+  PrepareSources(world);
+  Gather(world, seconds);
+  const std::vector<CameraView> views = Views(world, screen, true);
   std::vector<const CameraView*> pointers;
   for (const auto& v : views) pointers.push_back(&v);
   _renderer.Clock().Mark("gather");
   _renderer.Render(_scene, pointers, screen);
+}
+
+void SceneRenderer::Warm(const World& world, const Screen& screen, float seconds) {
+  // Every way the scene's cameras can shade, their effects on or off (a thermal sight's
+  // replacement program), and the programs of those effects.
+  _renderer.ClearPreparedViews();
+  for (Camera* camera : world.FindAll<Camera>(true)) {
+    CameraView view = camera->MakeView();
+    _renderer.PrepareAlso(view);
+    for (ImageEffectComponent* effect : camera->GetObject().GetComponents<ImageEffectComponent>()) {
+      effect->Prepare(_renderer.Shaders());
+      CameraView whileOn = view;
+      effect->ViewWhileOn(whileOn);
+      _renderer.PrepareAlso(whileOn);
+    }
+  }
+  PrepareSources(world);
+  // What the sources hand in at every distance and magnification, not just what the cameras
+  // see from where they stand now (a forest's near trees, seen first through the scope).
+  Gather(world, seconds);
+  for (const RenderItem& item : _scene.items) {
+    const Material* material = item.material;
+    if (material == nullptr) continue;
+    const bool skinned = !item.bones.empty() && item.mesh != nullptr && item.mesh->Skinned();
+    _renderer.Prepare(*material, skinned, item.castShadows);
+  }
+  _renderer.PrepareSky(_scene.sky);
+  // A frame drawn as it stands, for what only drawing makes (the sky, shadows, the effects' targets).
+  const std::vector<CameraView> views = Views(world, screen, false);
+  std::vector<const CameraView*> pointers;
+  for (const auto& v : views) pointers.push_back(&v);
+  _renderer.Render(_scene, pointers, screen);
+  _renderer.Spares()->Stock();
 }
 
 }  // namespace ostov

@@ -2,6 +2,9 @@
 // Draws a world: gathers its cameras, lights and render sources each frame into a
 // RenderScene and hands it to the Renderer.
 
+#include <vector>
+
+#include "engine/render/camera_view.h"
 #include "engine/render/renderer.h"
 
 namespace ostov {
@@ -25,6 +28,10 @@ class SceneRenderer {
 
   // `seconds`: scene time, for swaying and effects.
   void Render(const World& world, const Screen& screen, float seconds);
+  // For a scene just loaded, before its first frame of play: builds every shader variant, mesh
+  // and spare that its sources, hidden or shown, and its cameras, in any of their modes, can
+  // need, and draws one frame into `screen` for what only drawing makes.
+  void Warm(const World& world, const Screen& screen, float seconds);
 
   const RenderScene& LastScene() const { return _scene; }
   const RenderStats& Stats() const { return _renderer.Stats(); }
@@ -33,7 +40,13 @@ class SceneRenderer {
   Renderer& _renderer;
   RenderScene _scene;
   std::vector<LineVertex> _lines;
-  int _madeSeen = -1;  // Trackable::MadeSoFar() when newcomers were last prepared
+  void PrepareSources(const World& world);
+  void Gather(const World& world, float seconds);
+  // The enabled cameras' views; `counted` tells the cameras they were drawn.
+  std::vector<CameraView> Views(const World& world, const Screen& screen, bool counted);
+
+  int _madeSeen = -1;        // Trackable::MadeSoFar() when newcomers were last prepared
+  int _generationSeen = -1;  // the renderer's prepare generation then
 };
 
 }  // namespace ostov

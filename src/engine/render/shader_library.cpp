@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/build_watch.h"
 #include "engine/base/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/optics_shaders.h"
@@ -57,6 +58,7 @@ const Shader* ShaderLibrary::Get(const std::string& name, const std::vector<std:
     return nullptr;
   }
   ++_compiled;
+  BuildWatch::Built(BuildKind::Shader, variantName);
   shader->BindBlock("Frame", kFrameBlockBinding);
   const Shader* result = shader.get();
   p.variants.emplace(std::move(key), std::move(shader));

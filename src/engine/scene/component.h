@@ -8,6 +8,7 @@
 //   OnDestroy  once, before it goes (only if it was awake)
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/routine.h"
@@ -42,6 +43,10 @@ class Component : public Trackable {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& routine);
   void StopAllRoutines();
+
+  // The templates this component may make in play (an impact's dust, a hit marker), named by
+  // path, so that a scene's load can build what drawing them needs before the first shot.
+  virtual void TemplatesMadeInPlay(std::vector<std::string>& /*paths*/) const {}
 
  protected:
   virtual void Awake() {}

@@ -10,6 +10,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/world/sky.h"
@@ -150,6 +151,13 @@ void Forest::Submit(RenderScene& scene) {
   item.detailMin = middleEnd;
   item.detailMax = Range;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
+}
+
+void Meadow::Prepare(Renderer& renderer) {
+  // Grass may first show in play, when the snow melts off or the player walks into a meadow.
+  const PlantArt art = GrassArt();
+  GpuMesh(art.mesh);
+  renderer.Prepare(*art.material, false, false);
 }
 
 void Meadow::Submit(RenderScene& scene) {

@@ -71,6 +71,7 @@ class Meadow : public PlantScatter {
   OSTOV_COMPONENT(Meadow)
   Meadow() { Range = 20; }
   void Submit(RenderScene& scene) override;
+  void Prepare(Renderer& renderer) override;
 
  private:
   std::unique_ptr<InstanceBuffer> _clumps;

@@ -72,6 +72,7 @@ class BloodDrop : public ostov::Component, public ostov::PhysicsListener {
   int StainCount() const { return int(_projectors.size()); }
 
   void OnCollisionEnter(const ostov::Collision& collision) override;
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override { paths.emplace_back(kBloodDecals); }
 
  protected:
   void Awake() override;

@@ -280,6 +280,38 @@ void CollisionDetectorScript::PaperTarget(const HitInfo& hit) {
   ostov::SendMessage(*hitObject, "Hit", hit.RaycastHit);
 }
 
+void CollisionDetectorScript::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  switch (_collisionObjectType) {
+    case CollisionObjectType::Ragdoll:
+      paths.emplace_back(kBloodSplat);
+      break;
+    case CollisionObjectType::Terrain:
+    case CollisionObjectType::SoftBody:
+      paths.emplace_back(kSoftBodyEffect);
+      break;
+    case CollisionObjectType::Metall:
+    case CollisionObjectType::Stone:
+    case CollisionObjectType::MetallTarget:
+    case CollisionObjectType::MetallGong:
+      paths.emplace_back(kMetallEffect);
+      break;
+    case CollisionObjectType::Wood:
+    case CollisionObjectType::WoodTarget:
+    case CollisionObjectType::WoodWithMessage:
+      paths.emplace_back(kWoodEffect);
+      break;
+    case CollisionObjectType::WitePapareTarget:
+      if (IsDrawHitTargetPointPrefab && !HitTargetPointPrefab.empty()) paths.push_back(HitTargetPointPrefab);
+      break;
+    case CollisionObjectType::Tire:
+    case CollisionObjectType::Rigidbody:
+    case CollisionObjectType::Tree:
+    case CollisionObjectType::Empty:
+    case CollisionObjectType::MetallTargetWithParent:
+      break;
+  }
+}
+
 void CollisionDetectorScript::TargetEmptyDestroy(const HitInfo2& /*hit*/) {
   if (_collisionObjectType == CollisionObjectType::Metall) Ring(&GetObject());
 }

@@ -63,6 +63,8 @@ class CollisionDetectorScript : public ostov::Component {
   void ClearDecals();
   // Every hit marker gone.
   void ClearHitPoint();
+  // The impact, blood and marker a hit on this kind of object makes.
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
 
   // Seconds left of a fallen steel plate's push; 0 or less is idle.
   float DelayForDisableForce() const { return _delayForDisableForce; }

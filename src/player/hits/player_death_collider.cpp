@@ -180,4 +180,8 @@ OSTOV_DESCRIBE(PlayerDeathCollider) {
       .Method("KillLive", &PlayerDeathCollider::KillLive);
 }
 
+void PlayerDeathCollider::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  paths.emplace_back(CollisionDetectorScript::kBloodSplat);
+}
+
 }  // namespace talvorek

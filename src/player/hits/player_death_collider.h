@@ -41,6 +41,7 @@ class PlayerDeathCollider : public ostov::Component, public ostov::PhysicsListen
   // "TargetEmptyDestroy": a melee blow kills silently.
   void TargetEmptyDestroy(const HitInfo2& hit);
   void OnParticleCollision(ostov::Object& emitter) override;
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
   // A deadly hit; with `isAudio` a hit sound plays.
   void Dead(bool isAudio);
   // The body's dead physics (it falls over) or its living one.

@@ -4,8 +4,10 @@
 #include "core/weapon_state.h"
 #include "engine/assets/texture_recipes.h"
 #include "engine/base/log.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
+#include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
 
 namespace talvorek {
@@ -54,6 +56,20 @@ void VisionEffect::SetThermalMode(bool on) {
   camera->ReplaceTaggedOnly = on;
 }
 
+void VisionEffect::Prepare(ostov::ShaderLibrary& shaders) { shaders.Get(Shader.empty() ? DefaultShader() : Shader); }
+
+void VisionEffect::ViewWhileOn(ostov::CameraView& view) const {
+  if (!ReadsHeat()) return;
+  view.replacementShader = kThermalProgram;
+  view.replacementTag = kThermalTag;
+  view.replaceTaggedOnly = true;
+}
+
+void Nightvision::Prepare(ostov::ShaderLibrary& shaders) {
+  VisionEffect::Prepare(shaders);
+  shaders.Get(kGainProgram);
+}
+
 void VisionEffect::Update() {
   if (!_unusable) return;
   ostov::Log::Warning("{}: the shader \"{}\" cannot draw here; the picture stays plain", GetObject().Path(), Shader);
@@ -76,7 +92,7 @@ bool VisionEffect::Draw(ostov::EffectContext& context, const ostov::Texture& sou
 }
 
 bool Nightvision::Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material) {
-  if (!_meter) _meter = std::make_shared<ostov::Material>("Hidden/NightVisionGain");
+  if (!_meter) _meter = std::make_shared<ostov::Material>(kGainProgram);
   SetProperties(*_meter);
   const ostov::Texture* gain = _gain.Follow(context, source, *_meter, kGainSeconds);
   return gain != nullptr && context.Blit(source, material, {{"u_level", gain}});
@@ -105,6 +121,10 @@ void ThermalVision::SetProperties(ostov::Material& material) const {
   material.SetFloat("_ColorAmplification", _ColorAmplification);
 }
 
+void NightVisionImageEffect::Prepare(ostov::ShaderLibrary& shaders) {
+  shaders.Get(shader.empty() ? "effect/copy" : shader);
+}
+
 void NightVisionImageEffect::Render(ostov::EffectContext& context, const ostov::Texture& source) {
   if (shader.empty()) {
     static const ostov::Material copy("effect/copy");
@@ -124,6 +144,8 @@ void SkopeViewPort::Start() {
 }
 
 void SkopeViewPort::OnDisable() { _material.reset(); }
+
+void SkopeViewPort::Prepare(ostov::ShaderLibrary& shaders) { shaders.Get(shader.empty() ? "effect/copy" : shader); }
 
 void SkopeViewPort::Render(ostov::EffectContext& context, const ostov::Texture& source) {
   if (!_material) _material = std::make_shared<ostov::Material>(shader.empty() ? "effect/copy" : shader);

@@ -32,6 +32,8 @@ class VisionEffect : public ostov::ImageEffectComponent {
   std::shared_ptr<ostov::TextureAsset> _NoiseTex;
 
   void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+  void Prepare(ostov::ShaderLibrary& shaders) override;
+  void ViewWhileOn(ostov::CameraView& view) const override;
   // The material of the current picture, made on first use; null while off.
   ostov::Material* EffectMaterial() const { return _material.get(); }
 
@@ -71,12 +73,14 @@ class Nightvision : public VisionEffect {
   VisionEvent& Event() const override { return onNightVisionEnabled; }
   void SetProperties(ostov::Material& material) const override;
   const char* DefaultShader() const override { return "Hidden/NightVision"; }
+  void Prepare(ostov::ShaderLibrary& shaders) override;
   // The tube's gain follows the light over a moment, not from one frame to the next.
   bool Draw(ostov::EffectContext& context, const ostov::Texture& source, ostov::Material& material) override;
   void OnDisable() override;
 
  private:
   static constexpr float kGainSeconds = 0.35F;  // time the gain takes to follow a change of light
+  static constexpr const char* kGainProgram = "Hidden/NightVisionGain";
   std::shared_ptr<ostov::Material> _meter;
   ostov::FollowedLevel _gain;
 };
@@ -121,6 +125,7 @@ class NightVisionImageEffect : public ostov::ImageEffectComponent {
   float luminance = 0.44F;   // the intensifier's threshold, 0..1: the lower, the brighter the dark
   float lensRadius = 0.84F;  // radius of the round field, in half heights of the picture, 0..1
   void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+  void Prepare(ostov::ShaderLibrary& shaders) override;
 
  private:
   std::shared_ptr<ostov::Material> _material;
@@ -132,6 +137,7 @@ class SkopeViewPort : public ostov::ImageEffectComponent {
   OSTOV_COMPONENT(SkopeViewPort)
   std::string shader;
   void Render(ostov::EffectContext& context, const ostov::Texture& source) override;
+  void Prepare(ostov::ShaderLibrary& shaders) override;
 
  protected:
   void Start() override;

@@ -7,9 +7,12 @@
 
 #include "../render/gl_test.h"
 #include "engine/assets/mesh_recipes.h"
+#include "engine/base/build_watch.h"
 #include "engine/effects/decal_set.h"
 #include "engine/effects/particle_system.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/gpu_assets.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader_library.h"
@@ -140,6 +143,68 @@ TEST_F(EffectsPicture, ParticlesAreReadyToDrawBeforeTheFirstOneIsBorn) {
   draw();
   EXPECT_EQ(shaders.Compiled(), ready);
   EXPECT_GT(Brightness(device->ReadTarget(target).At(16, 16)), 20);
+}
+
+// An effect that, while on, has its camera draw tagged things with the thermal program.
+class HeatPicture : public ImageEffectComponent {
+ public:
+  void Render(EffectContext& /*context*/, const Texture& /*source*/) override {}
+  void ViewWhileOn(CameraView& view) const override {
+    view.replacementShader = "optics/thermal";
+    view.replacementTag = "Thermal";
+    view.replaceTaggedOnly = true;
+  }
+};
+
+// A scene warmed at its load shows its first puff of dust, its first holes (on a wall and on a
+// second wall) and its thermal picture with nothing built: no shader variant, and no mesh, as
+// the dust and the holes take meshes that the warm-up put on the GPU.
+TEST_F(EffectsPicture, AWarmedSceneBuildsNothingAtItsFirstHitOrInItsThermalMode) {
+  ShaderLibrary shaders;
+  Renderer renderer(*device, shaders);
+  SceneRenderer painter(renderer);
+  World world;
+  world.CreateScene("Range");
+  Object& eye = world.CreateObject("Eye");
+  eye.Tags.push_back("MainCamera");
+  auto& camera = eye.AddComponent<Camera>();
+  eye.AddComponent<HeatPicture>().SetEnabled(false);
+  Object& wall = world.CreateObject("Wall");
+  wall.SetPosition({0, 0, 5});
+  wall.SetEulerAngles({-90, 0, 0});
+  auto& boards = wall.AddComponent<MeshRenderer>();
+  boards.Geometry = std::make_shared<MeshAsset>(PlaneMesh({4, 4}, 1, 1));
+  boards.Materials.push_back(std::make_shared<Material>());
+  boards.Materials.back()->SetTag("Thermal", "Hot");
+  auto& holes = world.CreateObject("Holes").AddComponent<DecalSet>();
+  Object& puff = world.CreateObject("Dust");
+  puff.SetPosition({0, 0, 4});
+  auto& dust = puff.AddComponent<ParticleSystem>();
+  dust.PlayOnAwake = false;
+  dust.Speed = {0, 0};
+  RenderTarget& target = Target(32, 32);
+  world.Step(1.0F / 60);
+  painter.Warm(world, Screen{&target}, 0);
+
+  BuildWatch::SetPlaying(true);
+  dust.Emit(5);
+  for (const float x : {-0.5F, 0.5F}) {
+    DecalProjector p;
+    p.Position = {x, 0, 4.8F};
+    p.Rotation = ProjectorRotation({0, 0, 1}, {0, 1, 0});
+    p.Scale = {0.2F, 0.4F, 0.2F};
+    ASSERT_NE(holes.AddOn(p, wall), 0);
+    world.Step(1.0F / 60);
+    painter.Render(world, Screen{&target}, 0);
+  }
+  camera.ReplacementShader = "optics/thermal";
+  camera.ReplacementTag = "Thermal";
+  camera.ReplaceTaggedOnly = true;
+  painter.Render(world, Screen{&target}, 0);
+  EXPECT_EQ(BuildWatch::InPlay(BuildKind::Shader), 0);
+  EXPECT_EQ(BuildWatch::InPlay(BuildKind::Mesh), 0);
+  BuildWatch::SetPlaying(false);
+  EXPECT_EQ(holes.Count(), 2);
 }
 
 }  // namespace
