@@ -105,6 +105,9 @@ void SceneRenderer::Warm(const World& world, const Screen& screen, float seconds
     if (material == nullptr) continue;
     const bool skinned = !item.bones.empty() && item.mesh != nullptr && item.mesh->Skinned();
     _renderer.Prepare(*material, skinned, item.castShadows);
+    // The lighter materials it is drawn with far off, or far through the scope.
+    for (const RenderItem::FarMaterial& far : item.farMaterials)
+      if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows);
   }
   _renderer.PrepareSky(_scene.sky);
   // A frame drawn as it stands, for what only drawing makes (the sky, shadows, the effects' targets).
