@@ -364,6 +364,11 @@ void Renderer::PrepareSky(const Material* sky) {
     }
 }
 
+void Renderer::PrepareOwnPrograms() {
+  _shaders.Get("aperture", {});
+  _shaders.Get("unlit", {"FOG"});
+}
+
 void Renderer::ClearPreparedViews() {
   if (_preparedViews.empty()) return;
   _preparedViews.clear();

@@ -72,6 +72,8 @@ class Renderer {
   void PrepareAlso(const CameraView& view);
   // The sky's variants, plain and as each prepared way of shading draws it; null: the default sky.
   void PrepareSky(const Material* sky);
+  // The renderer's own programs that only some views draw with (a scope's round mask, lines).
+  void PrepareOwnPrograms();
   // Back to the quality level's own shading alone, for the next scene.
   void ClearPreparedViews();
   int PrepareGeneration() const { return _prepareGeneration; }

@@ -110,6 +110,7 @@ void SceneRenderer::Warm(const World& world, const Screen& screen, float seconds
       if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows);
   }
   _renderer.PrepareSky(_scene.sky);
+  _renderer.PrepareOwnPrograms();
   // A frame drawn as it stands, for what only drawing makes (the sky, shadows, the effects' targets).
   const std::vector<CameraView> views = Views(world, screen, false);
   std::vector<const CameraView*> pointers;
