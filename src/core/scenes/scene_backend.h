@@ -65,6 +65,8 @@ class SceneBackend {
   virtual void CreateService(const std::string& templatePath) = 0;
   // The scene is in: builds ahead what its first shots, hits and kills will draw and play.
   virtual void Warm() {}
+  // Whether Warm builds anything (nothing does without a renderer).
+  virtual bool Warms() const { return false; }
 
   // The backend the scene service uses.
   static SceneBackend& Shared();

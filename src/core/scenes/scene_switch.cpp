@@ -62,9 +62,9 @@ ostov::Routine SceneHelper::SwitchScene(std::string sceneName, bool withAssets, 
 }
 
 ostov::Routine SceneHelper::WarmScene() {
-  // A frame first, so that what the scene makes as it starts (the rig, the pools) is there.
-  co_await ostov::NextFrame();
-  SceneBackend::Shared().Warm();
+  SceneBackend& backend = SceneBackend::Shared();
+  if (!backend.Warms()) co_return;
+  backend.Warm();
 }
 
 ostov::Routine SceneHelper::UnloadScene() {

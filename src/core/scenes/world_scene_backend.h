@@ -30,6 +30,7 @@ class WorldSceneBackend : public SceneBackend {
   void Warm() override {
     if (_warm) _warm();
   }
+  bool Warms() const override { return static_cast<bool>(_warm); }
 
  private:
   ostov::Content* _content;
