@@ -127,8 +127,9 @@ class Marksman {
   // Logs what stands between the eye and the target; says, after a shot, where its bullet went.
   void LogBlocked(const ostov::Object& target);
   std::string Passed(const ostov::Object& target) const;
-  // The part of the soldier to aim at, the first the eye sees: where it lies from his chest, and
-  // its width across the line of sight and its height, m. False when none is in sight.
+  // The part of the soldier to aim at, the one of which the eye sees the most: where the middle of
+  // what is seen of it lies from his chest, and how wide and tall that is as the eye sees it, m.
+  // False when none is in sight.
   bool PartInSight(const ostov::Object& soldier, ostov::Vec3& offset, double& across, double& height) const;
   // Whether the eye sees `point` with nothing but the soldier in between.
   bool InSight(const ostov::Object& soldier, const ostov::Vec3& point) const;

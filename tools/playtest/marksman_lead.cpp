@@ -65,6 +65,26 @@ bool Down(const ostov::Handle<ostov::Object>& soldier) {
   return script == nullptr || script->StopAnimation();
 }
 
+// Whether the eye, looking at `point`, sees the soldier's `part` there: the look meets the part,
+// and nothing but the soldier comes before it.
+bool SeesPart(const ostov::PhysicsScene& physics, const Vec3& eye, const Vec3& point, const ostov::Object& soldier,
+              const ostov::Object& part) {
+  const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);
+  const Vec3 line = point - eye;
+  const float range = glm::length(line);
+  if (range < 1e-3F) return false;
+  const auto hits = physics.RaycastAll(eye, line / range, range + 1, struck, ostov::QueryTriggers::Ignore);
+  const ostov::PhysicsHit* first = nullptr;
+  bool meets = false;
+  for (const auto& hit : hits) {
+    if (first == nullptr || hit.Ray.Distance < first->Ray.Distance) first = &hit;
+    meets = meets || hit.Transform.Get() == &part;
+  }
+  if (!meets) return false;
+  const ostov::Object* in = first->Transform.Get();
+  return in == &soldier || (in != nullptr && in->IsChildOf(soldier));
+}
+
 Vec3 Flat(Vec3 v) {
   v.y = 0;
   return v;
@@ -348,36 +368,57 @@ bool Marksman::InSight(const ostov::Object& soldier, const Vec3& point) const {
 }
 
 bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& across, double& height) const {
-  // The chest first, then the head, the hips and the limbs: the first whose middle the eye sees
-  // with nothing in between, and its size as it looks from the eye.
+  // Of his chest, head, hips and thighs, the one that shows the most of itself: a part is in
+  // sight where the eye sees its middle, or either side of it when a post hides the middle, with
+  // nothing but him in between, and it shows the outline the eye sees of it from there. A part's
+  // world bounds are no measure of that: those of a man lying aslant the line of sight are twice
+  // as wide as his chest and a good deal taller, and a part half behind a wall shows a sliver.
   if (Eye() == nullptr) return false;
   const Vec3 eye = Eye()->Position();
   const Vec3 chest = AimPointOf(soldier);
   static const char* const parts[] = {"Hips/Spine", "Hips/Spine/Head", "Hips", "Hips/UpLegL", "Hips/UpLegR"};
-  const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);
+  const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(_host.GetWorld());
+  bool found = false;
   for (const char* path : parts) {
     const ostov::Object* part = soldier.Find(path);
     const auto* box = part != nullptr ? part->GetComponent<ostov::Collider>() : nullptr;
     if (box == nullptr) continue;
     Vec3 min, max;
     box->Bounds(min, max);
-    const Vec3 size = max - min;
+    const Vec3 half = (max - min) * 0.5F;
     const Vec3 middle = (min + max) * 0.5F;
-    const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, glm::normalize(Flat(middle - eye))));
-    const double wide = std::abs(size.x * right.x) + std::abs(size.z * right.z);
-    // Its middle, or either side of it when a post hides the middle; a side is a narrower mark.
+    const Vec3 line = glm::normalize(middle - eye);
+    const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, line));
+    const Vec3 up = glm::cross(line, right);
+    // The most the part can reach from its middle along a way across the line of sight.
+    const auto bound = [&](const Vec3& way) {
+      return std::abs(half.x * way.x) + std::abs(half.y * way.y) + std::abs(half.z * way.z);
+    };
+    const double wide = 2 * bound(right);
     for (const float side : {0.0F, -0.3F, 0.3F}) {
       const Vec3 at = middle + right * static_cast<float>(side * wide);
-      if (auto hit = ostov::PhysicsScene::Of(_host.GetWorld()).Linecast(eye, at, struck, ostov::QueryTriggers::Ignore))
-        if (ostov::Object* in = hit->Transform.Get(); in != nullptr && in != &soldier && !in->IsChildOf(soldier))
-          continue;
-      offset = at - chest;
-      across = side == 0 ? wide : wide * 0.4;
-      height = size.y;
-      return true;
+      if (!SeesPart(physics, eye, at, soldier, *part)) continue;
+      // How far the part goes from there each way, within its bounds, as the eye sees it.
+      const auto reach = [&](const Vec3& way) {
+        double in = 0, out = bound(way) + std::abs(side) * wide + 0.01;
+        for (int step = 0; step < 7; ++step) {
+          const double s = (in + out) / 2;
+          (SeesPart(physics, eye, at + way * static_cast<float>(s), soldier, *part) ? in : out) = s;
+        }
+        return in;
+      };
+      const double toRight = reach(right), toLeft = reach(-right), toTop = reach(up), toBottom = reach(-up);
+      if (found && (toRight + toLeft) * (toTop + toBottom) <= across * height) break;
+      // The middle of what is seen of it.
+      offset = at + right * static_cast<float>((toRight - toLeft) / 2) +
+               up * static_cast<float>((toTop - toBottom) / 2) - chest;
+      across = toRight + toLeft;
+      height = toTop + toBottom;
+      found = true;
+      break;
     }
   }
-  return false;
+  return found;
 }
 
 }  // namespace talvorek::playtest
