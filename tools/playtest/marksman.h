@@ -183,7 +183,7 @@ class Marksman {
   // For a moving target: the point of its path to aim at, and when to press the trigger there.
   std::optional<ostov::Vec3> _aimAt;
   std::function<bool()> _fireWhen;
-  double _leadAim = 2;  // s, how long resting the view ahead of a walker last took
+  double _leadAim = 2;  // s, how long dialling and turning the view ahead of a walker last took
   // Of each soldier in the scene, by instance: the spots he was seen standing at, and when last.
   struct Whereabouts {
     std::vector<ostov::Vec3> spots;

@@ -41,7 +41,7 @@ double Wrap(double a) {
 constexpr float kFirstGain = 400;
 
 // A pan's gains are learnt over this many swipes, from a turn of the view of at least so much, rad.
-constexpr int kPanCount = 10;
+constexpr int kPanCount = 30;
 constexpr float kPanTurn = 0.002F;
 
 // The swipe sizes (screen pixels) whose gains are learnt apart: the look speeds up past 40 and 80.

@@ -50,12 +50,15 @@ constexpr double kFollow = 8;
 constexpr double kFollowSlack = 0.004;
 // Over this last moment, s, his ground speed tells whether he has stopped or set off.
 constexpr double kGlance = 0.3;
-// How often the view pans with a walker it rides, frames, and how much of the way he is ahead of
-// the reticle each pan makes up.
-constexpr int kPanFrames = 3;
-constexpr float kCatchUp = 0.15F;
+// The view pans with a walker it rides every frame, for the look pad turns the magnified view by
+// no more than a small swipe in each, and each pan makes up this much of the way he is ahead of
+// the reticle. How often one hidden behind cover is looked for again, frames.
+constexpr float kCatchUp = 0.05F;
+constexpr int kLookFrames = 3;
 // Faster than this over the glance, m/s, one who stood sets off.
 constexpr double kSetOff = 1.0;
+// Farther than this aside of the view, rad, a point is turned to with the optic lowered.
+constexpr double kFarAside = 0.015;
 
 // How near the reticle must come to a part of him `size` m across at `range` m, rad.
 double Tolerance(double size, double range) { return std::max(0.03, size / 3.5) / range; }
@@ -237,17 +240,40 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     }
     const bool walking = !spot && glm::length(velocity) > kStanding;
     if (Eye() == nullptr) return "no view to aim with";
-    // Where the view rests: on him, on the spot he makes for, or, roughly, where a walker will be
-    // when it has turned there, by how long the turn took last time.
+    // He is aimed at in the middle of the part of him in sight, the chest when it can be seen.
+    Vec3 part{0, 0, 0};
+    double across = 0, height = 0;
+    bool pastCover = false;
+    const auto look = [&] {
+      const bool before = pastCover;
+      pastCover = !PartInSight(*soldier, part, across, height);
+      if (!pastCover) return;
+      // Nothing of him in sight: the shot goes past the cover at his chest; a walker is let come
+      // out from behind it first.
+      if (!before && !walking) std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
+      part = {0, 0, 0}, across = 0.3, height = 0.4;
+    };
+    if (!spot) look();
+    // Where the view rests: on the part of him to hit, on the spot he makes for, or, roughly, where
+    // a walker will be when the turrets are dialled and the view has turned there, by how long
+    // that took last time.
+    const double start = world.Clock().Time;
     const double ahead = walking ? _leadAim : 0;
-    const Vec3 rest = spot ? *spot : at + velocity * static_cast<float>(ahead);
+    const Vec3 rest = spot ? *spot : at + part + velocity * static_cast<float>(ahead);
     const double range = glm::length(rest - Eye()->Position());
     std::string dialFailure;
     const Vec3 offset = HoldFor(rest, dialFailure, true) - rest;
     if (!dialFailure.empty()) return dialFailure;
+    if (Down(soldier)) return {};
+    // A rest point far aside of the view, as a walker's lead makes it, is turned to with the optic
+    // lowered: the magnified view would take seconds to get there, in which he walks on.
+    if (const ostov::Vec2 far = AimError(rest + offset); std::max(std::abs(far.x), std::abs(far.y)) > kFarAside) {
+      if (!Aiming(false)) return "could not lower the optic";
+      Look(rest + offset, kFarAside / 2);
+      ReleaseLook();
+    }
     if (!Aiming(true)) return "could not aim";
     if (Down(soldier)) return {};
-    const double start = world.Clock().Time;
     if (!AimAt(rest + offset, std::max(kSway, kRest / range), false)) {
       ReleaseLook();
       const ostov::Vec2 e = AimError(rest + offset);
@@ -264,20 +290,6 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     } lift{*this};
     // The finger rests on the pad and the breath sways the reticle: the trigger is pressed when
     // it lies over the point where a bullet fired now meets him.
-    // He is aimed at in the middle of the part of him in sight, the chest when it can be seen.
-    Vec3 part{0, 0, 0};
-    double across = 0, height = 0;
-    bool pastCover = false;
-    const auto look = [&] {
-      const bool before = pastCover;
-      pastCover = !PartInSight(*soldier, part, across, height);
-      if (!pastCover) return;
-      // Nothing of him in sight: the shot goes past the cover at his chest; a walker is let come
-      // out from behind it first.
-      if (!before && !walking) std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
-      part = {0, 0, 0}, across = 0.3, height = 0.4;
-    };
-    if (!spot) look();
     const double flight = FlightTime(range);
     // Awaited at a spot, he is given the time he needs to come, and a little more.
     const double coming = spot ? glm::length(Flat(*spot - at)) / std::max(0.5F, glm::length(velocity)) + 2 : 0;
@@ -290,7 +302,6 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     const ostov::Vec2 way = glm::length(moves) > 1e-6F ? glm::normalize(moves) : ostov::Vec2{0, 0};
     bool riding = false;
     int sinceLook = 0;
-    int sincePan = 0;
     double until = ahead + coming + kBreath + 0.5;
     for (double t = 0; t < until && !shot && !setOff; t += kFrame) {
       if (!_frame()) return _failure;
@@ -304,23 +315,20 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       Vec3 meets;
       if (walking) {
         if (glm::length(v) > kRunning && !leadRunner) break;
+        // He turned back or stopped short of the point ahead: the lead is taken anew.
+        if (glm::dot(v, velocity) < 0 || glance < kStanding) break;
         // The trigger and the shot take about two frames.
-        if (pastCover && ++sinceLook % kPanFrames == 0) look();
+        if (pastCover && ++sinceLook % kLookFrames == 0) look();
         if (pastCover) continue;
         meets = now + part + v * static_cast<float>(flight + 2 * kFrame);
         const float along = glm::dot(AimError(meets + offset), way);
         if (!riding && along > -kSway) {
           riding = true;
           until = std::max(until, t + 1.5 * kBreath + 0.5);
-          sincePan = kPanFrames;
           StartPan();
         }
         // As he goes, and a little more while he is ahead of the reticle, so that it catches up.
-        if (riding && ++sincePan >= kPanFrames) {
-          sincePan = 0;
-          const float ride = static_cast<float>(kPanFrames * kFrame);
-          Pan(AimError(meets + v * ride + offset) - AimError(meets + offset) + way * (kCatchUp * along));
-        }
+        if (riding) Pan(AimError(meets + v * kFrame + offset) - AimError(meets + offset) + way * (kCatchUp * along));
       } else {
         // One who stands is shot once he stands still, and let go when he sets off; one awaited
         // once he has come to the spot and stopped there.
