@@ -1,13 +1,11 @@
 // The registry's operations on scene objects.
-#include "engine/physics/character_controller.h"
-#include "engine/physics/colliders.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "missions/level.h"
 #include "missions/points.h"
+#include "player/hits/fallen_body.h"
 
 namespace talvorek {
 
@@ -50,16 +48,7 @@ void Level::StopSniper(ostov::World& world, bool isKilled) {
     for (int i = 0; i < camera.ChildCount(); ++i) camera.Child(i).SetActive(false);
     camera.LocalPosition += ostov::Vec3(0, 0, -1);
   }
-  if (player != nullptr) {
-    // One batch, so that the body is made with its settings: a swept body, as it falls thin.
-    ostov::World::Batch batch(world);
-    auto& box = player->AddComponent<ostov::BoxCollider>();
-    box.SetSize(ostov::Vec3(0.5F, 1.5F, 0.01F));
-    box.SetCenter(ostov::Vec3(0, 0.5F, 0));
-    auto& body = player->AddComponent<ostov::Rigidbody>();
-    body.Continuous = true;
-    body.SetMass(60);
-  }
+  if (player != nullptr) FallenBody::Fall(*player, cameras.empty() ? nullptr : cameras.front());
 }
 
 }  // namespace talvorek

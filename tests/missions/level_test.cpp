@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "missions/points.h"
+#include "player/hits/hit_stage.h"
 
 namespace talvorek {
 namespace {
@@ -107,8 +108,23 @@ TEST(Level, StoppingASniperSwitchesThePlayerOffAndAKilledOneFallsOver) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->Mass(), 60);
   EXPECT_TRUE(body->Continuous);
-  for (int i = 0; i < 10; ++i) world.Step(0.02F);
-  EXPECT_LT(player.Position().y, 5);  // the body was made and falls
+}
+
+TEST(Level, AStoppedSnipersBodyLiesOnTheGroundHoweverItFalls) {
+  testing::HitStage stage;
+  stage.Ground();
+  for (const float heading : {0.0F, 100.0F, 200.0F, 300.0F}) {
+    ostov::Object& player = stage.World().CreateObject("Player");
+    player.Tags.push_back("Player");
+    player.SetPosition({0, 0.92F, 0});
+    player.SetRotation(ostov::QuatFromEuler({15, heading, 0}));
+    Level::StopSniper(stage.World(), true);
+    stage.Step(180);
+    const ostov::Vec3 middle = player.Position() + player.Rotation() * ostov::Vec3(0, 0.5F, 0);
+    EXPECT_GT(middle.y, -0.01F) << "heading " << heading << ": under the ground";
+    EXPECT_LT(middle.y, 0.5F) << "heading " << heading << ": it fell over";
+    stage.World().DestroyNow(player);
+  }
 }
 
 }  // namespace

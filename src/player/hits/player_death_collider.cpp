@@ -7,24 +7,22 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/physics/colliders.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "player/hits/collision_detector_script.h"
 #include "player/hits/effect_spawn.h"
+#include "player/hits/fallen_body.h"
 #include "player/shooting_provider.h"
 
 namespace talvorek {
 
 namespace {
 
-// The dead body: a slab the size of a man, standing from 0.25 m below the body's origin.
-constexpr ostov::Vec3 kBodySize{0.5F, 1.5F, 0.01F};
-constexpr ostov::Vec3 kBodyMiddle{0, 0.5F, 0};
-// What a body lies on: the ground and what stands on it, as the bullets meet them, not bodies.
-constexpr ostov::LayerMask kGround =
-    static_cast<ostov::LayerMask>(CollisionDetectorScript::HitLayerMask) & ~ostov::LayerBit(25);
+// Where a hit man bleeds, as he sees it: before his eyes, out of his walking capsule (0.5 m
+// round) and a little below them while he stands, so that the spray shows at the bottom of the
+// view and the drops fall free on the ground ahead; level with them once he lies.
+constexpr float kWoundAhead = 0.55F;    // m
+constexpr float kWoundBelowEye = 0.3F;  // m
 
 IGetShooting* Provider() {
   const auto& rifle = WeaponState::Rifle;
@@ -61,8 +59,7 @@ void PlayerDeathCollider::OnParticleCollision(ostov::Object& emitter) {
 
 void PlayerDeathCollider::Dead(bool isAudio) {
   if (const ostov::Object* camera = _mainCamera.Get())
-    SpawnTemplate(GetWorld(), _bloodSplat, CollisionDetectorScript::kBloodSplat, camera->Position(),
-                  UpAlong(camera->Forward()));
+    Bleed(*camera);
   else
     ostov::Log::Warning("{}: no main camera to show the player's blood at", GetObject().Path());
   if (!_isDead) {
@@ -80,9 +77,25 @@ void PlayerDeathCollider::Dead(bool isAudio) {
     if (ostov::Object* o = receiver.Get()) ostov::SendMessage(*o, "DeadSignal");
 }
 
+void PlayerDeathCollider::Bleed(const ostov::Object& camera) {
+  // Not at the eye: a splat there hangs on the lens, and its drops stain the hands or nothing.
+  const auto level = [](ostov::Vec3 v) {
+    v.y = 0;
+    return glm::length(v) > 1e-3F ? glm::normalize(v) : ostov::Vec3(0.0F);
+  };
+  ostov::Vec3 ahead = level(camera.Forward());
+  // A man who fell on his back looks up; his feet are where his view's top is.
+  if (ahead == ostov::Vec3(0.0F)) ahead = level(camera.Up());
+  if (ahead == ostov::Vec3(0.0F)) ahead = ostov::Vec3(0, 0, 1);
+  const float below = _fallen ? 0.0F : kWoundBelowEye;
+  const ostov::Vec3 wound = camera.Position() + kWoundAhead * ahead - below * ostov::Vec3(0, 1, 0);
+  // The effect's forward axis points back the way the blood came: toward the eye, so that the
+  // mist and the drops fly on into the view and down to the ground before him.
+  SpawnTemplate(GetWorld(), _bloodSplat, CollisionDetectorScript::kBloodSplat, wound, ostov::LookRotation(-ahead));
+}
+
 void PlayerDeathCollider::Update() {
   const float dt = Clock().DeltaTime;
-  KeepBodyAboveGround();
   if (_delayAfterKill > 0) {
     _delayAfterKill -= dt;
     if (_delayAfterKill <= 0) {
@@ -110,61 +123,12 @@ void PlayerDeathCollider::SetColliderForDead(bool isLife) {
   const auto players = GetWorld().FindWithTag("Player");
   if (players.empty()) return;
   ostov::Object& player = *players.front();
-  if (!isLife) {
-    // A thin slab that topples: the body falls over. Made in one batch, so that the body is the
-    // slab's (not the walking capsule's) and is made swept.
-    ostov::Rigidbody* body = nullptr;
-    {
-      ostov::World::Batch batch(GetWorld());
-      auto& box = player.AddComponent<ostov::BoxCollider>();
-      box.SetSize(kBodySize);
-      box.SetCenter(kBodyMiddle);
-      body = &player.AddComponent<ostov::Rigidbody>();
-      body->Continuous = true;
-      body->SetMass(60);
-    }
-    _body = body;
-    _bodyMiddle = BodyMiddle();
-    _bodyEyes = BodyEyes();
+  if (isLife) {
+    FallenBody::Rise(player);
+    _fallen = {};
     return;
   }
-  _body = {};
-  if (auto* body = player.GetComponent<ostov::Rigidbody>()) GetWorld().DestroyNow(*body);
-  if (auto* box = player.GetComponent<ostov::BoxCollider>()) GetWorld().DestroyNow(*box);
-}
-
-ostov::Vec3 PlayerDeathCollider::BodyMiddle() const {
-  const ostov::Rigidbody* body = _body.Get();
-  if (body == nullptr) return ostov::Vec3(0.0F);
-  const ostov::Object& player = body->GetObject();
-  return player.Position() + player.Rotation() * kBodyMiddle;
-}
-
-ostov::Vec3 PlayerDeathCollider::BodyEyes() const {
-  const ostov::Object* camera = _mainCamera.Get();
-  return camera != nullptr ? camera->Position() : BodyMiddle();
-}
-
-void PlayerDeathCollider::KeepBodyAboveGround() {
-  ostov::Rigidbody* body = _body.Get();
-  if (body == nullptr || body->IsKinematic()) return;
-  const ostov::Vec3 middle = BodyMiddle();
-  const ostov::Vec3 eyes = BodyEyes();
-  const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(GetWorld());
-  std::optional<ostov::Vec3> back;
-  if (auto hit = physics.Linecast(_bodyMiddle, middle, kGround, ostov::QueryTriggers::Ignore))
-    back = ostov::Vec3(hit->Ray.Point) + ostov::Vec3(hit->Ray.Normal) * (kBodySize.z / 2) - middle;
-  else if (auto seen = physics.Linecast(_bodyEyes, eyes, kGround, ostov::QueryTriggers::Ignore))
-    back = ostov::Vec3(seen->Ray.Point) + ostov::Vec3(seen->Ray.Normal) * 0.1F - eyes;
-  _bodyMiddle = middle;
-  _bodyEyes = eyes;
-  if (!back) return;
-  // It lies where it met the ground, held there until the revival takes the body away.
-  ostov::Object& player = body->GetObject();
-  player.SetPosition(player.Position() + *back);
-  body->SetIsKinematic(true);
-  _bodyMiddle = BodyMiddle();
-  _bodyEyes = BodyEyes();
+  _fallen = &FallenBody::Fall(player, _mainCamera.Get());
 }
 
 OSTOV_DESCRIBE(PlayerDeathCollider) {

@@ -16,11 +16,12 @@
 
 namespace ostov {
 class AudioSource;
-class Rigidbody;
 struct Template;
 }  // namespace ostov
 
 namespace talvorek {
+
+class FallenBody;
 
 class PlayerDeathCollider : public ostov::Component, public ostov::PhysicsListener {
  public:
@@ -65,15 +66,8 @@ class PlayerDeathCollider : public ostov::Component, public ostov::PhysicsListen
   ostov::Handle<ostov::AudioSource> _audio;
   bool _audioLooked = false;
   ostov::Handle<ostov::Object> _mainCamera;
-  // The fallen body, and where its middle and its eyes were at the last frame: ground holds a
-  // body it meets, but a hard landing can carry a thin one through, so the body is stopped where
-  // either crosses the ground.
-  ostov::Handle<ostov::Rigidbody> _body;
-  ostov::Vec3 _bodyMiddle{0.0F};
-  ostov::Vec3 _bodyEyes{0.0F};
-  void KeepBodyAboveGround();
-  ostov::Vec3 BodyMiddle() const;
-  ostov::Vec3 BodyEyes() const;
+  ostov::Handle<FallenBody> _fallen;  // the body on the ground, while he is dead
+  void Bleed(const ostov::Object& camera);
 };
 
 }  // namespace talvorek

@@ -4,6 +4,7 @@
 #include "player/hits/bullet_mark_manager.h"
 #include "player/hits/collision_detector_script.h"
 #include "player/hits/decal_script.h"
+#include "player/hits/fallen_body.h"
 #include "player/hits/player_death_collider.h"
 
 namespace talvorek::player {
@@ -28,6 +29,7 @@ void RegisterHits(ostov::TypeRegistry& registry) {
   registry.Add<CollisionDetectorScript>();
   registry.Add<DecalScript>();
   registry.Add<PlayerDeathCollider>();
+  registry.Add<FallenBody>();
   registry.Add<BloodEffect>();
   registry.Add<Splatter>();
   registry.Add<BloodDrop>();

@@ -209,16 +209,17 @@ TEST_F(HitsPicture, APlayersDeathBloodiesTheView) {
   trigger.GetComponent<PlayerDeathCollider>()->Dead(false);
   stage.Step(6, 1.0F / 60);
   const ostov::Image after = Shot(stage, "death_blood");
-  // Blood hangs before the eye: the middle of the view turns red.
-  const auto redness = [](const ostov::Image& p) {
+  // Blood flies before the eye, in the lower part of the view, and leaves the aim clear.
+  const auto redness = [](const ostov::Image& p, int top, int bottom) {
     int red = 0;
-    for (int y = 0; y < kHeight; y += 10)
+    for (int y = top; y < bottom; y += 10)
       for (int x = 0; x < kWidth; x += 10) red += int(p.At(x, y).r) - int(p.At(x, y).g) > 60;
     return red;
   };
-  EXPECT_GT(redness(after), redness(before) + 200);
+  EXPECT_GT(redness(after, kHeight / 2, kHeight), redness(before, kHeight / 2, kHeight) + 40);
+  EXPECT_LE(redness(after, kHeight / 3, kHeight / 2), redness(before, kHeight / 3, kHeight / 2) + 2);
   stage.Step(4 * 60, 1.0F / 60);
-  EXPECT_LT(redness(Shot(stage, "death_after")), redness(before) + 20) << "and clears again";
+  EXPECT_LT(redness(Shot(stage, "death_after"), 0, kHeight), redness(before, 0, kHeight) + 20) << "and clears again";
 }
 
 TEST_F(HitsPicture, AMissShowsThroughTheScopeAtThreeHundredMetres) {

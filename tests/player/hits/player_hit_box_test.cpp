@@ -117,6 +117,31 @@ TEST_F(PlayerHitBox, TheFallenBodyIsTheSweptSlabAndLiesOnTheGroundHoweverItFalls
   }
 }
 
+// Standing and fallen, the blood shows before the eye and not on it: near, in the view, out of
+// the walking capsule so that the drops fall free, and facing the eye.
+TEST_F(PlayerHitBox, TheBloodShowsBeforeTheEyeNotOnIt) {
+  stage.Ground();
+  const ostov::Object* eye = stage.World().Find("Eye");
+  ASSERT_NE(eye, nullptr);
+  const auto bleedsInSight = [&](const char* when) {
+    ostov::Object* splat = stage.World().Find("BloodSplat");
+    ASSERT_NE(splat, nullptr) << when;
+    const ostov::Vec3 seen = splat->Position() - eye->Position();
+    const float away = glm::length(seen);
+    EXPECT_GT(glm::length(ostov::Vec3(seen.x, 0, seen.z)), 0.5F) << when;
+    EXPECT_LT(away, 1.0F) << when;
+    EXPECT_GT(glm::dot(seen / away, eye->Forward()), std::cos(glm::radians(35.0F))) << when;
+    EXPECT_LT(glm::dot(splat->Forward(), seen), 0) << when << ": it faces away from the eye";
+    stage.World().DestroyNow(*splat);
+  };
+  box->Dead(true);
+  bleedsInSight("standing");
+  Seconds(0.35F);
+  ASSERT_NE(player->GetComponent<ostov::Rigidbody>(), nullptr);
+  box->Dead(true);
+  bleedsInSight("fallen");
+}
+
 TEST_F(PlayerHitBox, ASecondHitWhileDeadBleedsAndSignalsButNeitherSoundsNorRestarts) {
   box->Dead(true);
   Seconds(0.2F);
