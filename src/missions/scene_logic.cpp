@@ -40,9 +40,21 @@ void SceneLogic::Start() {
                         LevelNameHystory, Keys.size());
     stored = 0;
   }
+  // Only a listed checkpoint takes the mission up afresh: it places the player and begins a wave
+  // of its own. A stage between two goes on with the wave the one before it began (its men are
+  // set up by their number in that wave, and the player stands where that stage put him), so a
+  // stored one goes back to the checkpoint before it, or to the start.
+  if (stored > 0 && std::find(Fixed.begin(), Fixed.end(), stored) == Fixed.end()) {
+    int back = 0;
+    for (const int fixed : Fixed)
+      if (fixed > back && fixed < stored) back = fixed;
+    ostov::Log::Info("Stage {} of {} is no checkpoint; the mission goes on from stage {}", stored, LevelNameHystory,
+                     back);
+    stored = back;
+  }
   _currentMotor = stored;
-  // Resumed there, the stored motor is the checkpoint, whether or not it is listed as one: the
-  // motors before it, the first of which starts with the scene, are done, and a retry replays it.
+  // Resumed there, the motors before it, the first of which starts with the scene, are done, and
+  // a retry replays it.
   if (stored > 0) SaveFixed(stored);
   StartMotor(stored, true);
 }

@@ -150,13 +150,16 @@ TEST(SceneLogic, TheLastCartridgeFailsOnlyWhenItDidNotWin) {
   }
 }
 
-TEST(SceneLogic, AStoredCheckpointResumesAndOneBeyondTheMotorsStartsAtTheFirst) {
+// A stored stage that is no listed checkpoint, or none the scene has, goes back to the
+// checkpoint before it, or to the start.
+TEST(SceneLogic, AStoredCheckpointResumesAndAnotherStageGoesBackToTheCheckpointBeforeIt) {
   struct Case {
     int Stored;
     int Expected;
   };
-  for (const Case c : {Case{3, 3}, Case{7, 0}, Case{-2, 0}}) {
+  for (const Case c : {Case{3, 3}, Case{2, 2}, Case{4, 3}, Case{1, 0}, Case{7, 0}, Case{-2, 0}}) {
     Mission m(5, "Kelmor4", true);
+    m.logic->Fixed = {2, 3};
     {
       LevelsPrefs levels;
       levels.Load();
@@ -170,7 +173,7 @@ TEST(SceneLogic, AStoredCheckpointResumesAndOneBeyondTheMotorsStartsAtTheFirst) 
   }
 }
 
-TEST(SceneLogic, AResumedMotorThatIsNoListedCheckpointRunsAloneAndIsReplayedOnARetry) {
+TEST(SceneLogic, AResumedCheckpointRunsAloneAndIsReplayedOnARetry) {
   Mission m(5, "Kelmor4", true);
   m.motors[0]->PlayOnAwake = true;  // as in a scene, the first motor starts by itself
   m.logic->Fixed = {2};
@@ -182,11 +185,11 @@ TEST(SceneLogic, AResumedMotorThatIsNoListedCheckpointRunsAloneAndIsReplayedOnAR
   }
   m.Run(0.1);
   EXPECT_EQ(m.world.Find("Motor0", true), nullptr);
-  EXPECT_EQ(m.Playing(), 3);
+  EXPECT_EQ(m.Playing(), 2);
   m.logic->DeadSignal();
   m.logic->Reseration();
-  EXPECT_EQ(m.Playing(), 3);
-  EXPECT_EQ(Mission::Stored("Kelmor4_History"), 3);
+  EXPECT_EQ(m.Playing(), 2);
+  EXPECT_EQ(Mission::Stored("Kelmor4_History"), 2);
 }
 
 TEST(SceneLogic, ARetryRefundsTheShotsSinceTheCheckpointAndReplaysIt) {

@@ -176,6 +176,9 @@ struct Operation {
   const char* Title;  // as the stage's caption names it
   int Stages;
   int HistoryField;  // where the progress record keeps its stage
+  // The stages the mission takes up again, as bits from the first stage's up: its checkpoints.
+  // Another stage is played to from the checkpoint before it.
+  unsigned Resumed = ~0U;
 };
 
 constexpr std::array<Operation, 7> kOperations = {{
@@ -185,24 +188,37 @@ constexpr std::array<Operation, 7> kOperations = {{
     {"second-works", "FabriqNext", "Kelmor3", "Второй завод", 5, 8},
     {"second-works-stores", "FabriqNext2", "Kelmor3", "Второй завод: склады", 3, 10},
     {"block-post", "BerkinoBlockPost", "Kelmor1", "Блокпост", 3, 12},
-    {"night-block-post", "BerkinoBlockPost2", "Kelmor1", "Ночной блокпост", 7, 14},
+    {"night-block-post", "BerkinoBlockPost2", "Kelmor1", "Ночной блокпост", 7, 14, 0b101001},
 }};
 
-// Each stage of each operation, resumed from its checkpoint as the campaign screen does.
+// Each stage of each operation, resumed from its checkpoint as the campaign screen does, or
+// played to from the one before it.
 std::vector<Stop> Missions() {
   std::vector<Stop> stops;
   for (const Operation& op : kOperations) {
     for (int stage = 1; stage <= op.Stages; ++stage) {
       const std::string name = fmt::format("mission-{}-{}", op.Name, stage);
+      int from = stage;
+      while (from > 1 && (op.Resumed & (1U << (from - 1))) == 0) --from;
+      const auto caption = [&](int n) {
+        return fmt::format("\"Операция «{}» · этап {} из {}\"", op.Title, n, op.Stages);
+      };
       std::string script =
-          Progress(op.HistoryField, stage - 1) +
+          Progress(op.HistoryField, from - 1) +
           fmt::format("wait-scene Main\ntap Campaign\nwait-scene CampaignSelect\ntap {}\nwait 1\n", op.Button);
       if (stage == 1) script += "screenshot " + name + "-choice.png\n";
       script += "tap Start\n";
       if (stage == 1) script += "screenshot " + name + "-loading.png 0.2\n";
-      script += fmt::format("wait-scene {}\nwait-text \"Операция «{}» · этап {} из {}\"\nwait 0.5\n", op.Scene,
-                            op.Title, stage, op.Stages);
-      script += "screenshot " + name + "-briefing.png\ntap Ok\n" + WideAndScope(name);
+      script += fmt::format("wait-scene {}\nwait-text {}\n", op.Scene, caption(from));
+      if (from != stage) script += fmt::format("autoplay 600 {}\n", caption(stage));
+      script += "wait 0.5\n";
+      script += "screenshot " + name + "-briefing.png\ntap Ok\n";
+      // Played to, the stage comes in with the marksman's scope still up.
+      if (from != stage)
+        script +=
+            fmt::format("screenshot {0}-scope.png\nkey E\nwait 1.5\nscreenshot {0}-wide.png\nkey E\nwait 2.5\n", name);
+      else
+        script += WideAndScope(name);
       // The sight's switches are in the kit drawer.
       const auto vision = [&](const char* button, const char* picture) {
         script += fmt::format("key Tab\nwait 0.6\ntap {}\nwait 0.3\nkey Tab\nwait 1\nscreenshot {}-{}.png\n", button,
