@@ -72,9 +72,11 @@ void ReticleScaler::Start() {
 }
 
 ostov::Vec4 AspectCameraScript::CornerRect(float aspect) {
+  // The picture keeps the 16:9 shape of a 0.36 share of a 16:9 screen and sits flush in the top
+  // right corner: narrower screens shorten it, wider ones narrow it, and none pushes it off the edge.
   const float r = aspect / 1.7777778F;
-  if (r < 1) return {0.64F, 1 - 0.5F * r, 0.36F, r};
-  return {1 - 0.5F * 0.36F / r, 0.64F, 0.36F / r, 0.36F};
+  if (r < 1) return {0.64F, 1 - 0.36F * r, 0.36F, 0.36F * r};
+  return {1 - 0.36F / r, 0.64F, 0.36F / r, 0.36F};
 }
 
 void AspectCameraScript::UpdateCameraRect(float width, float heigt, bool isUse) {

@@ -62,17 +62,22 @@ TEST(MenuCamera, LetterboxKeepsTheReferenceShape) {
   EXPECT_FLOAT_EQ(exact.height, 1);
 }
 
-TEST(MenuCamera, CornerCameraFollowsTheScreenShape) {
-  const auto wide = AspectCameraScript::CornerRect(16.0F / 9.0F);
-  EXPECT_NEAR(wide.x, 0.82, 1e-5);
-  EXPECT_NEAR(wide.y, 0.64, 1e-5);
-  EXPECT_NEAR(wide.z, 0.36, 1e-5);
-  EXPECT_NEAR(wide.w, 0.36, 1e-5);
-  const auto square = AspectCameraScript::CornerRect(4.0F / 3.0F);
-  EXPECT_NEAR(square.x, 0.64, 1e-5);
-  EXPECT_NEAR(square.y, 0.625, 1e-5);
-  EXPECT_NEAR(square.z, 0.36, 1e-5);
-  EXPECT_NEAR(square.w, 0.75, 1e-5);
+TEST(MenuCamera, CornerCameraStaysInTheTopRightCornerWithTheScreensShape) {
+  struct Case {
+    float aspect, x, y, width, height;
+  };
+  for (const Case& c : {Case{16.0F / 9.0F, 0.64F, 0.64F, 0.36F, 0.36F}, Case{4.0F / 3.0F, 0.64F, 0.73F, 0.36F, 0.27F},
+                        Case{32.0F / 9.0F, 0.82F, 0.64F, 0.18F, 0.36F}}) {
+    const auto rect = AspectCameraScript::CornerRect(c.aspect);
+    EXPECT_NEAR(rect.x, c.x, 1e-5) << c.aspect;
+    EXPECT_NEAR(rect.y, c.y, 1e-5) << c.aspect;
+    EXPECT_NEAR(rect.z, c.width, 1e-5) << c.aspect;
+    EXPECT_NEAR(rect.w, c.height, 1e-5) << c.aspect;
+    // Flush with the right and top edges, and its pixels in the 16:9 shape of the view.
+    EXPECT_NEAR(rect.x + rect.z, 1, 1e-5) << c.aspect;
+    EXPECT_NEAR(rect.y + rect.w, 1, 1e-5) << c.aspect;
+    EXPECT_NEAR(rect.z * c.aspect / rect.w, 16.0F / 9.0F, 1e-4) << c.aspect;
+  }
 }
 
 TEST_F(MenuBehavioursTest, TheMenuCamerasFollowTheWindowThroughItsResizeNotice) {
