@@ -74,11 +74,21 @@ float Grain(vec2 xz) {
   float g = mix(a.a * 0.55 + a.b * 0.45, b.a * 0.55 + b.b * 0.45, blend);
   // A blend of two noises is flatter than either at its middle: stretch it back.
   float spread = 1.0 / sqrt(blend * blend + (1.0 - blend) * (1.0 - blend));
-  // Where the footprint is longer than the cut, as at a grazing look down the lane, one read
-  // stands for several texels in a row: the grain is damped as their mean would be, so that it
-  // does not shimmer when the view moves.
-  spread *= inversesqrt(max(max(lx, ly) / foot, 1.0));
   return 0.5 + (g - 0.5) * spread;
+}
+
+// How much of the fine detail a pixel keeps, by how long its footprint on the ground is for its
+// width. Level ground seen at a grazing angle, down the lane and most of all through an optic,
+// puts tens or hundreds of grains in a row under one pixel: a read of them is a line of noise,
+// and the rows of pixels become streaks that crawl when the view moves. Their mean is what the
+// eye sees there, and that is the mean tone. A hillside facing the eye keeps all its grain.
+float FineShare(vec2 xz) {
+  vec2 dx = dFdx(xz);
+  vec2 dy = dFdy(xz);
+  float lx = length(dx);
+  float ly = length(dy);
+  float stretch = max(lx, ly) / max(min(lx, ly), 1e-5);
+  return 1.0 - smoothstep(5.0, 28.0, stretch);
 }
 
 void main() {
@@ -95,10 +105,13 @@ void main() {
   float fine = 0.5;
   float blade = 0.5;
 #ifndef NO_GRAIN
-  if (apparent < BaseMapDistance) {
-    fine = mix(Grain(xz), 0.5, smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent));
+  float share = FineShare(xz);
+  if (apparent < BaseMapDistance && share > 0.0) {
+    share *= 1.0 - smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent);
+    fine = mix(0.5, Grain(xz), share);
 #ifndef NO_TUFTS
-    if (apparent < 30.0) blade = mix(Sharp(Detail, xz * (1.0 / 0.71)).a, 0.5, smoothstep(15.0, 30.0, apparent));
+    if (apparent < 30.0)
+      blade = mix(0.5, Sharp(Detail, xz * (1.0 / 0.71)).a, share * (1.0 - smoothstep(15.0, 30.0, apparent)));
 #endif
   }
 #endif
@@ -139,8 +152,10 @@ void main() {
   float scrub = smoothstep(0.5, 0.62, clumps + (mid - 0.5) * 0.3);
   float bare = smoothstep(0.4, 0.3, clumps);
   float reach = mix(0.3, 1.0, smoothstep(120.0, 800.0, distance(v_world, u_cameraPosition.xyz)));
-  albedo = mix(albedo, vec3(0.10, 0.12, 0.05), scrub * 0.7 * reach);
-  albedo = mix(albedo, dry * 1.15, bare * 0.5 * reach);
+  // Through an optic they are seen from a few hundred apparent metres: strong, they mottle a
+  // hillside like camouflage.
+  albedo = mix(albedo, albedo * vec3(0.62, 0.72, 0.55), scrub * 0.45 * reach);
+  albedo = mix(albedo, dry * 1.1, bare * 0.3 * reach);
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
@@ -148,11 +163,13 @@ void main() {
   vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
-  albedo = mix(albedo, albedo * vec3(0.70, 0.78, 0.72), thick * 0.8);
-  albedo = mix(albedo, mix(albedo, dry, 0.55) * 1.12, thin * 0.7);
+  // Mown ground is short, even grass: no clover beds or straw there.
+  float rough = 1.0 - paint.g * 0.8;
+  albedo = mix(albedo, albedo * vec3(0.70, 0.78, 0.72), thick * 0.8 * rough);
+  albedo = mix(albedo, mix(albedo, dry, 0.55) * 1.12, thin * 0.7 * rough);
   // Bare rock where it is steep, scree and thin grass high up.
   // Faces, ledges and scree of rock differ in tone a few metres apart, as the clumps do.
-  vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine) * (0.7 + 0.6 * clumps);
+  vec3 rock = mix(vec3(0.27, 0.26, 0.24), vec3(0.40, 0.38, 0.35), mid) * (0.8 + 0.35 * fine) * (0.85 + 0.3 * clumps);
   float high = smoothstep(450.0, 1000.0, v_world.y + (broad - 0.5) * 300.0);
   // A wide, noisy change from grass to rock: a narrow one picks out every ledge of the ridged
   // slopes as a band, and the mountains look stepped.

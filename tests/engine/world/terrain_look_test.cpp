@@ -48,10 +48,9 @@ class TerrainLook : public WorldGlTest {
     camera.clear = ClearMode::SolidColor;
   }
 
-  // The ground round the origin seen from `distance` metres off, 35 degrees down, with a
-  // vertical field of view of `fov` degrees.
-  Image Look(float distance, float fov) {
-    const Vec3 toEye = glm::normalize(Vec3(0.3F, 0.7F, -1.0F));
+  // The ground round the origin seen from `distance` metres off, 35 degrees down unless another
+  // way `toEye` is given, with a vertical field of view of `fov` degrees.
+  Image Look(float distance, float fov, Vec3 toEye = glm::normalize(Vec3(0.3F, 0.7F, -1.0F))) {
     camera.position = toEye * distance;
     camera.rotation = LookRotation(-toEye);
     camera.fieldOfView = fov;
@@ -86,6 +85,26 @@ class TerrainLook : public WorldGlTest {
     return offs[offs.size() / 2];
   }
 
+  // Streaks across the view, as a grazing look at fine detail leaves them: how far the mean
+  // brightness of each row of the picture's middle stands off the mean of the rows above and
+  // below it (the median, 0..255). A tone that changes smoothly down the picture leaves it alone.
+  static double Streaks(const Image& image) {
+    std::vector<double> rows;
+    for (int y = kSize / 4 - 1; y <= kSize * 3 / 4; ++y) {
+      double sum = 0;
+      for (int x = kSize / 4; x < kSize * 3 / 4; ++x) {
+        const Rgba8 c = image.At(x, y);
+        sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+      }
+      rows.push_back(sum / (kSize / 2));
+    }
+    std::vector<double> offs;
+    for (std::size_t y = 1; y + 1 < rows.size(); ++y)
+      offs.push_back(std::abs(rows[y] - (rows[y - 1] + rows[y + 1]) / 2));
+    std::nth_element(offs.begin(), offs.begin() + offs.size() / 2, offs.end());
+    return offs[offs.size() / 2];
+  }
+
   static constexpr int kSize = 128;  // pixels across the picture
   ShaderLibrary shaders;
   std::unique_ptr<Renderer> renderer;
@@ -105,6 +124,15 @@ TEST_F(TerrainLook, GroundKeepsItsGrainAtEveryDistanceAndMagnification) {
   };
   for (const View v : {View{12, 60}, View{48, 60}, View{800, 1}, View{1600, 1}, View{2000, 0.8F}})
     EXPECT_GT(Grain(Look(v.distance, v.fov)), 1.1) << v.distance << " m at " << v.fov << " degrees";
+}
+
+// Level ground seen along it under two degrees down, at 12 and 20 times: the lane through a
+// scope is an even tone, not rows of streaks across the view.
+TEST_F(TerrainLook, LevelGroundThroughAnOpticIsNotStreaked) {
+  for (const float fov : {5.0F, 3.0F}) {
+    const Image image = Look(400, fov, glm::normalize(Vec3(1, 0.03F, 0)));
+    EXPECT_LT(Streaks(image), 2.0) << fov << " degrees";
+  }
 }
 
 }  // namespace
