@@ -183,6 +183,9 @@ uniform float Smoothness;    // 0 matte .. 1 glossy
 uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
 uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (FOLIAGE)
+#if defined(FOLIAGE) && defined(BILLBOARD)
+uniform sampler2D SnowMap;   // r: where on the picture snow lies, 0..1
+#endif
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
 out vec4 o_color;
@@ -208,6 +211,9 @@ void main() {
 #if defined(FOLIAGE) && !defined(BILLBOARD)
   // Snow settles on what faces up, and the boughs' undersides stay dark.
   albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.1, 0.55, n.y));
+#elif defined(FOLIAGE)
+  // A picture has no faces to tell up from down: it carries where the snow lies.
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * texture(SnowMap, v_uv).r);
 #endif
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);

@@ -125,6 +125,7 @@ void Forest::Submit(RenderScene& scene) {
   const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
   mesh.material->SetFloat("Snow", snow);
   middle.material->SetFloat("Snow", snow);
+  picture.material->SetFloat("Snow", snow);
   const float nearEnd = std::min(NearDistance, Range);
   const float middleEnd = std::min(std::max(MiddleDistance, nearEnd), Range);
   RenderItem item;

@@ -293,6 +293,9 @@ PlantArt PineImpostorArt() {
     const int w = 64;
     const int h = 128;
     Image picture(w, h, Rgba8{30, 52, 32, 0});
+    // Where snow would lie: the upper faces of the skirts, seen a little from above, broken at
+    // their edges; the dark rims below each one stay green.
+    Image snow(w, h, Rgba8{0, 0, 0, 255});
     FractalNoise rough{.octaves = 3, .seed = 5};
     const auto tiers = SpruceTiers();
     for (int y = 0; y < h; ++y) {
@@ -302,6 +305,7 @@ PlantArt PineImpostorArt() {
         const float u = ((float(x) + 0.5F) / float(w) - 0.5F);
         const float jag = 0.012F * rough.At(Vec2(float(x) * 0.5F, float(y) * 0.5F));
         float shade = -1;
+        float cover = 0;
         for (std::size_t t = 0; t < tiers.size(); ++t) {
           const SpruceTier& tier = tiers[t];
           const float droop = 0.03F + 0.25F * tier.reach;
@@ -311,7 +315,9 @@ PlantArt PineImpostorArt() {
           const float half = tier.reach * std::pow(along, 0.7F) + jag;
           if (std::abs(u) > half) continue;
           // Lit on the upper face and the sun's side, dark in the shade under the tier above.
-          shade = std::max(shade, 0.55F + 0.4F * (1 - along) * 0.5F + 0.3F * along - 0.6F * u);
+          const float lit = 0.55F + 0.4F * (1 - along) * 0.5F + 0.3F * along - 0.6F * u;
+          if (lit > shade) cover = 1 - std::clamp((along - 0.55F) / 0.35F + 8 * jag, 0.0F, 1.0F);
+          shade = std::max(shade, lit);
         }
         if (shade < 0) {
           if (std::abs(u) < 0.012F && v < 0.12F) picture.SetFloat(x, y, Rgb(0x3E2C20));
@@ -322,12 +328,15 @@ PlantArt PineImpostorArt() {
                  std::clamp(shade * (1.0F + 0.15F * rough.At(Vec2(float(x), float(y)) * 0.9F)), 0.45F, 1.35F);
         c.a = 1;
         picture.SetFloat(x, y, c);
+        snow.SetFloat(x, y, Vec4(cover, cover, cover, 1));
       }
     }
     // One picture that turns to the eye: far off, crossed ones show nothing more.
     MeshData quads = CrossedPictures(1, 0.5F, 1, 0.8F, 0.45F);
     auto m = PictureFoliage(std::move(picture), 0.5F, 0.035F);
     m->SetKeyword("BILLBOARD", true);
+    m->SetTexture("SnowMap",
+                  std::make_shared<TextureAsset>(std::move(snow), TextureOptions{.filter = TextureFilter::Mipmapped}));
     return PlantArt{std::make_shared<MeshAsset>(std::move(quads)), m};
   }();
   return art;
