@@ -134,11 +134,13 @@ const char* TapsTo(Menu menu) {
 constexpr Route kRoutes[] = {
     // The lesson's first step, its task taken.
     {"Training", Menu::Main, "", "tap Trening\nwait-scene Training\n", "wait-text \"шаг 1 из 7\"\ntap Ok\nwait 3\n"},
-    // The first course with its first zone's figures raised.
+    // The first course: its briefing confirmed, the shooter steps right onto the first firing point
+    // and its figures rise.
     {"PracticeShoting", Menu::Main,
      "tap Practice\nwait-scene TreningSelect\ntap PracticeShoting1\nwait 0.3\ntap Start\n"
      "wait-scene AmmoSelect\nwait 1\n",
-     "tap MainButton\nwait-scene PracticeShoting\n", "wait-text \"Упражнение 1\"\nwait 3\n"},
+     "tap MainButton\nwait-scene PracticeShoting\n",
+     "wait-text \"Упражнение 1\"\ntap Ok\nwait 1\nhold MovePad 60 0 2\nwait 3\n"},
     // The oil works' first stage: the tower and the gate in view, the yard astir.
     {"Kelmor0", Menu::Campaign, "tap Fabriq\n", "tap Start\nwait-scene Kelmor0\n",
      "wait-text \"этап 1 из 3\"\ntap Ok\nwait 5\n"},
