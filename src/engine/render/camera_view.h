@@ -53,6 +53,12 @@ struct CameraView {
   // may read the whole picture.
   float aperture = 0;
 
+  // What it draws stays put in its own view (a reticle worked out in the camera's angles): it is
+  // drawn once into a picture of its own, laid over the view every frame, and drawn again only
+  // when its projection, viewport or what it draws changes. Taken only by a camera that keeps
+  // the picture below (DepthOnly or Nothing) and has no effects; it leaves no depth behind.
+  bool stillPicture = false;
+
   // Depth is split here (metres): far things are drawn first with their own depth range,
   // then near things. Keeps surfaces centimetres apart from fighting at a kilometre and more.
   // 0 draws in one range.

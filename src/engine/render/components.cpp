@@ -45,6 +45,7 @@ CameraView Camera::MakeView() const {
   v.shadows = Shadows;
   v.depthSplit = DepthSplit;
   v.aperture = Aperture;
+  v.stillPicture = StillPicture;
   v.replacementShader = ReplacementShader;
   v.replacementTag = ReplacementTag;
   v.replaceTaggedOnly = ReplaceTaggedOnly;
@@ -191,6 +192,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("Shadows", &Camera::Shadows);
   type.Field("DepthSplit", &Camera::DepthSplit);
   type.Field("Aperture", &Camera::Aperture);
+  type.Field("StillPicture", &Camera::StillPicture);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
   type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);

@@ -45,6 +45,7 @@ class Camera : public Component {
   bool Shadows = true;
   float DepthSplit = 300;                 // metres; see CameraView::depthSplit
   float Aperture = 0;                     // half heights of the view; see CameraView::aperture
+  bool StillPicture = false;              // see CameraView::stillPicture
   std::shared_ptr<RenderTexture> Target;  // null: the screen
   // A replacement mode; see CameraView. Empty shader: off.
   std::string ReplacementShader;

@@ -1,5 +1,7 @@
 #include "engine/render/frustum.h"
 
+#include <algorithm>
+
 namespace ostov {
 
 Frustum::Frustum(const Mat4& m) {
@@ -16,6 +18,19 @@ bool Frustum::Intersects(const Bounds& box) const {
     const Vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
                    p.z >= 0 ? box.max.z : box.min.z);
     if (glm::dot(Vec3(p), far) + p.w < 0) return false;
+  }
+  return true;
+}
+
+bool Frustum::IntersectsSwept(const Bounds& box, const Vec3& sweep, float margin) const {
+  if (box.Empty()) return false;
+  for (const auto& p : _planes) {
+    const Vec3 n(p);
+    const Vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
+                   p.z >= 0 ? box.max.z : box.min.z);
+    // The distance is linear along the travel: its largest value is at one end.
+    const float start = glm::dot(n, far) + p.w;
+    if (std::max(start, start + glm::dot(n, sweep)) < -margin) return false;
   }
   return true;
 }

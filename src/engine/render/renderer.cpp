@@ -85,6 +85,29 @@ RenderState PassState(const Material& material, bool shadowPass) {
   return state;
 }
 
+// The square round a camera's eyepiece field within its viewport, and the field's radius in
+// pixels; nothing when the camera has none.
+std::optional<PixelRect> EyepieceField(const CameraView& camera, const PixelRect& viewport, float& radius) {
+  if (camera.aperture <= 0) return std::nullopt;
+  radius = camera.aperture * float(viewport.height) * 0.5F + kApertureMargin;
+  const float cx = float(viewport.x) + float(viewport.width) * 0.5F;
+  const float cy = float(viewport.y) + float(viewport.height) * 0.5F;
+  const int fx0 = std::max(viewport.x, int(std::floor(cx - radius)));
+  const int fx1 = std::min(viewport.x + viewport.width, int(std::ceil(cx + radius)));
+  const int fy0 = std::max(viewport.y, int(std::floor(cy - radius)));
+  const int fy1 = std::min(viewport.y + viewport.height, int(std::ceil(cy + radius)));
+  return PixelRect{fx0, fy0, std::max(fx1 - fx0, 0), std::max(fy1 - fy0, 0)};
+}
+
+// Equal to a thousandth, or a thousandth of their size: a place in the view worked out from an
+// eye far from the origin wobbles by more than a float's last digits.
+bool NearlyEqual(const std::vector<float>& a, const std::vector<float>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 1e-3F * std::max(1.0F, std::abs(a[i]))) return false;
+  return true;
+}
+
 }  // namespace
 
 bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, float detailPerMetre) {
@@ -137,6 +160,7 @@ void Renderer::Render(const RenderScene& scene, std::span<const CameraView* cons
     if (c != nullptr && c->enabled) order.push_back(c);
   std::stable_sort(order.begin(), order.end(),
                    [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  ++_frameNumber;
   for (const CameraView* c : order) {
     RenderCamera(scene, *c, screen);
     ++_stats.cameras;
@@ -171,6 +195,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   const PixelRect viewport{x0, height - y1, x1 - x0, y1 - y0};
   if (viewport.width <= 0 || viewport.height <= 0) return;
   const float aspect = float(viewport.width) / float(viewport.height);
+  if (camera.stillPicture && DrawStill(scene, camera, screen, viewport, aspect)) return;
   const float magnification = camera.Magnification(aspect, _quality.referenceFieldOfView);
 
   _shadowActive = false;
@@ -200,16 +225,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   // corners outside it are filled at the near plane first, so that nothing there is shaded.
   std::optional<PixelRect> field;
   float fieldRadius = 0;  // pixels
-  if (camera.aperture > 0 && !effects) {
-    fieldRadius = camera.aperture * float(viewport.height) * 0.5F + kApertureMargin;
-    const float cx = float(viewport.x) + float(viewport.width) * 0.5F;
-    const float cy = float(viewport.y) + float(viewport.height) * 0.5F;
-    const int fx0 = std::max(viewport.x, int(std::floor(cx - fieldRadius)));
-    const int fx1 = std::min(viewport.x + viewport.width, int(std::ceil(cx + fieldRadius)));
-    const int fy0 = std::max(viewport.y, int(std::floor(cy - fieldRadius)));
-    const int fy1 = std::min(viewport.y + viewport.height, int(std::ceil(cy + fieldRadius)));
-    field = PixelRect{fx0, fy0, std::max(fx1 - fx0, 0), std::max(fy1 - fy0, 0)};
-  }
+  if (!effects) field = EyepieceField(camera, viewport, fieldRadius);
 
   switch (camera.clear) {
     case ClearMode::Sky: {
@@ -273,6 +289,87 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
     ApplyEffects(camera, screen, viewport, scene.seconds);
     _clock.Mark(camera.name + " effects", _device.Stats().triangles);
   }
+}
+
+bool Renderer::DrawStill(const RenderScene& scene, const CameraView& camera, const Screen& screen,
+                         const PixelRect& viewport, float aspect) {
+  if (camera.clear != ClearMode::DepthOnly && camera.clear != ClearMode::Nothing) return false;
+  for (const auto& e : camera.effects)
+    if (e != nullptr && e->enabled) return false;
+  if (!scene.lines.empty() && scene.lineLayer >= 0 && scene.lineLayer <= 31 &&
+      (camera.cullingMask & (1U << std::uint32_t(scene.lineLayer))) != 0)
+    return false;
+
+  // What the picture is drawn from. Items that move on their own (bones, copies) are not still.
+  const std::hash<std::string> hash;
+  std::vector<std::uintptr_t> ids = {std::uintptr_t(camera.cullingMask),       std::uintptr_t(camera.clear),
+                                     hash(camera.replacementShader),           hash(camera.replacementTag),
+                                     std::uintptr_t(camera.replaceTaggedOnly), std::uintptr_t(RichLighting())};
+  const Mat4 projection = camera.Projection(aspect);
+  std::vector<float> numbers(&projection[0][0], &projection[0][0] + 16);
+  numbers.insert(numbers.end(), {float(viewport.width), float(viewport.height), camera.aperture});
+  const Mat4 view = camera.View();
+  for (const RenderItem& item : scene.items) {
+    if (item.layer < 0 || item.layer > 31 || (camera.cullingMask & (1U << std::uint32_t(item.layer))) == 0) continue;
+    if (item.onlyView != nullptr && item.onlyView != camera.source) continue;
+    if (item.castsOnly) continue;
+    if (item.instances != nullptr || !item.bones.empty()) return false;
+    const Material* material = item.material != nullptr ? item.material : _defaultMaterial.get();
+    ids.insert(ids.end(), {std::uintptr_t(item.mesh), std::uintptr_t(material), std::uintptr_t(material->Revision()),
+                           hash(material->shader), std::uintptr_t(item.part), std::uintptr_t(item.partCount)});
+    const Mat4 placed = view * item.world;
+    numbers.insert(numbers.end(), &placed[0][0], &placed[0][0] + 16);
+  }
+
+  auto still = std::find_if(_stills.begin(), _stills.end(),
+                            [&](const StillPicture& p) { return p.source == camera.source && p.name == camera.name; });
+  if (still == _stills.end()) {
+    if (_stills.size() >= kStillPictures)
+      _stills.erase(std::min_element(_stills.begin(), _stills.end(),
+                                     [](const StillPicture& a, const StillPicture& b) { return a.used < b.used; }));
+    still = _stills.insert(_stills.end(), StillPicture{.source = camera.source, .name = camera.name});
+  }
+  still->used = _frameNumber;
+  if (still->target == nullptr || still->target->Width() != viewport.width ||
+      still->target->Height() != viewport.height) {
+    still->target = std::make_unique<RenderTarget>(viewport.width, viewport.height);
+    still->ids.clear();
+    still->numbers.clear();
+  }
+  if (ids != still->ids || !NearlyEqual(numbers, still->numbers)) {
+    // Drawn into a clear picture as the camera would draw over the view, colours weighed by
+    // their cover: laid over with premultiplied blending, it gives what drawing there gives.
+    CameraView inner = camera;
+    inner.stillPicture = false;
+    inner.target = still->target.get();
+    inner.viewport = {0, 0, 1, 1};
+    inner.clear = ClearMode::Nothing;
+    _device.BindTarget(*still->target);
+    _device.SetViewport({0, 0, viewport.width, viewport.height});
+    _device.Clear(Color(0, 0, 0, 0), true);
+    RenderCamera(scene, inner, screen);
+    _camera = &camera;
+    still->ids = std::move(ids);
+    still->numbers = std::move(numbers);
+  }
+
+  const Shader* copy = _shaders.Get("effect/copy", {});
+  if (copy == nullptr) return false;
+  BindDestination(camera, screen, viewport);
+  if (camera.clear == ClearMode::DepthOnly) _device.Clear(std::nullopt, true);
+  float radius = 0;
+  const std::optional<PixelRect> field = EyepieceField(camera, viewport, radius);
+  if (field) _device.SetScissor(*field);
+  _device.SetState(
+      {.blend = BlendMode::Premultiplied, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
+  copy->Use();
+  still->target->Resolve();
+  still->target->ColorTexture()->Bind(0);
+  copy->SetInt("u_source", 0);
+  _device.DrawFullScreen();
+  if (field) _device.SetScissor(std::nullopt);
+  _clock.Mark(camera.name + " still", _device.Stats().triangles);
+  return true;
 }
 
 void Renderer::MarkMaterial(const Material& material) {
@@ -366,6 +463,7 @@ void Renderer::PrepareSky(const Material* sky) {
 
 void Renderer::PrepareOwnPrograms() {
   _shaders.Get("aperture", {});
+  _shaders.Get("effect/copy", {});
   _shaders.Get("unlit", {"FOG"});
 }
 
@@ -409,7 +507,11 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
     auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, detailPerMetre); };
-    auto seen = [&](const Bounds& b) { return inRange(b) && pass.frustum.Intersects(b); };
+    auto inView = [&](const Bounds& b) {
+      return pass.frustum.Intersects(b) &&
+             (!pass.receivers || pass.receivers->IntersectsSwept(b, pass.casterSweep, pass.receiverMargin));
+    };
+    auto seen = [&](const Bounds& b) { return inRange(b) && inView(b); };
     DrawEntry e;
     e.item = &item;
     Bounds bounds;
@@ -427,7 +529,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
           joinable = false;
           continue;
         }
-        if (!pass.frustum.Intersects(cell.bounds)) {
+        if (!inView(cell.bounds)) {
           gap += cell.count;
           continue;
         }

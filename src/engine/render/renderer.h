@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -100,6 +101,11 @@ class Renderer {
     Frustum frustum{Mat4(1)};
     bool shadows = false;
     bool casterPass = false;
+    // In the sun's pass: the view that receives the shadows, and how far a caster's shadow
+    // travels (metres, along the sunlight); casters whose shadow cannot reach the view are left out.
+    std::optional<Frustum> receivers;
+    Vec3 casterSweep{0};
+    float receiverMargin = 0;      // metres
     bool fog = true;               // the haze is drawn
     const void* source = nullptr;  // what made the view, for items meant for one view alone
   };
@@ -120,6 +126,10 @@ class Renderer {
   };
 
   void RenderCamera(const RenderScene& scene, const CameraView& camera, const Screen& screen);
+  // A still camera's picture, drawn again when it changed, laid over its viewport; false when
+  // the camera cannot be drawn so (it is then drawn as any other).
+  bool DrawStill(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
+                 float aspect);
   bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification);
   // What a slice does about the sky: nothing, draw it where nothing was drawn, mark in the
   // stencil what it covers, or draw it where neither it nor a marking slice drew.
@@ -170,6 +180,19 @@ class Renderer {
   bool _shadowActive = false;
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
+  // The pictures of still cameras, with what each was drawn from: exact identities, and numbers
+  // compared with a tolerance (projections, and the items' places in the view).
+  struct StillPicture {
+    const void* source = nullptr;
+    std::string name;
+    std::unique_ptr<RenderTarget> target;
+    std::vector<std::uintptr_t> ids;
+    std::vector<float> numbers;
+    std::uint64_t used = 0;  // the frame it was last laid over
+  };
+  static constexpr std::size_t kStillPictures = 2;  // at most: the oldest makes room
+  std::vector<StillPicture> _stills;
+  std::uint64_t _frameNumber = 0;
   std::vector<DrawEntry> _entries;
   std::vector<InstanceRun> _runs;
   std::vector<std::unique_ptr<InstanceBuffer>> _copies;  // this frame's copies of single meshes

@@ -79,6 +79,11 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   pass.mask = camera.cullingMask;
   pass.frustum = Frustum(lightViewProjection);
   pass.casterPass = true;
+  // The shadows are read wherever the map reaches, so the whole view receives them, not only
+  // the stretch the map was fitted to; a few texels more for the filter and the normal offset.
+  pass.receivers = Frustum(camera.Projection(aspect, near, std::max(camera.farClip, near * 1.001F)) * camera.View());
+  pass.casterSweep = travel * kCasterReach;
+  pass.receiverMargin = worldTexel * 4;
 
   _device.BindTarget(*_shadowMap);
   _device.Clear(std::nullopt, true);

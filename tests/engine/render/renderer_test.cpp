@@ -210,6 +210,28 @@ TEST_F(RendererTest, TheSunCastsShadowsWhenTheQualityHasThem) {
   EXPECT_NEAR(int(seen.r), int(seen.g), 8);  // the white slab, not the red stand-in
 }
 
+// Out of view, a caster on the sun's side still throws its shadow into it; one whose shadow
+// falls outside the view is not drawn into the sun's map at all.
+TEST_F(RendererTest, OnlyCastersWhoseShadowCanReachTheViewAreDrawnForTheSun) {
+  renderer->SetQuality(QualitySettings::ForLevel(1));
+  scene.sun.intensity = 1;
+  scene.sun.direction = Vec3(1, -1, 0);
+  scene.environment.ambientIntensity = 0.3F;
+  scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White())});
+  camera.position = Vec3(0, 6, -6);
+  camera.rotation = LookRotation(Vec3(0, -6, 6));
+  Material& white = NewMaterial(Color::White());
+  scene.items.push_back({.mesh = cube.get(), .material = &white, .world = At({-6, 4, 2}, {2, 0.2F, 2})});
+  const Image image = Draw(96, 96);
+  const Vec2 shaded = PixelOf({-2, 0, 2}, 96, 96);
+  const Vec2 open = PixelOf({2, 0, -1}, 96, 96);
+  EXPECT_LT(float(image.At(int(shaded.x), int(shaded.y)).r), 0.9F * float(image.At(int(open.x), int(open.y)).r));
+  const std::int64_t triangles = renderer->Stats().triangles;
+  scene.items.push_back({.mesh = cube.get(), .material = &white, .world = At({8, 0.5F, -5})});
+  Draw(96, 96);
+  EXPECT_EQ(renderer->Stats().triangles, triangles);
+}
+
 TEST_F(RendererTest, PointLightsLightWhatIsInTheirRangeOnly) {
   scene.environment.ambientIntensity = 0;
   scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White())});
@@ -589,6 +611,68 @@ TEST_F(RendererTest, AnEyepieceFieldIsDrawnAndTheTubeRoundItIsBlack) {
 
   camera.aperture = 0;
   EXPECT_GT(Draw(128, 64).At(120, 32).r, 200);
+}
+
+// A still camera's picture is the one it would draw, laid over the view; it is kept while only
+// the eye moves, and drawn again as soon as its projection or a material changes.
+TEST_F(RendererTest, AStillCameraKeepsItsPictureUntilWhatItDrawsChanges) {
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 20}, {80, 80, 1}), .layer = 1});
+  Material& glass = NewMaterial(Color(1, 0, 0, 0.5F), "unlit");
+  glass.state.blend = BlendMode::Alpha;
+  glass.state.depthWrite = false;
+  glass.queue = kQueueTransparent;
+  Material& mark = NewMaterial(Color(0, 1, 0), "unlit");
+  CameraView wall = camera;
+  wall.cullingMask = 1U << 1;
+  CameraView over = camera;
+  over.depth = 1;
+  over.cullingMask = 1U << 2;
+  over.clear = ClearMode::DepthOnly;
+  over.depthSplit = 0;
+  over.aperture = 0.8F;
+  over.source = &over;
+  auto place = [&] {
+    // The overlay's things ride with the eye, as a reticle rides with its camera.
+    scene.items.resize(1);
+    const Mat4 eye = glm::inverse(over.View());
+    scene.items.push_back(
+        {.mesh = cube.get(), .material = &glass, .world = eye * At({-1, 0, 10}, {2, 6, 1}), .layer = 2});
+    scene.items.push_back(
+        {.mesh = cube.get(), .material = &mark, .world = eye * At({1, 0, 10}, {1, 1, 1}), .layer = 2});
+  };
+  auto draw = [&](bool still) {
+    over.stillPicture = still;
+    place();
+    const CameraView* cameras[] = {&wall, &over};
+    RenderTarget& t = Target(64, 64);
+    renderer->Render(scene, cameras, Screen{&t});
+    return device->ReadTarget(t);
+  };
+  auto same = [](const Image& a, const Image& b) {
+    int worst = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) {
+        const Rgba8 p = a.At(x, y), q = b.At(x, y);
+        worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      }
+    return worst;
+  };
+  const Image live = draw(false);
+  EXPECT_LE(same(draw(true), live), 2);
+  const int calls = renderer->Stats().drawCalls;
+  wall.position = over.position = Vec3(3, 1, -2);
+  wall.rotation = over.rotation = LookRotation(Vec3(0.3F, -0.1F, 1));
+  EXPECT_LE(same(draw(true), draw(false)), 2) << "the eye moved";
+  draw(true);
+  EXPECT_LT(renderer->Stats().drawCalls, calls) << "and the picture was kept";
+
+  mark.SetColor("BaseColor", Color(1, 1, 0));
+  EXPECT_LE(same(draw(true), draw(false)), 2) << "a material changed";
+  over.projection = glm::perspectiveLH_NO(0.3F, 1.0F, 0.1F, 100.0F);
+  const Image zoomed = draw(false);
+  EXPECT_GT(same(zoomed, live), 100);
+  EXPECT_LE(same(draw(true), zoomed), 2) << "the projection changed";
 }
 
 TEST_F(RendererTest, TheClockBooksEachPassOfEachCameraWhenAskedTo) {
