@@ -279,33 +279,40 @@ void main() {
 }
 )";
 
+// The point on the far plane behind each corner is worked out here: it is linear across the
+// screen, so it interpolates exactly, and a pixel is left one division and a normalisation.
 const char* const kSkyVertex = R"(
-out vec2 v_ndc;
+out vec4 v_far;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-  v_ndc = p;
+  v_far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing else was drawn
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 v_ndc;
+in vec4 v_far;
 out vec4 o_color;
+
+float Sixth(float x) {
+  float x2 = x * x;
+  return x2 * x2 * x2;
+}
+
 void main() {
-  vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - u_cameraPosition.xyz);
+  vec3 direction = normalize(v_far.xyz / v_far.w - u_cameraPosition.xyz);
   float up = direction.y;
   vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.45));
   float s = max(dot(direction, u_sunDirection.xyz), 0.0);
   sky += u_sunColor.rgb * u_sunDisc.y * pow(s, u_sunDisc.z);
   sky += u_sunColor.rgb * 12.0 * smoothstep(u_sunDisc.x, mix(u_sunDisc.x, 1.0, 0.3), s);
   // Towards and below the horizon the sky becomes the haze that distant land fades into.
-  float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 6.0);
+  float haze = Sixth(1.0 - clamp(abs(up), 0.0, 1.0));
   if (up < 0.0) haze = 1.0;
   sky = mix(sky, FogColorToward(direction), haze * u_fogShape.z);
 #ifdef REPLACED
   // The open sky is the coldest thing in a heat picture, a little less so near the horizon.
-  o_color = vec4(vec3(0.02 + 0.08 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0)), 0.0);
+  o_color = vec4(vec3(0.02 + 0.08 * Sixth(1.0 - clamp(up, 0.0, 1.0))), 0.0);
 #else
   o_color = vec4(ToneCurve(sky), 1.0);
 #endif
