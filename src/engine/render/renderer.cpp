@@ -719,6 +719,42 @@ bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& ma
   return true;
 }
 
+void Renderer::SortNearFirst(std::vector<DrawEntry>::iterator begin, std::vector<DrawEntry>::iterator end) {
+  auto sameGroup = [](const DrawEntry& a, const DrawEntry& b) {
+    return a.material->queue == b.material->queue && a.shader == b.shader && a.material == b.material;
+  };
+  std::sort(begin, end, [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    return a.distance < b.distance;
+  });
+  for (auto group = begin; group != end;) {
+    auto groupEnd = std::find_if_not(group, end, [&](const DrawEntry& e) { return sameGroup(*group, e); });
+    float nearest = group->distance;
+    for (auto mesh = group; mesh != groupEnd;) {
+      // Sorted by distance within a mesh: its first entry is its nearest.
+      auto meshEnd =
+          std::find_if_not(mesh, groupEnd, [&](const DrawEntry& e) { return e.item->mesh == mesh->item->mesh; });
+      for (auto e = mesh; e != meshEnd; ++e) e->meshNear = mesh->distance;
+      nearest = std::min(nearest, mesh->distance);
+      mesh = meshEnd;
+    }
+    for (auto e = group; e != groupEnd; ++e) e->groupNear = nearest;
+    group = groupEnd;
+  }
+  std::sort(begin, end, [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
+    if (a.groupNear != b.groupNear) return a.groupNear < b.groupNear;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.meshNear != b.meshNear) return a.meshNear < b.meshNear;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    return a.distance < b.distance;
+  });
+}
+
 void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky) {
   UploadFrame(scene, pass);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -728,16 +764,11 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
   auto material = [](const DrawEntry& e) -> const Material& { return *e.material; };
   const auto split = std::stable_partition(_entries.begin(), _entries.end(),
                                            [&](const DrawEntry& e) { return !material(e).Transparent(); });
-  // Solid things: by queue, then grouped by shader and material, near ones first within a group.
-  std::sort(_entries.begin(), split, [&](const DrawEntry& a, const DrawEntry& b) {
-    const Material& ma = material(a);
-    const Material& mb = material(b);
-    if (ma.queue != mb.queue) return ma.queue < mb.queue;
-    if (a.shader != b.shader) return a.shader < b.shader;
-    if (&ma != &mb) return &ma < &mb;
-    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
-    return a.distance < b.distance;
-  });
+  // Solid things: by queue, then grouped by shader and material, and within a group by mesh, so
+  // that copies of one mesh stay neighbours. Groups, and the meshes within them, go nearest first:
+  // what is hidden behind them is then left unshaded (the ground behind the rifle, a far hill
+  // behind a near one).
+  SortNearFirst(_entries.begin(), split);
   std::sort(split, _entries.end(), [&](const DrawEntry& a, const DrawEntry& b) {
     const Material& ma = material(a);
     const Material& mb = material(b);

@@ -114,6 +114,10 @@ class Renderer {
     const Material* material = nullptr;  // the item's, or the stand-in its distance picks
     const Shader* shader = nullptr;
     float distance = 0;
+    // Solid things: the nearest distance of the entries that share its program and material,
+    // then of those that share its mesh as well; groups are drawn nearest first.
+    float groupNear = 0;
+    float meshNear = 0;
     std::array<std::uint8_t, kMaxPointLights> lights{};
     int lightCount = 0;
     // Instanced items: the runs of visible cells, in _runs.
@@ -136,6 +140,7 @@ class Renderer {
   enum class SkyStep { None, Draw, Mark, DrawUnmarked };
   void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky);
   void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
+  static void SortNearFirst(std::vector<DrawEntry>::iterator begin, std::vector<DrawEntry>::iterator end);
   // With `batch`, neighbouring copies of one mesh and material are drawn in one call.
   void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass,
                    bool batch);

@@ -365,6 +365,26 @@ TEST_F(RendererTest, CopiesOfOneMeshAreDrawnTogetherEachInItsPlace) {
   EXPECT_EQ(renderer->Stats().drawCalls, 5);
 }
 
+TEST_F(RendererTest, NearerThingsAreDrawnFirstWhateverTheirMaterial) {
+  // With the depth test off the last drawn shows: the far box, drawn after the near one that
+  // hides it, whichever of the two materials each has, and with copies of one mesh among them.
+  for (const bool redNear : {true, false}) {
+    scene.items.clear();
+    Material& red = NewMaterial(Color(1, 0, 0, 1));
+    Material& green = NewMaterial(Color(0, 1, 0, 1));
+    for (Material* m : {&red, &green}) m->state.depthTest = DepthTest::Always;
+    Material& nearMaterial = redNear ? red : green;
+    Material& farMaterial = redNear ? green : red;
+    scene.items.push_back({.mesh = cube.get(), .material = &farMaterial, .world = At({0, 0, 30}, Vec3(4))});
+    scene.items.push_back({.mesh = ground.get(), .material = &farMaterial, .world = At({0, -50, 0})});
+    scene.items.push_back({.mesh = cube.get(), .material = &nearMaterial, .world = At({0, 0, 6})});
+    scene.items.push_back({.mesh = cube.get(), .material = &nearMaterial, .world = At({0, 0, 5})});
+    const auto centre = Draw().At(32, 32);
+    EXPECT_EQ(centre.r > 128, !redNear) << "red near: " << redNear;
+    EXPECT_EQ(centre.g > 128, redNear) << "red near: " << redNear;
+  }
+}
+
 TEST_F(RendererTest, InstancesAreCulledAndDetailedCellByCell) {
   // A row of boxes along z, one every 10 m, in cells of 50 m: the camera looks along +x at x = 0,
   // z = 0..200 lies to its right, out of view except for what stands in front of it.
