@@ -99,12 +99,13 @@ std::optional<PixelRect> EyepieceField(const CameraView& camera, const PixelRect
   return PixelRect{fx0, fy0, std::max(fx1 - fx0, 0), std::max(fy1 - fy0, 0)};
 }
 
-// Equal to a thousandth, or a thousandth of their size: a place in the view worked out from an
-// eye far from the origin wobbles by more than a float's last digits.
+// Equal to a ten-thousandth, or a ten-thousandth of their size: a place in the view worked out
+// from an eye far from the origin wobbles by more than a float's last digits, but a reticle 270 m
+// out may drift no more than 0.1 mrad before its picture is drawn again.
 bool NearlyEqual(const std::vector<float>& a, const std::vector<float>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::abs(a[i] - b[i]) > 1e-3F * std::max(1.0F, std::abs(a[i]))) return false;
+    if (std::abs(a[i] - b[i]) > 1e-4F * std::max(1.0F, std::abs(a[i]))) return false;
   return true;
 }
 
