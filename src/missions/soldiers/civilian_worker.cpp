@@ -187,6 +187,8 @@ void GolodranecScript::OnAnimatorMove() {
   ostov::NavMeshAgent* agent = Agent();
   ostov::Object& self = GetObject();
   if (!IsMove || agent == nullptr || agent->IsStopped()) {
+    // Stopped to work or to stand, he reads as standing in the binoculars, not at his last pace.
+    Level::SetSpeed(self, 0);
     _speed.Reset(self.Position());
     return;
   }

@@ -65,6 +65,10 @@ TEST(Worker, RunsAtTwiceHisWalkingSpeed) {
     fastest = std::max(fastest, Level::TargetsOtherInfo[w.body->InstanceId()].Speed);
   }
   EXPECT_NEAR(fastest, 10.08F, 1.0F);
+  // Stopped on his way to swing his hammer, he stands in the binoculars too.
+  w.worker->SetHammerKick();
+  w.field.Run(0.5);
+  EXPECT_EQ(Level::TargetsOtherInfo[w.body->InstanceId()].Speed, 0);
 }
 
 TEST(Worker, HisDeathCountsForTheMissionButIsNoKill) {
