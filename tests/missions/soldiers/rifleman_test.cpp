@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/weapon_state.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -67,6 +69,26 @@ TEST(Rifleman, WalksHisRouteAtWalkingSpeedFromWhereHeStands) {
   EXPECT_LT(nearest, 0.5F);
   EXPECT_NEAR(walking, 5.04F, 0.8F);
   EXPECT_LT(fastest, 7);  // never measured from the origin, nor over a frame of no time
+}
+
+TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStands) {
+  Rifleman r(500);
+  r.soldier->IsPlayerDetected = false;
+  r.soldier->RunMode = Soldier::RunType::HereAndThere;
+  r.soldier->Road = &r.field.Route("Road", {{0, 0, 0}, {0, 0, -20}});
+  r.soldier->SetIsMove(true);
+  r.soldier->SetAware(true);
+  auto speed = [&] { return Level::TargetsOtherInfo[r.body->InstanceId()].Speed; };
+  r.field.Run(2);
+  EXPECT_NEAR(speed(), 5.04F, 0.1F);
+  r.field.World().SetTimeScale(0);
+  for (int i = 0; i < 30; ++i) {
+    r.field.Run(1.0 / 60);
+    ASSERT_TRUE(std::isfinite(speed())) << "a frame of no time measured a speed";
+  }
+  r.field.World().SetTimeScale(1);
+  r.field.Run(0.5);
+  EXPECT_NEAR(speed(), 5.04F, 0.1F);
 }
 
 TEST(Rifleman, ShootsAPlayerStandingInTheOpenDead) {
