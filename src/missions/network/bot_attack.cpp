@@ -97,7 +97,9 @@ void BotAttack::EnemyDead() {
   std::vector<ostov::Handle<ostov::Object>> kept;
   for (auto& bot : Prefabs) {
     ostov::Object* object = bot.Get();
-    const auto* s = Alive(object) ? object->GetComponent<Soldier2AnimationScript>() : nullptr;
+    // A bot that is already gone is no bot any more: it must not hold back the next wave.
+    if (!Alive(object)) continue;
+    const auto* s = object->GetComponent<Soldier2AnimationScript>();
     if (s != nullptr && object->ActiveInHierarchy() && s->StopAnimation())
       StartRoutine(DestroyLater(bot, 3));
     else

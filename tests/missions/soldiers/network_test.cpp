@@ -336,6 +336,22 @@ TEST_F(Network, DeadAndFallenBotsAreTakenAwayAndTheNextWaveIsTimed) {
   EXPECT_GE(bots._delayCreate, 4.5F) << "a new wave in 5 to 9 s";
 }
 
+TEST_F(Network, ABotTheSceneTookAwayNoLongerHoldsBackTheNextWave) {
+  auto& bots = field.World().CreateObject("Bots").AddComponent<BotAttack>();
+  ostov::Object& gone = field.Figure("Prefabs/Soldiers/Soldier", {0, 0, 40});
+  ostov::Object& dead = field.Figure("Prefabs/Soldiers/Soldier", {10, 0, 40});
+  for (ostov::Object* bot : {&gone, &dead}) {
+    bots.SetSettengSoldier(bot, false);
+    bots.Prefabs.emplace_back(bot);
+  }
+  field.Run(0.1);
+  gone.GetComponent<Soldier2AnimationScript>()->DestroySoldier();
+  field.Run(0.1);
+  Kill(dead);
+  EXPECT_TRUE(bots.Prefabs.empty());
+  EXPECT_GE(bots._delayCreate, 4.5F) << "a new wave in 5 to 9 s";
+}
+
 TEST_F(Network, AnAvatarWalksStopsAndTurnsAsItsPlayerDoes) {
   ostov::Object& body = field.Figure("Prefabs/Soldiers/NetworkAvatar", {0, 0, 20});
   auto& avatar = *body.GetComponent<NetowkEnemy>();
