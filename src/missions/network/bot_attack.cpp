@@ -1,5 +1,7 @@
 #include "missions/network/bot_attack.h"
 
+#include <vector>
+
 #include "core/game_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -155,6 +157,7 @@ void BotAttack::FixedUpdate() {
   if (!IsYControlAndDestryAfterCollistion || _delayYControl <= 0) return;
   _delayYControl -= dt;
   if (_delayVisible > 0) return;
+  std::erase_if(Prefabs, [](const ostov::Handle<ostov::Object>& bot) { return !Alive(bot.Get()); });
   for (auto bot = Prefabs.begin(); bot != Prefabs.end(); ++bot) {
     ostov::Object* object = bot->Get();
     if (!Alive(object) || !object->ActiveInHierarchy() || object->Position().y >= yControlPosition) continue;

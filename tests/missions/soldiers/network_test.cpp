@@ -337,19 +337,29 @@ TEST_F(Network, DeadAndFallenBotsAreTakenAwayAndTheNextWaveIsTimed) {
 }
 
 TEST_F(Network, ABotTheSceneTookAwayNoLongerHoldsBackTheNextWave) {
-  auto& bots = field.World().CreateObject("Bots").AddComponent<BotAttack>();
-  ostov::Object& gone = field.Figure("Prefabs/Soldiers/Soldier", {0, 0, 40});
-  ostov::Object& dead = field.Figure("Prefabs/Soldiers/Soldier", {10, 0, 40});
-  for (ostov::Object* bot : {&gone, &dead}) {
-    bots.SetSettengSoldier(bot, false);
-    bots.Prefabs.emplace_back(bot);
+  for (const bool falls : {false, true}) {
+    auto& bots = field.World().CreateObject("Bots").AddComponent<BotAttack>();
+    bots.InitPositions = {{0, 0, 40}};
+    ostov::Object& gone = field.Figure("Prefabs/Soldiers/Soldier", {falls ? 20.0F : 0.0F, 0, 40});
+    ostov::Object& last = field.Figure("Prefabs/Soldiers/Soldier", {falls ? 30.0F : 10.0F, 0, 40});
+    for (ostov::Object* bot : {&gone, &last}) {
+      bots.SetSettengSoldier(bot, false);
+      bots.Prefabs.emplace_back(bot);
+    }
+    field.Run(0.1);
+    gone.GetComponent<Soldier2AnimationScript>()->DestroySoldier();
+    field.Run(0.1);
+    if (falls) {
+      last.GetComponent<Soldier2AnimationScript>()->SetEnabled(false);
+      last.GetComponent<ostov::NavMeshAgent>()->SetEnabled(false);
+      last.SetPosition({10, -70, 40});
+      field.Run(0.1);
+    } else {
+      Kill(last);
+    }
+    EXPECT_TRUE(bots.Prefabs.empty()) << "the last one " << (falls ? "fell" : "died");
+    EXPECT_GE(bots._delayCreate, 4.5F) << "a new wave in 5 to 9 s";
   }
-  field.Run(0.1);
-  gone.GetComponent<Soldier2AnimationScript>()->DestroySoldier();
-  field.Run(0.1);
-  Kill(dead);
-  EXPECT_TRUE(bots.Prefabs.empty());
-  EXPECT_GE(bots._delayCreate, 4.5F) << "a new wave in 5 to 9 s";
 }
 
 TEST_F(Network, AnAvatarWalksStopsAndTurnsAsItsPlayerDoes) {
