@@ -16,9 +16,11 @@
 namespace ostov {
 
 namespace {
-constexpr int kPatchCells = 32;
-constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone  // cells per side of
-                                  // every patch, at the patch's own stride
+constexpr int kPatchCells = 32;   // cells per side of every patch, at the patch's own stride
+constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone
+// Pixels per radian of view on a picture 720 lines tall at the field of view where magnification
+// counts as 1 (60 degrees up and down): 360 / tan(30 degrees).
+constexpr float kPixelsPerRadian = 623.5F;
 }  // namespace
 
 OSTOV_DESCRIBE(TerrainFlat) {
@@ -187,19 +189,94 @@ void Terrain::UpdateCollider() {
       Vec3(Origin.x, 0, Origin.y));
 }
 
-float Terrain::LevelDistance(int level) const {
+float Terrain::LevelDistance(int level, float error) const {
   if (level == 0) return 0.0F;
-  const float tolerance = std::clamp(5.0F / std::max(PixelError, 1e-3F), 0.5F, 2.0F);
-  return DetailDistance * tolerance * float(1 << (level - 1));
+  const float smooth = DetailDistance * float(1 << (level - 1));
+  return std::max(smooth, error * kPixelsPerRadian / std::max(PixelError, 1e-3F));
 }
+
+namespace {
+
+// The farthest the true ground stands off a patch drawn from every `stride`-th sample of the
+// block [x0, x1] x [z0, z1], metres: the cells of the coarse mesh are split along the same
+// diagonal as the fine ones, and every sample inside them is compared with the plane it falls on.
+float CoarseError(const Heightmap& map, int x0, int z0, int x1, int z1, int stride) {
+  float worst = 0;
+  for (int za = z0; za < z1; za += stride) {
+    const int zb = std::min(za + stride, z1);
+    for (int xa = x0; xa < x1; xa += stride) {
+      const int xb = std::min(xa + stride, x1);
+      const float a = map.At(xa, za), b = map.At(xb, za), c = map.At(xa, zb), d = map.At(xb, zb);
+      const float w = float(xb - xa), h = float(zb - za);
+      for (int z = za; z <= zb; ++z) {
+        const float v = float(z - za) / h;
+        for (int x = xa; x <= xb; ++x) {
+          const float u = float(x - xa) / w;
+          const float plane = u + v <= 1 ? a + u * (b - a) + v * (c - a) : d + (1 - u) * (c - d) + (1 - v) * (b - d);
+          worst = std::max(worst, std::abs(map.At(x, z) - plane));
+        }
+      }
+    }
+  }
+  return worst;
+}
+
+}  // namespace
 
 void Terrain::BuildPatches() {
   _meshesStale = false;
   _patches.clear();
-  const int cells = _heights->Samples() - 1;
+  const Heightmap& map = *_heights;
+  const int cells = map.Samples() - 1;
   int top = 0;
   while ((kPatchCells << top) < cells) ++top;
+  // Each level's errors on a grid of its patches, a parent's never below its children's, so that
+  // a patch fine enough at some distance has children fine enough there too.
+  _errors.assign(std::size_t(top + 1), {});
+  for (int level = 0; level <= top; ++level) {
+    const int span = kPatchCells << level;
+    const int n = (cells + span - 1) / span;
+    std::vector<float>& grid = _errors[std::size_t(level)];
+    grid.assign(std::size_t(n * n), 0.0F);
+    if (level == 0) continue;
+    const std::vector<float>& below = _errors[std::size_t(level - 1)];
+    const int nb = (cells + span / 2 - 1) / (span / 2);
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n; ++i) {
+        const int x0 = i * span, z0 = j * span;
+        const int x1 = std::min(x0 + span, cells), z1 = std::min(z0 + span, cells);
+        const int stride = std::min(1 << level, std::max(std::max(x1 - x0, z1 - z0), 1));
+        float e = CoarseError(map, x0, z0, x1, z1, stride);
+        for (int dj = 0; dj < 2; ++dj)
+          for (int di = 0; di < 2; ++di)
+            if (2 * i + di < nb && 2 * j + dj < nb) e = std::max(e, below[std::size_t((2 * j + dj) * nb + 2 * i + di)]);
+        grid[std::size_t(j * n + i)] = e;
+      }
+    }
+  }
   AddPatch(top, 0, 0, -1);
+}
+
+float Terrain::EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) const {
+  // A coarser neighbour's edge runs straight between every (1 << m)-th sample of the shared
+  // border; the crack at a sample is how far that line passes from it.
+  const Heightmap& map = *_heights;
+  const int top = int(_errors.size()) - 1;
+  const int cells = map.Samples() - 1;
+  auto along = [&](int at, int step, bool alongZ) {
+    const int a = at / step * step;
+    const int b = std::min(a + step, cells);
+    const float ha = alongZ ? map.At(x, a) : map.At(a, z);
+    const float hb = alongZ ? map.At(x, b) : map.At(b, z);
+    return b == a ? ha : ha + (hb - ha) * float(at - a) / float(b - a);
+  };
+  float worst = 0;
+  for (int m = level + 1; m <= top; ++m) {
+    const int step = 1 << m;
+    if (x == x0 || x == x1) worst = std::max(worst, std::abs(map.At(x, z) - along(z, step, true)));
+    if (z == z0 || z == z1) worst = std::max(worst, std::abs(map.At(x, z) - along(x, step, false)));
+  }
+  return worst;
 }
 
 void Terrain::AddPatch(int level, int x0, int z0, int parent) {
@@ -233,15 +310,21 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
       mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
     }
   }
-  // A skirt round the edge hides the cracks where a neighbour is drawn coarser.
-  const float drop = 1.5F + map.Spacing() * float(stride) * 0.5F;
+  const int n = (cells + span - 1) / span;
+  const float error = _errors[std::size_t(level)][std::size_t((z0 / span) * n + x0 / span)];
+  // A skirt round the edge hides the cracks where a neighbour is drawn coarser: at each sample it
+  // hangs a little below where the edge of any coarser neighbour would pass.
+  constexpr float kSkirtMargin = 1.5F;  // metres
   std::vector<std::pair<int, int>> ring;
   for (int i = 0; i < nx; ++i) ring.emplace_back(i, 0);
   for (int j = 1; j < nz; ++j) ring.emplace_back(nx - 1, j);
   for (int i = nx - 2; i >= 0; --i) ring.emplace_back(i, nz - 1);
   for (int j = nz - 2; j >= 0; --j) ring.emplace_back(0, j);
   std::vector<std::uint32_t> lower;
-  for (const auto& [i, j] : ring) lower.push_back(vertex(xs[std::size_t(i)], zs[std::size_t(j)], drop));
+  for (const auto& [i, j] : ring) {
+    const int x = xs[std::size_t(i)], z = zs[std::size_t(j)];
+    lower.push_back(vertex(x, z, kSkirtMargin + EdgeGap(level, x, z, x0, z0, x1, z1)));
+  }
   for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
     const auto top0 = at(ring[k].first, ring[k].second);
     const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
@@ -255,6 +338,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   patch.bounds = patch.mesh->LocalBounds();
   patch.level = level;
   patch.parent = parent;
+  patch.error = error;
   const int index = int(_patches.size());
   _patches.push_back(std::move(patch));
   if (level == 0) return;
@@ -290,7 +374,7 @@ void Terrain::Submit(RenderScene& scene) {
     Surface = {look.snow, look.autumn, look.wetness};
   }
   for (const auto& material : _materials) {
-    material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), 0));
+    material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
     material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
     material->SetFloat("BaseMapDistance", BaseMapDistance);
   }
@@ -306,10 +390,11 @@ void Terrain::Submit(RenderScene& scene) {
     item.layer = Layer;
     item.castShadows = false;
     item.bounds = patch.bounds;
-    item.detailMin = LevelDistance(patch.level);
+    item.detailMin = LevelDistance(patch.level, patch.error);
     if (patch.parent >= 0) {
-      item.detailMax = LevelDistance(patch.level + 1);
-      item.detailParent = _patches[std::size_t(patch.parent)].bounds;
+      const Patch& parent = _patches[std::size_t(patch.parent)];
+      item.detailMax = LevelDistance(parent.level, parent.error);
+      item.detailParent = parent.bounds;
     } else {
       item.detailParent = patch.bounds;
     }

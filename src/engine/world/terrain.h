@@ -2,7 +2,9 @@
 // The ground of a scene: heights from a recipe (with the level areas, set heights and roads
 // of the shaping components below it), drawn as a tree of square patches, each of the same
 // number of cells: near the eye small ones with every sample, farther off (distance divided by
-// magnification) larger ones with fewer, so that the far land takes a few draws. Coloured by its
+// magnification) larger ones with fewer, so that the far land takes a few draws. How far off a
+// coarser patch takes over follows how far it stands off the true ground, as seen from the eye:
+// smooth land goes coarse soon, hills keep their outline. Coloured by its
 // own shader, with a collider that splits its cells as the drawn ground does, and the height
 // content stands on.
 //
@@ -69,12 +71,13 @@ class Terrain : public RenderSource {
   float ValleyAxis = 0;  // degrees from +x toward +z
   Vec2 ValleyHalfSize{2500, 600};
   float ValleyShoulder = 1400;
-  // Metres (distance / magnification, to the nearest point of a patch) at which the first
-  // coarser level takes over; each next level at twice the distance.
-  float DetailDistance = 500;
-  // Screen pixels a coarser level may stand off the true ground by: smaller draws finer. The
-  // level distances above hold at 5; the effect is kept within half to twice them.
-  float PixelError = 5;
+  // A patch is drawn coarser where its error, seen from the eye, stays within PixelError, but
+  // no nearer than this: metres (distance / magnification, to the nearest point of a patch) from
+  // which the first coarser level may take over on smooth ground; each next level at twice it.
+  float DetailDistance = 125;
+  // Screen pixels, on a picture 720 lines tall at the field of view where magnification counts
+  // as 1, by which the drawn ground may stand off the true ground: smaller draws finer.
+  float PixelError = 6;
   // Metres (distance / magnification) past which the ground is drawn from its broad paint alone,
   // without the fine noises; they fade out over the last half.
   float BaseMapDistance = 400;
@@ -127,14 +130,19 @@ class Terrain : public RenderSource {
     Bounds bounds;
     int level = 0;
     int parent = -1;  // index in _patches; -1 for the root
+    float error = 0;  // metres the true ground stands off this patch, or off any below it, at most
   };
   TerrainRecipe Recipe() const;
   void MakeMaterials();
   void Apply();
   void BuildPatches();
   void AddPatch(int level, int x0, int z0, int parent);
-  // Metres (distance / magnification) from which a patch of `level` is fine enough.
-  float LevelDistance(int level) const;
+  // Metres by which a coarser neighbour's edge can pass from sample (x, z) on the border of the
+  // patch of `level` over samples [x0, x1] x [z0, z1].
+  float EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) const;
+  // Metres (distance / magnification) from which a patch of `level` whose error is `error`
+  // metres is fine enough.
+  float LevelDistance(int level, float error) const;
   void UpdateCollider();
 
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
@@ -143,6 +151,7 @@ class Terrain : public RenderSource {
   // The full ground, then the plainer variants for ground past the tufts and past the grain.
   std::array<std::shared_ptr<Material>, 3> _materials;
   std::vector<Patch> _patches;
+  std::vector<std::vector<float>> _errors;  // per level, metres, a row of patches at a time
   bool _meshesStale = true;
   bool _colliderStale = true;
 };

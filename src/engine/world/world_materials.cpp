@@ -130,7 +130,7 @@ std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> pain
   auto m = std::make_shared<Material>("world/terrain");
   m->SetTexture("Paint", std::move(paint));
   m->SetTexture("Detail", DetailTexture());
-  m->SetVector("TerrainArea", Vec4(0, 0, size, 0));
+  m->SetVector("TerrainArea", Vec4(0, 0, size, 2));
   m->SetVector("Season", Vec4(0));
   return m;
 }

@@ -10,19 +10,14 @@ const char* const kTerrainVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
-uniform sampler2D Paint;   // r road, g kept ground, b and a noise over hundreds of metres
-uniform vec4 TerrainArea;  // corner x, z, size (m)
 out vec3 v_world;
 out vec3 v_normal;
-out vec4 v_paint;
 out vec3 v_hazeAdd;
 out vec3 v_hazeKeep;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = mat3(u_model) * a_normal;
-  // One paint texel a height sample: read at the corners, it is the same as read between them.
-  v_paint = textureLod(Paint, (world.xz - TerrainArea.xy) / TerrainArea.z, 0.0);
   Haze(world.xyz, v_hazeAdd, v_hazeKeep);
   gl_Position = u_viewProjection * world;
 }
@@ -33,7 +28,8 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec3 v_hazeAdd;
 in vec3 v_hazeKeep;
-in vec4 v_paint;
+uniform sampler2D Paint;    // r road, g kept ground, b and a noise over hundreds of metres
+uniform vec4 TerrainArea;   // corner x, z, size (m), height samples per side
 uniform sampler2D Detail;   // four tiling noises
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
 uniform float BaseMapDistance;  // m (distance / magnification): past it the fine noises are left out
@@ -94,7 +90,10 @@ float FineShare(vec2 xz) {
 void main() {
   vec3 n = normalize(v_normal);
   vec2 xz = v_world.xz;
-  vec4 paint = v_paint;
+  // One paint texel a height sample, read where the pixel is: a coarse patch far off keeps the
+  // roads and kept ground that its few corners would miss.
+  vec2 cell = (xz - TerrainArea.xy) / TerrainArea.z * (TerrainArea.w - 1.0);
+  vec4 paint = textureLod(Paint, (cell + 0.5) / TerrainArea.w, 0.0);
   float broad = paint.b;
   float mid = paint.a;
   // The fine noises filter to their mean a little way off (at the distance they look from

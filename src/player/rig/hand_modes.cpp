@@ -61,7 +61,7 @@ void FirstPersonSniper::SetAimColour(bool aiming) {
 void FirstPersonSniper::SetGroundDetail(bool aiming) {
   // Through the optic the ground is looked at closely, far out; beside it, the eye passes over.
   for (ostov::Terrain* terrain : GetWorld().FindAll<ostov::Terrain>()) {
-    terrain->PixelError = aiming ? 1.0F : 50.0F;
+    terrain->PixelError = aiming ? 1.5F : 6.0F;
     terrain->BaseMapDistance = aiming ? 2000.0F : 300.0F;
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "engine/content/engine.h"
@@ -148,27 +150,50 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
   }
 }
 
-// A smaller pixel error draws finer ground farther out, within half to twice the level distances.
-TEST_F(TerrainDrawing, ThePixelErrorScalesWhereTheCoarserLevelsTakeOver) {
+// Smooth ground goes coarse as soon as the detail distance lets it, whatever the pixel error;
+// on rough ground a smaller pixel error keeps the finer levels farther out, in proportion.
+TEST_F(TerrainDrawing, CoarserLevelsTakeOverBySmoothnessAndPixelError) {
   engine.GetWorld().CreateScene("Test");
   Terrain& terrain = engine.GetWorld().CreateObject("Ground").AddComponent<Terrain>();
   terrain.Samples = 257;
   terrain.Size = 2048;
-  terrain.DetailDistance = 200;
-  terrain.Rebuild();
-  auto farthest = [&](float pixelError) {
+  terrain.DetailDistance = 100;
+  auto levels = [&](float pixelError) {
     terrain.PixelError = pixelError;
     RenderScene scene;
     terrain.Submit(scene);
-    float most = 0;
-    for (const RenderItem& item : scene.items) most = std::max(most, item.detailMin);
-    return most;
+    std::vector<float> from;
+    for (const RenderItem& item : scene.items) from.push_back(item.detailMin);
+    return from;
   };
-  const float usual = farthest(5);
-  ASSERT_GT(usual, 0);
-  EXPECT_FLOAT_EQ(farthest(1), usual * 2);
-  EXPECT_FLOAT_EQ(farthest(50), usual / 2);
-  EXPECT_FLOAT_EQ(farthest(10), usual / 2);
+  terrain.SetHeightmap(Heightmap(257, 8.0F));
+  for (float pixelError : {0.5F, 2.0F, 8.0F}) {
+    const std::vector<float> flat = levels(pixelError);
+    EXPECT_FLOAT_EQ(*std::max_element(flat.begin(), flat.end()), 400);  // the whole map, from 400 m
+    for (float from : flat) {
+      // 0 for the finest patches, the detail distance times a power of two for the others.
+      const float steps = from > 0 ? std::log2(from / 100) : 0;
+      EXPECT_FLOAT_EQ(steps, std::round(steps)) << from;
+    }
+  }
+  terrain.Rebuild();  // the default recipe: mountains
+  const std::vector<float> fine = levels(1);
+  const std::vector<float> coarse = levels(4);
+  ASSERT_EQ(fine.size(), coarse.size());
+  int byError = 0;
+  for (std::size_t i = 0; i < fine.size(); ++i) {
+    EXPECT_GE(fine[i], coarse[i]);
+    if (coarse[i] > 0) {
+      EXPECT_GE(coarse[i], 100);
+    }
+    // Past the farthest floor (the top level's, 400 m) the error decides, in proportion to
+    // the pixels allowed.
+    if (coarse[i] > 400) {
+      EXPECT_NEAR(fine[i], coarse[i] * 4, coarse[i] * 1e-4F);
+      ++byError;
+    }
+  }
+  EXPECT_GT(byError, 0);
 }
 
 // Content keeps the terrain at the world's origin with its corner as Origin: what shapes it then
