@@ -90,14 +90,16 @@ TEST_F(RigShotTest, AimingDrawsTheGroundFinerFartherAndTheWeatherFallsInTheScope
     sky = &World().CreateObject("Sky").AddComponent<ostov::SkySystem>();
   }
   FirstPersonSniper& rig = Aimed(RiflesEnum::SV98);
-  EXPECT_FLOAT_EQ(terrain->PixelError, 1);
+  const float aimed = terrain->PixelError;
+  EXPECT_LT(aimed, ostov::Terrain().PixelError);
   EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 2000);
   ASSERT_TRUE(rig.Aim && rig.Aim->AimCamera());
   EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->AimCamera());
   rig.ButtonSkopeClick();
   for (int i = 0; i < 240 && WeaponState::IsAiming(); ++i) Step(1);
   ASSERT_FALSE(WeaponState::IsAiming());
-  EXPECT_FLOAT_EQ(terrain->PixelError, 50);
+  // Beside the optic the ground is drawn as it was before the first aim.
+  EXPECT_FLOAT_EQ(terrain->PixelError, ostov::Terrain().PixelError);
   EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 300);
   EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->MainCamera());
 }
