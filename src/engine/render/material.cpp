@@ -98,6 +98,10 @@ std::string Material::Tag(const std::string& name) const {
 int Material::Apply(const Shader& program, int unit) const {
   for (const auto& [name, value] : _floats) program.SetProperty(name, Vec4(value));
   for (const auto& [name, value] : _vectors) program.SetProperty(name, value);
+  // Textures first made here are made before any is bound: making one binds it where the
+  // last was bound.
+  for (const auto& [name, texture] : _textures)
+    if (texture != nullptr && program.Has(name)) texture->Gpu();
   for (const auto& [name, texture] : _textures) {
     if (texture == nullptr || !program.Has(name)) continue;
     texture->Gpu().Bind(unit);

@@ -255,6 +255,16 @@ void Terrain::BuildPatches() {
     }
   }
   AddPatch(top, 0, 0, -1);
+  const int samples = map.Samples();
+  Image normals(samples, samples);
+  auto unit = [](float v) { return std::uint8_t(std::lround(std::clamp(v * 0.5F + 0.5F, 0.0F, 1.0F) * 255)); };
+  for (int z = 0; z < samples; ++z) {
+    for (int x = 0; x < samples; ++x) {
+      const Vec3 n = map.SampleNormal(x, z);
+      normals.Set(x, z, {unit(n.x), unit(n.y), unit(n.z), 255});
+    }
+  }
+  _normals = std::make_shared<TextureAsset>(std::move(normals), TextureOptions{.filter = TextureFilter::Linear});
 }
 
 float Terrain::EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) const {
@@ -376,6 +386,7 @@ void Terrain::Submit(RenderScene& scene) {
   for (const auto& material : _materials) {
     material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
     material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+    material->SetTexture("Normals", _normals);
     material->SetFloat("BaseMapDistance", BaseMapDistance);
   }
   // Each patch is drawn where its parent is split and it is not: one layer of the tree covers

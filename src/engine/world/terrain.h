@@ -147,6 +147,7 @@ class Terrain : public RenderSource {
 
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
   std::shared_ptr<TextureAsset> _paint;
+  std::shared_ptr<TextureAsset> _normals;  // one texel a height sample, made with the patches
   Image _paintImage;
   // The full ground, then the plainer variants for ground past the tufts and past the grain.
   std::array<std::shared_ptr<Material>, 3> _materials;

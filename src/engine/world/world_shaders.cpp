@@ -8,16 +8,13 @@ namespace {
 // The ground: world position in, colour from slope, height, paint and noise at four scales.
 const char* const kTerrainVertex = R"(
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
 out vec3 v_world;
-out vec3 v_normal;
 out vec3 v_hazeAdd;
 out vec3 v_hazeKeep;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = mat3(u_model) * a_normal;
   Haze(world.xyz, v_hazeAdd, v_hazeKeep);
   gl_Position = u_viewProjection * world;
 }
@@ -25,10 +22,10 @@ void main() {
 
 const char* const kTerrainFragment = R"(
 in vec3 v_world;
-in vec3 v_normal;
 in vec3 v_hazeAdd;
 in vec3 v_hazeKeep;
 uniform sampler2D Paint;    // r road, g kept ground, b and a noise over hundreds of metres
+uniform sampler2D Normals;  // the ground's normal at each height sample, 0..1 for -1..1
 uniform vec4 TerrainArea;   // corner x, z, size (m), height samples per side
 uniform sampler2D Detail;   // four tiling noises
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
@@ -88,12 +85,14 @@ float FineShare(vec2 xz) {
 }
 
 void main() {
-  vec3 n = normalize(v_normal);
   vec2 xz = v_world.xz;
-  // One paint texel a height sample, read where the pixel is: a coarse patch far off keeps the
-  // roads and kept ground that its few corners would miss.
+  // One paint texel and one normal a height sample, read where the pixel is: a coarse patch far
+  // off keeps the roads, the kept ground and the play of light on the slopes that its few
+  // corners would miss.
   vec2 cell = (xz - TerrainArea.xy) / TerrainArea.z * (TerrainArea.w - 1.0);
-  vec4 paint = textureLod(Paint, (cell + 0.5) / TerrainArea.w, 0.0);
+  vec2 texel = (cell + 0.5) / TerrainArea.w;
+  vec4 paint = textureLod(Paint, texel, 0.0);
+  vec3 n = normalize(textureLod(Normals, texel, 0.0).xyz * 2.0 - 1.0);
   float broad = paint.b;
   float mid = paint.a;
   // The fine noises filter to their mean a little way off (at the distance they look from
