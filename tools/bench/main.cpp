@@ -62,7 +62,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
-#include "player/views/on_aim.h"
+#include "player/rig/first_person_sniper.h"
 #include "playtest/marksman.h"
 #include "playtest/runner.h"
 #include "playtest/script.h"
@@ -208,17 +208,29 @@ double Arrive(ostov::Host& host, playtest::Runner& runner, const std::string& na
 }
 
 // A host without a window at the game's size, its sounds made up front as the game makes them.
-// Puts the rifle's scope to the eye at its highest power, as the aim button does, and lets it
-// settle; the aim component, or null when the scene has no rifle to raise.
-OnAim* RaiseScope(ostov::Host& host) {
-  ostov::Camera* eye = ostov::Camera::Main(host.GetWorld());
-  OnAim* aim = eye != nullptr ? eye->GetObject().GetComponent<OnAim>() : nullptr;
-  if (aim == nullptr || WeaponState::Rifle == nullptr) return nullptr;
+// Puts the rifle's scope to the eye at its highest power through the aim button's own action, so
+// that everything the button changes (the ground's finer detail among it) is measured too, and lets
+// it settle. False when the scene has no rifle to raise or the rig refused.
+bool RaiseScope(ostov::Host& host) {
+  auto* rig = host.GetWorld().FindFirst<FirstPersonSniper>();
+  if (rig == nullptr || WeaponState::Rifle == nullptr || GameSettings::HandMode != HandMode::Rifle) return false;
   WeaponState::Rifle->CurrentIncreaseRate = float(WeaponState::Rifle->MaxZoom);
-  aim->OnOf(false, false, false, false);
-  aim->SetMagnification();
+  // The hands may still be busy bringing the rifle in: the button is pressed again until it takes.
+  for (int i = 0; i < 300 && !WeaponState::IsAiming(); ++i) {
+    if (i % 30 == 0) rig->ButtonSkopeClick();
+    host.Frame(kFrame);
+  }
+  if (!WeaponState::IsAiming()) {
+    std::fprintf(stderr, "bench: the rifle's scope could not be raised\n");
+    return false;
+  }
   for (int i = 0; i < 10; ++i) host.Frame(kFrame);
-  return aim;
+  return true;
+}
+
+void LowerScope(ostov::Host& host) {
+  if (auto* rig = host.GetWorld().FindFirst<FirstPersonSniper>(); rig != nullptr && WeaponState::IsAiming())
+    rig->ButtonSkopeClick();
 }
 
 std::unique_ptr<ostov::Host> MakeHost() {
@@ -262,10 +274,10 @@ bool Scene(const std::string& name) {
   std::printf("%s.logic_ms %s\n", name.c_str(), ostov::FormatFixed(MedianMs(logic), 2).c_str());
   std::printf("%s.frame_ms %s\n", name.c_str(), ostov::FormatFixed(frame, 1).c_str());
   // Through the scope, as the aim button shows it, at the rifle's highest power.
-  if (OnAim* aim = RaiseScope(*host)) {
+  if (RaiseScope(*host)) {
     std::printf("%s.scope_frame_ms %s\n", name.c_str(), ostov::FormatFixed(drawn(), 1).c_str());
     drawCalls = std::max(drawCalls, host->GetRenderer().Stats().drawCalls);
-    aim->OnOf(false, false, false, false);
+    LowerScope(*host);
   }
   std::printf("%s.draw_calls %d\n", name.c_str(), drawCalls);
   return true;
@@ -321,7 +333,7 @@ bool Passes(const std::string& name, int frames, bool detailed, const std::strin
     std::printf("%s.%s_cpu_ms %s\n", name.c_str(), view, ostov::FormatFixed(MedianMs(cpuTotal), 1).c_str());
   };
   measure("wide");
-  if (RaiseScope(*host) != nullptr) measure("scope");
+  if (RaiseScope(*host)) measure("scope");
   return true;
 }
 
