@@ -83,6 +83,20 @@ float SunShadow(vec3 world, vec3 n) {
 #endif
   return mix(1.0, lit, u_sunDirection.w);
 }
+
+// What a heat sensor reads of a surface (the REPLACED variants). `heat` is its own, on the
+// sensor's scale: 0 the clear sky, about 0.15 ground and walls in the night air, 1 a man. What
+// faces the open sky (`up`, the normal's y) loses a little of it to the cold above; the sun
+// warms what it shines on, dark things more than pale ones (`colour` is the surface's display
+// colour, `sunlit` 0..1 how squarely the sun falls on it); the air between fades it toward the
+// air's own heat, less than it fades light.
+float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
+  const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+  float absorbed = 1.0 - 0.8 * dot(colour, kLuma);
+  float sun = clamp(dot(u_sunColor.rgb, kLuma) / 3.0, 0.0, 1.0);
+  float h = heat - 0.03 * max(up, 0.0) + 0.25 * absorbed * sun * sunlit;
+  return mix(0.1, h, sqrt(dot(keep, vec3(1.0 / 3.0))));
+}
 #endif
 )";
 
@@ -186,12 +200,14 @@ uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (F
 #if defined(FOLIAGE) && defined(BILLBOARD)
 uniform sampler2D SnowMap;   // r: where on the picture snow lies, 0..1
 #endif
+uniform float Heat;          // 0..1, what a heat sensor reads of it in the night air (REPLACED)
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
 out vec4 o_color;
 
 void main() {
-  vec4 base = BaseColor * texture(BaseMap, v_uv) * v_color;
+  vec4 painted = texture(BaseMap, v_uv);
+  vec4 base = BaseColor * painted * v_color;
 #ifdef ALPHA_TEST
   if (base.a < AlphaCutoff) discard;
 #endif
@@ -222,6 +238,17 @@ void main() {
   ndl = ndl * 0.6 + 0.4;
 #endif
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
+#ifdef REPLACED
+  // The stains and grain of its picture show in its heat too, as damp and dry do. Alpha 0 marks
+  // the pixel as heat for the thermal pictures.
+  float own = Heat * (0.55 + 0.5 * dot(painted.rgb, vec3(0.299, 0.587, 0.114)));
+  float sunlit = max(ndl, 0.0) * shadow;
+#ifdef FOLIAGE
+  // Leaves stay near the air's warmth in the sun: they breathe it away.
+  sunlit *= 0.4;
+#endif
+  o_color = vec4(vec3(SurfaceHeat(own, base.rgb, sunlit, n.y, v_hazeKeep)), 0.0);
+#else
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
 #ifdef FOLIAGE
@@ -249,6 +276,7 @@ void main() {
   color += ToLinear(Emission.rgb) * Emission.a;
   color = color * v_hazeKeep + v_hazeAdd;
   o_color = vec4(ToneCurve(color), base.a);
+#endif
 #endif
 }
 )";
@@ -312,7 +340,7 @@ void main() {
   sky = mix(sky, FogColorToward(direction), haze * u_fogShape.z);
 #ifdef REPLACED
   // The open sky is the coldest thing in a heat picture, a little less so near the horizon.
-  o_color = vec4(vec3(0.02 + 0.08 * Sixth(1.0 - clamp(up, 0.0, 1.0))), 0.0);
+  o_color = vec4(vec3(0.01 + 0.06 * Sixth(1.0 - clamp(up, 0.0, 1.0))), 0.0);
 #else
   o_color = vec4(ToneCurve(sky), 1.0);
 #endif

@@ -67,11 +67,13 @@ struct CameraView {
   // A replacement mode (a thermal camera): with a shader named here, every item is drawn with
   // it instead of its own, the item's material still giving the properties. The value of the
   // material's tag `replacementTag` picks the variant: keyword TAG_<value in capitals>
-  // (TAG_HOT for "Hot"), or TAG_NONE when the material has no such tag.
+  // (TAG_HOT for "Hot"), or TAG_NONE when the material has no such tag; a material that cuts
+  // its outline (ALPHA_TEST) keeps that keyword.
   std::string replacementShader;
   std::string replacementTag;
-  // Only materials that carry the tag are replaced; the rest draw as themselves (a thermal
-  // picture that reads the landscape from its light and bodies from their heat).
+  // Only materials that carry the tag are replaced; the rest draw with their own program, in
+  // its variant REPLACED where the program has one, which writes what the mode reads (a
+  // thermal picture: bodies from the replacement, the landscape from each material's own heat).
   bool replaceTaggedOnly = false;
   // Haze on or off for this camera alone; none: the scene's own setting.
   std::optional<bool> fog;

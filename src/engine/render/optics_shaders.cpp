@@ -218,6 +218,7 @@ void main() {
 const char* const kThermalVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
 layout(location = 4) in uvec4 a_bones;
 layout(location = 5) in vec4 a_weights;
 layout(location = 6) in vec4 a_row0;
@@ -229,6 +230,7 @@ uniform vec4 u_bones[180];
 #endif
 out vec3 v_world;
 out vec3 v_normal;
+out vec2 v_uv;
 void main() {
   vec4 local = vec4(a_position, 1.0);
   vec3 normal = a_normal;
@@ -254,6 +256,7 @@ void main() {
 #endif
   v_world = world.xyz;
   v_normal = worldNormal;
+  v_uv = a_uv;
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -261,12 +264,20 @@ void main() {
 const char* const kThermalFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
+in vec2 v_uv;
 uniform float _ThermalPowExponent;
 uniform float _ThermalMax;
 uniform float _ThermalMin;
 uniform float _EmissiveIntensity;
+uniform float Heat;  // an untagged material's own (TAG_NONE)
+uniform vec4 BaseColor;
+uniform sampler2D BaseMap;
+uniform float AlphaCutoff;
 out vec4 o_color;
 void main() {
+#ifdef ALPHA_TEST
+  if ((BaseColor * texture(BaseMap, v_uv)).a < AlphaCutoff) discard;
+#endif
   vec3 n = normalize(v_normal);
   vec3 toEye = normalize(u_cameraPosition.xyz - v_world);
   // A body is warmest where it faces the eye and cools toward its outline.
@@ -277,7 +288,7 @@ void main() {
 #elif defined(TAG_COLD)
   float heat = mix(_ThermalMin, _ThermalMax, shape) * 0.25 + 0.05;
 #else
-  float heat = 0.2 + _EmissiveIntensity * 0.6;
+  float heat = Heat + _EmissiveIntensity * 0.6;
 #endif
   o_color = vec4(vec3(clamp(heat, 0.0, 1.0)), 0.0);
 }
@@ -296,17 +307,13 @@ out vec4 o_color;
 
 float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
-// What a thermal sensor reads: the replacement program's heat (and the sky's), or for the rest
-// of the scene a low heat from its light: sunlit ground a little warmer than shade, so that the
-// landscape stays legible, well below a body. Pale, grey things (snow, haze, far slopes) read
-// cold, as the air and snow are.
+// What a thermal sensor reads: the heat that the camera drew (alpha 0), bodies from the
+// replacement program, the rest from each material's own heat. A pixel drawn as light by a
+// program that knows no heat (a tracer, a flame, a glowing screen) reads as hot as it is bright.
 float Heat(vec2 uv) {
   vec4 c = texture(u_source, uv);
   if (c.a < 0.5) return c.r;
-  float l = Luminance(c.rgb);
-  float colour = max(c.r, max(c.g, c.b)) - min(c.r, min(c.g, c.b));
-  float pale = smoothstep(0.45, 0.85, l) * (1.0 - smoothstep(0.04, 0.2, colour));
-  return 0.1 + 0.3 * l - 0.16 * pale;
+  return 0.1 + 0.6 * Luminance(c.rgb);
 }
 
 float Grain(vec2 uv) {
@@ -412,7 +419,7 @@ const char* const kThermalWhiteFragment = R"(
 void main() {
   // White hot: the land in dim greys, bodies near white; the sensor's gain sets the spread.
   float h = Heat(v_uv);
-  h = clamp((h - 0.06) * (1.0 + 0.8 * _ColorAmplification) / 0.8, 0.0, 1.0);
+  h = clamp((h - 0.04) * (1.0 + 2.0 * _ColorAmplification), 0.0, 1.0);
   h = pow(h, 1.1) + 0.035 * Grain(v_uv);
   o_color = vec4(vec3(clamp(h, 0.0, 1.0)) * Vignette(v_uv), 1.0);
 }
@@ -428,7 +435,7 @@ vec3 Palette(float t) {
 }
 void main() {
   float h = Heat(v_uv);
-  h = clamp((h - 0.3) * (1.0 + 3.0 * _ColorAmplification) + 0.3, 0.0, 1.0);
+  h = clamp((h - 0.04) * (1.4 + 2.0 * _ColorAmplification), 0.0, 1.0);
   h = clamp(h + 0.04 * Grain(v_uv), 0.0, 1.0);
   o_color = vec4(Palette(h) * Vignette(v_uv), 1.0);
 }

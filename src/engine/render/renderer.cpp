@@ -61,7 +61,7 @@ Vec3 Linear(const Color& c, float intensity = 1) {
 void ApplyDefaults(const Shader& shader, const Material& material) {
   static const std::pair<const char*, Vec4> kDefaults[] = {
       {"BaseColor", Vec4(1)},      {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)},
-      {"AlphaCutoff", Vec4(0.5F)}, {"Sway", Vec4(0.04F)},
+      {"AlphaCutoff", Vec4(0.5F)}, {"Sway", Vec4(0.04F)},      {"Heat", Vec4(0.16F)},
   };
   for (const auto& [name, value] : kDefaults)
     if (!material.HasProperty(name)) shader.SetProperty(name, value);
@@ -484,7 +484,13 @@ const Shader* Renderer::Variant(const Material& material, bool instanced, bool s
   if (!shadowCaster && replaced) {
     program = _camera->replacementShader;
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    // The outline stays the material's: what it cuts away is not drawn in the replacement either.
+    const bool cut = material.HasKeyword("ALPHA_TEST");
     keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
+    if (cut) keywords.emplace_back("ALPHA_TEST");
+  } else if (!shadowCaster && _camera != nullptr && !_camera->replacementShader.empty() &&
+             _shaders.Reads(program, "REPLACED")) {
+    keywords.emplace_back("REPLACED");
   }
   if (RichLighting() && !shadowCaster) keywords.emplace_back("RICH_LIGHTING");
   if (instanced) keywords.emplace_back("INSTANCED");

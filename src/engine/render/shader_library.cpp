@@ -24,6 +24,7 @@ void ShaderLibrary::Add(const std::string& name, std::string vertex, std::string
   p.withFrame = withFrame;
   p.variants.clear();
   p.failed.clear();
+  p.reads.clear();
 }
 
 void ShaderLibrary::AddEffect(const std::string& name, std::string fragment) {
@@ -31,6 +32,16 @@ void ShaderLibrary::AddEffect(const std::string& name, std::string fragment) {
 }
 
 bool ShaderLibrary::Has(const std::string& name) const { return _programs.count(name) != 0; }
+
+bool ShaderLibrary::Reads(const std::string& name, const std::string& keyword) const {
+  auto it = _programs.find(name);
+  if (it == _programs.end()) return false;
+  const Program& p = it->second;
+  auto [known, added] = p.reads.try_emplace(keyword, false);
+  if (added)
+    known->second = p.vertex.find(keyword) != std::string::npos || p.fragment.find(keyword) != std::string::npos;
+  return known->second;
+}
 
 const Shader* ShaderLibrary::Get(const std::string& name, const std::vector<std::string>& keywords) {
   auto it = _programs.find(name);

@@ -31,6 +31,8 @@ class ShaderLibrary {
   // A full-screen effect: only the fragment stage, which reads `u_source` at `v_uv`.
   void AddEffect(const std::string& name, std::string fragment);
   bool Has(const std::string& name) const;
+  // Whether the program's source tests this keyword, so that a variant with it differs.
+  bool Reads(const std::string& name, const std::string& keyword) const;
 
   // Needs a current context. Null when the program is unknown or does not compile; the
   // error is logged once per variant.
@@ -49,6 +51,7 @@ class ShaderLibrary {
     bool withFrame = true;
     std::map<std::vector<std::string>, std::unique_ptr<Shader>> variants;
     std::set<std::vector<std::string>> failed;
+    mutable std::map<std::string, bool> reads;  // keyword: found in the source
   };
   std::map<std::string, Program> _programs;
   int _compiled = 0;

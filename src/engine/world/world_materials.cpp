@@ -18,6 +18,9 @@ namespace ostov {
 namespace {
 
 constexpr float kTau = 6.2831853F;
+// What a heat sensor reads of leaves and needles in the night air: a little above open ground,
+// which loses more of its warmth to the sky.
+constexpr float kFoliageHeat = 0.15F;
 
 // Tiling noise in each channel, `cells` features across for channel k.
 Image NoiseChannels(int size, const int (&cells)[4], std::uint32_t seed, bool ridgedAlpha) {
@@ -94,6 +97,7 @@ std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway
   m->SetFloat("AlphaCutoff", cutoff);
   m->SetFloat("Sway", sway);
   m->SetFloat("Smoothness", 0);
+  m->SetFloat("Heat", kFoliageHeat);
   m->queue = kQueueAlphaTest;
   m->state.cull = CullMode::None;
   m->SetTexture("BaseMap",
@@ -132,6 +136,7 @@ std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> pain
   m->SetTexture("Detail", DetailTexture());
   m->SetVector("TerrainArea", Vec4(0, 0, size, 2));
   m->SetVector("Season", Vec4(0));
+  m->SetFloat("Heat", 0.15F);  // grass at night; rock, roads and snow differ from it in the shader
   return m;
 }
 
@@ -269,6 +274,7 @@ std::shared_ptr<Material> SpruceMaterial() {
     m->SetKeyword("FOLIAGE", true);
     m->SetFloat("Sway", 0.035F);
     m->SetFloat("Smoothness", 0);
+    m->SetFloat("Heat", kFoliageHeat);
     m->state.cull = CullMode::None;
     return m;
   }();

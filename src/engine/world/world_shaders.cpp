@@ -30,6 +30,7 @@ uniform vec4 TerrainArea;   // corner x, z, size (m), height samples per side
 uniform sampler2D Detail;   // four tiling noises
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
 uniform float BaseMapDistance;  // m (distance / magnification): past it the fine noises are left out
+uniform float Heat;         // 0..1, what a heat sensor reads of grass in the night air (REPLACED)
 out vec4 o_color;
 
 // Ground seen at a grazing angle through a scope: the footprint's long side is cut down to a
@@ -188,10 +189,19 @@ void main() {
   albedo *= 1.0 + (fine - 0.5) * 0.28 * clamp(snow, 0.0, 1.0);
   albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);
 
-  vec3 a = ToLinear(albedo);
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
+#ifdef REPLACED
+  // Bare rock and the dirt of the roads keep more of the day's warmth than grass does, scrub a
+  // little less; lying snow is as cold as the air, wet ground cooler than dry.
+  float own = Heat + 0.05 * rocky + 0.04 * paint.r - 0.015 * scrub;
+  own = mix(own, 0.1, clamp(snow, 0.0, 1.0)) - 0.03 * Season.z * (1.0 - snow);
+  // The ground's own grain, as its light shows it: damp and dry, thick and thin cover.
+  own *= 0.9 + 0.2 * fine + 0.1 * (tufts - 0.5);
+  o_color = vec4(vec3(SurfaceHeat(own, albedo, max(ndl, 0.0) * shadow, n.y, v_hazeKeep)), 0.0);
+#else
+  vec3 a = ToLinear(albedo);
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
   vec3 color = a * light;
@@ -202,6 +212,7 @@ void main() {
   }
   color = color * v_hazeKeep + v_hazeAdd;
   o_color = vec4(ToneCurve(color), 1.0);
+#endif
 }
 )";
 
@@ -270,8 +281,9 @@ void main() {
   if (up < 0.0) haze = 1.0;
   sky = mix(sky, FogColorToward(d), haze * u_fogShape.z * (0.75 + 0.25 * Clouds.x));
 #ifdef REPLACED
-  // In a heat picture the clear sky is the coldest thing; cloud and the low haze a little warmer.
-  float warm = 0.02 + 0.08 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0) + 0.1 * cloud;
+  // In a heat picture the clear sky is the coldest thing; cloud and the low haze a little warmer,
+  // still well below the land.
+  float warm = 0.01 + 0.06 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0) + 0.05 * cloud;
   o_color = vec4(vec3(warm), 0.0);
 #else
   o_color = vec4(ToneCurve(sky), 1.0);

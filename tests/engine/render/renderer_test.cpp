@@ -499,7 +499,8 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   cold.SetTag("Thermal", "Cold");
   scene.items.push_back({.mesh = cube.get(), .material = &hot, .world = At({-1.5F, 0, 5})});
   scene.items.push_back({.mesh = cube.get(), .material = &cold, .world = At({1.5F, 0, 5})});
-  scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 1.5F, 5})});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1), "unlit"), .world = At({0, 1.5F, 5})});
   camera.background = Color(1, 0, 0);
   camera.replacementShader = "test/heat";
   camera.replacementTag = "Thermal";
@@ -509,7 +510,7 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
   EXPECT_EQ(image.At(int(right.x), int(right.y)).g, 128);
   EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 0, 255}));
-  camera.replaceTaggedOnly = true;  // the untagged cube keeps its own program
+  camera.replaceTaggedOnly = true;  // the untagged cube keeps its own program, which knows no heat
   image = Draw();
   EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
   EXPECT_GT(image.At(int(top.x), int(top.y)).b, 200);
@@ -517,6 +518,61 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   camera.replacementShader.clear();
   image = Draw();
   EXPECT_GT(image.At(int(left.x), int(left.y)).b, 200);  // back to its own blue
+}
+
+// The thermal mode as the sights use it: bodies by their tag, everything else by its own heat,
+// so that a white wall in full sun stays far below a man; and what a material cuts from its
+// outline stays cut in heat too, so that foliage is no solid card.
+TEST_F(RendererTest, AThermalModeReadsEachSurfacesOwnHeatAndKeepsCutOutlines) {
+  scene.sun.intensity = 3.2F;
+  scene.sun.direction = Vec3(0, 0, 1);  // from behind the eye, square on every face toward it
+  Material& body = NewMaterial(Color(0.2F, 0.25F, 0.15F));
+  body.SetTag("Thermal", "Hot");
+  body.SetFloat("_ThermalMax", 1);
+  body.SetFloat("_ThermalMin", 0.55F);
+  Material& wall = NewMaterial(Color::White());
+  // A picture whose left half is cut away.
+  Image leaf(8, 8, Rgba8{255, 255, 255, 255});
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 4; ++x) leaf.Set(x, y, Rgba8{255, 255, 255, 0});
+  auto cut = std::make_shared<TextureAsset>(std::move(leaf), TextureOptions{.filter = TextureFilter::Nearest});
+  Material& hotCard = NewMaterial(Color::White());
+  Material& coolCard = NewMaterial(Color(0.2F, 0.3F, 0.1F));
+  for (Material* card : {&hotCard, &coolCard}) {
+    card->SetKeyword("ALPHA_TEST", true);
+    card->SetTexture("BaseMap", cut);
+    card->state.cull = CullMode::None;
+  }
+  hotCard.SetTag("Thermal", "Hot");
+  hotCard.SetFloat("_ThermalMax", 1);
+  hotCard.SetFloat("_ThermalMin", 0.55F);
+  coolCard.SetFloat("Heat", 0.15F);
+  const Mesh plane(PlaneMesh({1, 1}));  // its picture once across
+  const Mat4 facing = glm::scale(glm::rotate(Mat4(1), glm::radians(-90.0F), Vec3(1, 0, 0)), Vec3(2));
+  scene.items.push_back({.mesh = cube.get(), .material = &body, .world = At({-1.5F, 1.2F, 6})});
+  scene.items.push_back({.mesh = cube.get(), .material = &wall, .world = At({1.5F, 1.2F, 6})});
+  scene.items.push_back({.mesh = &plane, .material = &hotCard, .world = At({-1.5F, -1.2F, 6}) * facing});
+  // The cool card stands before a second body: where it is cut, the body behind shows.
+  scene.items.push_back({.mesh = cube.get(), .material = &body, .world = At({1.5F, -1.2F, 8}, Vec3(3, 3, 1))});
+  scene.items.push_back({.mesh = &plane, .material = &coolCard, .world = At({1.5F, -1.2F, 6}) * facing});
+  camera.replacementShader = "optics/thermal";
+  camera.replacementTag = "Thermal";
+  camera.replaceTaggedOnly = true;
+  const Image image = Draw(96, 96);
+  auto heat = [&](const Vec3& p) {
+    const Vec2 px = PixelOf(p, 96, 96);
+    return image.At(int(px.x), int(px.y));
+  };
+  const Rgba8 man = heat({-1.5F, 1.2F, 5.5F}), sunlitWall = heat({1.5F, 1.2F, 5.5F});
+  EXPECT_GT(man.r, 200);
+  EXPECT_EQ(man.a, 0) << "written as heat";
+  EXPECT_GT(sunlitWall.r, 25) << "the wall reads warm enough to be seen";
+  EXPECT_LT(sunlitWall.r, 100) << "and far below the man, however bright it is in the sun";
+  EXPECT_EQ(sunlitWall.a, 0);
+  EXPECT_GT(heat({-1.0F, -1.2F, 6}).r, 200) << "the kept half of a hot card";
+  EXPECT_LT(heat({-2.0F, -1.2F, 6}).r, 10) << "its cut half shows the cold background";
+  EXPECT_LT(heat({2.0F, -1.2F, 6}).r, 110) << "the kept half of a cool card";
+  EXPECT_GT(heat({1.0F, -1.2F, 6}).r, 200) << "through its cut half, the body behind";
 }
 
 // A stalk whose top is free to move: the wind leans it downwind in proportion to its strength,
