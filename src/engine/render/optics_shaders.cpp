@@ -406,12 +406,17 @@ void main() {
   g = (g + fract(g * 91.7)) - 1.0;
   float amount = clamp(0.02 + 0.011 * log2(v_gain), 0.02, 0.12);
   b += g * amount * (0.5 + 0.7 * sqrt(clamp(b, 0.0, 1.0)));
-  b = clamp(b, 0.0, 1.0) * Vignette(v_uv);
+  float field = Vignette(v_uv);
+  b = clamp(b, 0.0, 1.0) * field;
   // The phosphor: dark shadows, a pale yellow-green in the middle, near white where it is full.
   float shown = smoothstep(0.0, 1.0, pow(b, 0.85));
   vec3 phosphor = mix(vec3(0.01, 0.025, 0.015), vec3(0.50, 0.72, 0.46), smoothstep(0.0, 0.6, shown));
   phosphor = mix(phosphor, vec3(0.92, 1.0, 0.88), smoothstep(0.55, 1.0, shown));
-  o_color = vec4(phosphor, 1.0);
+  // The tube adds light and never takes it away: in a field bright enough that its gain has
+  // nothing to add, the screen is as bright as the eye would see it bare, never darker.
+  float bare = Luminance(texture(u_source, v_uv).rgb) * field;
+  phosphor *= max(1.0, bare / max(Luminance(phosphor), 1e-3));
+  o_color = vec4(min(phosphor, vec3(1.0)), 1.0);
 }
 )";
 

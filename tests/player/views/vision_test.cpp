@@ -196,6 +196,28 @@ TEST_F(VisionTest, TheNightIsLiftedInPaleGreenWithHalosAndHeatShowsWhiteUnderACo
   EXPECT_LT(sky.r, 15) << "the open sky is cold";
 }
 
+// In a bright field the intensifier has nothing to add, and it never takes light away: the
+// picture is at least as bright as the bare eye sees it.
+TEST_F(VisionTest, ANightSightIsNeverDarkerThanTheBareEye) {
+  if (!stage.CanDraw()) GTEST_SKIP() << "no GL here";
+  ostov::Object& eye = stage.MainCamera();
+  auto* camera = eye.GetComponent<ostov::Camera>();
+  camera->Clear = ostov::ClearMode::SolidColor;
+  auto& night = eye.AddComponent<Nightvision>();
+  auto luminance = [](ostov::Rgba8 c) { return 0.299F * float(c.r) + 0.587F * float(c.g) + 0.114F * float(c.b); };
+  for (const float grey : {0.5F, 0.75F, 0.9F}) {
+    camera->Background = ostov::Color(grey, grey, grey);
+    night.SetEnabled(false);
+    stage.Step();
+    const float bare = luminance(stage.Draw(32, 32).At(16, 16));
+    night.SetEnabled(true);
+    stage.Step();
+    stage.Draw(32, 32);  // the gain settles on the field
+    stage.Step(30);
+    EXPECT_GE(luminance(stage.Draw(32, 32).At(16, 16)), bare - 4) << grey;
+  }
+}
+
 // The binoculars' night picture: a round green field, the housing dark past its rim; the
 // eyepiece picture of the scope display only with that option.
 TEST_F(VisionTest, TheNightLensIsARoundGreenFieldAndTheEyepieceNeedsTheScopeDisplay) {
