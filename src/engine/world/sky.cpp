@@ -241,7 +241,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
   env.sunDiscSize = 0.55F;
   env.sunGlow = 0.35F * (1 - w.cloudCover) + dusk * 0.6F;
   env.sunGlowPower = 64;
-  env.exposure = 1.0F + (1 - day) * 0.6F;
+  // The eye opens up in the dark, but not over snow: lit by the moon, it is the brightest thing
+  // in a winter night, and the eye keeps to it, so the night stays a night.
+  env.exposure = 1.0F + (1 - day) * (0.6F - 1.3F * Ground().snow);
 
   SunLight sun;
   if (elevation > -4) {

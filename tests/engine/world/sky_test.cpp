@@ -70,6 +70,19 @@ TEST_F(SkyTest, TheSunClimbsByDayAndTheNightIsDark) {
   EXPECT_NE(noon.sky, nullptr);
 }
 
+// What the eye makes of a pale surface under the sky's light: the light, times how far the eye
+// has opened to it.
+float Seen(const RenderScene& s) { return s.environment.exposure * (s.sun.intensity + s.environment.ambientIntensity); }
+
+TEST_F(SkyTest, AWinterNightStaysANightOverTheSnow) {
+  // Snow throws back several times the moonlight that grass does: the eye opens far less to it.
+  const RenderScene summer = Lit(1, Season::Summer), winter = Lit(1, Season::Winter);
+  EXPECT_LT(Seen(winter), 0.4F * Seen(summer));
+  EXPECT_GT(Seen(winter), 0.05F * Seen(summer)) << "dark, not black";
+  EXPECT_FLOAT_EQ(Lit(13, Season::Winter).environment.exposure, Lit(13, Season::Summer).environment.exposure)
+      << "by day the snow changes nothing";
+}
+
 TEST_F(SkyTest, WeatherChangesReportAndBlendAndTheHourRunsOnWhenAsked) {
   sky->SetWeather(9);
   EXPECT_FLOAT_EQ(sky->Current().snow, WeatherPreset(9).snow);
