@@ -498,12 +498,12 @@ OSTOV_DESCRIBE(SceneLogic) {
       .Method("DisableMarkerSet", &SceneLogic::DisableMarkerSet)
       .Method("DisableToogleGroupRifle", &SceneLogic::DisableToogleGroupRifle)
       .Method("SetPositionForPrefab", &SceneLogic::SetPositionForPrefab)
-      .Method("CreatePrefab", &SceneLogic::CreatePrefab)
-      .Method("CreateFirstPrefabIfMiss", &SceneLogic::CreateFirstPrefabIfMiss)
-      .Method("CreateSecondPrefabIfMiss", &SceneLogic::CreateSecondPrefabIfMiss)
-      .Method("CreateThirdPrefabIfMiss", &SceneLogic::CreateThirdPrefabIfMiss)
-      .Method("CreateForhPrefabIfMiss", &SceneLogic::CreateForhPrefabIfMiss)
-      .Method("CreateFifthPrefabIfMiss", &SceneLogic::CreateFifthPrefabIfMiss)
+      .Maker("CreatePrefab", &SceneLogic::CreatePrefab)
+      .Maker("CreateFirstPrefabIfMiss", &SceneLogic::CreateFirstPrefabIfMiss)
+      .Maker("CreateSecondPrefabIfMiss", &SceneLogic::CreateSecondPrefabIfMiss)
+      .Maker("CreateThirdPrefabIfMiss", &SceneLogic::CreateThirdPrefabIfMiss)
+      .Maker("CreateForhPrefabIfMiss", &SceneLogic::CreateForhPrefabIfMiss)
+      .Maker("CreateFifthPrefabIfMiss", &SceneLogic::CreateFifthPrefabIfMiss)
       .Method("ClearPrefabs", &SceneLogic::ClearPrefabs)
       .Method("ClearShotCount", &SceneLogic::ClearShotCount);
 }

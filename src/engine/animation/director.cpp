@@ -32,6 +32,16 @@ double Weight(const TimelineClip& c, double t) {
   return std::clamp(w, 0.0, 1.0);
 }
 
+// A component of the object makes a template when it hears the method.
+bool MakesTemplate(const Object& object, std::string_view method) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const TypeInfo* type = object.ComponentAt(i).Type();
+    const MethodInfo* found = type != nullptr ? type->FindMethod(method) : nullptr;
+    if (found != nullptr && found->MakesTemplate) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 OSTOV_DESCRIBE(Director) {
@@ -148,6 +158,21 @@ void Director::AddStoppedListener(Component& owner, std::function<void()> listen
 }
 
 void Director::RebuildGraph() { _resolved = false; }
+
+void Director::TemplatesMadeInPlay(std::vector<std::string>& paths) const {
+  // A director that has not woken yet has not loaded its timeline.
+  const TimelineRef timeline =
+      _timeline || Timeline.empty() ? _timeline : AnimationLibrary::Shared().Timeline(Timeline);
+  if (!timeline) return;
+  for (const TimelineTrack& track : timeline->Tracks) {
+    if (track.Kind != TrackKind::Signal || track.Muted) continue;
+    const Object* target = FindTarget(track);
+    if (target == nullptr) continue;
+    for (const TimelineSignal& s : track.Signals)
+      if (!s.Arguments.empty() && s.Arguments.front().Is<std::string>() && MakesTemplate(*target, s.Method))
+        paths.push_back(s.Arguments.front().As<std::string>());
+  }
+}
 
 Object* Director::FindTarget(const TimelineTrack& track) const {
   if (auto it = _bindings.find(track.Name); it != _bindings.end()) return it->second.Get();

@@ -64,6 +64,9 @@ class Director : public Component {
   // Heard when the director stops, by the end of its timeline or by Stop; dies with `owner`.
   void AddStoppedListener(Component& owner, std::function<void()> listener);
 
+  // The templates that its timeline's signals make, played or not yet.
+  void TemplatesMadeInPlay(std::vector<std::string>& paths) const override;
+
  protected:
   void Awake() override;
   void Start() override;

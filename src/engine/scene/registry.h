@@ -49,6 +49,9 @@ struct MethodInfo {
   std::vector<ValueType> Parameters;
   // Missing arguments take their type's default; extra ones are ignored.
   std::function<void(Component&, std::span<const Value>)> Call;
+  // Its first argument is the path of a template that it makes, so a scene whose timelines call it
+  // can build that template's drawing ahead of play.
+  bool MakesTemplate = false;
 };
 
 struct TypeInfo {
@@ -120,6 +123,14 @@ class TypeBuilder {
   template <typename R, typename C, typename... P>
   TypeBuilder& Method(std::string name, R (C::*method)(P...) const) {
     return Bind<R, P...>(std::move(name), [method](T& self, P... args) { return (self.*method)(args...); });
+  }
+  // A method whose first argument names a template that it makes in the scene.
+  template <typename R, typename C, typename... P>
+  TypeBuilder& Maker(std::string name, R (C::*method)(P...)) {
+    Method(name, method);
+    for (MethodInfo& m : _info->Methods)
+      if (m.Name == name) m.MakesTemplate = true;
+    return *this;
   }
 
  private:

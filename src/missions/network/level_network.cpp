@@ -78,7 +78,7 @@ OSTOV_DESCRIBE(LevelNetwork2) {
       .Field("period", &LevelNetwork2::period)
       .Field("_soldierPatrol", &LevelNetwork2::_soldierPatrol)
       .Field("VectorForSoldierPatrol", &LevelNetwork2::VectorForSoldierPatrol);
-  type.Method("LoadAssetAddToList", &LevelNetwork2::LoadAssetAddToList);
+  type.Maker("LoadAssetAddToList", &LevelNetwork2::LoadAssetAddToList);
 }
 
 OSTOV_DESCRIBE(LevelNetwork) {

@@ -70,6 +70,28 @@ TEST(Director, SignalsCallMethodsByNameOnlyAfterTheScenesStarts) {
   EXPECT_FALSE(stage.director->IsPlaying());
 }
 
+TEST(Director, NamesTheTemplatesItsSignalsMakeBeforeItPlays) {
+  auto timeline = std::make_shared<Timeline>(*MissionTimeline(
+      {{0, "Say", {Value("Prefabs/NotMade")}}, {2, "Spawn", {Value("Soldiers/Guard")}}, {9, "Spawn", {}}}));
+  TimelineTrack muted = timeline->Tracks.front();
+  muted.Name = "Muted";
+  muted.Muted = true;
+  muted.Signals = {{1, "Spawn", {Value("Soldiers/Silent")}}};
+  timeline->Tracks.push_back(muted);
+  TimelineTrack lost = muted;
+  lost.Name = "Lost";
+  lost.Muted = false;
+  lost.Target = "/Nobody";
+  timeline->Tracks.push_back(lost);
+  timeline->Fit();
+  Stage stage(timeline, false);
+  std::vector<std::string> paths;
+  stage.director->TemplatesMadeInPlay(paths);
+  // Only a call that makes a template, on a track that plays and reaches its object, with the path.
+  EXPECT_EQ(paths, std::vector<std::string>{"Soldiers/Guard"});
+  EXPECT_TRUE(stage.listener->Heard.empty()) << "naming them calls nothing";
+}
+
 TEST(Director, WrapModesAndTheEndListener) {
   struct Case {
     DirectorWrap Wrap;

@@ -32,6 +32,8 @@ class Listener : public Component {
   void ShotEnd() { Note("ShotEnd"); }
   void Say(const std::string& text) { Note("Say " + text); }
   void Count(int n) { Note("Count " + std::to_string(n)); }
+  // Stands for a call that makes the template it names.
+  void Spawn(const std::string& path) { Note("Spawn " + path); }
   int Times(const std::string& what) const { return static_cast<int>(std::count(Heard.begin(), Heard.end(), what)); }
 };
 
@@ -40,6 +42,7 @@ inline void Listener::Describe(TypeBuilder<Listener>& type) {
   type.Method("ShotEnd", &Listener::ShotEnd);
   type.Method("Say", &Listener::Say);
   type.Method("Count", &Listener::Count);
+  type.Maker("Spawn", &Listener::Spawn);
 }
 
 // A component with fields for tracks and clips to set.
