@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/base/build_watch.h"
 #include "engine/base/log.h"
 
 namespace ostov {
@@ -99,9 +100,14 @@ void AudioDevice::ReleaseBuffer(uint64_t deviceSerial, unsigned buffer) {
   alDeleteBuffers(1, &buffer);
 }
 
+void AudioDevice::Prepare(const AudioClip& clip) {
+  if (_device != nullptr) BufferFor(clip);
+}
+
 unsigned AudioDevice::BufferFor(const AudioClip& clip) {
   if (clip._buffer != 0 && clip._bufferDevice == _serial) return clip._buffer;
   if (clip._samples.empty()) return 0;
+  BuildWatch::Built(BuildKind::Sound, "device copy of " + clip._name);
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, AL_FORMAT_MONO16, clip._samples.data(),

@@ -46,6 +46,9 @@ class AudioDevice {
   uint64_t Serial() const { return _serial; }
   int SampleRate() const { return _sampleRate; }
 
+  // Makes the device's copy of a clip's samples ahead, so that its first play copies nothing.
+  void Prepare(const AudioClip& clip);
+
   // Voices. Starting one returns 0 on a silent device or when every voice is busy.
   VoiceId Start(const AudioClip& clip, const VoiceSettings& settings, float offset = 0);
   void Update(VoiceId voice, const VoiceSettings& settings);

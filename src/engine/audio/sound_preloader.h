@@ -29,6 +29,8 @@ class SoundPreloader {
   // On the thread that uses the resources: hands what is ready over to them, where a sound
   // loaded meanwhile is kept as it is. True once every recipe has been handed over.
   bool Collect();
+  // Every clip handed over so far.
+  const std::vector<std::shared_ptr<AudioClip>>& Clips() const { return _held; }
 
  private:
   void Work();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/image.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_preloader.h"
 #include "engine/base/log.h"
@@ -216,8 +217,12 @@ void Host::Warm() {
     _sceneRenderer->Warm(world, Screen{&target}, float(world.Clock().Time));
   }
   world.DestroyNow(holder);
-  if (_sounds)
+  if (_sounds) {
     while (!_sounds->Collect()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The device's copies too: the first shot's report would copy its samples in play.
+    if (_audio)
+      for (const auto& clip : _sounds->Clips()) _audio->Prepare(*clip);
+  }
 }
 
 Image Host::Capture() {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/build_watch.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
@@ -92,6 +93,21 @@ TEST_F(SoundScene, ALoopbackDeviceHearsASourceFromItsSide) {
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(device->ActiveVoices(), 0);
   EXPECT_LT(Listen().Both(), 1e-6F);
+}
+
+TEST_F(SoundScene, APreparedClipIsOnTheDeviceBeforeItsFirstPlay) {
+  Open();
+  AudioSource& ready = Source({0, 0, 2}, Tone(0.5F));
+  AudioSource& late = Source({0, 0, 2}, Tone(0.5F, 600));
+  device->Prepare(*ready.Clip());
+  BuildWatch::SetPlaying(true);
+  ready.Play();
+  EXPECT_GT(Listen(3).Both(), 0.02F) << "the prepared copy plays";
+  EXPECT_EQ(BuildWatch::InPlay(BuildKind::Sound), 0);
+  late.Play();
+  Listen(3);
+  EXPECT_EQ(BuildWatch::InPlay(BuildKind::Sound), 1) << "a clip first copied in play is counted";
+  BuildWatch::SetPlaying(false);
 }
 
 TEST_F(SoundScene, LevelFallsWithDistanceBeyondTheMinimum) {
