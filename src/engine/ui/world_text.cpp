@@ -8,6 +8,8 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/spare_meshes.h"
 #include "engine/scene/object.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
@@ -86,6 +88,17 @@ MeshData Panel(const Vec2& size) {
 
 }  // namespace
 
+std::shared_ptr<Material> WorldText::MakeMaterial() const {
+  const bool printed = Background.a < 1;
+  auto material = std::make_shared<Material>(printed ? "lit" : "unlit");
+  if (printed) {
+    material->SetKeyword("ALPHA_TEST", true);
+    material->SetFloat("AlphaCutoff", 0.5F);
+    material->queue = kQueueAlphaTest;
+  }
+  return material;
+}
+
 void WorldText::Rebuild() {
   const float resolution = std::clamp(Resolution, 500.0F, 20000.0F);
   ostov::Font* face = FontLibrary::Shared().Find(Font);
@@ -94,16 +107,27 @@ void WorldText::Rebuild() {
   _drawn = _text;
   Image picture = Paint(_text, face, Size * resolution, Align, Ink, Background);
   picture.FlipVertically();
-  if (_mesh == nullptr) _mesh = std::make_shared<MeshAsset>(Panel(Size));
-  const bool printed = Background.a < 1;
-  _material = std::make_shared<Material>(printed ? "lit" : "unlit");
+  if (_mesh == nullptr) {
+    const std::string name = "text panel of " + GetObject().Name;
+    const auto spares = _spares.lock();
+    _mesh = spares != nullptr ? spares->Take(Panel(Size), name) : std::make_shared<MeshAsset>(Panel(Size), name);
+  }
+  _material = MakeMaterial();
   _material->SetTexture("BaseMap", std::make_shared<TextureAsset>(std::move(picture),
                                                                   TextureOptions{.filter = TextureFilter::Mipmapped}));
-  if (printed) {
-    _material->SetKeyword("ALPHA_TEST", true);
-    _material->SetFloat("AlphaCutoff", 0.5F);
-    _material->queue = kQueueAlphaTest;
+}
+
+void WorldText::Prepare(Renderer& renderer) {
+  // The text is painted when it first shows, on a panel taken from the spares.
+  if (_spares.expired()) {
+    _spares = renderer.Spares();
+    if (_mesh == nullptr) renderer.Spares()->Want(1);
   }
+  renderer.Prepare(_material != nullptr ? *_material : *MakeMaterial(), false, false);
+}
+
+WorldText::~WorldText() {
+  if (auto spares = _spares.lock()) spares->Give(std::move(_mesh));
 }
 
 void WorldText::Submit(RenderScene& scene) {

@@ -14,6 +14,7 @@ namespace ostov {
 
 class Material;
 class MeshAsset;
+class SpareMeshes;
 
 class WorldText : public RenderSource {
  public:
@@ -35,14 +36,21 @@ class WorldText : public RenderSource {
   const std::string& DrawnText() const { return _drawn; }
 
   void Submit(RenderScene& scene) override;
+  // Hidden or shown: builds its shader variant and asks for a panel ready on the GPU, which a
+  // label made in play then takes.
+  void Prepare(Renderer& renderer) override;
+  ~WorldText() override;
 
  private:
   void Rebuild();
+  // Its program and keywords, without the picture.
+  std::shared_ptr<Material> MakeMaterial() const;
 
   std::string _text;
   std::string _drawn;
   bool _made = false;
   std::shared_ptr<MeshAsset> _mesh;
+  std::weak_ptr<SpareMeshes> _spares;
   std::shared_ptr<Material> _material;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/world_text.h"
 
 namespace ostov {
 namespace {
@@ -157,8 +158,8 @@ class HeatPicture : public ImageEffectComponent {
 };
 
 // A scene warmed at its load shows its first puff of dust, its first holes (on a wall and on a
-// second wall) and its thermal picture with nothing built: no shader variant, and no mesh, as
-// the dust and the holes take meshes that the warm-up put on the GPU.
+// second wall), a printed label hidden until then and its thermal picture with nothing built: no
+// shader variant, and no mesh, as the dust and the holes take meshes that the warm-up put on the GPU.
 TEST_F(EffectsPicture, AWarmedSceneBuildsNothingAtItsFirstHitOrInItsThermalMode) {
   ShaderLibrary shaders;
   Renderer renderer(*device, shaders);
@@ -182,11 +183,18 @@ TEST_F(EffectsPicture, AWarmedSceneBuildsNothingAtItsFirstHitOrInItsThermalMode)
   auto& dust = puff.AddComponent<ParticleSystem>();
   dust.PlayOnAwake = false;
   dust.Speed = {0, 0};
+  Object& label = world.CreateObject("Label");
+  label.SetPosition({0.5F, 0, 4});
+  auto& printed = label.AddComponent<WorldText>();
+  printed.SetText("4.2");
+  printed.Background = Color(0, 0, 0, 0);
+  label.SetActive(false);
   RenderTarget& target = Target(32, 32);
   world.Step(1.0F / 60);
   painter.Warm(world, Screen{&target}, 0);
 
   BuildWatch::SetPlaying(true);
+  label.SetActive(true);
   dust.Emit(5);
   for (const float x : {-0.5F, 0.5F}) {
     DecalProjector p;
