@@ -5,7 +5,8 @@
 
 namespace ostov {
 
-MeshAsset::MeshAsset(MeshData data) : _data(std::move(data)), _bounds(_data.ComputeBounds()) {}
+MeshAsset::MeshAsset(MeshData data, std::string name)
+    : name(std::move(name)), _data(std::move(data)), _bounds(_data.ComputeBounds()) {}
 
 MeshAsset::~MeshAsset() = default;
 

@@ -18,7 +18,7 @@ class RenderTexture;
 
 class MeshAsset {
  public:
-  explicit MeshAsset(MeshData data);
+  explicit MeshAsset(MeshData data, std::string name = {});
   ~MeshAsset();
   const MeshData& Data() const { return _data; }
   // What the log calls it: a model's path, or what made it.

@@ -133,7 +133,7 @@ void Cloth::Submit(RenderScene& scene) {
   }
   mesh.ComputeNormals();
   if (_mesh == nullptr)
-    _mesh = std::make_shared<MeshAsset>(std::move(mesh));
+    _mesh = std::make_shared<MeshAsset>(std::move(mesh), "cloth of " + GetObject().Name);
   else
     _mesh->Replace(std::move(mesh));
   RenderItem item;
@@ -146,7 +146,7 @@ void Cloth::Submit(RenderScene& scene) {
   if (_pole == nullptr) {
     MeshData pole = CylinderMesh(0.025F, PoleHeight + 0.1F, 8);
     pole.Transform(glm::translate(Mat4(1), Vec3(0, -PoleHeight, 0)));
-    _pole = std::make_shared<MeshAsset>(std::move(pole));
+    _pole = std::make_shared<MeshAsset>(std::move(pole), "pole of " + GetObject().Name);
     _poleMaterial = MakeClothMaterial(0xB8B8B0);
     _poleMaterial->SetFloat("Smoothness", 0.5F);
   }

@@ -119,7 +119,7 @@ void Signboard::Submit(RenderScene& scene) {
     MeshData mesh;
     mesh.Append(faces);
     mesh.Append(wood);
-    _mesh = std::make_shared<MeshAsset>(std::move(mesh));
+    _mesh = std::make_shared<MeshAsset>(std::move(mesh), "board of " + GetObject().Name);
     _face = std::make_shared<Material>("lit");
     _face->SetTexture("BaseMap", std::make_shared<TextureAsset>(NumberPicture(Number, Paint, Board),
                                                                 TextureOptions{.filter = TextureFilter::Mipmapped}));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/content/content.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/gpu_assets.h"
@@ -343,7 +345,8 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
     mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
   }
   Patch patch;
-  patch.mesh = std::make_shared<MeshAsset>(std::move(mesh));
+  patch.mesh = std::make_shared<MeshAsset>(
+      std::move(mesh), fmt::format("ground of {}, level {} at {},{}", GetObject().Name, level, x0, z0));
   patch.mesh->keepData = false;  // the collider and decals read the height map, not these
   patch.bounds = patch.mesh->LocalBounds();
   patch.level = level;

@@ -163,7 +163,7 @@ std::shared_ptr<MeshAsset> MakePrecipitationMesh(int count) {
     }
     mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
   }
-  return std::make_shared<MeshAsset>(std::move(mesh));
+  return std::make_shared<MeshAsset>(std::move(mesh), "precipitation");
 }
 
 std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
@@ -284,12 +284,13 @@ std::shared_ptr<Material> SpruceMaterial() {
 }  // namespace
 
 PlantArt PineArt() {
-  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(6, true, 1, 6)), SpruceMaterial()};
+  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(6, true, 1, 6), "pine"), SpruceMaterial()};
   return art;
 }
 
 PlantArt PineMiddleArt() {
-  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4)), SpruceMaterial()};
+  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"),
+                      SpruceMaterial()};
   return art;
 }
 
@@ -343,7 +344,7 @@ PlantArt PineImpostorArt() {
     m->SetKeyword("BILLBOARD", true);
     m->SetTexture("SnowMap",
                   std::make_shared<TextureAsset>(std::move(snow), TextureOptions{.filter = TextureFilter::Mipmapped}));
-    return PlantArt{std::make_shared<MeshAsset>(std::move(quads)), m};
+    return PlantArt{std::make_shared<MeshAsset>(std::move(quads), "pine, far"), m};
   }();
   return art;
 }
@@ -376,7 +377,7 @@ PlantArt GrassArt() {
     }
     MeshData clump = CrossedPictures(2, 0.35F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
-    return PlantArt{std::make_shared<MeshAsset>(std::move(clump)), m};
+    return PlantArt{std::make_shared<MeshAsset>(std::move(clump), "grass"), m};
   }();
   return art;
 }

@@ -54,7 +54,8 @@ void CombineScript::Start() {
     ostov::Object& child = GetWorld().CreateObject(CombinedName, &self);
     child.Layer = self.Layer;
     auto& renderer = child.AddComponent<ostov::MeshRenderer>();
-    renderer.Geometry = std::make_shared<ostov::MeshAsset>(std::move(merged[material.get()]));
+    renderer.Geometry =
+        std::make_shared<ostov::MeshAsset>(std::move(merged[material.get()]), self.Name + " merged, " + material->name);
     renderer.Materials = {material};
     renderer.CastShadows = renderer.ReceiveShadows = shadows;
   }
