@@ -98,7 +98,8 @@ TEST(WorldTiles, ContentByKeyIsAddedToTheListInOrderAndAFailedLoadEndsTheRun) {
   auto owned = std::make_unique<testing::FakeSceneBackend>();
   testing::FakeSceneBackend& backend = *owned;
   SceneBackend::Install(std::move(owned));
-  ostov::Engine engine{std::filesystem::temp_directory_path()};
+  const std::filesystem::path root = testing::ScratchContent("tile-list");
+  ostov::Engine engine{root};
   engine.GetWorld().CreateScene("Test");
   auto& maps = engine.GetWorld().CreateObject("Maps").AddComponent<Maps>();
   auto crate = std::make_shared<ostov::Template>(ostov::Template{"Props/Crate", std::make_shared<ostov::ObjectSpec>()});
@@ -133,6 +134,7 @@ TEST(WorldTiles, ContentByKeyIsAddedToTheListInOrderAndAFailedLoadEndsTheRun) {
   ASSERT_NE((*objects)[0].Get(), nullptr);
   EXPECT_EQ((*objects)[0]->Parent(), &maps.GetObject()) << "brought in under the world object";
   SceneBackend::Install(nullptr);
+  std::filesystem::remove_all(root);
 }
 
 // The point reads the rifle's state and widens the rifles offered: both are the process's own, so
