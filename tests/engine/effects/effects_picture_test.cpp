@@ -25,17 +25,29 @@ namespace {
 
 class EffectsPicture : public GlTest {};
 
+// What each picture is drawn with: a renderer of its own and a world with one scene and an eye
+// tagged as the main camera, still without a camera of its own.
+struct Stage {
+  explicit Stage(Device& device) : renderer(device, shaders), painter(renderer), eye(AddEye(world)) {}
+  static Object& AddEye(World& world) {
+    world.CreateScene("Range");
+    Object& eye = world.CreateObject("Eye");
+    eye.Tags.push_back("MainCamera");
+    return eye;
+  }
+  ShaderLibrary shaders;
+  Renderer renderer;
+  SceneRenderer painter;
+  World world;
+  Object& eye;
+};
+
 float Brightness(const Rgba8& c) { return (float(c.r) + float(c.g) + float(c.b)) / 3; }
 
 TEST_F(EffectsPicture, HolesDarkenTheWallAndTracersShineFromNearTo800Metres) {
-  ShaderLibrary shaders;
-  Renderer renderer(*device, shaders);
+  Stage stage(*device);
+  auto& [shaders, renderer, painter, world, eye] = stage;
   renderer.SetQuality(QualitySettings::ForLevel(1));
-  SceneRenderer painter(renderer);
-  World world;
-  world.CreateScene("Range");
-  Object& eye = world.CreateObject("Eye");
-  eye.Tags.push_back("MainCamera");
   eye.SetPosition({0, 1.6F, 0});
   auto& camera = eye.AddComponent<Camera>();
   camera.FieldOfView = 50;
@@ -118,13 +130,8 @@ TEST_F(EffectsPicture, HolesDarkenTheWallAndTracersShineFromNearTo800Metres) {
 // Dust waiting for the first hit gets its shader variants when it is made: the hit's frame
 // builds none.
 TEST_F(EffectsPicture, ParticlesAreReadyToDrawBeforeTheFirstOneIsBorn) {
-  ShaderLibrary shaders;
-  Renderer renderer(*device, shaders);
-  SceneRenderer painter(renderer);
-  World world;
-  world.CreateScene("Range");
-  Object& eye = world.CreateObject("Eye");
-  eye.Tags.push_back("MainCamera");
+  Stage stage(*device);
+  auto& [shaders, renderer, painter, world, eye] = stage;
   eye.AddComponent<Camera>();
   RenderTarget& target = Target(32, 32);
   auto draw = [&] {
@@ -161,13 +168,8 @@ class HeatPicture : public ImageEffectComponent {
 // second wall), a printed label hidden until then and its thermal picture with nothing built: no
 // shader variant, and no mesh, as the dust and the holes take meshes that the warm-up put on the GPU.
 TEST_F(EffectsPicture, AWarmedSceneBuildsNothingAtItsFirstHitOrInItsThermalMode) {
-  ShaderLibrary shaders;
-  Renderer renderer(*device, shaders);
-  SceneRenderer painter(renderer);
-  World world;
-  world.CreateScene("Range");
-  Object& eye = world.CreateObject("Eye");
-  eye.Tags.push_back("MainCamera");
+  Stage stage(*device);
+  auto& [shaders, renderer, painter, world, eye] = stage;
   auto& camera = eye.AddComponent<Camera>();
   eye.AddComponent<HeatPicture>().SetEnabled(false);
   Object& wall = world.CreateObject("Wall");
