@@ -1,9 +1,12 @@
 #include "engine/world/signboard.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/image.h"
@@ -89,6 +92,51 @@ MeshData Face(const Vec2& size, float height, float z) {
   return face;
 }
 
+// The board's shape, the same for every board of one size: its faces are part 0, its wood part 1.
+MeshData BoardMesh(const Vec2& size, float height) {
+  // The number on both faces, each read the right way round from its own side, a little proud of
+  // the wooden board it is painted on; each material's pieces make one part.
+  constexpr float kThickness = 0.04F;
+  MeshData faces = Face(size, height, kThickness * 0.5F + 0.002F);
+  faces.Append(Face(size, height, -kThickness * 0.5F - 0.002F));
+  faces.parts.clear();
+  MeshData wood = BoxMesh(Vec3(size.x + 0.02F, size.y + 0.02F, kThickness));
+  wood.Transform(glm::translate(Mat4(1), Vec3(0, height + size.y * 0.5F, 0)));
+  for (float side : {-1.0F, 1.0F}) {
+    // Up into the board, thinner than it, so that no post shows across the number.
+    const float reach = height + size.y * 0.5F;
+    MeshData post = BoxMesh(Vec3(0.06F, reach, kThickness * 0.75F));
+    post.Transform(glm::translate(Mat4(1), Vec3(side * size.x * 0.38F, reach * 0.5F, 0)));
+    wood.Append(post);
+  }
+  wood.parts.clear();
+  MeshData mesh;
+  mesh.Append(faces);
+  mesh.Append(wood);
+  return mesh;
+}
+
+// Boards of one size share their mesh, and all boards their wood, so that a row of them draws its
+// wood in one call.
+std::shared_ptr<MeshAsset> SharedBoardMesh(const Vec2& size, float height) {
+  static std::map<std::array<float, 3>, std::weak_ptr<MeshAsset>> made;
+  std::weak_ptr<MeshAsset>& slot = made[{size.x, size.y, height}];
+  if (auto mesh = slot.lock()) return mesh;
+  auto mesh = std::make_shared<MeshAsset>(BoardMesh(size, height),
+                                          fmt::format("number board {}x{} m on {} m posts", size.x, size.y, height));
+  slot = mesh;
+  return mesh;
+}
+
+std::shared_ptr<Material> SharedWood() {
+  static std::weak_ptr<Material> made;
+  if (auto wood = made.lock()) return wood;
+  auto wood = std::make_shared<Material>("lit");
+  wood->SetColor("BaseColor", Color::Hex(0x6B5038));
+  made = wood;
+  return wood;
+}
+
 }  // namespace
 
 OSTOV_DESCRIBE(Signboard) {
@@ -98,34 +146,16 @@ OSTOV_DESCRIBE(Signboard) {
 }
 
 void Signboard::Submit(RenderScene& scene) {
-  if (_made != Number || _mesh == nullptr) {
+  if (_made != Number || _madeSize != Size || _madeHeight != Height || _mesh == nullptr) {
     _made = Number;
-    // The number on both faces, each read the right way round from its own side, a little
-    // proud of the wooden board it is painted on; each material's pieces make one part.
-    constexpr float kThickness = 0.04F;
-    MeshData faces = Face(Size, Height, kThickness * 0.5F + 0.002F);
-    faces.Append(Face(Size, Height, -kThickness * 0.5F - 0.002F));
-    faces.parts.clear();
-    MeshData wood = BoxMesh(Vec3(Size.x + 0.02F, Size.y + 0.02F, kThickness));
-    wood.Transform(glm::translate(Mat4(1), Vec3(0, Height + Size.y * 0.5F, 0)));
-    for (float side : {-1.0F, 1.0F}) {
-      // Up into the board, thinner than it, so that no post shows across the number.
-      const float reach = Height + Size.y * 0.5F;
-      MeshData post = BoxMesh(Vec3(0.06F, reach, kThickness * 0.75F));
-      post.Transform(glm::translate(Mat4(1), Vec3(side * Size.x * 0.38F, reach * 0.5F, 0)));
-      wood.Append(post);
-    }
-    wood.parts.clear();
-    MeshData mesh;
-    mesh.Append(faces);
-    mesh.Append(wood);
-    _mesh = std::make_shared<MeshAsset>(std::move(mesh), "board of " + GetObject().Name);
+    _madeSize = Size;
+    _madeHeight = Height;
+    _mesh = SharedBoardMesh(Size, Height);
     _face = std::make_shared<Material>("lit");
     _face->SetTexture("BaseMap", std::make_shared<TextureAsset>(NumberPicture(Number, Paint, Board),
                                                                 TextureOptions{.filter = TextureFilter::Mipmapped}));
     _face->SetFloat("Smoothness", 0.1F);
-    _wood = std::make_shared<Material>("lit");
-    _wood->SetColor("BaseColor", Color::Hex(0x6B5038));
+    _wood = SharedWood();
   }
   RenderItem item;
   item.mesh = &_mesh->Gpu();

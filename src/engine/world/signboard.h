@@ -28,6 +28,8 @@ class Signboard : public RenderSource {
   std::shared_ptr<Material> _face;
   std::shared_ptr<Material> _wood;
   int _made = -1;
+  Vec2 _madeSize{0, 0};
+  float _madeHeight = -1;
 };
 
 }  // namespace ostov
