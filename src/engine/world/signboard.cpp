@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -137,6 +138,31 @@ std::shared_ptr<Material> SharedWood() {
   return wood;
 }
 
+// A picture's mean colour, what its smallest mipmap shows.
+Color MeanColour(const Image& image) {
+  Vec4 sum(0);
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) sum += image.AtFloat(x, y);
+  const Vec4 mean = sum / float(std::max(image.Width() * image.Height(), 1));
+  return {mean.r, mean.g, mean.b, 1};
+}
+
+// Where its number is no longer legible, a face is drawn in its picture's mean colour. Faces of
+// nearly the same colour share that material, so that far boards draw as copies of one mesh.
+std::shared_ptr<Material> SharedPlainFace(const Color& colour) {
+  static std::map<std::array<int, 3>, std::weak_ptr<Material>> made;
+  constexpr float kLevels = 64;
+  const std::array<int, 3> key = {int(std::lround(colour.r * kLevels)), int(std::lround(colour.g * kLevels)),
+                                  int(std::lround(colour.b * kLevels))};
+  std::weak_ptr<Material>& slot = made[key];
+  if (auto face = slot.lock()) return face;
+  auto face = std::make_shared<Material>("lit");
+  face->SetColor("BaseColor", Color(float(key[0]) / kLevels, float(key[1]) / kLevels, float(key[2]) / kLevels, 1));
+  face->SetFloat("Smoothness", 0.1F);
+  slot = face;
+  return face;
+}
+
 }  // namespace
 
 OSTOV_DESCRIBE(Signboard) {
@@ -151,8 +177,10 @@ void Signboard::Submit(RenderScene& scene) {
     _madeSize = Size;
     _madeHeight = Height;
     _mesh = SharedBoardMesh(Size, Height);
+    Image picture = NumberPicture(Number, Paint, Board);
+    _plainFace = SharedPlainFace(MeanColour(picture));
     _face = std::make_shared<Material>("lit");
-    _face->SetTexture("BaseMap", std::make_shared<TextureAsset>(NumberPicture(Number, Paint, Board),
+    _face->SetTexture("BaseMap", std::make_shared<TextureAsset>(std::move(picture),
                                                                 TextureOptions{.filter = TextureFilter::Mipmapped}));
     _face->SetFloat("Smoothness", 0.1F);
     _wood = SharedWood();
@@ -163,7 +191,13 @@ void Signboard::Submit(RenderScene& scene) {
   item.layer = GetObject().Layer;
   item.part = 0;
   item.material = _face.get();
+  // Less than two pixels high on a large screen.
+  item.farMaterials[0] = {.from = Size.y * 500, .material = _plainFace.get()};
+  // The wood behind the face throws its shadow.
+  item.castShadows = false;
   scene.items.push_back(item);
+  item.farMaterials[0] = {};
+  item.castShadows = true;
   item.part = 1;
   item.material = _wood.get();
   scene.items.push_back(item);

@@ -26,6 +26,7 @@ class Signboard : public RenderSource {
  private:
   std::shared_ptr<MeshAsset> _mesh;
   std::shared_ptr<Material> _face;
+  std::shared_ptr<Material> _plainFace;
   std::shared_ptr<Material> _wood;
   int _made = -1;
   Vec2 _madeSize{0, 0};
