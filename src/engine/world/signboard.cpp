@@ -151,7 +151,8 @@ Color MeanColour(const Image& image) {
 // nearly the same colour share that material, so that far boards draw as copies of one mesh.
 std::shared_ptr<Material> SharedPlainFace(const Color& colour) {
   static std::map<std::array<int, 3>, std::weak_ptr<Material>> made;
-  constexpr float kLevels = 64;
+  // Steps of eight in 255: a face two pixels high shows no such difference.
+  constexpr float kLevels = 32;
   const std::array<int, 3> key = {int(std::lround(colour.r * kLevels)), int(std::lround(colour.g * kLevels)),
                                   int(std::lround(colour.b * kLevels))};
   std::weak_ptr<Material>& slot = made[key];
