@@ -110,22 +110,24 @@ void Forest::Submit(RenderScene& scene) {
   const PlantArt middle = PineMiddleArt();
   const PlantArt picture = PineImpostorArt();
   if (_filled != _revision) {
-    _near = std::make_unique<InstanceBuffer>(GpuMesh(mesh.mesh), 150.0F);
-    _middle = std::make_unique<InstanceBuffer>(GpuMesh(middle.mesh), 300.0F);
-    _far = std::make_unique<InstanceBuffer>(GpuMesh(picture.mesh), 600.0F);
+    // One grid for every level: a cell is drawn at one level only, never at two or none.
+    _near = std::make_unique<InstanceBuffer>(GpuMesh(mesh.mesh), kCellSize);
+    _middle = std::make_unique<InstanceBuffer>(GpuMesh(middle.mesh), kCellSize);
+    _far = std::make_unique<InstanceBuffer>(GpuMesh(picture.mesh), kCellSize);
     _near->Set(_placed);
     _middle->Set(_placed);
     _far->Set(_placed);
     _filled = _revision;
   }
   const Vec4 tint = SeasonTint(GetWorld(), false);
-  mesh.material->SetVector("BaseColor", tint);
-  picture.material->SetVector("BaseColor", tint);
   const SkySystem* sky = SkySystem::Find(GetWorld());
   const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
+  Material& pictureMaterial = snow > 0 ? *PineImpostorSnowMaterial() : *picture.material;
+  mesh.material->SetVector("BaseColor", tint);
+  pictureMaterial.SetVector("BaseColor", tint);
   mesh.material->SetFloat("Snow", snow);
   middle.material->SetFloat("Snow", snow);
-  picture.material->SetFloat("Snow", snow);
+  pictureMaterial.SetFloat("Snow", snow);
   const float nearEnd = std::min(NearDistance, Range);
   const float middleEnd = std::min(std::max(MiddleDistance, nearEnd), Range);
   RenderItem item;
@@ -147,11 +149,16 @@ void Forest::Submit(RenderScene& scene) {
   item.detailMax = middleEnd;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
   item.instances = _far.get();
-  item.material = picture.material.get();
+  item.material = &pictureMaterial;
   item.castShadows = false;
   item.detailMin = middleEnd;
   item.detailMax = Range;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
+}
+
+void Forest::Prepare(Renderer& renderer) {
+  // Snow may come with the weather in play.
+  renderer.Prepare(*PineImpostorSnowMaterial(), false, false);
 }
 
 void Meadow::Prepare(Renderer& renderer) {

@@ -53,13 +53,15 @@ class Forest : public PlantScatter {
   OSTOV_COMPONENT(Forest)
   Vec2 Height{14, 26};         // metres, smallest and largest tree
   float NearDistance = 50;     // metres (distance / magnification) to the lighter meshes
-  float MiddleDistance = 260;  // metres (distance / magnification) to the pictures
+  float MiddleDistance = 160;  // metres (distance / magnification) to the pictures
   void Submit(RenderScene& scene) override;
+  void Prepare(Renderer& renderer) override;
 
  protected:
   float BaseSize() const override { return 1; }
 
  private:
+  static constexpr float kCellSize = 100;  // metres across a square of ground whose trees share a level
   std::unique_ptr<InstanceBuffer> _near;
   std::unique_ptr<InstanceBuffer> _middle;
   std::unique_ptr<InstanceBuffer> _far;

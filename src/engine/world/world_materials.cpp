@@ -128,6 +128,20 @@ std::vector<SpruceTier> SpruceTiers() {
   return tiers;
 }
 
+// Every level of a spruce spans this one box, whatever its own shape: the renderer picks a
+// level for a square of trees by the middle of their boxes, and with boxes that differ a square
+// on the edge between two levels would be drawn at both or at neither. It holds the tree and
+// its picture turned any way.
+MeshData& SpanTreeBox(MeshData& mesh) {
+  for (const Vec3& corner : {Vec3(-0.5F, -0.1F, -0.5F), Vec3(0.5F, 1.05F, 0.5F)}) {
+    mesh.positions.push_back(corner);
+    mesh.normals.emplace_back(0, 1, 0);
+    if (!mesh.uvs.empty()) mesh.uvs.emplace_back(0.5F);
+    if (!mesh.colors.empty()) mesh.colors.emplace_back(0);
+  }
+  return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> paint, float size) {
@@ -264,7 +278,7 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     }
   }
   tree.uvs.assign(tree.positions.size(), Vec2(0.5F));
-  return tree;
+  return SpanTreeBox(tree);
 }
 
 std::shared_ptr<Material> SpruceMaterial() {
@@ -340,13 +354,24 @@ PlantArt PineImpostorArt() {
     }
     // One picture that turns to the eye: far off, crossed ones show nothing more.
     MeshData quads = CrossedPictures(1, 0.5F, 1, 0.8F, 0.45F);
+    SpanTreeBox(quads);
     auto m = PictureFoliage(std::move(picture), 0.5F, 0.035F);
+    m->shader = "world/far_trees";
     m->SetKeyword("BILLBOARD", true);
     m->SetTexture("SnowMap",
                   std::make_shared<TextureAsset>(std::move(snow), TextureOptions{.filter = TextureFilter::Mipmapped}));
     return PlantArt{std::make_shared<MeshAsset>(std::move(quads), "pine, far"), m};
   }();
   return art;
+}
+
+std::shared_ptr<Material> PineImpostorSnowMaterial() {
+  static std::shared_ptr<Material> material = [] {
+    auto m = std::make_shared<Material>(*PineImpostorArt().material);
+    m->SetKeyword("SNOW", true);
+    return m;
+  }();
+  return material;
 }
 
 PlantArt GrassArt() {

@@ -29,8 +29,10 @@ PlantArt PineArt();
 // The same tree with fewer tiers and branches, for the middle distance; it shares the
 // material of the near one.
 PlantArt PineMiddleArt();
-// The same tree far off: a picture that turns to the eye.
+// The same tree far off: a picture that turns to the eye. Its material shows no snow; the one
+// below shows it as `Snow` (0..1) asks, at the cost of reading one more picture per pixel.
 PlantArt PineImpostorArt();
+std::shared_ptr<Material> PineImpostorSnowMaterial();
 // A clump of grass blades about 0.5 m tall.
 PlantArt GrassArt();
 // A cloth of `columns` x `rows` cells; the material for a flag of this colour.

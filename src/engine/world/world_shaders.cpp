@@ -1,4 +1,5 @@
 #include "engine/render/shader_library.h"
+#include "engine/world/forest_shaders.h"
 #include "engine/world/world_materials.h"
 
 namespace ostov {
@@ -360,6 +361,7 @@ void AddWorldShaders(ShaderLibrary& library) {
   library.Add("world/terrain", kTerrainVertex, kTerrainFragment);
   library.Add("world/sky", kSkyVertex, kSkyFragment);
   library.Add("world/precipitation", kDropVertex, kDropFragment);
+  AddForestShaders(library);
 }
 
 }  // namespace ostov

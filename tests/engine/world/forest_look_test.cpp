@@ -48,7 +48,9 @@ TEST_F(ForestLook, AFarSpruceCarriesSnowInWinter) {
 
   // The mean brightness of the tree's pixels and the share of them that stay dark.
   auto look = [&](float snow) {
-    art.material->SetFloat("Snow", snow);
+    Material& material = snow > 0 ? *PineImpostorSnowMaterial() : *art.material;
+    material.SetFloat("Snow", snow);
+    scene.items[0].material = &material;
     RenderTarget& t = Target(96, 96);
     renderer.Render(scene, camera, Screen{&t});
     const Image image = device->ReadTarget(t);
@@ -70,7 +72,6 @@ TEST_F(ForestLook, AFarSpruceCarriesSnowInWinter) {
   };
   const auto summer = look(0);
   const auto winter = look(1);
-  art.material->SetFloat("Snow", 0);
   EXPECT_GT(winter.first, summer.first + 40);
   EXPECT_GT(winter.second, 0.05) << "snow covers the upper faces, not the whole picture";
 }
