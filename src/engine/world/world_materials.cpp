@@ -226,7 +226,8 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     const auto apex = std::uint32_t(tree.positions.size());
     tree.positions.emplace_back(0, tier.top, 0);
     tree.normals.emplace_back(0, 1, 0);
-    tree.colors.push_back(Vec4(Vec3(needles) * 1.1F, tier.top * 0.7F));
+    // Near the stem a tier lies in the shade of the one above: dark.
+    tree.colors.push_back(Vec4(Vec3(needles) * 0.4F, tier.top * 0.7F));
     // The shoulder: half way out, just below the apex.
     if (shoulders) {
       for (int k = 0; k < ring; ++k) {
@@ -235,7 +236,7 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
         const float y = tier.top - (tier.top - tier.base) * 0.45F;
         tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
         tree.normals.push_back(glm::normalize(Vec3(std::cos(a) * 0.6F, 1, std::sin(a) * 0.6F)));
-        Vec4 c = needles * (0.9F + 0.2F * random.Value());
+        Vec4 c = needles * (0.65F + 0.2F * random.Value());
         c.a = sway * 0.8F;
         tree.colors.push_back(c);
       }
@@ -248,9 +249,11 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
       const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
       const float y = tier.base - (tip ? droop : droop * 0.2F);
       tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
-      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.7F, std::sin(a))));
-      // New growth at the tips is lighter.
-      Vec4 c = (tip ? glm::mix(needles, Rgb(0x30522F), 0.45F) : needles) * (0.85F + 0.25F * random.Value());
+      // A notch faces out more than up: snow lies on the boughs and leaves the clefts green.
+      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.7F : 0.15F, std::sin(a))));
+      // New growth at the tips is lighter; the notches between the boughs are deep in shade.
+      Vec4 c = tip ? glm::mix(needles, Rgb(0x30522F), 0.55F) * (0.95F + 0.3F * random.Value())
+                   : needles * (0.55F + 0.15F * random.Value());
       c.a = sway;
       tree.colors.push_back(c);
     }
