@@ -63,6 +63,30 @@ void Haze(vec3 world, out vec3 add, out vec3 keep) {
   add = FogColorToward(d / max(distance, 1e-4)) * (1.0 - keep);
 }
 
+// An upright picture in the x-y plane (`local`, `normal` its own), standing at the instance's
+// origin with its width and height, turned about its foot to face the eye; its normal keeps its
+// lean toward the eye.
+void FacingPicture(vec4 local, vec3 normal, vec4 row0, vec4 row1, vec4 row2, out vec4 world, out vec3 worldNormal) {
+  vec3 origin = vec3(row0.w, row1.w, row2.w);
+  vec3 toEye = u_cameraPosition.xyz - origin;
+  toEye.y = 0.0;
+  toEye = dot(toEye, toEye) > 1e-6 ? normalize(toEye) : vec3(0.0, 0.0, -1.0);
+  vec3 across = vec3(-toEye.z, 0.0, toEye.x);
+  float wide = length(vec3(row0.x, row1.x, row2.x));
+  float tall = length(vec3(row0.y, row1.y, row2.y));
+  world = vec4(origin + across * (local.x * wide) + vec3(0.0, local.y * tall, 0.0), 1.0);
+  worldNormal = toEye * length(normal.xz) + vec3(0.0, normal.y, 0.0);
+}
+
+// How far the wind moves a point at `world` that is `free` (0 rigid .. 1 free) to sway by
+// `sway` metres per m/s: the lean follows the wind, and a slow flutter on top varies from place
+// to place. No wind, no motion.
+vec2 WindSway(vec3 world, float sway, float free) {
+  float phase = dot(world.xz, vec2(0.37, 0.23)) + u_wind.z * (1.1 + 0.15 * length(u_wind.xy));
+  float flutter = 0.7 + 0.3 * sin(phase) * sin(phase * 0.37 + 1.7);
+  return u_wind.xy * (sway * free * flutter);
+}
+
 #ifdef FRAGMENT_STAGE
 uniform sampler2DShadow u_shadowMap;
 
@@ -145,17 +169,9 @@ void main() {
   normal = n;
 #endif
 #if defined(INSTANCED) && defined(BILLBOARD)
-  // An upright picture in the x-y plane, turned about its foot to face the eye; its normal
-  // keeps its lean toward the eye.
-  vec3 origin = vec3(a_row0.w, a_row1.w, a_row2.w);
-  vec3 toEye = u_cameraPosition.xyz - origin;
-  toEye.y = 0.0;
-  toEye = dot(toEye, toEye) > 1e-6 ? normalize(toEye) : vec3(0.0, 0.0, -1.0);
-  vec3 across = vec3(-toEye.z, 0.0, toEye.x);
-  float wide = length(vec3(a_row0.x, a_row1.x, a_row2.x));
-  float tall = length(vec3(a_row0.y, a_row1.y, a_row2.y));
-  vec4 world = vec4(origin + across * (local.x * wide) + vec3(0.0, local.y * tall, 0.0), 1.0);
-  vec3 worldNormal = toEye * length(normal.xz) + vec3(0.0, normal.y, 0.0);
+  vec4 world;
+  vec3 worldNormal;
+  FacingPicture(local, normal, a_row0, a_row1, a_row2, world, worldNormal);
 #elif defined(INSTANCED)
   vec4 world = vec4(dot(a_row0, local), dot(a_row1, local), dot(a_row2, local), 1.0);
   vec3 worldNormal = vec3(dot(a_row0.xyz, normal), dot(a_row1.xyz, normal), dot(a_row2.xyz, normal));
@@ -165,10 +181,7 @@ void main() {
 #endif
   v_color = a_color;
 #ifdef WIND
-  // The lean follows the wind; a slow flutter on top varies from place to place. No wind, no motion.
-  float phase = dot(world.xz, vec2(0.37, 0.23)) + u_wind.z * (1.1 + 0.15 * length(u_wind.xy));
-  float flutter = 0.7 + 0.3 * sin(phase) * sin(phase * 0.37 + 1.7);
-  world.xz += u_wind.xy * (Sway * a_color.a * flutter);
+  world.xz += WindSway(world.xyz, Sway, a_color.a);
   v_color.a = 1.0;
 #endif
 #ifdef INSTANCED

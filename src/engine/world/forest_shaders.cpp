@@ -27,35 +27,27 @@ out vec2 v_sun;  // x how squarely the sun falls on it, y its normal's height
 #endif
 
 void main() {
-  // Turned about its foot to face the eye; its normal keeps its lean toward the eye.
-  vec3 origin = vec3(a_row0.w, a_row1.w, a_row2.w);
-  vec3 toEye = u_cameraPosition.xyz - origin;
-  toEye.y = 0.0;
-  toEye = dot(toEye, toEye) > 1e-6 ? normalize(toEye) : vec3(0.0, 0.0, -1.0);
-  vec3 across = vec3(-toEye.z, 0.0, toEye.x);
-  float wide = length(vec3(a_row0.x, a_row1.x, a_row2.x));
-  float tall = length(vec3(a_row0.y, a_row1.y, a_row2.y));
-  vec3 world = origin + across * (a_position.x * wide) + vec3(0.0, a_position.y * tall, 0.0);
-  vec3 n = normalize(toEye * length(a_normal.xz) + vec3(0.0, a_normal.y, 0.0));
-  // The lean follows the wind, as the near trees' boughs do.
-  float phase = dot(world.xz, vec2(0.37, 0.23)) + u_wind.z * (1.1 + 0.15 * length(u_wind.xy));
-  float flutter = 0.7 + 0.3 * sin(phase) * sin(phase * 0.37 + 1.7);
-  world.xz += u_wind.xy * (Sway * a_color.a * flutter);
+  vec4 world;
+  vec3 n;
+  FacingPicture(vec4(a_position, 1.0), a_normal, a_row0, a_row1, a_row2, world, n);
+  n = normalize(n);
+  // The top leans with the wind, as the near trees' boughs do.
+  world.xz += WindSway(world.xyz, Sway, a_color.a);
   v_color = vec4(a_color.rgb, 1.0) * a_tint;
   v_uv = a_uv;
   // Needles let light through: the side away from the sun is not black.
   float ndl = dot(n, u_sunDirection.xyz) * 0.6 + 0.4;
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5) + u_sunColor.rgb * max(ndl, 0.0);
   // Far off, lit tips and shaded depths merge into one darker tone, as on the lit meshes.
-  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, length(world - u_cameraPosition.xyz)));
+  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, length(world.xyz - u_cameraPosition.xyz)));
   vec3 keep;
-  Haze(world, v_hazeAdd, keep);
+  Haze(world.xyz, v_hazeAdd, keep);
   v_light = light * keep;
 #ifdef REPLACED
   v_hazeKeep = keep;
   v_sun = vec2(max(ndl, 0.0), n.y);
 #endif
-  gl_Position = u_viewProjection * vec4(world, 1.0);
+  gl_Position = u_viewProjection * world;
 }
 )";
 
