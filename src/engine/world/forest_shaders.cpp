@@ -73,8 +73,10 @@ void main() {
   vec4 base = BaseColor * painted * v_color;
   if (base.a < AlphaCutoff) discard;
 #ifdef REPLACED
-  // Needles stay near the air's warmth in the sun: they breathe it away.
-  float own = Heat * (0.55 + 0.5 * dot(painted.rgb, vec3(0.299, 0.587, 0.114)));
+  // The picture's tones are the needles' colour, not damp and dry: it reads as warm as the
+  // meshes of the nearer trees, which have no picture, so that a tree keeps its heat as it
+  // changes level. Needles stay near the air's warmth in the sun: they breathe it away.
+  float own = Heat * 1.05;
   o_color = vec4(vec3(SurfaceHeat(own, base.rgb, v_sun.x * 0.4, v_sun.y, v_hazeKeep)), 0.0);
 #else
   vec3 albedo = ToLinear(base.rgb);
