@@ -1,9 +1,11 @@
 // scopeshot: draws what the player sees through a scope or the binoculars over a scene.
 //   scopeshot SCENE OUT.png [--rifle ORSIS338] [--scope DedalDH_5_20] [--binoculars x8_SpeedDetector]
 //             [--zoom z] [--at x,y,z] [--look x,y,z] [--target metres]... [--vision night|thermal|heat]
-//             [--hot] [--hour h] [--weather n] [--season n] [--size WxH]
+//             [--hot] [--hit] [--after s] [--hour h] [--weather n] [--season n] [--size WxH]
 // Without --zoom the optic is at its highest magnification; --target stands a paper target on the
-// lane (the range runs along -x from the firing line); --hot makes the targets warm bodies.
+// lane (the range runs along -x from the firing line); --hot makes the targets warm bodies; --hit
+// lands a bullet where the view looks, as a shot does (its dust, sparks and mark), and the world
+// runs on --after seconds before the frames that make the picture (two thirds of a second).
 // Prints "<scene>.scope_frame_ms", the median of the last frames, which are also the ones an
 // instruction count under callgrind --instr-atstart=no measures.
 
@@ -19,10 +21,13 @@
 #include "ballistics/scopes/scopes.h"
 #include "core/weapon_state.h"
 #include "engine/base/format.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/platform/options.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/world/sky.h"
+#include "player/shot/shot_hits.h"
+#include "player/shot/shot_layers.h"
 #include "player/views/on_aim_binocularis.h"
 #include "player/views/thermal_bodies.h"
 #include "player/views/vision_effects.h"
@@ -66,9 +71,9 @@ int main(int argc, char** argv) {
   CLI::App app{"Draws the view through a scope or the binoculars."};
   std::string scene, out, at = "3,1.6,0", look = "-1000,1.2,0", size = "1280x720", rifleName = "ORSIS338", scopeName,
                           binoculars, vision;
-  float zoom = 0, hour = -1;
+  float zoom = 0, hour = -1, after = 0;
   int weather = -1, season = -1;
-  bool hot = false;
+  bool hot = false, hit = false;
   std::vector<float> targets;
   app.add_option("SCENE", scene)->required();
   app.add_option("OUT", out)->required();
@@ -81,6 +86,8 @@ int main(int argc, char** argv) {
   app.add_option("--target", targets, "metres down the lane");
   app.add_option("--vision", vision, "night, thermal or heat");
   app.add_flag("--hot", hot);
+  app.add_flag("--hit", hit, "a bullet lands where the view looks");
+  app.add_option("--after", after, "seconds the world runs on after the bullet lands");
   app.add_option("--hour", hour);
   app.add_option("--weather", weather);
   app.add_option("--season", season, "0 spring, 1 summer, 2 autumn, 3 winter");
@@ -177,6 +184,19 @@ int main(int argc, char** argv) {
     if (weather >= 0) sky->SetWeather(weather);
   }
 
+  if (hit) {
+    // As the flight hands a hit over: the rifle's bullet, a few hundred joules left.
+    const ostov::Vec3 from = head.Position(), along = glm::normalize(aim - eye);
+    const auto landed = ostov::PhysicsScene::Of(world).Raycast(from, along, 5000, talvorek::kBulletLayers);
+    if (!landed) {
+      std::fprintf(stderr, "scopeshot: nothing to hit where the view looks\n");
+      return 1;
+    }
+    talvorek::BulletSegementPath point;
+    point.Energy = 2500;
+    talvorek::SendTargetDestroy({}, point, along, *landed);
+    (void)stage->DrawFrames(std::max(0, int(after * 30 + 0.5F)), 1.0F / 30);
+  }
   (void)stage->DrawFrames(2, 1.0F / 30);
   std::vector<double> times = stage->DrawFrames(18, 1.0F / 30, true);
   std::sort(times.begin(), times.end());
