@@ -60,6 +60,7 @@ std::shared_ptr<Material> DefaultParticleMaterial() {
     m->state = {.blend = BlendMode::Additive, .depthWrite = false, .cull = CullMode::None};
     m->queue = kQueueTransparent;
     m->SetColor("BaseColor", Color::White());
+    m->SetFloat("Heat", 0.9F);  // a flash or a spark: hot
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(MakeSoftDot(32)));
     return m;
   }();
@@ -73,6 +74,7 @@ std::shared_ptr<Material> DefaultDecalMaterial() {
     m->state = {.blend = BlendMode::Alpha, .depthWrite = false, .depthBiasSlope = -1, .depthBiasUnits = -4};
     m->queue = kQueueTransparent;
     m->SetColor("BaseColor", Color::White());
+    m->SetFloat("Heat", 0.24F);  // a fresh hole: a little warmer than the surface round it
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(MakeBulletHoleAtlas(64, 4, 4)));
     return m;
   }();

@@ -252,15 +252,15 @@ void main() {
 #endif
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
 #ifdef REPLACED
-  // The stains and grain of its picture show in its heat too, as damp and dry do. Alpha 0 marks
-  // the pixel as heat for the thermal pictures.
+  // The stains and grain of its picture show in its heat too, as damp and dry do. The alpha is
+  // its cover: the heat picture keeps its own alpha, the mark of heat, and blends by this one.
   float own = Heat * (0.55 + 0.5 * dot(painted.rgb, vec3(0.299, 0.587, 0.114)));
   float sunlit = max(ndl, 0.0) * shadow;
 #ifdef FOLIAGE
   // Leaves stay near the air's warmth in the sun: they breathe it away.
   sunlit *= 0.4;
 #endif
-  o_color = vec4(vec3(SurfaceHeat(own, base.rgb, sunlit, n.y, v_hazeKeep)), 0.0);
+  o_color = vec4(vec3(SurfaceHeat(own, base.rgb, sunlit, n.y, v_hazeKeep)), base.a);
 #else
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
@@ -305,11 +305,19 @@ in vec3 v_hazeKeep;
 uniform vec4 BaseColor;
 uniform sampler2D BaseMap;
 uniform float AlphaCutoff;
+uniform float Heat;  // 0..1 on the heat sensor's scale, what it reads of this (REPLACED)
 out vec4 o_color;
 void main() {
   vec4 base = BaseColor * texture(BaseMap, v_uv) * v_color;
 #ifdef ALPHA_TEST
   if (base.a < AlphaCutoff) discard;
+#endif
+#ifdef REPLACED
+  // A sensor reads its heat, not its light: a flash or a tracer hot, a puff of dust as cool as the
+  // air, over what lies behind as far as it covers it (what adds light adds its heat). The air
+  // between fades it toward its own heat, as it does surfaces.
+  o_color = vec4(vec3(mix(0.1, Heat, sqrt(dot(v_hazeKeep, vec3(1.0 / 3.0))))), base.a);
+  return;
 #endif
 #ifdef FOG
   // The colour is as shown: it fades toward the haze as shown.

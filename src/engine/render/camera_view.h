@@ -74,6 +74,8 @@ struct CameraView {
   // Only materials that carry the tag are replaced; the rest draw with their own program, in
   // its variant REPLACED where the program has one, which writes what the mode reads (a
   // thermal picture: bodies from the replacement, the landscape from each material's own heat).
+  // Such a view is cleared with alpha 0, and what is drawn as heat leaves the alpha alone: 0
+  // marks heat, and only a program that knows no heat writes an alpha of its own.
   bool replaceTaggedOnly = false;
   // Haze on or off for this camera alone; none: the scene's own setting.
   std::optional<bool> fog;

@@ -140,6 +140,11 @@ void Device::SetState(const RenderState& state) {
 
 void Device::InvalidateState() { _stateKnown = false; }
 
+void Device::ColorMask(const RenderState& s) {
+  const GLboolean c = s.colorWrite ? GL_TRUE : GL_FALSE;
+  glColorMask(c, c, c, s.colorWrite && !s.keepAlpha ? GL_TRUE : GL_FALSE);
+}
+
 void Device::ApplyState(const RenderState& s, bool all) {
   // Meshes wind their front faces clockwise (left-handed axes).
   if (all) glFrontFace(GL_CW);
@@ -180,10 +185,7 @@ void Device::ApplyState(const RenderState& s, bool all) {
       glCullFace(s.cull == CullMode::Back ? GL_BACK : GL_FRONT);
     }
   }
-  if (all || s.colorWrite != _state.colorWrite) {
-    const GLboolean c = s.colorWrite ? GL_TRUE : GL_FALSE;
-    glColorMask(c, c, c, c);
-  }
+  if (all || s.colorWrite != _state.colorWrite || s.keepAlpha != _state.keepAlpha) ColorMask(s);
   if (all || s.depthBiasSlope != _state.depthBiasSlope || s.depthBiasUnits != _state.depthBiasUnits) {
     if (s.depthBiasSlope == 0 && s.depthBiasUnits == 0) {
       glDisable(GL_POLYGON_OFFSET_FILL);
@@ -229,8 +231,7 @@ void Device::Clear(const std::optional<Color>& color, bool depth, bool keepStenc
   glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   if (_stateKnown) {
-    const GLboolean c = _state.colorWrite ? GL_TRUE : GL_FALSE;
-    glColorMask(c, c, c, c);
+    ColorMask(_state);
     glDepthMask(_state.depthWrite ? GL_TRUE : GL_FALSE);
   }
 }

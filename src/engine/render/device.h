@@ -34,6 +34,9 @@ struct RenderState {
   bool depthWrite = true;
   CullMode cull = CullMode::Back;
   bool colorWrite = true;
+  // The target's alpha is left as it is: what a heat picture's programs draw (the alpha that
+  // marks heat stays as the view was cleared) still blends its colour by its alpha.
+  bool keepAlpha = false;
   // Slope and constant depth offset, as for shadow casters; 0 for none.
   float depthBiasSlope = 0;
   float depthBiasUnits = 0;
@@ -107,6 +110,7 @@ class Device {
 
  private:
   void ApplyState(const RenderState& state, bool all);
+  static void ColorMask(const RenderState& state);
   // GL's rows count from the bottom.
   PixelRect ToGl(const PixelRect& rect) const;
   void Count(Primitive primitive, int count, int instances);

@@ -214,7 +214,7 @@ void main() {
 )";
 
 // The replacement program of a thermal camera: every tagged material drawn as heat, grey in
-// rgb, with alpha 0 to tell the thermal pictures that the pixel already is heat.
+// rgb; the picture's alpha stays 0, which tells the thermal pictures that the pixel is heat.
 const char* const kThermalVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -290,7 +290,7 @@ void main() {
 #else
   float heat = Heat + _EmissiveIntensity * 0.6;
 #endif
-  o_color = vec4(vec3(clamp(heat, 0.0, 1.0)), 0.0);
+  o_color = vec4(vec3(clamp(heat, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -309,7 +309,7 @@ float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 // What a thermal sensor reads: the heat that the camera drew (alpha 0), bodies from the
 // replacement program, the rest from each material's own heat. A pixel drawn as light by a
-// program that knows no heat (a tracer, a flame, a glowing screen) reads as hot as it is bright.
+// program that knows no heat reads as hot as it is bright.
 float Heat(vec2 uv) {
   vec4 c = texture(u_source, uv);
   if (c.a < 0.5) return c.r;

@@ -71,9 +71,12 @@ void ApplyDefaults(const Shader& shader, const Material& material) {
 }
 
 // A material's state in a colour pass; in the shadow pass only depth is written, pushed back a
-// little so that lit surfaces do not shadow themselves.
-RenderState PassState(const Material& material, bool shadowPass) {
+// little so that lit surfaces do not shadow themselves. What is drawn as heat leaves the target's
+// alpha as the view was cleared, the mark of heat, and blends its heat over what lies behind by
+// its own alpha: a bullet hole or a puff of dust shows in the heat picture as it covers.
+RenderState PassState(const Material& material, bool shadowPass, bool heat = false) {
   RenderState state = material.state;
+  state.keepAlpha = heat;
   if (shadowPass) {
     state.blend = BlendMode::Opaque;
     state.colorWrite = false;
@@ -228,14 +231,19 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   float fieldRadius = 0;  // pixels
   if (!effects) field = EyepieceField(camera, viewport, fieldRadius);
 
+  // A heat picture starts with alpha 0 everywhere, the mark of heat, which its heat programs keep.
+  const auto cleared = [&](Color c) {
+    if (!camera.replacementShader.empty()) c.a = 0;
+    return c;
+  };
   switch (camera.clear) {
     case ClearMode::Sky: {
       const Vec3 fog = Vec3(scene.environment.fogColor.r, scene.environment.fogColor.g, scene.environment.fogColor.b);
-      _device.Clear(field ? Color::Black() : Color(fog.r, fog.g, fog.b, 1));
+      _device.Clear(cleared(field ? Color::Black() : Color(fog.r, fog.g, fog.b, 1)));
       break;
     }
     case ClearMode::SolidColor:
-      _device.Clear(field ? Color::Black() : camera.background);
+      _device.Clear(cleared(field ? Color::Black() : camera.background));
       break;
     case ClearMode::DepthOnly:
       _device.Clear(std::nullopt, true);
@@ -474,7 +482,8 @@ void Renderer::ClearPreparedViews() {
   ++_prepareGeneration;
 }
 
-const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster) {
+const Shader* Renderer::Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster, bool* heat) {
+  if (heat != nullptr) *heat = false;
   std::vector<std::string> keywords = material.Keywords();
   std::string program = material.shader;
   std::string tag;
@@ -488,9 +497,11 @@ const Shader* Renderer::Variant(const Material& material, bool instanced, bool s
     const bool cut = material.HasKeyword("ALPHA_TEST");
     keywords = {"TAG_" + (tag.empty() ? std::string("NONE") : tag)};
     if (cut) keywords.emplace_back("ALPHA_TEST");
+    if (heat != nullptr) *heat = true;
   } else if (!shadowCaster && _camera != nullptr && !_camera->replacementShader.empty() &&
              _shaders.Reads(program, "REPLACED")) {
     keywords.emplace_back("REPLACED");
+    if (heat != nullptr) *heat = true;
   }
   if (RichLighting() && !shadowCaster) keywords.emplace_back("RICH_LIGHTING");
   if (instanced) keywords.emplace_back("INSTANCED");
@@ -576,7 +587,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
         if (far.material != nullptr && apparent >= far.from) e.material = far.material;
     }
     const bool skinned = !item.bones.empty() && mesh->Skinned();
-    e.shader = Variant(*e.material, item.instances != nullptr, skinned, casters);
+    e.shader = Variant(*e.material, item.instances != nullptr, skinned, casters, &e.heat);
     if (e.shader == nullptr) continue;
     e.distance = glm::length(bounds.Center() - pass.cameraPosition);
     if (!casters) {
@@ -632,7 +643,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
         continue;
       }
     }
-    _device.SetState(PassState(material, shadowPass));
+    _device.SetState(PassState(material, shadowPass, e.heat));
     if (e.shader != current) {
       e.shader->Use();
       current = e.shader;
@@ -697,7 +708,8 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
 
 bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& material, bool shadowPass) {
   const RenderItem& first = *entries.front().item;
-  const Shader* shader = Variant(material, true, false, shadowPass);
+  bool heat = false;
+  const Shader* shader = Variant(material, true, false, shadowPass, &heat);
   if (shader == nullptr) return false;
   std::vector<Instance> placed;
   placed.reserve(entries.size());
@@ -706,7 +718,7 @@ bool Renderer::DrawCopies(std::span<const DrawEntry> entries, const Material& ma
   auto& copies = _copies.emplace_back(
       std::make_unique<InstanceBuffer>(std::shared_ptr<const Mesh>(std::shared_ptr<void>(), first.mesh), 0.0F));
   copies->Set(placed);
-  _device.SetState(PassState(material, shadowPass));
+  _device.SetState(PassState(material, shadowPass, heat));
   shader->Use();
   shader->SetInt("u_shadowMap", kShadowUnit);
   _white->Bind(0);

@@ -120,6 +120,7 @@ class Renderer {
     float meshNear = 0;
     std::array<std::uint8_t, kMaxPointLights> lights{};
     int lightCount = 0;
+    bool heat = false;  // drawn as heat, in a view with a replacement program
     // Instanced items: the runs of visible cells, in _runs.
     int firstRun = 0;
     int runCount = 0;
@@ -151,7 +152,10 @@ class Renderer {
   void MaskOutside(const PixelRect& viewport, float radius);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
-  const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster);
+  // The program that draws `material` in the camera being drawn; `heat` tells whether it writes
+  // heat there (the camera's replacement program, or the material's own in its variant REPLACED).
+  const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster,
+                        bool* heat = nullptr);
   void MarkMaterial(const Material& material);
   const CameraView* _camera = nullptr;  // the camera being drawn
   // Whether the camera being drawn (or, between cameras, the quality level) has the richer lighting.

@@ -486,13 +486,17 @@ TEST_F(RendererTest, AnEffectsOwnNewTextureLeavesThePictureItReads) {
   EXPECT_EQ(Draw(16, 16).At(8, 8), (Rgba8{255, 255, 0, 255}));
 }
 
+// A replacement mode draws by the material's tag; with only tagged materials replaced, a program
+// that knows no heat draws its own colour and alpha, and heat is marked by the alpha 0 it keeps.
 TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   // A thermal-style mode: hot things white, cold ones grey, untagged ones black.
-  shaders->Add("test/heat",
-               "layout(location = 0) in vec3 a_position;\nuniform mat4 u_model;\n"
-               "void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }\n",
+  const char* const vertex =
+      "layout(location = 0) in vec3 a_position;\nuniform mat4 u_model;\n"
+      "void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }\n";
+  shaders->Add("test/heat", vertex,
                "out vec4 o;\nvoid main() {\n#if defined(TAG_HOT)\n  o = vec4(1.0);\n#elif defined(TAG_COLD)\n"
                "  o = vec4(0.5, 0.5, 0.5, 1.0);\n#else\n  o = vec4(0.0, 0.0, 0.0, 1.0);\n#endif\n}\n");
+  shaders->Add("test/plain", vertex, "uniform vec4 BaseColor;\nout vec4 o;\nvoid main() { o = BaseColor; }\n");
   Material& hot = NewMaterial(Color(0, 0, 1));
   hot.SetTag("Thermal", "Hot");
   Material& cold = NewMaterial(Color(0, 0, 1));
@@ -500,20 +504,21 @@ TEST_F(RendererTest, AReplacementModeDrawsByTheMaterialsTag) {
   scene.items.push_back({.mesh = cube.get(), .material = &hot, .world = At({-1.5F, 0, 5})});
   scene.items.push_back({.mesh = cube.get(), .material = &cold, .world = At({1.5F, 0, 5})});
   scene.items.push_back(
-      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1), "unlit"), .world = At({0, 1.5F, 5})});
+      {.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1), "test/plain"), .world = At({0, 1.5F, 5})});
   camera.background = Color(1, 0, 0);
   camera.replacementShader = "test/heat";
   camera.replacementTag = "Thermal";
   Image image = Draw();
   const Vec2 left = PixelOf({-1.5F, 0, 5}, 64, 64), right = PixelOf({1.5F, 0, 5}, 64, 64),
              top = PixelOf({0, 1.5F, 5}, 64, 64);
-  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 0}));
   EXPECT_EQ(image.At(int(right.x), int(right.y)).g, 128);
-  EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 0, 0}));
+  EXPECT_EQ(image.At(1, 1), (Rgba8{255, 0, 0, 0})) << "the background, cleared as heat";
   camera.replaceTaggedOnly = true;  // the untagged cube keeps its own program, which knows no heat
   image = Draw();
-  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 255}));
-  EXPECT_GT(image.At(int(top.x), int(top.y)).b, 200);
+  EXPECT_EQ(image.At(int(left.x), int(left.y)), (Rgba8{255, 255, 255, 0}));
+  EXPECT_EQ(image.At(int(top.x), int(top.y)), (Rgba8{0, 0, 255, 255})) << "its own colour, marked as light";
   camera.replaceTaggedOnly = false;
   camera.replacementShader.clear();
   image = Draw();
@@ -573,6 +578,46 @@ TEST_F(RendererTest, AThermalModeReadsEachSurfacesOwnHeatAndKeepsCutOutlines) {
   EXPECT_LT(heat({-2.0F, -1.2F, 6}).r, 10) << "its cut half shows the cold background";
   EXPECT_LT(heat({2.0F, -1.2F, 6}).r, 110) << "the kept half of a cool card";
   EXPECT_GT(heat({1.0F, -1.2F, 6}).r, 200) << "through its cut half, the body behind";
+}
+
+// In the thermal mode what is blended over a surface shows by its own heat as far as it covers
+// it, and the picture still reads as heat: a bullet hole a little warmer than its wall, a puff
+// of white dust cooler however bright it is, a dim flash added hot.
+TEST_F(RendererTest, AThermalModeBlendsEachEffectsOwnHeatOverWhatLiesBehind) {
+  Material& wall = NewMaterial(Color(0.5F, 0.5F, 0.5F));
+  const auto blended = [&](Material& m, BlendMode blend, float heat) {
+    m.state = {.blend = blend, .depthWrite = false, .cull = CullMode::None, .depthBiasSlope = -1, .depthBiasUnits = -4};
+    m.queue = kQueueTransparent;
+    m.SetFloat("Heat", heat);
+  };
+  Material& hole = NewMaterial(Color(0.05F, 0.04F, 0.03F, 0.9F));
+  blended(hole, BlendMode::Alpha, 0.3F);
+  Material& dust = NewMaterial(Color(1, 1, 1, 0.8F), "unlit");
+  blended(dust, BlendMode::Alpha, 0.05F);
+  Material& flash = NewMaterial(Color(0.3F, 0.2F, 0.1F), "unlit");
+  blended(flash, BlendMode::Additive, 0.9F);
+  const Mesh plane(PlaneMesh({1, 1}));
+  const Mat4 facing = glm::rotate(Mat4(1), glm::radians(-90.0F), Vec3(1, 0, 0));
+  scene.items.push_back({.mesh = cube.get(), .material = &wall, .world = At({0, 0, 8}, {10, 10, 0.2F})});
+  scene.items.push_back({.mesh = &plane, .material = &hole, .world = At({-1.5F, 0, 7.9F}) * facing});
+  scene.items.push_back({.mesh = &plane, .material = &dust, .world = At({0, 0, 7}) * facing});
+  scene.items.push_back({.mesh = &plane, .material = &flash, .world = At({1.5F, 0, 7}) * facing});
+  camera.replacementShader = "optics/thermal";
+  camera.replacementTag = "Thermal";
+  camera.replaceTaggedOnly = true;
+  const Image image = Draw(96, 96);
+  auto heat = [&](const Vec3& p) {
+    const Vec2 px = PixelOf(p, 96, 96);
+    return image.At(int(px.x), int(px.y));
+  };
+  const Rgba8 bare = heat({0, 1.5F, 7.9F}), holed = heat({-1.5F, 0, 7.9F});
+  const Rgba8 dusty = heat({0, 0, 7}), flashed = heat({1.5F, 0, 7});
+  for (const Rgba8& c : {bare, holed, dusty, flashed}) EXPECT_EQ(c.a, 0) << "all of it reads as heat";
+  EXPECT_GT(holed.r, bare.r + 10) << "the hole shows, a little warm";
+  EXPECT_LT(holed.r, 120) << "and far below a man";
+  EXPECT_LT(dusty.r, bare.r - 10) << "the dust is cool, not as hot as it is bright";
+  EXPECT_GT(dusty.r, 5) << "and the wall still shows through it";
+  EXPECT_GT(flashed.r, 200) << "the flash is hot, however dim its light";
 }
 
 // A stalk whose top is free to move: the wind leans it downwind in proportion to its strength,
