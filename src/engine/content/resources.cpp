@@ -28,15 +28,18 @@ void Resources::SetRoot(const std::filesystem::path& root) {
   _index.clear();
   _cache.clear();
   _clashes.clear();
+  // The folder may change while it is read (a file removed half way): what is gone by the time
+  // it is looked at is left out, and each name is worked out from the listing alone.
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (!it->is_regular_file()) continue;
-    const std::string relative = std::filesystem::relative(it->path(), root).generic_string();
+    std::error_code gone;
+    if (!it->is_regular_file(gone)) continue;
+    const std::string relative = it->path().lexically_relative(root).generic_string();
     auto [place, added] = _index.emplace(Normalize(relative), it->path());
     if (!added) {
       // Which one a path would open depends on the order the folder lists them in.
-      _clashes.push_back(std::filesystem::relative(place->second, root).generic_string() + " and " + relative);
+      _clashes.push_back(place->second.lexically_relative(root).generic_string() + " and " + relative);
       place->second = std::min(place->second, it->path());
     }
   }
