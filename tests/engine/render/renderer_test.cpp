@@ -64,6 +64,18 @@ class RendererTest : public GlTest {
     return {(ndc.x * 0.5F + 0.5F) * float(width), (0.5F - ndc.y * 0.5F) * float(height)};
   }
 
+  // A square picture as a thermal sight's camera draws it, before its effect reads it.
+  Image DrawHeat(int size) {
+    camera.replacementShader = "optics/thermal";
+    camera.replacementTag = "Thermal";
+    camera.replaceTaggedOnly = true;
+    return Draw(size, size);
+  }
+  Rgba8 PixelAt(const Image& image, const Vec3& world) const {
+    const Vec2 px = PixelOf(world, image.Width(), image.Height());
+    return image.At(int(px.x), int(px.y));
+  }
+
   std::unique_ptr<ShaderLibrary> shaders;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Mesh> cube;
@@ -560,14 +572,8 @@ TEST_F(RendererTest, AThermalModeReadsEachSurfacesOwnHeatAndKeepsCutOutlines) {
   // The cool card stands before a second body: where it is cut, the body behind shows.
   scene.items.push_back({.mesh = cube.get(), .material = &body, .world = At({1.5F, -1.2F, 8}, Vec3(3, 3, 1))});
   scene.items.push_back({.mesh = &plane, .material = &coolCard, .world = At({1.5F, -1.2F, 6}) * facing});
-  camera.replacementShader = "optics/thermal";
-  camera.replacementTag = "Thermal";
-  camera.replaceTaggedOnly = true;
-  const Image image = Draw(96, 96);
-  auto heat = [&](const Vec3& p) {
-    const Vec2 px = PixelOf(p, 96, 96);
-    return image.At(int(px.x), int(px.y));
-  };
+  const Image image = DrawHeat(96);
+  auto heat = [&](const Vec3& p) { return PixelAt(image, p); };
   const Rgba8 man = heat({-1.5F, 1.2F, 5.5F}), sunlitWall = heat({1.5F, 1.2F, 5.5F});
   EXPECT_GT(man.r, 200);
   EXPECT_EQ(man.a, 0) << "written as heat";
@@ -602,14 +608,8 @@ TEST_F(RendererTest, AThermalModeBlendsEachEffectsOwnHeatOverWhatLiesBehind) {
   scene.items.push_back({.mesh = &plane, .material = &hole, .world = At({-1.5F, 0, 7.9F}) * facing});
   scene.items.push_back({.mesh = &plane, .material = &dust, .world = At({0, 0, 7}) * facing});
   scene.items.push_back({.mesh = &plane, .material = &flash, .world = At({1.5F, 0, 7}) * facing});
-  camera.replacementShader = "optics/thermal";
-  camera.replacementTag = "Thermal";
-  camera.replaceTaggedOnly = true;
-  const Image image = Draw(96, 96);
-  auto heat = [&](const Vec3& p) {
-    const Vec2 px = PixelOf(p, 96, 96);
-    return image.At(int(px.x), int(px.y));
-  };
+  const Image image = DrawHeat(96);
+  auto heat = [&](const Vec3& p) { return PixelAt(image, p); };
   const Rgba8 bare = heat({0, 1.5F, 7.9F}), holed = heat({-1.5F, 0, 7.9F});
   const Rgba8 dusty = heat({0, 0, 7}), flashed = heat({1.5F, 0, 7});
   for (const Rgba8& c : {bare, holed, dusty, flashed}) EXPECT_EQ(c.a, 0) << "all of it reads as heat";
