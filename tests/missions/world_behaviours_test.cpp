@@ -165,6 +165,34 @@ TEST(CombineScript, MergesTheMeshesBelowIntoOneAMaterialWithShadowsOnlyWhenTheOp
   GameSettings::IsShadow = false;
 }
 
+TEST(CombineScript, CutsAMergeSpreadOverAWorksIntoBlocksThatAreCulledApart) {
+  ostov::World world;
+  ostov::Scene& scene = world.CreateScene("Works");
+  auto steel = std::make_shared<ostov::Material>();
+  ostov::Object* root = nullptr;
+  {
+    ostov::World::Batch batch(world);
+    root = &scene.CreateObject("Fence");
+    root->AddComponent<CombineScript>();
+    // Two gates 400 m apart, each of enough pieces to be worth a call of its own.
+    for (int i = 0; i < 260; ++i) {
+      ostov::Object& piece = world.CreateObject("Panel", root);
+      piece.LocalPosition = {i < 130 ? 0.0F : 400.0F, 0, static_cast<float>(i % 130) * 0.01F};
+      auto& renderer = piece.AddComponent<ostov::MeshRenderer>();
+      renderer.Geometry = Cube();
+      renderer.Materials = {steel};
+    }
+  }
+  world.Step(0.02F);
+  std::vector<ostov::Bounds> blocks;
+  for (int i = 0; i < root->ChildCount(); ++i)
+    if (root->Child(i).Name == CombineScript::CombinedName)
+      blocks.push_back(root->Child(i).GetComponent<ostov::MeshRenderer>()->Geometry->Data().ComputeBounds());
+  ASSERT_EQ(blocks.size(), 2U);
+  EXPECT_LT(blocks[0].max.x, 1.0F);
+  EXPECT_GT(blocks[1].min.x, 399.0F);
+}
+
 TEST(DetailSwitch, DetailGoesWhenDetailObjectsAreNotDrawnWhetherItCarriesTheSwitchIsListedOrIsTagged) {
   for (const bool drawn : {true, false}) {
     // A fresh store, which the world controller fills with the settings as they stand.

@@ -1,7 +1,10 @@
 #include "missions/world/render_switches.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "core/game_settings.h"
 #include "engine/render/components.h"
@@ -13,51 +16,116 @@
 
 namespace talvorek {
 
+namespace {
+
+// A merge spread over a works is cut into blocks of about this size (metres), so that the
+// renderer culls the blocks out of view and draws the ones that lie wholly on one side of a depth
+// split only once: a fence round a whole site in one mesh would be drawn whole from inside it.
+constexpr float kBlockSize = 120;
+// A block holds at least about this many triangles: fewer would cost more in calls than culling
+// them saves.
+constexpr std::size_t kBlockTriangles = 1500;
+
+// One part of a mesh below the merging object, placed in that object's space.
+struct Piece {
+  std::shared_ptr<const ostov::MeshAsset> source;
+  std::size_t part = 0;
+  ostov::Mat4 placed{1};
+  ostov::Vec2 centre;  // of its bounds, x and z
+  std::size_t triangles = 0;
+};
+
+// How many blocks a material's pieces spread over `bounds` are cut into along x and z.
+std::pair<int, int> BlockGrid(const ostov::Bounds& bounds, std::size_t triangles) {
+  const ostov::Vec3 size = bounds.max - bounds.min;
+  int nx = std::max(1, int(std::ceil(size.x / kBlockSize)));
+  int nz = std::max(1, int(std::ceil(size.z / kBlockSize)));
+  const int most = int(std::max<std::size_t>(1, triangles / kBlockTriangles));
+  while (nx * nz > most) {
+    if (nx >= nz) {
+      --nx;
+    } else {
+      --nz;
+    }
+  }
+  return {nx, nz};
+}
+
+}  // namespace
+
 void CombineScript::Start() {
   ostov::Object& self = GetObject();
   const ostov::Mat4 toLocal = glm::inverse(self.WorldMatrix());
   // Materials in the order they were first met, each with the pieces drawn in it.
   std::vector<std::shared_ptr<ostov::Material>> order;
-  std::map<const ostov::Material*, ostov::MeshData> merged;
+  std::map<const ostov::Material*, std::vector<Piece>> pieces;
   for (ostov::MeshRenderer* renderer : self.GetComponentsInChildren<ostov::MeshRenderer>()) {
     if (dynamic_cast<ostov::SkinnedMeshRenderer*>(renderer) != nullptr || !renderer->Enabled()) continue;
     renderer->LoadFromContent();
     if (!renderer->Geometry || renderer->Materials.empty()) continue;
     const ostov::MeshData& mesh = renderer->Geometry->Data();
     const ostov::Mat4 placed = toLocal * renderer->GetObject().WorldMatrix();
+    const ostov::Bounds bounds = mesh.ComputeBounds().Transformed(placed);
     const size_t parts = std::max<size_t>(mesh.parts.size(), 1);
     // Every part goes with its own material, so that a model of several materials keeps them all.
     for (size_t p = 0; p < parts; ++p) {
       const auto& material = renderer->Materials[std::min(p, renderer->Materials.size() - 1)];
       if (!material) continue;
-      ostov::MeshData piece;
-      piece.positions = mesh.positions;
-      piece.normals = mesh.normals;
-      piece.uvs = mesh.uvs;
-      piece.colors = mesh.colors;
-      if (mesh.parts.empty()) {
-        piece.indices = mesh.indices;
-      } else {
-        const ostov::MeshPart& part = mesh.parts[p];
-        piece.indices.assign(mesh.indices.begin() + part.firstIndex,
-                             mesh.indices.begin() + part.firstIndex + part.indexCount);
-      }
-      auto [at, fresh] = merged.try_emplace(material.get());
+      Piece piece{.source = renderer->Geometry,
+                  .part = p,
+                  .placed = placed,
+                  .centre = {bounds.Center().x, bounds.Center().z},
+                  .triangles = (mesh.parts.empty() ? mesh.indices.size() : mesh.parts[p].indexCount) / 3};
+      auto [at, fresh] = pieces.try_emplace(material.get());
       if (fresh) order.push_back(material);
-      at->second.Append(piece, placed);
-      at->second.parts.clear();  // one part for the whole merge of a material
+      at->second.push_back(std::move(piece));
     }
     renderer->SetEnabled(false);
   }
   const bool shadows = GameSettings::IsShadow && IsShadowUse;
   for (const auto& material : order) {
-    ostov::Object& child = GetWorld().CreateObject(CombinedName, &self);
-    child.Layer = self.Layer;
-    auto& renderer = child.AddComponent<ostov::MeshRenderer>();
-    renderer.Geometry =
-        std::make_shared<ostov::MeshAsset>(std::move(merged[material.get()]), self.Name + " merged, " + material->name);
-    renderer.Materials = {material};
-    renderer.CastShadows = renderer.ReceiveShadows = shadows;
+    const std::vector<Piece>& list = pieces[material.get()];
+    ostov::Bounds spread;
+    std::size_t triangles = 0;
+    for (const Piece& piece : list) {
+      spread.Add(ostov::Vec3(piece.centre.x, 0, piece.centre.y));
+      triangles += piece.triangles;
+    }
+    const auto [nx, nz] = BlockGrid(spread, triangles);
+    auto block = [&, nx = nx, nz = nz](const Piece& piece) {
+      const ostov::Vec3 size = glm::max(spread.max - spread.min, ostov::Vec3(1e-3F));
+      const int i = std::clamp(int((piece.centre.x - spread.min.x) / size.x * float(nx)), 0, nx - 1);
+      const int j = std::clamp(int((piece.centre.y - spread.min.z) / size.z * float(nz)), 0, nz - 1);
+      return j * nx + i;
+    };
+    std::map<int, ostov::MeshData> blocks;
+    for (const Piece& piece : list) {
+      const ostov::MeshData& mesh = piece.source->Data();
+      ostov::MeshData one;
+      one.positions = mesh.positions;
+      one.normals = mesh.normals;
+      one.uvs = mesh.uvs;
+      one.colors = mesh.colors;
+      if (mesh.parts.empty()) {
+        one.indices = mesh.indices;
+      } else {
+        const ostov::MeshPart& part = mesh.parts[piece.part];
+        one.indices.assign(mesh.indices.begin() + part.firstIndex,
+                           mesh.indices.begin() + part.firstIndex + part.indexCount);
+      }
+      ostov::MeshData& merged = blocks[block(piece)];
+      merged.Append(one, piece.placed);
+      merged.parts.clear();  // one part for the whole merge of a block
+    }
+    for (auto& [index, merged] : blocks) {
+      ostov::Object& child = GetWorld().CreateObject(CombinedName, &self);
+      child.Layer = self.Layer;
+      auto& renderer = child.AddComponent<ostov::MeshRenderer>();
+      renderer.Geometry =
+          std::make_shared<ostov::MeshAsset>(std::move(merged), self.Name + " merged, " + material->name);
+      renderer.Materials = {material};
+      renderer.CastShadows = renderer.ReceiveShadows = shadows;
+    }
   }
 }
 
