@@ -325,7 +325,9 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   const int n = (cells + span - 1) / span;
   const float error = _errors[std::size_t(level)][std::size_t((z0 / span) * n + x0 / span)];
   // A skirt round the edge hides the cracks where a neighbour is drawn coarser: at each sample it
-  // hangs a little below where the edge of any coarser neighbour would pass.
+  // hangs a little below where the edge of any coarser neighbour would pass. It faces outward
+  // only: from over the patch its own ground hides the skirt, and from anywhere else the outer
+  // face is the one turned to the eye, so an inner face would only be culled, triangle by triangle.
   constexpr float kSkirtMargin = 1.5F;  // metres
   std::vector<std::pair<int, int>> ring;
   for (int i = 0; i < nx; ++i) ring.emplace_back(i, 0);
@@ -341,7 +343,6 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
     const auto top0 = at(ring[k].first, ring[k].second);
     const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
     const auto low0 = lower[k], low1 = lower[k + 1];
-    mesh.indices.insert(mesh.indices.end(), {top0, low0, top1, top1, low0, low1});
     mesh.indices.insert(mesh.indices.end(), {top0, top1, low0, top1, low1, low0});
   }
   Patch patch;
