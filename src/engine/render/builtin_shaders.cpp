@@ -17,7 +17,7 @@ layout(std140) uniform Frame {
   vec4 u_sunColor;        // linear, times intensity
   vec4 u_ambientSky;      // linear light from above
   vec4 u_ambientGround;   // linear light from below
-  vec4 u_fogColor;        // linear; w density per metre at the base height
+  vec4 u_fogColor;        // linear; w density per metre at the eye's height
   vec4 u_hazeColor;       // linear colour of haze towards the sun; w how tightly it gathers there
   vec4 u_fogShape;        // x height falloff per metre, y base height, z most opacity, w exposure
   vec4 u_wind;            // xy wind along x and z (m/s); z seconds; w 1 for the richer lighting (RICH_LIGHTING)
@@ -58,7 +58,7 @@ void Haze(vec3 world, out vec3 add, out vec3 keep) {
   float k = u_fogShape.x;
   float dy = d.y;
   float spread = abs(k * dy) > 1e-4 ? (1.0 - exp(-k * dy)) / (k * dy) : 1.0;
-  float optical = u_fogColor.w * distance * exp(-k * (u_cameraPosition.y - u_fogShape.y)) * spread;
+  float optical = u_fogColor.w * distance * spread;
   keep = max(exp(-optical * vec3(0.8, 0.95, 1.2)), vec3(1.0 - u_fogShape.z));
   add = FogColorToward(d / max(distance, 1e-4)) * (1.0 - keep);
 }

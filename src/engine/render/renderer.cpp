@@ -407,7 +407,10 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   f.sunColor = Vec4(Linear(scene.sun.color, scene.sun.intensity), 1);
   f.ambientSky = Vec4(Linear(env.ambientSky, env.ambientIntensity), 1);
   f.ambientGround = Vec4(Linear(env.ambientGround, env.ambientIntensity), 1);
-  f.fogColor = Vec4(Linear(env.fogColor), pass.fog ? env.fogDensity : 0.0F);
+  // The density where the eye stands, worked out once here rather than at every corner and pixel.
+  const float eyeDensity =
+      env.fogDensity * std::exp(-env.fogHeightFalloff * (pass.cameraPosition.y - env.fogBaseHeight));
+  f.fogColor = Vec4(Linear(env.fogColor), pass.fog ? eyeDensity : 0.0F);
   f.hazeColor = Vec4(Linear(env.hazeSunColor), std::max(env.hazeSunPower, 1.0F));
   f.fogShape = Vec4(env.fogHeightFalloff, env.fogBaseHeight, std::clamp(env.fogMaxOpacity, 0.0F, 1.0F), env.exposure);
   f.wind = Vec4(scene.wind.x, scene.wind.y, scene.seconds, RichLighting() ? 1.0F : 0.0F);
