@@ -125,7 +125,7 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 )";
 
 // Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
-// pictures that turn to the eye (BILLBOARD).
+// pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -142,6 +142,7 @@ uniform mat4 u_model;
 uniform vec4 u_bones[180];  // 60 bones, three matrix rows each
 #endif
 uniform float Sway;  // metres a free vertex leans per m/s of wind
+uniform float FadeRange;  // metres (distance / magnification) where plants have sunk away (FADE_FAR)
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -178,6 +179,12 @@ void main() {
 #else
   vec4 world = u_model * local;
   vec3 worldNormal = mat3(u_model) * normal;
+#endif
+#if defined(INSTANCED) && defined(FADE_FAR)
+  // Plants toward the end of their range sink into the ground instead of stopping at a line.
+  vec3 foot = vec3(a_row0.w, a_row1.w, a_row2.w);
+  float away = distance(foot, u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
+  world.y = foot.y + (world.y - foot.y) * (1.0 - smoothstep(FadeRange * 0.65, FadeRange, away));
 #endif
   v_color = a_color;
 #ifdef WIND

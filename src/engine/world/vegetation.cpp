@@ -180,6 +180,7 @@ void Meadow::Submit(RenderScene& scene) {
   }
   if (_material == nullptr) _material = std::make_shared<Material>(*art.material);
   _material->SetVector("BaseColor", SeasonTint(GetWorld(), true));
+  _material->SetFloat("FadeRange", Range);
   RenderItem item;
   item.instances = _clumps.get();
   item.material = _material.get();

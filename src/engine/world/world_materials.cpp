@@ -389,7 +389,10 @@ PlantArt GrassArt() {
       const float tall = 0.5F + 0.5F * random.Value();
       // Blades in the meadow's own tones, a little lighter at the tips: brighter ones read as
       // lime under the midday sun, standing off the ground like plastic.
-      const Vec4 tone = glm::mix(Rgb(0x2E3C1C), Rgb(0x55532F), random.Value() * random.Value());
+      // A few are last year's straw, which the ground between the clumps shows too.
+      const Vec4 tone = random.Value() < 0.15F
+                            ? glm::mix(Rgb(0x5A5233), Rgb(0x6E6440), random.Value())
+                            : glm::mix(Rgb(0x2E3C1C), Rgb(0x4E5230), random.Value() * random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;
@@ -397,7 +400,7 @@ PlantArt GrassArt() {
         const float cx = x0 + lean * v * float(size) * v;
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
           if (x < 0 || x >= size || std::abs(float(x) - cx) > half) continue;
-          Vec4 c = tone * (0.55F + 0.55F * v / tall);
+          Vec4 c = tone * (0.5F + 0.45F * v / tall);
           c.a = 1;
           picture.SetFloat(x, y, c);
         }
@@ -405,6 +408,8 @@ PlantArt GrassArt() {
     }
     MeshData clump = CrossedPictures(2, 0.35F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
+    m->SetKeyword("FADE_FAR", true);
+    m->SetFloat("FadeRange", 20);
     return PlantArt{std::make_shared<MeshAsset>(std::move(clump), "grass"), m};
   }();
   return art;
