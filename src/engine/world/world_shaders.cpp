@@ -66,7 +66,7 @@ float Grain(vec2 xz) {
   // coarser read is the finer one of the next tiling up, so no seam shows where the tile doubles.
   vec4 a = textureLod(Detail, xz / tile, blend);
   vec4 b = textureLod(Detail, xz / (tile * 2.0), 0.0);
-  float g = mix(a.a * 0.55 + a.b * 0.45, b.a * 0.55 + b.b * 0.45, blend);
+  float g = mix(a.a * 0.4 + a.b * 0.6, b.a * 0.4 + b.b * 0.6, blend);
   // A blend of two noises is flatter than either at its middle: stretch it back.
   float spread = 1.0 / sqrt(blend * blend + (1.0 - blend) * (1.0 - blend));
   return 0.5 + (g - 0.5) * spread;
@@ -154,8 +154,8 @@ void main() {
   float reach = mix(0.3, 1.0, smoothstep(120.0, 800.0, distance(v_world, u_cameraPosition.xyz)));
   // Through an optic they are seen from a few hundred apparent metres: strong, they mottle a
   // hillside like camouflage.
-  albedo = mix(albedo, albedo * vec3(0.62, 0.72, 0.55), scrub * 0.45 * reach);
-  albedo = mix(albedo, dry * 1.1, bare * 0.3 * reach);
+  albedo = mix(albedo, albedo * vec3(0.80, 0.84, 0.70), scrub * 0.2 * reach);
+  albedo = mix(albedo, dry * 1.1, bare * 0.12 * reach);
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
