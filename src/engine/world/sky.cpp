@@ -215,18 +215,25 @@ void SkySystem::Illuminate(RenderScene& scene) {
   env.skyHorizon = horizon;
 
   // Haze: bluish away from the sun, warm toward it, grey in cloud, near black at night.
-  Color fog = Mix(Mix(Color::Hex(0x172033), Color::Hex(0xB8C7D8), day), Color::Hex(0xC08A6A), dusk * 0.6F);
+  // At dusk the air away from the sun cools to a violet grey; the warmth gathers toward the sun.
+  Color fog = Mix(Mix(Color::Hex(0x172033), Color::Hex(0xB8C7D8), day), Color::Hex(0x9C96AE), dusk * 0.6F);
   // Under a heavy sky the air is as dull as the cloud above it: a pale haze over dark, wet
   // ground would leave nothing but a gradient.
   const Color cloudAir = Mix(Color::Hex(0x9EA4AA), Color::Hex(0x737A82), w.cloudDark);
   fog = Mix(fog, Mix(Color::Hex(0x171C26), cloudAir, day), w.cloudCover * 0.6F);
   // The air over land never quite reaches the brightness of the sky at the horizon behind it:
   // a far ridge stays a shade darker and bluer than the sky it stands against.
-  fog = Color(fog.r * 0.72F, fog.g * 0.75F, fog.b * 0.8F, 1);
+  // A low sun lights the air along a long, dim path: away from it the evening air is darker
+  // than the sky behind the ridges, and the land lying in its own shade keeps its depth.
+  const float dim = 1 - 0.45F * dusk;
+  fog = Color(fog.r * 0.72F * dim, fog.g * 0.75F * dim, fog.b * 0.8F * dim, 1);
   env.fogColor = fog;
-  env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF2A060), low), day * (1 - w.cloudCover * 0.8F));
-  env.hazeSunPower = 5;
-  env.fogDensity = w.fogDensity;
+  // A low sun's glow is a clear gold close round it, not a veil over the whole west: the land
+  // under it lies in its own shade, and a dull orange over that reads as brown smoke. The evening
+  // air is clearer, so that the shaded land keeps its greens.
+  env.hazeSunColor = Mix(fog, Mix(Color::Hex(0xF0D9B0), Color::Hex(0xF6B860), low), day * (1 - w.cloudCover * 0.8F));
+  env.hazeSunPower = 5 + 20 * dusk;
+  env.fogDensity = w.fogDensity * (1 - 0.5F * dusk);
   env.fogHeightFalloff = w.fogDensity > 0.001F ? 0.004F : 0.0011F;
   env.fogBaseHeight = 0;
   env.fogMaxOpacity = 1;
@@ -237,7 +244,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
   // Cloud spreads the sun it hides over the whole sky, and the eye opens up under it: the shade
   // grows as the sun goes, less over snow, which is bright enough without.
   const float opening = 0.25F + 3.5F * (1 - w.sunlight) * (1 - 0.7F * Ground().snow);
-  env.ambientIntensity = 0.2F + 0.7F * day + opening * w.cloudCover * day;
+  // Under a low sun the whole bright sky lights what the sun no longer reaches: long, cool shade
+  // in which the land keeps its colour, rather than black under the haze.
+  env.ambientIntensity = 0.2F + 0.7F * day + opening * w.cloudCover * day + 0.7F * dusk * (1 - 0.8F * Ground().snow);
   env.sunDiscSize = 0.55F;
   env.sunGlow = 0.35F * (1 - w.cloudCover) + dusk * 0.6F;
   env.sunGlowPower = 64;
