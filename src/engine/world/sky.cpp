@@ -225,8 +225,10 @@ void SkySystem::Illuminate(RenderScene& scene) {
   // a far ridge stays a shade darker and bluer than the sky it stands against.
   // A low sun lights the air along a long, dim path: away from it the evening air is darker
   // than the sky behind the ridges, and the land lying in its own shade keeps its depth.
+  // Under a heavy sky the air is grey: rain and snow scatter every colour alike.
   const float dim = 1 - 0.45F * dusk;
-  fog = Color(fog.r * 0.72F * dim, fog.g * 0.75F * dim, fog.b * 0.8F * dim, 1);
+  const float heavy = w.cloudCover * w.cloudCover;
+  fog = Color(fog.r * (0.72F + 0.04F * heavy) * dim, fog.g * 0.75F * dim, fog.b * (0.8F - 0.04F * heavy) * dim, 1);
   env.fogColor = fog;
   // A low sun's glow is a clear gold close round it, not a veil over the whole west: the land
   // under it lies in its own shade, and a dull orange over that reads as brown smoke. The evening
@@ -285,8 +287,11 @@ void SkySystem::Illuminate(RenderScene& scene) {
   const float stars = 1 - Smooth(-12, -3, elevation);
   _skyMaterial->SetVector("Clouds", Vec4(w.cloudCover, w.cloudDark, _clouds, 1));
   _skyMaterial->SetVector("Night", Vec4(stars * (1 - w.cloudCover), 1 - day, dusk, 0));
-  _skyMaterial->SetColor("CloudLight", Mix(Mix(Color::Hex(0x1A2030), Color::Hex(0xFFE2C4), Smooth(-6, 4, elevation)),
-                                           Color::Hex(0xFFFFFF), Smooth(5, 30, elevation)));
+  // A low sun warms the clouds it lights from the side; a closed deck is lit evenly from above
+  // and stays a cool white, whatever the hour of a winter's day.
+  const Color cloudLight = Mix(Mix(Color::Hex(0x1A2030), Color::Hex(0xFFE2C4), Smooth(-6, 4, elevation)),
+                               Color::Hex(0xFFFFFF), Smooth(5, 30, elevation));
+  _skyMaterial->SetColor("CloudLight", Mix(cloudLight, Color::Hex(0xE6EAEF), w.cloudCover * w.cloudCover * 0.8F * day));
   // A plain sky standing in draws the dome: the gradient of this hour and weather, with no cloud
   // or star.
   scene.sky = SimpleSkyStandsIn(GetWorld()) ? nullptr : _skyMaterial.get();
