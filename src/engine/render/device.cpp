@@ -65,8 +65,10 @@ Device::Device() {
   _targetHeight = viewport[3];
   _viewport = {0, 0, _targetWidth, _targetHeight};
   // What a shader reads from an input that a mesh leaves out: a compact mesh has no colours,
-  // and white leaves the material's own. (Texture coordinates read as zero, the GL default.)
+  // and white leaves the material's own; one without normals faces up, as the packed ones
+  // without them do. (Texture coordinates read as zero, the GL default.)
   glVertexAttrib4f(kAttributeColor, 1, 1, 1, 1);
+  glVertexAttrib4f(kAttributeNormal, 0, 1, 0, 0);
 }
 
 Device::~Device() = default;

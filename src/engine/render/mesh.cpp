@@ -33,7 +33,12 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 }  // namespace
 
 void Mesh::BindAttributes(VertexArray& array) const {
-  if (_compact) {
+  if (_layout == Layout::Positions) {
+    const std::array<VertexAttribute, 1> attributes = {{{kAttributePosition, 3, AttributeType::Float, 0}}};
+    array.AddBuffer(_vertices, sizeof(Vec3), attributes);
+    return;
+  }
+  if (_layout == Layout::Compact) {
     const std::array<VertexAttribute, 2> attributes = {{
         {kAttributePosition, 3, AttributeType::Float, offsetof(CompactVertex, position)},
         {kAttributeNormal, 3, AttributeType::Float, offsetof(CompactVertex, normal)},
@@ -59,8 +64,11 @@ Mesh::Mesh(const MeshData& data)
 
 void Mesh::Update(const MeshData& data) {
   _skinned = !data.boneIndices.empty();
-  _compact = !_skinned && data.uvs.empty() && data.colors.empty();
-  if (_compact) {
+  const bool plain = !_skinned && data.uvs.empty() && data.colors.empty();
+  _layout = !plain ? Layout::Full : data.normals.empty() ? Layout::Positions : Layout::Compact;
+  if (_layout == Layout::Positions) {
+    _vertices.Upload(std::span<const Vec3>(data.positions));
+  } else if (_layout == Layout::Compact) {
     std::vector<CompactVertex> packed(data.positions.size());
     for (std::size_t i = 0; i < packed.size(); ++i)
       packed[i] = {data.positions[i], i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0)};

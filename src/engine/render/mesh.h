@@ -24,9 +24,10 @@ enum MeshAttribute : int {
   kAttributeInstanceTint = 9,
 };
 
-// A mesh with neither texture coordinates, colours nor bones (the ground) keeps positions and
-// normals alone, and its shaders read the inputs it leaves out as the device's defaults. One
-// with at most 65,536 vertices has 16-bit indices.
+// A mesh with neither texture coordinates, colours nor bones keeps positions and normals alone,
+// or positions alone where it has no normals either (the ground), and its shaders read the
+// inputs it leaves out as the device's defaults. One with at most 65,536 vertices has 16-bit
+// indices.
 class Mesh {
  public:
   explicit Mesh(const MeshData& data);
@@ -55,7 +56,8 @@ class Mesh {
   std::uint32_t _indexCount = 0;
   IndexType _indexType = IndexType::UInt32;
   bool _skinned = false;
-  bool _compact = false;  // positions and normals only
+  enum class Layout { Full, Compact, Positions };  // every input; positions and normals; positions
+  Layout _layout = Layout::Full;
 };
 
 struct Instance {

@@ -299,7 +299,6 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   const int x1 = std::min(x0 + span, cells);
   const int z1 = std::min(z0 + span, cells);
   const int stride = std::min(1 << level, std::max(std::max(x1 - x0, z1 - z0), 1));
-  MeshData mesh;
   std::vector<int> xs;
   std::vector<int> zs;
   for (int x = x0; x < x1; x += stride) xs.push_back(x);
@@ -308,9 +307,13 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   zs.push_back(z1);
   const int nx = int(xs.size());
   const int nz = int(zs.size());
+  // Positions alone: the ground's shader reads its light from the map of slopes.
+  MeshData mesh;
+  const std::size_t ringSize = std::size_t(2 * (nx + nz) - 3);
+  mesh.positions.reserve(std::size_t(nx * nz) + ringSize);
+  mesh.indices.reserve(std::size_t(6 * (nx - 1) * (nz - 1)) + 12 * ringSize);
   auto vertex = [&](int x, int z, float drop) {
     mesh.positions.push_back(corner + Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
-    mesh.normals.push_back(map.SampleNormal(x, z));
     return std::uint32_t(mesh.positions.size() - 1);
   };
   for (int j = 0; j < nz; ++j)
@@ -349,6 +352,8 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   patch.mesh = std::make_shared<MeshAsset>(
       std::move(mesh), fmt::format("ground of {}, level {} at {},{}", GetObject().Name, level, x0, z0));
   patch.mesh->keepData = false;  // the collider and decals read the height map, not these
+  // Uploaded at once, so that the CPU copies of the whole tree are never held together.
+  patch.mesh->Gpu();
   patch.bounds = patch.mesh->LocalBounds();
   patch.level = level;
   patch.parent = parent;

@@ -317,19 +317,22 @@ TEST_F(RendererTest, InstancesDrawInOneCall) {
   EXPECT_GT(image.At(32, 32).r + image.At(30, 30).r + image.At(34, 34).r, 200);
 }
 
-// A mesh of positions and normals alone (the ground's) is stored without the inputs it lacks, and
-// one past 65,536 vertices with 32-bit indices; both show their material's own colour, alone and
-// as instances, beside a full mesh.
+// A mesh of positions and normals alone, or of positions alone (the ground's), is stored without
+// the inputs it lacks, and one past 65,536 vertices with 32-bit indices; all show their material's
+// own colour, alone and as instances, beside a full mesh.
 TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   MeshData bare = BoxMesh(Vec3(1));
   bare.uvs.clear();
   bare.colors.clear();
+  MeshData positions = bare;
+  positions.normals.clear();
   MeshData large = bare;
   // Degenerate triangles past the box's own lift its vertex count over the 16-bit range.
   large.positions.resize(70000, Vec3(0));
   large.normals.resize(70000, Vec3(0, 1, 0));
   for (std::uint32_t v = 69997; v < 70000; ++v) large.indices.push_back(v);
   const Mesh small(bare);
+  const Mesh plain(positions);
   const Mesh big(large);
   EXPECT_EQ(small.Indices(), IndexType::UInt16);
   EXPECT_EQ(big.Indices(), IndexType::UInt32);
@@ -340,6 +343,7 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   Material& red = NewMaterial(Color(1, 0, 0));
   scene.items.push_back({.mesh = &small, .material = &red, .world = At({-3, 2, 12})});
   scene.items.push_back({.mesh = &big, .material = &NewMaterial(Color(0, 1, 0)), .world = At({3, 2, 12})});
+  scene.items.push_back({.mesh = &plain, .material = &NewMaterial(Color(1, 0, 1)), .world = At({0, 3, 12})});
   scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 12})});
   scene.items.push_back({.instances = &copies, .material = &red});
   const Image image = Draw();
@@ -352,6 +356,7 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   EXPECT_GT(full, 200);
   EXPECT_EQ(colourAt({-3, 2, 11}), (Rgba8{full, 0, 0, 255}));
   EXPECT_EQ(colourAt({3, 2, 11}), (Rgba8{0, full, 0, 255}));
+  EXPECT_EQ(colourAt({0, 3, 11}), (Rgba8{full, 0, full, 255}));
   EXPECT_EQ(colourAt({-1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
   EXPECT_EQ(colourAt({1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
 }
