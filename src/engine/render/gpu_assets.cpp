@@ -12,7 +12,7 @@ MeshAsset::~MeshAsset() = default;
 
 const Mesh& MeshAsset::Gpu() const {
   if (_gpu == nullptr) {
-    _gpu = std::make_unique<Mesh>(_data);
+    _gpu = indicesOf != nullptr ? std::make_unique<Mesh>(_data, indicesOf->Gpu()) : std::make_unique<Mesh>(_data);
     ++_uploads;
     BuildWatch::Built(BuildKind::Mesh, name);
     if (!keepData) _data = MeshData{};

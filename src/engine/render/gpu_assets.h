@@ -28,6 +28,9 @@ class MeshAsset {
   // False drops the CPU copy once it is uploaded, for art that nothing reads back (the
   // ground's chunks); Data() is empty after that.
   bool keepData = true;
+  // Drawn by that mesh's index list (the same triangles between other points) instead of one of
+  // its own: its data's indices are left empty.
+  std::shared_ptr<const MeshAsset> indicesOf;
   const Bounds& LocalBounds() const { return _bounds; }
   // New geometry for the same asset: once uploaded, it goes into the buffers it has.
   void Replace(MeshData data);

@@ -57,12 +57,42 @@ void Mesh::BindAttributes(VertexArray& array) const {
   array.AddBuffer(_vertices, sizeof(PackedVertex), attributes);
 }
 
-Mesh::Mesh(const MeshData& data)
-    : _vertices(BufferKind::Vertex, BufferUsage::Static), _indices(BufferKind::Index, BufferUsage::Static) {
-  Update(data);
+Mesh::Mesh(const MeshData& data) : _vertices(BufferKind::Vertex, BufferUsage::Static) { Update(data); }
+
+Mesh::Mesh(const MeshData& data, const Mesh& indicesOf)
+    : _vertices(BufferKind::Vertex, BufferUsage::Static),
+      _indices(indicesOf._indices),
+      _parts(indicesOf._parts),
+      _indexCount(indicesOf._indexCount),
+      _indexType(indicesOf._indexType) {
+  UploadVertices(data);
+  BindAttributes(_array);
+  _array.SetIndexBuffer(*_indices);
+  _bounds = data.ComputeBounds();
 }
 
 void Mesh::Update(const MeshData& data) {
+  UploadVertices(data);
+  // A list shared with another mesh stays as it is for that one.
+  if (_indices == nullptr || _indices.use_count() > 1)
+    _indices = std::make_shared<GpuBuffer>(BufferKind::Index, BufferUsage::Static);
+  if (data.positions.size() <= 65536) {
+    _indexType = IndexType::UInt16;
+    std::vector<std::uint16_t> narrow(data.indices.begin(), data.indices.end());
+    _indices->Upload(std::span<const std::uint16_t>(narrow));
+  } else {
+    _indexType = IndexType::UInt32;
+    _indices->Upload(std::span<const std::uint32_t>(data.indices));
+  }
+  _indexCount = std::uint32_t(data.indices.size());
+  BindAttributes(_array);
+  _array.SetIndexBuffer(*_indices);
+  _parts = data.parts;
+  if (_parts.empty()) _parts.push_back({0, _indexCount});
+  _bounds = data.ComputeBounds();
+}
+
+void Mesh::UploadVertices(const MeshData& data) {
   _skinned = !data.boneIndices.empty();
   const bool plain = !_skinned && data.uvs.empty() && data.colors.empty();
   _layout = !plain ? Layout::Full : data.normals.empty() ? Layout::Positions : Layout::Compact;
@@ -98,19 +128,6 @@ void Mesh::Update(const MeshData& data) {
     }
     _vertices.Upload(std::span<const PackedVertex>(packed));
   }
-  if (data.positions.size() <= 65536) {
-    _indexType = IndexType::UInt16;
-    std::vector<std::uint16_t> narrow(data.indices.begin(), data.indices.end());
-    _indices.Upload(std::span<const std::uint16_t>(narrow));
-  } else {
-    _indices.Upload(std::span<const std::uint32_t>(data.indices));
-  }
-  _indexCount = std::uint32_t(data.indices.size());
-  BindAttributes(_array);
-  _array.SetIndexBuffer(_indices);
-  _parts = data.parts;
-  if (_parts.empty()) _parts.push_back({0, _indexCount});
-  _bounds = data.ComputeBounds();
 }
 
 namespace {

@@ -31,6 +31,10 @@ enum MeshAttribute : int {
 class Mesh {
  public:
   explicit Mesh(const MeshData& data);
+  // Vertices of its own drawn by the index list and parts of `indicesOf` (the same triangles
+  // between other points, as the ground's patches of one shape have); the indices of `data` are
+  // not read. The list lives as long as either mesh.
+  Mesh(const MeshData& data, const Mesh& indicesOf);
   // New contents in the same buffers, for geometry that changes every frame (cloth, particles).
   void Update(const MeshData& data);
 
@@ -43,13 +47,15 @@ class Mesh {
   IndexType Indices() const { return _indexType; }
 
   const VertexArray& Vertices() const { return _array; }
-  const GpuBuffer& IndexBuffer() const { return _indices; }
+  const GpuBuffer& IndexBuffer() const { return *_indices; }
   // Binds this mesh's vertex inputs to `array`; every vertex array of the mesh uses it.
   void BindAttributes(VertexArray& array) const;
 
  private:
+  void UploadVertices(const MeshData& data);
+
   GpuBuffer _vertices;
-  GpuBuffer _indices;
+  std::shared_ptr<GpuBuffer> _indices;
   VertexArray _array;
   std::vector<MeshPart> _parts;
   Bounds _bounds;

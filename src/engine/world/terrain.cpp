@@ -257,6 +257,7 @@ void Terrain::BuildPatches() {
     }
   }
   AddPatch(top, 0, 0, -1);
+  _shapes.clear();
   const int samples = map.Samples();
   Image normals(samples, samples);
   auto unit = [](float v) { return std::uint8_t(std::lround(std::clamp(v * 0.5F + 0.5F, 0.0F, 1.0F) * 255)); };
@@ -307,11 +308,14 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   zs.push_back(z1);
   const int nx = int(xs.size());
   const int nz = int(zs.size());
-  // Positions alone: the ground's shader reads its light from the map of slopes.
+  // Positions alone: the ground's shader reads its light from the map of slopes. Every patch of
+  // one shape has the same triangles between its points: the first one made keeps their list.
+  std::shared_ptr<const MeshAsset>& shape = _shapes[{nx, nz}];
+  const bool ownIndices = shape == nullptr;
   MeshData mesh;
   const std::size_t ringSize = std::size_t(2 * (nx + nz) - 3);
   mesh.positions.reserve(std::size_t(nx * nz) + ringSize);
-  mesh.indices.reserve(std::size_t(6 * (nx - 1) * (nz - 1)) + 12 * ringSize);
+  if (ownIndices) mesh.indices.reserve(std::size_t(6 * (nx - 1) * (nz - 1)) + 12 * ringSize);
   auto vertex = [&](int x, int z, float drop) {
     mesh.positions.push_back(corner + Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
     return std::uint32_t(mesh.positions.size() - 1);
@@ -319,7 +323,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   for (int j = 0; j < nz; ++j)
     for (int i = 0; i < nx; ++i) vertex(xs[std::size_t(i)], zs[std::size_t(j)], 0);
   auto at = [&](int i, int j) { return std::uint32_t(j * nx + i); };
-  for (int j = 0; j + 1 < nz; ++j) {
+  for (int j = 0; ownIndices && j + 1 < nz; ++j) {
     for (int i = 0; i + 1 < nx; ++i) {
       const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
       mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
@@ -342,7 +346,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
     const int x = xs[std::size_t(i)], z = zs[std::size_t(j)];
     lower.push_back(vertex(x, z, kSkirtMargin + EdgeGap(level, x, z, x0, z0, x1, z1)));
   }
-  for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+  for (std::size_t k = 0; ownIndices && k + 1 < ring.size(); ++k) {
     const auto top0 = at(ring[k].first, ring[k].second);
     const auto top1 = at(ring[k + 1].first, ring[k + 1].second);
     const auto low0 = lower[k], low1 = lower[k + 1];
@@ -352,8 +356,10 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   patch.mesh = std::make_shared<MeshAsset>(
       std::move(mesh), fmt::format("ground of {}, level {} at {},{}", GetObject().Name, level, x0, z0));
   patch.mesh->keepData = false;  // the collider and decals read the height map, not these
+  patch.mesh->indicesOf = shape;
   // Uploaded at once, so that the CPU copies of the whole tree are never held together.
   patch.mesh->Gpu();
+  if (ownIndices) shape = patch.mesh;
   patch.bounds = patch.mesh->LocalBounds();
   patch.level = level;
   patch.parent = parent;

@@ -14,6 +14,7 @@
 // objects below it stand at their world positions.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,8 @@ class Terrain : public RenderSource {
   std::array<std::shared_ptr<Material>, 3> _materials;
   std::vector<Patch> _patches;
   std::vector<std::vector<float>> _errors;  // per level, metres, a row of patches at a time
+  // While the patches are made: per count of samples along x and z, the first patch of that shape.
+  std::map<std::pair<int, int>, std::shared_ptr<const MeshAsset>> _shapes;
   bool _meshesStale = true;
   bool _colliderStale = true;
 };

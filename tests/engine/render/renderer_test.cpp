@@ -319,7 +319,7 @@ TEST_F(RendererTest, InstancesDrawInOneCall) {
 
 // A mesh of positions and normals alone, or of positions alone (the ground's), is stored without
 // the inputs it lacks, and one past 65,536 vertices with 32-bit indices; all show their material's
-// own colour, alone and as instances, beside a full mesh.
+// own colour, alone and as instances, beside a full mesh, as does one drawn by another's indices.
 TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   MeshData bare = BoxMesh(Vec3(1));
   bare.uvs.clear();
@@ -333,6 +333,11 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   for (std::uint32_t v = 69997; v < 70000; ++v) large.indices.push_back(v);
   const Mesh small(bare);
   const Mesh plain(positions);
+  MeshData stretched = positions;
+  stretched.indices.clear();
+  for (Vec3& p : stretched.positions) p.x *= 0.5F;
+  const Mesh borrowed(stretched, plain);
+  EXPECT_EQ(borrowed.IndexCount(), plain.IndexCount());
   const Mesh big(large);
   EXPECT_EQ(small.Indices(), IndexType::UInt16);
   EXPECT_EQ(big.Indices(), IndexType::UInt32);
@@ -344,6 +349,7 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   scene.items.push_back({.mesh = &small, .material = &red, .world = At({-3, 2, 12})});
   scene.items.push_back({.mesh = &big, .material = &NewMaterial(Color(0, 1, 0)), .world = At({3, 2, 12})});
   scene.items.push_back({.mesh = &plain, .material = &NewMaterial(Color(1, 0, 1)), .world = At({0, 3, 12})});
+  scene.items.push_back({.mesh = &borrowed, .material = &NewMaterial(Color(0, 1, 1)), .world = At({3.5F, -1, 12})});
   scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 12})});
   scene.items.push_back({.instances = &copies, .material = &red});
   const Image image = Draw();
@@ -357,6 +363,8 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   EXPECT_EQ(colourAt({-3, 2, 11}), (Rgba8{full, 0, 0, 255}));
   EXPECT_EQ(colourAt({3, 2, 11}), (Rgba8{0, full, 0, 255}));
   EXPECT_EQ(colourAt({0, 3, 11}), (Rgba8{full, 0, full, 255}));
+  EXPECT_EQ(colourAt({3.5F, -1, 11}), (Rgba8{0, full, full, 255}));
+  EXPECT_EQ(colourAt({2.7F, -1, 11}), (Rgba8{0, 0, 0, 255}));  // past its narrowed side
   EXPECT_EQ(colourAt({-1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
   EXPECT_EQ(colourAt({1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
 }
