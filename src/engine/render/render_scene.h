@@ -30,6 +30,9 @@ struct RenderItem {
   bool castShadows = true;
   bool castsOnly = false;  // drawn into the sun's shadow map alone: a lighter stand-in's shadow
   bool receiveShadows = true;
+  // The one item that draws its mesh (a patch of the ground): never joined with others into one
+  // call of copies, so that no variant for copies is built for it.
+  bool alone = false;
   // Skinning: per bone, the matrix from the mesh's bind pose to the item's space.
   std::span<const Mat4> bones;
   // Drawn while distance / magnification lies in [min, max) metres: levels of detail that

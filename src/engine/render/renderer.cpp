@@ -423,7 +423,7 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, _frameBuffer->Name());
 }
 
-void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows) {
+void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows, bool copies) {
   // The variants of the material's own program, whatever camera was drawn last, then those of
   // each way the scene's cameras shade.
   const CameraView* drawn = _camera;
@@ -432,7 +432,7 @@ void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows
     for (const bool caster : {false, true}) {
       if (caster && !castsShadows) continue;
       Variant(material, false, skinned, caster);
-      if (!skinned) Variant(material, true, false, caster);
+      if (copies && !skinned) Variant(material, true, false, caster);
     }
   }
   _camera = drawn;
@@ -618,9 +618,9 @@ namespace {
 // unbent by bones: such neighbours are drawn as copies of one mesh, in one call.
 bool SameCopy(const RenderItem& a, const Material* aMaterial, int aLights, const RenderItem& b,
               const Material* bMaterial, int bLights) {
-  return a.instances == nullptr && b.instances == nullptr && a.mesh == b.mesh && aMaterial == bMaterial &&
-         a.part == b.part && a.partCount == b.partCount && a.bones.empty() && b.bones.empty() && aLights == 0 &&
-         bLights == 0;
+  return a.instances == nullptr && b.instances == nullptr && !a.alone && !b.alone && a.mesh == b.mesh &&
+         aMaterial == bMaterial && a.part == b.part && a.partCount == b.partCount && a.bones.empty() &&
+         b.bones.empty() && aLights == 0 && bLights == 0;
 }
 }  // namespace
 

@@ -63,8 +63,9 @@ class Renderer {
   // What the last Render cost.
   const RenderStats& Stats() const { return _stats; }
   // Builds the shader variants that drawing with `material` asks for (alone, as copies of one
-  // mesh unless skinned, and casting shadows where it does), so that none is built in play.
-  void Prepare(const Material& material, bool skinned, bool castsShadows);
+  // mesh where `copies` and not skinned, and casting shadows where it does), so that none is
+  // built in play.
+  void Prepare(const Material& material, bool skinned, bool castsShadows, bool copies = true);
   // The variant that drawing `material` on single items (not copies, casting no shadow) asks for.
   void PrepareSingle(const Material& material);
   // A way a camera of the scene shades (a thermal picture's replacement program, lighting of its

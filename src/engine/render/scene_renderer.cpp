@@ -104,10 +104,10 @@ void SceneRenderer::Warm(const World& world, const Screen& screen, float seconds
     const Material* material = item.material;
     if (material == nullptr) continue;
     const bool skinned = !item.bones.empty() && item.mesh != nullptr && item.mesh->Skinned();
-    _renderer.Prepare(*material, skinned, item.castShadows);
+    _renderer.Prepare(*material, skinned, item.castShadows, !item.alone);
     // The lighter materials it is drawn with far off, or far through the scope.
     for (const RenderItem::FarMaterial& far : item.farMaterials)
-      if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows);
+      if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows, !item.alone);
   }
   _renderer.PrepareSky(_scene.sky);
   _renderer.PrepareOwnPrograms();

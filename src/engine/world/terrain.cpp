@@ -415,6 +415,7 @@ void Terrain::Submit(RenderScene& scene) {
         {{kTuftsFade, _materials[1].get()}, {std::max(BaseMapDistance, kTuftsFade), _materials[2].get()}}};
     item.layer = Layer;
     item.castShadows = false;
+    item.alone = true;
     item.bounds = patch.bounds;
     item.detailMin = LevelDistance(patch.level, patch.error);
     if (patch.parent >= 0) {

@@ -369,6 +369,22 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   EXPECT_EQ(colourAt({1.5F, -3, 11.5F}), (Rgba8{full, 0, 0, 255}));
 }
 
+// Items that each draw their mesh alone (the ground's patches) are never joined into one call of
+// copies, and readying their material leaves out the variant for copies, which they never ask for.
+TEST_F(RendererTest, ItemsThatDrawTheirMeshAloneAreNeitherJoinedNorReadiedAsCopies) {
+  Material& white = NewMaterial(Color::White());
+  for (int i = 0; i < 2; ++i)
+    scene.items.push_back(
+        {.mesh = cube.get(), .material = &white, .world = At({float(i) * 3 - 1.5F, 0, 12}), .alone = true});
+  renderer->Prepare(white, false, true, false);
+  const int ready = renderer->Shaders().Compiled();
+  Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 2);
+  EXPECT_EQ(renderer->Shaders().Compiled(), ready);
+  renderer->Prepare(white, false, true);
+  EXPECT_GT(renderer->Shaders().Compiled(), ready);
+}
+
 // Copies of one mesh and material placed one by one are drawn in one call, each where it stands;
 // another material, or a point light on a copy, keeps its own call.
 TEST_F(RendererTest, CopiesOfOneMeshAreDrawnTogetherEachInItsPlace) {
