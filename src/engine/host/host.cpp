@@ -13,6 +13,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_preloader.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/content/content.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -223,6 +224,8 @@ void Host::Warm() {
     if (_audio)
       for (const auto& clip : _sounds->Clips()) _audio->Prepare(*clip);
   }
+  // The copies made ahead and the building's scratch are gone: their pages go back.
+  ReturnFreeMemory();
 }
 
 Image Host::Capture() {
