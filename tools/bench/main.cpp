@@ -9,8 +9,9 @@
 //                        .play_new_sounds, what was first made after the scene's first frames
 //   bench switches [N]   switches.rss_mb after the first return to the main menu, after a round of
 //                        every gameplay scene and after N scene switches (30 by default), between the
-//                        menu and the gameplay scenes in turn; switches.growth_mb, what the switches
-//                        after the first round added, fails the run past its limit
+//                        menu and the gameplay scenes in turn, the last two each the least of three
+//                        returns to the menu; switches.growth_mb, what the switches after the first
+//                        round added, fails the run past its limit
 //   bench passes NAME [N] [materials] [shots=DIR]
 //                        the CPU and wall time of each drawing pass, wide and through the scope, the
 //                        medians of N frames (30 by default), with `materials` each material's share
@@ -451,7 +452,7 @@ double ResidentMb() {
 constexpr double kSwitchGrowthMb = 8;
 
 // Scene switches as the menus ask for them, each gameplay scene drawn once, the main menu in
-// between; what the process holds after the first round trip and after the last switch.
+// between; what the process holds after the first round trip, after the round and at the end.
 bool Switches(int count) {
   auto host = MakeHost();
   if (!host) return false;
@@ -488,14 +489,23 @@ bool Switches(int count) {
   // Each gameplay scene once fills the caches that live for the whole game (shader variants,
   // sounds, glyphs); from there on a round of switches should end where it began.
   const int round = int(2 * std::size(kLaunches));
+  // What the menu holds swings by tens of MB with the scene it comes back from, by what that
+  // scene's frames left in the allocator's free lists, which only adds to what is held: each
+  // figure after the round is the least of three returns, the three after the round and the
+  // run's last three (with 30 switches both come back from the same three scenes).
+  constexpr int kReturns = 3;
   double first = 0;
-  double afterRound = 0;
+  std::vector<double> roundEnd;
+  std::vector<double> runEnd;
   for (int i = 0; i < count; ++i) {
     if (i % 2 == 1) {
       SceneHelper::LoadLevel("Main", false);
       if (!reach("Main")) return false;
-      if (i == 1) first = ResidentMb();
-      if (i == round - 1) afterRound = ResidentMb();
+      const double resident = ResidentMb();
+      if (i == 1) first = resident;
+      if (i > round && int(roundEnd.size()) < kReturns) roundEnd.push_back(resident);
+      runEnd.push_back(resident);
+      if (int(runEnd.size()) > kReturns) runEnd.erase(runEnd.begin());
       continue;
     }
     const Launch& launch = kLaunches[std::size_t(i / 2) % std::size(kLaunches)];
@@ -507,10 +517,11 @@ bool Switches(int count) {
       SceneHelper::LoadLevel(launch.scene, launch.content != nullptr);
     if (!reach(launch.scene)) return false;
   }
-  const double last = ResidentMb();
+  const double afterRound = roundEnd.empty() ? 0 : *std::min_element(roundEnd.begin(), roundEnd.end());
+  const double last = runEnd.empty() ? ResidentMb() : *std::min_element(runEnd.begin(), runEnd.end());
   std::printf("switches.rss_mb %s after 2, %s after %d, %s after %d\n", ostov::FormatFixed(first, 0).c_str(),
               ostov::FormatFixed(afterRound, 0).c_str(), round, ostov::FormatFixed(last, 0).c_str(), count);
-  if (count >= round + 2) {
+  if (count >= round + 4 * kReturns) {
     const double growth = last - afterRound;
     std::printf("switches.growth_mb %s\n", ostov::FormatFixed(growth, 0).c_str());
     if (growth > kSwitchGrowthMb) {
