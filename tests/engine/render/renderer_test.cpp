@@ -341,6 +341,9 @@ TEST_F(RendererTest, BareMeshesDrawInTheirMaterialsColour) {
   const Mesh big(large);
   EXPECT_EQ(small.Indices(), IndexType::UInt16);
   EXPECT_EQ(big.Indices(), IndexType::UInt32);
+  Mesh grown(bare);
+  grown.Update(large);
+  EXPECT_EQ(grown.Indices(), IndexType::UInt32);
   auto shared = std::make_shared<Mesh>(bare);
   InstanceBuffer copies(shared);
   const std::vector<Instance> two = {{At({-1.5F, -3, 12}, Vec3(0.5F))}, {At({1.5F, -3, 12}, Vec3(0.5F))}};
