@@ -315,7 +315,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   MeshData mesh;
   const std::size_t ringSize = std::size_t(2 * (nx + nz) - 3);
   mesh.positions.reserve(std::size_t(nx * nz) + ringSize);
-  if (ownIndices) mesh.indices.reserve(std::size_t(6 * (nx - 1) * (nz - 1)) + 12 * ringSize);
+  if (ownIndices) mesh.indices.reserve(std::size_t(6 * (nx - 1) * (nz - 1)) + 6 * ringSize);
   auto vertex = [&](int x, int z, float drop) {
     mesh.positions.push_back(corner + Vec3(float(x) * map.Spacing(), map.At(x, z) - drop, float(z) * map.Spacing()));
     return std::uint32_t(mesh.positions.size() - 1);
