@@ -216,7 +216,7 @@ void SkySystem::Illuminate(RenderScene& scene) {
 
   // Haze: bluish away from the sun, warm toward it, grey in cloud, near black at night.
   // At dusk the air away from the sun cools to a violet grey; the warmth gathers toward the sun.
-  Color fog = Mix(Mix(Color::Hex(0x172033), Color::Hex(0xB8C7D8), day), Color::Hex(0x9C96AE), dusk * 0.6F);
+  Color fog = Mix(Mix(Color::Hex(0x172033), Color::Hex(0xC2CEC4), day), Color::Hex(0x9C96AE), dusk * 0.6F);
   // Under a heavy sky the air is as dull as the cloud above it: a pale haze over dark, wet
   // ground would leave nothing but a gradient.
   const Color cloudAir = Mix(Color::Hex(0x9EA4AA), Color::Hex(0x737A82), w.cloudDark);

@@ -47,45 +47,6 @@ vec4 Sharp(sampler2D map, vec2 uv) {
   return textureGrad(map, uv, dx, dy);
 }
 
-// Grain a few pixels across wherever the ground is seen from. The noise is read at the two
-// power-of-two tilings that put one to two texels of it on a pixel, by the pixel's footprint on
-// the ground (its long side cut down as in Sharp), and the two are blended by where the
-// footprint lies between them. Through an optic a hillside kilometres off then shows the same
-// grain as a meadow at the eye's feet; with fixed tilings alone it is smooth patches of tone
-// that read as cloud, and the trees on it seem to stand against the sky.
-float Grain(vec2 xz) {
-  vec2 dx = dFdx(xz);
-  vec2 dy = dFdy(xz);
-  float lx = length(dx);
-  float ly = length(dy);
-  float foot = max(min(max(lx, ly), min(lx, ly) * 3.0), 1e-4);
-  float level = log2(foot * 512.0);
-  float tile = exp2(floor(level));
-  float blend = fract(level);
-  // At these tilings the level of the texture is known: the blend itself, and the finest. The
-  // coarser read is the finer one of the next tiling up, so no seam shows where the tile doubles.
-  vec4 a = textureLod(Detail, xz / tile, blend);
-  vec4 b = textureLod(Detail, xz / (tile * 2.0), 0.0);
-  float g = mix(a.a * 0.4 + a.b * 0.6, b.a * 0.4 + b.b * 0.6, blend);
-  // A blend of two noises is flatter than either at its middle: stretch it back.
-  float spread = 1.0 / sqrt(blend * blend + (1.0 - blend) * (1.0 - blend));
-  return 0.5 + (g - 0.5) * spread;
-}
-
-// How much of the fine detail a pixel keeps, by how long its footprint on the ground is for its
-// width. Level ground seen at a grazing angle, down the lane and most of all through an optic,
-// puts tens or hundreds of grains in a row under one pixel: a read of them is a line of noise,
-// and the rows of pixels become streaks that crawl when the view moves. Their mean is what the
-// eye sees there, and that is the mean tone. A hillside facing the eye keeps all its grain.
-float FineShare(vec2 xz) {
-  vec2 dx = dFdx(xz);
-  vec2 dy = dFdy(xz);
-  float lx = length(dx);
-  float ly = length(dy);
-  float stretch = max(lx, ly) / max(min(lx, ly), 1e-5);
-  return 1.0 - smoothstep(5.0, 28.0, stretch);
-}
-
 void main() {
   vec2 xz = v_world.xz;
   // One paint texel and one normal a height sample, read where the pixel is: a coarse patch far
@@ -102,27 +63,43 @@ void main() {
   // have faded is drawn by the variants that leave them out (NO_GRAIN from BaseMapDistance,
   // NO_TUFTS from 60 m): a software rasteriser would work out a branch not taken all the same.
   float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
+  // The grain: the noise at two fixed tilings, a few metres and a few tens of metres across.
+  // The texture's own mipmaps fade each to its mean where its features grow smaller than a pixel,
+  // and the distance that decides that is divided by the magnification: through an optic a
+  // hillside kilometres off shows the grain a meadow shows at a few hundred metres, and level
+  // ground seen at a grazing angle is an even tone, with no streak or shimmer as the view moves.
+  // Being fixed to the ground, the grain shows no seam where the slope changes.
   float fine = 0.5;
   float blade = 0.5;
+  float rag = 0.5;
+  vec4 t = vec4(0.5);
 #ifndef NO_GRAIN
-  float share = FineShare(xz);
-  if (apparent < BaseMapDistance && share > 0.0) {
-    share *= 1.0 - smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent);
-    fine = mix(0.5, Grain(xz), share);
+  if (apparent < BaseMapDistance) {
+    float share = 1.0 - smoothstep(BaseMapDistance * 0.5, BaseMapDistance, apparent);
+    vec4 g = texture(Detail, xz * (1.0 / 4.7) + 0.29);
+    t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
+    rag = g.b;
+    fine = 0.5 + share * ((g.b - 0.5) * 1.0 + (g.r - 0.5) * 0.5 + (t.b - 0.5) * 1.0 + (t.r - 0.5) * 0.5);
 #ifndef NO_TUFTS
-    if (apparent < 30.0)
-      blade = mix(0.5, Sharp(Detail, xz * (1.0 / 0.71)).a, share * (1.0 - smoothstep(15.0, 30.0, apparent)));
+    // Single blades a hand's breadth apart, on ground that faces the eye: seen edge on they
+    // would crowd under one pixel.
+    if (apparent < 30.0) {
+      float facing = smoothstep(0.04, 0.2, abs(dot(n, normalize(u_cameraPosition.xyz - v_world))));
+      blade = mix(0.5, Sharp(Detail, xz * (1.0 / 0.71)).a, facing * (1.0 - smoothstep(15.0, 30.0, apparent)));
+    }
 #endif
   }
 #endif
   float slope = 1.0 - n.y;
 
   // Meadow greens lean to olive: under a strong sun and the tone curve a purer green reads as lime.
-  vec3 lush = vec3(0.15, 0.195, 0.085);
-  vec3 dry = vec3(0.31, 0.29, 0.175);
+  vec3 lush = vec3(0.215, 0.27, 0.135);
+  vec3 dry = vec3(0.36, 0.34, 0.21);
+  // Autumn browns the meadow to olive and tawny: a bright straw yellow would pick out every
+  // ledge of grass between the rocks of a mountainside as a band.
   if (Season.y > 0.0) {
-    lush = mix(lush, vec3(0.44, 0.37, 0.15), Season.y);
-    dry = mix(dry, vec3(0.56, 0.42, 0.20), Season.y);
+    lush = mix(lush, vec3(0.32, 0.31, 0.18), Season.y);
+    dry = mix(dry, vec3(0.41, 0.355, 0.24), Season.y);
   } else {
     lush = mix(lush, vec3(0.18, 0.30, 0.09), -Season.y);
   }
@@ -135,9 +112,7 @@ void main() {
   float tufts = 0.5;
 #ifndef NO_TUFTS
   if (apparent < 60.0) {
-    vec4 t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
-    // Ragged at their edges, a hand's breadth across.
-    float rag = texture(Detail, xz * (1.0 / 6.1) + 0.17).b;
+    // Ragged at their edges.
     tufts = mix(t.r * 0.45 + t.b * 0.3 + rag * 0.25, 0.5, smoothstep(25.0, 60.0, apparent));
   }
 #endif
@@ -154,14 +129,14 @@ void main() {
   float reach = mix(0.3, 1.0, smoothstep(120.0, 800.0, distance(v_world, u_cameraPosition.xyz)));
   // Through an optic they are seen from a few hundred apparent metres: strong, they mottle a
   // hillside like camouflage.
-  albedo = mix(albedo, albedo * vec3(0.80, 0.84, 0.70), scrub * 0.2 * reach);
+  albedo = mix(albedo, albedo * vec3(0.74, 0.86, 0.62), scrub * 0.2 * reach);
   albedo = mix(albedo, dry * 1.1, bare * 0.12 * reach);
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
   float stripes = 0.5 + 0.5 * sin(xz.y * 0.52) * level;
-  vec3 mown = mix(vec3(0.165, 0.215, 0.09), vec3(0.20, 0.25, 0.105), stripes) * (0.9 + 0.2 * fine);
-  if (Season.y > 0.0) mown = mix(mown, vec3(0.42, 0.40, 0.18), Season.y * 0.7);
+  vec3 mown = mix(vec3(0.19, 0.245, 0.12), vec3(0.225, 0.28, 0.14), stripes) * (0.9 + 0.2 * fine);
+  if (Season.y > 0.0) mown = mix(mown, vec3(0.36, 0.36, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Mown ground is short, even grass: no clover beds or straw there.
   float rough = 1.0 - paint.g * 0.8;
@@ -187,7 +162,7 @@ void main() {
   // snowfield keeps its lie of the land instead of one white sheet.
   vec3 drifts = mix(vec3(0.80, 0.84, 0.93), vec3(0.92, 0.93, 0.96), smoothstep(0.3, 0.7, clumps * 0.7 + fine * 0.3));
   albedo = mix(albedo, drifts * (0.96 + 0.06 * fine), clamp(snow, 0.0, 1.0));
-  albedo *= 1.0 + (fine - 0.5) * 0.28 * clamp(snow, 0.0, 1.0);
+  albedo *= 1.0 + (fine - 0.5) * 0.14 * clamp(snow, 0.0, 1.0);
   albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);
 
   vec3 l = u_sunDirection.xyz;

@@ -19,6 +19,7 @@
 #include "engine/render/shader_library.h"
 #include "engine/scene/object.h"
 #include "engine/world/register.h"
+#include "engine/world/sky.h"
 #include "engine/world/terrain.h"
 #include "engine/world/world_fixture.h"
 #include "engine/world/world_materials.h"
@@ -105,10 +106,58 @@ class TerrainLook : public WorldGlTest {
     return offs[offs.size() / 2];
   }
 
+  // The mean colour of the middle of a meadow slope 3 km off, seen from the eye's height through
+  // an optic of about 12 times under the sky of this hour, season and weather. The slope rises
+  // away from x = -2,500 m to 500 m high, facing east.
+  Rgba8 Hillside(float hour, Season season, int weather) {
+    if (sky == nullptr) {
+      terrain->Size = 8192;
+      terrain->Origin = Vec2(-4096);
+      terrain->Rebuild();
+      const int n = terrain->Resolution();
+      const float step = terrain->Size / float(n - 1);
+      std::vector<float> heights;
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+          heights.push_back(std::clamp((4096 - 2500 - float(i) * step) * 0.5F, 0.0F, 500.0F) / terrain->HeightScale);
+      terrain->SetHeights(0, 0, n, heights);
+      sky = &engine.GetWorld().CreateObject("Sky").AddComponent<SkySystem>();
+    }
+    sky->SetHour(hour);
+    sky->CurrentSeason = season;
+    sky->SetWeather(weather);
+    const Vec3 eye(0, 2, 0);
+    camera.position = eye;
+    camera.rotation = LookRotation(glm::normalize(Vec3(-3000, 250, 0) - eye));
+    camera.fieldOfView = 5;
+    camera.farClip = 20000;
+    scene.items.clear();
+    sky->Submit(scene);
+    scene.items.clear();  // no rain or snow in front of the ground
+    scene.sun.castsShadows = false;
+    terrain->Submit(scene);
+    RenderTarget& t = Target(kSize, kSize);
+    renderer->Render(scene, camera, Screen{&t});
+    const Image image = device->ReadTarget(t);
+    if (const char* folder = std::getenv("TALVOREK_TEST_PICTURES"))
+      image.SavePng(std::string(folder) + "/hillside_" + std::to_string(weather) + ".png");
+    double sum[3] = {0, 0, 0};
+    for (int y = kSize / 4; y < kSize * 3 / 4; ++y)
+      for (int x = kSize / 4; x < kSize * 3 / 4; ++x) {
+        const Rgba8 c = image.At(x, y);
+        sum[0] += c.r;
+        sum[1] += c.g;
+        sum[2] += c.b;
+      }
+    const double count = kSize * kSize / 4.0;
+    return Rgba8{std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count), 255};
+  }
+
   static constexpr int kSize = 128;  // pixels across the picture
   ShaderLibrary shaders;
   std::unique_ptr<Renderer> renderer;
   Terrain* terrain = nullptr;
+  SkySystem* sky = nullptr;
   RenderScene scene;
   CameraView camera;
 };
@@ -132,6 +181,18 @@ TEST_F(TerrainLook, LevelGroundThroughAnOpticIsNotStreaked) {
   for (const float fov : {5.0F, 3.0F}) {
     const Image image = Look(400, fov, glm::normalize(Vec3(1, 0.03F, 0)));
     EXPECT_LT(Streaks(image), 2.0) << fov << " degrees";
+  }
+}
+
+// The day's haze greys a meadow 3 km off but leaves it green.
+TEST_F(TerrainLook, FarLandKeepsItsColourThroughTheAir) {
+  // In the sun and, late in the day, in its own shade, where the air's light counts for more.
+  for (const float hour : {14.0F, 17.0F}) {
+    const Rgba8 meadow = Hillside(hour, Season::Summer, 2);
+    EXPECT_GT(meadow.g, meadow.r + 4) << hour << " h: " << int(meadow.r) << " " << int(meadow.g) << " "
+                                      << int(meadow.b);
+    EXPECT_GT(meadow.g, meadow.b + 8) << hour << " h: " << int(meadow.r) << " " << int(meadow.g) << " "
+                                      << int(meadow.b);
   }
 }
 
