@@ -50,7 +50,9 @@ vec3 FogColorToward(vec3 direction) {
 
 // The air between the eye and `world`: `add` is the light it scatters in, `keep` the share of
 // the surface's own light that comes through, per channel. Exponential height fog integrated
-// along the ray; blue is scattered most, so distant land turns blue before it turns pale. It
+// along the ray. Blue is scattered most, so the air's own light turns distant land blue before
+// it turns pale; what comes through of the land is dimmed nearly alike in every colour, or a
+// snowfield seen through thick weather would turn pink where the air should leave it grey. It
 // changes slowly over a surface, so meshes work it out at their corners.
 void Haze(vec3 world, out vec3 add, out vec3 keep) {
   vec3 d = world - u_cameraPosition.xyz;
@@ -59,8 +61,9 @@ void Haze(vec3 world, out vec3 add, out vec3 keep) {
   float dy = d.y;
   float spread = abs(k * dy) > 1e-4 ? (1.0 - exp(-k * dy)) / (k * dy) : 1.0;
   float optical = u_fogColor.w * distance * spread;
-  keep = max(exp(-optical * vec3(0.8, 0.95, 1.2)), vec3(1.0 - u_fogShape.z));
-  add = FogColorToward(d / max(distance, 1e-4)) * (1.0 - keep);
+  vec3 least = vec3(1.0 - u_fogShape.z);
+  keep = max(exp(-optical * vec3(0.92, 0.95, 1.0)), least);
+  add = FogColorToward(d / max(distance, 1e-4)) * (1.0 - max(exp(-optical * vec3(0.8, 0.95, 1.2)), least));
 }
 
 // An upright picture in the x-y plane (`local`, `normal` its own), standing at the instance's

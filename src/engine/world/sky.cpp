@@ -259,7 +259,9 @@ void SkySystem::Illuminate(RenderScene& scene) {
   SunLight sun;
   if (elevation > -4) {
     sun.direction = SunDirection();
-    sun.color = Mix(Color::Hex(0xFFF3E0), Color::Hex(0xFF9A4A), low);
+    // Through a heavy deck the low sun that gets through is a paler, whiter light: a warm one
+    // turns the snow and the rock pink.
+    sun.color = Mix(Color::Hex(0xFFF3E0), Color::Hex(0xFF9A4A), low * (1 - 0.6F * Smooth(0.5F, 1, w.cloudCover)));
     sun.intensity = 3.2F * Smooth(-4, 6, elevation) * w.sunlight;
   } else {
     // The moon: a faint cold light from high up, due south at midnight and passing from east to

@@ -157,10 +157,10 @@ void main() {
   // Near its line the snow lies in drifts, and rock and scrub show through where the clumps are.
   float snow = smoothstep(line, line + 90.0, v_world.y + (0.5 - scrub) * 120.0) *
                (1.0 - smoothstep(0.55, 0.8, slope + (fine - 0.5) * 0.2));
-  snow = max(snow, Season.x * 0.92 * (1.0 - smoothstep(0.35, 0.6, slope)) * (0.8 + 0.2 * mid));
+  snow = max(snow, Season.x * (1.0 - smoothstep(0.35, 0.6, slope)) * (0.92 + 0.08 * mid));
   // Wind packs the snow into drifts and scours the hollows a bluer grey between them, so that a
   // snowfield keeps its lie of the land instead of one white sheet.
-  vec3 drifts = mix(vec3(0.80, 0.84, 0.93), vec3(0.92, 0.93, 0.96), smoothstep(0.3, 0.7, clumps * 0.7 + fine * 0.3));
+  vec3 drifts = mix(vec3(0.84, 0.87, 0.93), vec3(0.94, 0.95, 0.965), smoothstep(0.3, 0.7, clumps * 0.7 + fine * 0.3));
   albedo = mix(albedo, drifts * (0.96 + 0.06 * fine), clamp(snow, 0.0, 1.0));
   albedo *= 1.0 + (fine - 0.5) * 0.14 * clamp(snow, 0.0, 1.0);
   albedo *= 1.0 - 0.35 * Season.z * (1.0 - snow);

@@ -184,7 +184,9 @@ TEST_F(TerrainLook, LevelGroundThroughAnOpticIsNotStreaked) {
   }
 }
 
-// The day's haze greys a meadow 3 km off but leaves it green.
+// The day's haze greys a meadow 3 km off but leaves it green; the air of a snowfall greys a
+// sunlit snowfield without turning it pink, as it would if the light that comes through kept
+// much more of its red than of its blue.
 TEST_F(TerrainLook, FarLandKeepsItsColourThroughTheAir) {
   // In the sun and, late in the day, in its own shade, where the air's light counts for more.
   for (const float hour : {14.0F, 17.0F}) {
@@ -194,6 +196,9 @@ TEST_F(TerrainLook, FarLandKeepsItsColourThroughTheAir) {
     EXPECT_GT(meadow.g, meadow.b + 8) << hour << " h: " << int(meadow.r) << " " << int(meadow.g) << " "
                                       << int(meadow.b);
   }
+  const Rgba8 snow = Hillside(12, Season::Winter, 8);
+  EXPECT_LE(snow.r, snow.b) << int(snow.r) << " " << int(snow.g) << " " << int(snow.b);
+  EXPECT_GT(snow.g, 130) << "a snowfield, not a dark slope";
 }
 
 }  // namespace
