@@ -22,6 +22,17 @@ bool Frustum::Intersects(const Bounds& box) const {
   return true;
 }
 
+bool Frustum::Contains(const Bounds& box) const {
+  if (box.Empty()) return false;
+  for (const auto& p : _planes) {
+    // The corner furthest against the plane's normal.
+    const Vec3 near(p.x >= 0 ? box.min.x : box.max.x, p.y >= 0 ? box.min.y : box.max.y,
+                    p.z >= 0 ? box.min.z : box.max.z);
+    if (glm::dot(Vec3(p), near) + p.w < 0) return false;
+  }
+  return true;
+}
+
 bool Frustum::IntersectsSwept(const Bounds& box, const Vec3& sweep, float margin) const {
   if (box.Empty()) return false;
   for (const auto& p : _planes) {

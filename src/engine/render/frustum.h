@@ -13,6 +13,8 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
   // False only when the box lies wholly outside one plane.
   bool Intersects(const Bounds& box) const;
+  // True only when the whole box lies inside every plane.
+  bool Contains(const Bounds& box) const;
   // Whether the box, moved along `sweep` by any part of it, can enter the volume: false only when
   // it lies more than `margin` outside one plane at both ends of its travel. A sun-map caster
   // whose shadow cannot fall inside the view fails it.

@@ -28,6 +28,12 @@ struct PackedInstance {
   Vec4 tint;
 };
 
+// Triangles per cluster, and the least that a mesh has and the metres it spans before it is
+// cut: below them it is seen or left out whole.
+constexpr std::uint32_t kClusterTriangles = 64;
+constexpr std::size_t kFewestClusteredTriangles = 4 * kClusterTriangles;
+constexpr float kClusteredSpan = 16;
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 }  // namespace
@@ -57,7 +63,29 @@ void Mesh::BindAttributes(VertexArray& array) const {
   array.AddBuffer(_vertices, sizeof(PackedVertex), attributes);
 }
 
-Mesh::Mesh(const MeshData& data) : _vertices(BufferKind::Vertex, BufferUsage::Static) { Update(data); }
+Mesh::Mesh(const MeshData& data) : _vertices(BufferKind::Vertex, BufferUsage::Static) {
+  Update(data);
+  const Vec3 size = _bounds.max - _bounds.min;
+  if (!_skinned && data.TriangleCount() >= kFewestClusteredTriangles &&
+      std::max({size.x, size.y, size.z}) >= kClusteredSpan) {
+    auto indices = std::make_shared<const std::vector<std::uint32_t>>(data.indices);
+    MakeClusters(*indices, data.positions);
+    _clusterIndices = std::move(indices);
+  }
+}
+
+void Mesh::MakeClusters(std::span<const std::uint32_t> indices, std::span<const Vec3> positions) {
+  _clusters.clear();
+  for (const MeshPart& part : _parts) {
+    const std::uint32_t end = std::min<std::uint32_t>(part.firstIndex + part.indexCount, std::uint32_t(indices.size()));
+    for (std::uint32_t first = part.firstIndex; first < end; first += 3 * kClusterTriangles) {
+      MeshCluster cluster{first, std::min(3 * kClusterTriangles, end - first), {}};
+      for (std::uint32_t i = first; i < first + cluster.indexCount; ++i)
+        if (indices[i] < positions.size()) cluster.bounds.Add(positions[indices[i]]);
+      _clusters.push_back(cluster);
+    }
+  }
+}
 
 Mesh::Mesh(const MeshData& data, const Mesh& indicesOf)
     : _vertices(BufferKind::Vertex, BufferUsage::Static),
@@ -69,6 +97,10 @@ Mesh::Mesh(const MeshData& data, const Mesh& indicesOf)
   BindAttributes(_array);
   _array.SetIndexBuffer(*_indices);
   _bounds = data.ComputeBounds();
+  if (indicesOf._clusterIndices != nullptr) {
+    _clusterIndices = indicesOf._clusterIndices;
+    MakeClusters(*_clusterIndices, data.positions);
+  }
 }
 
 void Mesh::Update(const MeshData& data) {
@@ -90,6 +122,9 @@ void Mesh::Update(const MeshData& data) {
   _parts = data.parts;
   if (_parts.empty()) _parts.push_back({0, _indexCount});
   _bounds = data.ComputeBounds();
+  // Geometry that changes is drawn whole.
+  _clusters.clear();
+  _clusterIndices.reset();
 }
 
 void Mesh::UploadVertices(const MeshData& data) {

@@ -24,6 +24,15 @@ enum MeshAttribute : int {
   kAttributeInstanceTint = 9,
 };
 
+// A run of neighbouring triangles of one part of a mesh, with the box round them: a mesh that
+// spreads far (a merge over a yard, a patch of the ground) is drawn by the runs that a view can
+// see, so that what lies outside it, or on the other side of a depth split, is not sent.
+struct MeshCluster {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  Bounds bounds;  // in the mesh's space
+};
+
 // A mesh with neither texture coordinates, colours nor bones keeps positions and normals alone,
 // or positions alone where it has no normals either (the ground), and its shaders read the
 // inputs it leaves out as the device's defaults. One with at most 65,536 vertices has 16-bit
@@ -39,6 +48,8 @@ class Mesh {
   void Update(const MeshData& data);
 
   const Bounds& LocalBounds() const { return _bounds; }
+  // Empty for a mesh that is drawn whole (small, few triangles, skinned or changing).
+  std::span<const MeshCluster> Clusters() const { return _clusters; }
   int PartCount() const { return int(_parts.size()); }
   const MeshPart& Part(int index) const { return _parts[std::size_t(index)]; }
   std::uint32_t IndexCount() const { return _indexCount; }
@@ -53,11 +64,16 @@ class Mesh {
 
  private:
   void UploadVertices(const MeshData& data);
+  // Cuts each part into clusters, by runs of the index list `indices` over `positions`.
+  void MakeClusters(std::span<const std::uint32_t> indices, std::span<const Vec3> positions);
 
   GpuBuffer _vertices;
   std::shared_ptr<GpuBuffer> _indices;
   VertexArray _array;
   std::vector<MeshPart> _parts;
+  std::vector<MeshCluster> _clusters;
+  // The index list, kept where it is cut into clusters, for meshes that draw by it to cut theirs.
+  std::shared_ptr<const std::vector<std::uint32_t>> _clusterIndices;
   Bounds _bounds;
   std::uint32_t _indexCount = 0;
   IndexType _indexType = IndexType::UInt32;

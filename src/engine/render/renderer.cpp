@@ -28,6 +28,8 @@ constexpr int kShadowUnit = 15;
 constexpr std::size_t kMaxBones = 60;
 // Triangles of copies out of view worth drawing to save a call on a run of instances.
 constexpr int kJoinedTriangles = 4000;
+// Triangles of clusters out of view worth drawing to save a call between two runs in view.
+constexpr int kJoinedClusterTriangles = 192;
 // Copies of one mesh drawn in one call from this many on.
 constexpr std::size_t kFewestCopies = 2;
 // Pixels of an eyepiece's field drawn beyond its radius: its rim is soft for a pixel or two.
@@ -580,6 +582,11 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
         ++_stats.itemsCulled;
         continue;
       }
+      if (!mesh->Clusters().empty() && (pass.receivers || !pass.frustum.Contains(bounds)) &&
+          !ClustersInView(item, *mesh, inView, e)) {
+        ++_stats.itemsCulled;
+        continue;
+      }
     }
     e.material = &material;
     if (!casters && item.farMaterials[0].material != nullptr) {
@@ -613,6 +620,40 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
   _stats.itemsDrawn += int(out.size());
 }
 
+template <typename InView>
+bool Renderer::ClustersInView(const RenderItem& item, const Mesh& mesh, const InView& inView, DrawEntry& e) {
+  std::uint32_t from = 0;
+  std::uint32_t to = mesh.IndexCount();
+  if (item.part >= 0 && item.part < mesh.PartCount()) {
+    const MeshPart& last = mesh.Part(std::min(item.part + std::max(item.partCount, 1), mesh.PartCount()) - 1);
+    from = mesh.Part(item.part).firstIndex;
+    to = last.firstIndex + last.indexCount;
+  } else if (item.part >= 0) {
+    return false;
+  }
+  const bool placed = item.world != Mat4(1);
+  e.firstRun = int(_runs.size());
+  int gap = 0;  // indices of clusters out of view since the last run
+  for (const MeshCluster& cluster : mesh.Clusters()) {
+    if (cluster.firstIndex < from || cluster.firstIndex >= to) continue;
+    if (!inView(placed ? cluster.bounds.Transformed(item.world) : cluster.bounds)) {
+      gap += int(cluster.indexCount);
+      continue;
+    }
+    InstanceRun* last = _runs.size() > std::size_t(e.firstRun) ? &_runs.back() : nullptr;
+    const int first = int(cluster.firstIndex);
+    if (last != nullptr && last->first + last->count + gap == first && gap <= 3 * kJoinedClusterTriangles) {
+      last->count = first + int(cluster.indexCount) - last->first;
+    } else {
+      _runs.push_back({first, int(cluster.indexCount)});
+    }
+    gap = 0;
+  }
+  e.runCount = int(_runs.size()) - e.firstRun;
+  e.clustered = true;
+  return e.runCount > 0;
+}
+
 namespace {
 // Whether two entries draw the same mesh part with the same material, unlit by point lights and
 // unbent by bones: such neighbours are drawn as copies of one mesh, in one call.
@@ -633,7 +674,7 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
     const RenderItem& item = *e.item;
     const Material& material = *e.material;
     std::size_t copies = 1;
-    while (batch && index + copies < entries.size() &&
+    while (batch && !e.clustered && index + copies < entries.size() && !entries[index + copies].clustered &&
            SameCopy(item, e.material, e.lightCount, *entries[index + copies].item, entries[index + copies].material,
                     entries[index + copies].lightCount))
       ++copies;
@@ -685,6 +726,12 @@ void Renderer::DrawEntries(const RenderScene& scene, const Pass& pass, std::span
     const Mesh& mesh = item.instances != nullptr ? item.instances->GetMesh() : *item.mesh;
     const VertexArray& array = item.instances != nullptr ? item.instances->Vertices() : mesh.Vertices();
     auto draw = [&](const MeshPart& part) {
+      if (e.clustered) {
+        for (int r = e.firstRun; r < e.firstRun + e.runCount; ++r)
+          _device.DrawIndexed(array, Primitive::Triangles, _runs[std::size_t(r)].count, mesh.Indices(),
+                              std::size_t(_runs[std::size_t(r)].first));
+        return;
+      }
       if (item.instances == nullptr) {
         _device.DrawIndexed(array, Primitive::Triangles, int(part.indexCount), mesh.Indices(), part.firstIndex);
         return;

@@ -22,6 +22,7 @@ struct CameraView;
 class GpuBuffer;
 class InstanceBuffer;
 class Material;
+class Mesh;
 class RenderTarget;
 class Shader;
 class ShaderLibrary;
@@ -122,12 +123,14 @@ class Renderer {
     std::array<std::uint8_t, kMaxPointLights> lights{};
     int lightCount = 0;
     bool heat = false;  // drawn as heat, in a view with a replacement program
-    // Instanced items: the runs of visible cells, in _runs.
+    // Instanced items: the runs of visible cells, in _runs; items drawn by their mesh's clusters
+    // (`clustered`): the runs of indices of the clusters in view.
     int firstRun = 0;
     int runCount = 0;
+    bool clustered = false;
   };
   struct InstanceRun {
-    int first;
+    int first;  // instances, or indices
     int count;
   };
 
@@ -142,6 +145,10 @@ class Renderer {
   enum class SkyStep { None, Draw, Mark, DrawUnmarked };
   void DrawSlice(const RenderScene& scene, const CameraView& camera, const Pass& pass, SkyStep sky);
   void Collect(const RenderScene& scene, const Pass& pass, bool shadowCasters, std::vector<DrawEntry>& out);
+  // Fills `e` with the runs of the clusters of the item's parts that `inView` passes; false when
+  // none does.
+  template <typename InView>
+  bool ClustersInView(const RenderItem& item, const Mesh& mesh, const InView& inView, DrawEntry& e);
   static void SortNearFirst(std::vector<DrawEntry>::iterator begin, std::vector<DrawEntry>::iterator end);
   // With `batch`, neighbouring copies of one mesh and material are drawn in one call.
   void DrawEntries(const RenderScene& scene, const Pass& pass, std::span<const DrawEntry> entries, bool shadowPass,

@@ -18,7 +18,11 @@
 namespace ostov {
 
 namespace {
-constexpr int kPatchCells = 32;   // cells per side of every patch, at the patch's own stride
+constexpr int kPatchCells = 32;  // cells per side of every patch, at the patch's own stride
+// Cells of a block of a patch, along x and z: as many triangles as the renderer takes together,
+// so that each of its runs of triangles covers one block, and each side's skirt one run.
+constexpr int kBlockColumns = 8;
+constexpr int kBlockRows = 4;
 constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone
 // Pixels per radian of view on a picture 720 lines tall at the field of view where magnification
 // counts as 1 (60 degrees up and down): 360 / tan(30 degrees).
@@ -323,10 +327,16 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   for (int j = 0; j < nz; ++j)
     for (int i = 0; i < nx; ++i) vertex(xs[std::size_t(i)], zs[std::size_t(j)], 0);
   auto at = [&](int i, int j) { return std::uint32_t(j * nx + i); };
-  for (int j = 0; ownIndices && j + 1 < nz; ++j) {
-    for (int i = 0; i + 1 < nx; ++i) {
-      const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
-      mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+  // Block by block, each block's triangles together: the renderer sends only the blocks a view
+  // or a depth slice takes in.
+  for (int bj = 0; ownIndices && bj + 1 < nz; bj += kBlockRows) {
+    for (int bi = 0; bi + 1 < nx; bi += kBlockColumns) {
+      for (int j = bj; j < std::min(bj + kBlockRows, nz - 1); ++j) {
+        for (int i = bi; i < std::min(bi + kBlockColumns, nx - 1); ++i) {
+          const auto a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
+          mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+        }
+      }
     }
   }
   const int n = (cells + span - 1) / span;

@@ -454,6 +454,34 @@ TEST_F(RendererTest, InstancesAreCulledAndDetailedCellByCell) {
   EXPECT_GT(renderer->Stats().triangles, 10 * 12);
 }
 
+// A mesh that spreads far is sent by the runs of its triangles that each depth slice and the view
+// take in: ground across the split is drawn less than twice over, and with no hole where the
+// slices meet.
+TEST_F(RendererTest, AWideMeshIsDrawnByTheClustersEachSliceSees) {
+  const Mesh field(PlaneMesh({2000, 2000}, 64, 64));
+  ASSERT_GT(field.Clusters().size(), 1U);
+  const std::int64_t whole = std::int64_t(field.TriangleCount());
+  scene.items.push_back({.mesh = &field, .material = &NewMaterial(Color(0, 1, 0)), .world = At({0, 0, 900})});
+  camera.position = Vec3(0, 10, 0);
+  camera.fieldOfView = 60;
+  camera.farClip = 4000;
+  camera.background = Color(1, 0, 1);
+  const Image image = Draw(96, 64);
+  EXPECT_LE(renderer->Stats().triangles, whole) << "each slice sends its own side of the split";
+  EXPECT_GT(renderer->Stats().triangles, whole / 2);
+  int holes = 0;
+  for (int y = 34; y < 64; ++y)
+    for (int x = 0; x < 96; ++x) holes += image.At(x, y).g < 200 ? 1 : 0;
+  EXPECT_EQ(holes, 0);
+  // A narrow view along it leaves out the runs beside it.
+  camera.rotation = LookRotation(Vec3(1, 0, 0));
+  camera.position = Vec3(-900, 10, 900);
+  camera.fieldOfView = 5;
+  Draw(96, 64);
+  EXPECT_LT(renderer->Stats().triangles, whole / 4);
+  EXPECT_GT(renderer->Stats().triangles, 0);
+}
+
 TEST_F(RendererTest, BonesMoveTheVerticesTheyHold) {
   // A bar of two halves: the right half hangs on bone 1.
   MeshData data = BoxMesh({1, 0.4F, 0.4F});
