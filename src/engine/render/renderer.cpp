@@ -30,6 +30,8 @@ constexpr std::size_t kMaxBones = 60;
 constexpr int kJoinedTriangles = 4000;
 // Triangles of clusters out of view worth drawing to save a call between two runs in view.
 constexpr int kJoinedClusterTriangles = 192;
+// Where the far depth slice begins, as a share of the split.
+constexpr float kSliceOverlap = 0.99F;
 // Copies of one mesh drawn in one call from this many on.
 constexpr std::size_t kFewestCopies = 2;
 // Pixels of an eyepiece's field drawn beyond its radius: its rim is soft for a pixel or two.
@@ -208,7 +210,7 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   if (camera.shadows && _quality.shadows && scene.sun.castsShadows && scene.sun.shadowStrength > 0 &&
       scene.sun.intensity > 0 && camera.clear != ClearMode::DepthOnly) {
     _passName = camera.name + " shadow";
-    _shadowActive = RenderShadowMap(scene, camera, aspect, magnification);
+    _shadowActive = RenderShadowMap(scene, camera, aspect, magnification, viewport.height);
     _clock.Mark(_passName, _device.Stats().triangles);
   }
 
@@ -260,7 +262,10 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   const float near = std::max(camera.nearClip, 1e-4F);
   const float far = std::max(camera.farClip, near * 1.001F);
   if (camera.depthSplit > near * 1.5F && camera.depthSplit < far) {
-    slices = {{camera.depthSplit, far}, {near, camera.depthSplit}};
+    // The far slice begins a little before the split: where the two cut one triangle, their cut
+    // edges are worked out from other matrices and need not meet, and a row of pixels between
+    // them would show the clear colour. The near slice draws over the overlap.
+    slices = {{camera.depthSplit * kSliceOverlap, far}, {near, camera.depthSplit}};
   } else {
     slices = {{near, far}};
   }
@@ -577,7 +582,12 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
       bounds = item.bounds ? *item.bounds : mesh->LocalBounds().Transformed(item.world);
       // A caster smaller than two texels of the sun's map throws no shadow one could see.
       const Vec3 size = bounds.max - bounds.min;
-      if (casters && std::max({size.x, size.y, size.z}) < _casterMinSize) continue;
+      // And one that the eye sees only a few pixels across throws a shadow no bigger.
+      const float largest = std::max({size.x, size.y, size.z});
+      if (casters && (largest < _casterMinSize ||
+                      largest < _casterMinAngle * glm::length(glm::clamp(pass.cameraPosition, bounds.min, bounds.max) -
+                                                              pass.cameraPosition)))
+        continue;
       if (!seen(bounds)) {
         ++_stats.itemsCulled;
         continue;

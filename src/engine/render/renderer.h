@@ -139,7 +139,8 @@ class Renderer {
   // the camera cannot be drawn so (it is then drawn as any other).
   bool DrawStill(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
                  float aspect);
-  bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification);
+  bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification,
+                       int viewportHeight);
   // What a slice does about the sky: nothing, draw it where nothing was drawn, mark in the
   // stencil what it covers, or draw it where neither it nor a marking slice drew.
   enum class SkyStep { None, Draw, Mark, DrawUnmarked };
@@ -193,7 +194,8 @@ class Renderer {
   float _shadowTexel = 0;
   float _shadowNormalOffset = 0;
   float _shadowDepthBias = 0;
-  float _casterMinSize = 0;  // metres: smaller casters are left out of the sun's map
+  float _casterMinSize = 0;   // metres: smaller casters are left out of the sun's map
+  float _casterMinAngle = 0;  // radians: so are those that look smaller than this from the eye
   bool _shadowActive = false;
 
   std::unique_ptr<RenderTarget> _effectTargets[2];

@@ -17,6 +17,8 @@ namespace {
 
 // Casters this far behind the shadowed volume, towards the sun, still throw shadows into it.
 constexpr float kCasterReach = 600;
+// Pixels across, as the eye sees it, below which a caster's shadow is too small to be made out.
+constexpr float kCasterMinPixels = 4;
 
 // Rounds a size up to a step of 1/8 of its power of two, so that the map's size changes in
 // steps as the view turns, not every frame (a steadily changing size makes edges crawl).
@@ -28,7 +30,8 @@ float Steady(float size) {
 
 }  // namespace
 
-bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification) {
+bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification,
+                               int viewportHeight) {
   const int size = std::clamp(_quality.shadowMapSize, 256, _device.MaxTextureSize());
   if (_shadowMap == nullptr || _shadowMap->Width() != size) {
     _shadowMap = std::make_unique<RenderTarget>(
@@ -43,7 +46,8 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   const float near = std::max(camera.nearClip, 1e-3F);
   const float reach = std::min(camera.farClip, _quality.shadowDistance * std::max(magnification, 1.0F));
   if (reach <= near) return false;
-  const auto corners = FrustumCorners(camera.Projection(aspect, near, reach) * camera.View());
+  const Mat4 projection = camera.Projection(aspect, near, reach);
+  const auto corners = FrustumCorners(projection * camera.View());
 
   const Vec3 travel = glm::normalize(scene.sun.direction);
   const Vec3 up = std::abs(travel.y) > 0.99F ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
@@ -69,6 +73,7 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   _shadowNormalOffset = worldTexel * 1.2F;
   _shadowDepthBias = worldTexel * 0.5F / (zFar - zNear);
   _casterMinSize = worldTexel * 2;
+  _casterMinAngle = kCasterMinPixels / std::max(projection[1][1] * float(viewportHeight) * 0.5F, 1e-3F);
 
   Pass pass;
   pass.view = lightView;

@@ -296,6 +296,30 @@ float Terrain::EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) 
   return worst;
 }
 
+float Terrain::EdgeDip(int x, int z, int stride, int x0, int z0, int x1, int z1) const {
+  // A finer neighbour's edge passes through the true heights between this patch's own edge
+  // samples: this patch's skirt must reach below the deepest of them on either side of (x, z).
+  const Heightmap& map = *_heights;
+  float worst = 0;
+  auto segment = [&](int a, int b, bool alongZ) {
+    const float ha = alongZ ? map.At(x, a) : map.At(a, z);
+    const float hb = alongZ ? map.At(x, b) : map.At(b, z);
+    for (int s = a + 1; s < b; ++s) {
+      const float line = ha + (hb - ha) * float(s - a) / float(b - a);
+      worst = std::max(worst, line - (alongZ ? map.At(x, s) : map.At(s, z)));
+    }
+  };
+  if (z == z0 || z == z1) {
+    if (x > x0) segment(std::max(x - stride, x0), x, false);
+    if (x < x1) segment(x, std::min(x + stride, x1), false);
+  }
+  if (x == x0 || x == x1) {
+    if (z > z0) segment(std::max(z - stride, z0), z, true);
+    if (z < z1) segment(z, std::min(z + stride, z1), true);
+  }
+  return worst;
+}
+
 void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   const Heightmap& map = *_heights;
   const Vec3 corner = Corner();
@@ -341,8 +365,9 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   }
   const int n = (cells + span - 1) / span;
   const float error = _errors[std::size_t(level)][std::size_t((z0 / span) * n + x0 / span)];
-  // A skirt round the edge hides the cracks where a neighbour is drawn coarser: at each sample it
-  // hangs a little below where the edge of any coarser neighbour would pass. It faces outward
+  // A skirt round the edge hides the cracks where a neighbour is drawn coarser or finer: at each
+  // sample it hangs a little below where the edge of any coarser neighbour would pass, and below
+  // the true ground that a finer neighbour's edge follows beside it. It faces outward
   // only: from over the patch its own ground hides the skirt, and from anywhere else the outer
   // face is the one turned to the eye, so an inner face would only be culled, triangle by triangle.
   constexpr float kSkirtMargin = 1.5F;  // metres
@@ -354,7 +379,8 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   std::vector<std::uint32_t> lower;
   for (const auto& [i, j] : ring) {
     const int x = xs[std::size_t(i)], z = zs[std::size_t(j)];
-    lower.push_back(vertex(x, z, kSkirtMargin + EdgeGap(level, x, z, x0, z0, x1, z1)));
+    const float drop = std::max(EdgeGap(level, x, z, x0, z0, x1, z1), EdgeDip(x, z, stride, x0, z0, x1, z1));
+    lower.push_back(vertex(x, z, kSkirtMargin + drop));
   }
   for (std::size_t k = 0; ownIndices && k + 1 < ring.size(); ++k) {
     const auto top0 = at(ring[k].first, ring[k].second);

@@ -141,6 +141,9 @@ class Terrain : public RenderSource {
   // Metres by which a coarser neighbour's edge can pass from sample (x, z) on the border of the
   // patch of `level` over samples [x0, x1] x [z0, z1].
   float EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) const;
+  // Metres by which the true ground dips below the patch's own edge, drawn every `stride`-th
+  // sample, on the stretches of the border on either side of sample (x, z).
+  float EdgeDip(int x, int z, int stride, int x0, int z0, int x1, int z1) const;
   // Metres (distance / magnification) from which a patch of `level` whose error is `error`
   // metres is fine enough.
   float LevelDistance(int level, float error) const;

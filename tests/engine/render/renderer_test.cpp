@@ -244,6 +244,30 @@ TEST_F(RendererTest, OnlyCastersWhoseShadowCanReachTheViewAreDrawnForTheSun) {
   EXPECT_EQ(renderer->Stats().triangles, triangles);
 }
 
+// A caster that the eye sees only a pixel or two across is left out of the sun's map; through an
+// optic that makes it large, it is drawn there.
+TEST_F(RendererTest, CastersTooSmallToSeeThrowNoShadow) {
+  renderer->SetQuality(QualitySettings::ForLevel(1));
+  scene.sun.intensity = 1;
+  scene.sun.direction = Vec3(1, -1, 0.5F);
+  scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White()), .castShadows = false});
+  scene.items.push_back(
+      {.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 1.5F, 45}, {0.05F, 3, 0.05F})});
+  camera.position = Vec3(0, 2, 0);
+  camera.rotation = LookRotation(Vec3(0, -0.02F, 1));
+  auto shadowTriangles = [&](float fov) {
+    camera.fieldOfView = fov;
+    scene.items[1].castShadows = true;
+    Draw(32, 32);
+    const std::int64_t with = renderer->Stats().triangles;
+    scene.items[1].castShadows = false;
+    Draw(32, 32);
+    return with - renderer->Stats().triangles;
+  };
+  EXPECT_EQ(shadowTriangles(60), 0);
+  EXPECT_EQ(shadowTriangles(5), 12);
+}
+
 TEST_F(RendererTest, PointLightsLightWhatIsInTheirRangeOnly) {
   scene.environment.ambientIntensity = 0;
   scene.items.push_back({.mesh = ground.get(), .material = &NewMaterial(Color::White())});

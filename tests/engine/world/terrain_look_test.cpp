@@ -201,5 +201,55 @@ TEST_F(TerrainLook, FarLandKeepsItsColourThroughTheAir) {
   EXPECT_GT(snow.g, 130) << "a snowfield, not a dark slope";
 }
 
+// Rough hills seen from above, where patches of several levels meet and the near depth slice
+// ends: no pixel lets the clear colour through between them.
+TEST_F(TerrainLook, PatchesOfDifferentDetailMeetWithoutCracks) {
+  terrain->HillHeight = 60;
+  terrain->HillScale = 160;
+  terrain->MountainHeight = 0;
+  terrain->DetailDistance = 40;
+  terrain->PixelError = 24;
+  terrain->Rebuild();
+  camera.background = Color(1, 0, 1);
+  struct Eye {
+    Vec3 at;
+    Vec3 toward;
+  };
+  int views = 0;
+  for (const Eye& eye : {Eye{{-600, 200, -600}, {0.7F, -0.45F, 0.55F}}, Eye{{300, 150, -500}, {-0.2F, -0.35F, 1}},
+                         Eye{{0, 260, 0}, {1, -0.5F, 0.1F}}, Eye{{500, 120, 500}, {-1, -0.3F, -0.8F}}}) {
+    camera.position = eye.at + Vec3(0, terrain->HeightAt(eye.at.x, eye.at.z), 0);
+    camera.rotation = LookRotation(glm::normalize(eye.toward));
+    camera.fieldOfView = 40;
+    camera.farClip = 4000;
+    scene.items.clear();
+    terrain->Submit(scene);
+    constexpr int kWide = 320, kHigh = 240;
+    RenderTarget& t = Target(kWide, kHigh);
+    renderer->Render(scene, camera, Screen{&t});
+    const Image image = device->ReadTarget(t);
+    if (const char* folder = std::getenv("TALVOREK_TEST_PICTURES"))
+      image.SavePng(std::string(folder) + "/terrain_cracks_" + std::to_string(views) + ".png");
+    // A crack is a clear pixel below the skyline: with ground somewhere above it, in its column.
+    auto clear = [&](int x, int y) {
+      const Rgba8 c = image.At(x, y);
+      return c.r > 250 && c.b > 250 && c.g < 5;
+    };
+    int cracks = 0;
+    for (int x = 0; x < kWide; ++x) {
+      bool underGround = false;
+      for (int y = 0; y < kHigh; ++y) {
+        if (!clear(x, y)) {
+          underGround = true;
+        } else if (underGround) {
+          ++cracks;
+        }
+      }
+    }
+    EXPECT_EQ(cracks, 0) << "view " << views;
+    ++views;
+  }
+}
+
 }  // namespace
 }  // namespace ostov
