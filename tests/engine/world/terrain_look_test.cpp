@@ -217,7 +217,9 @@ TEST_F(TerrainLook, PatchesOfDifferentDetailMeetWithoutCracks) {
   };
   int views = 0;
   for (const Eye& eye : {Eye{{-600, 200, -600}, {0.7F, -0.45F, 0.55F}}, Eye{{300, 150, -500}, {-0.2F, -0.35F, 1}},
-                         Eye{{0, 260, 0}, {1, -0.5F, 0.1F}}, Eye{{500, 120, 500}, {-1, -0.3F, -0.8F}}}) {
+                         Eye{{0, 260, 0}, {1, -0.5F, 0.1F}}, Eye{{500, 120, 500}, {-1, -0.3F, -0.8F}},
+                         Eye{{-250, 3, -330}, {0.6F, -0.1F, 0.8F}}, Eye{{100, 3, 50}, {-0.8F, -0.05F, 0.3F}},
+                         Eye{{-700, 5, 200}, {0.2F, -0.2F, -1}}, Eye{{300, 2, -300}, {-1, -0.15F, -0.2F}}}) {
     camera.position = eye.at + Vec3(0, terrain->HeightAt(eye.at.x, eye.at.z), 0);
     camera.rotation = LookRotation(glm::normalize(eye.toward));
     camera.fieldOfView = 40;
