@@ -11,25 +11,26 @@ Frustum::Frustum(const Mat4& m) {
   for (auto& p : _planes) p /= glm::length(Vec3(p));
 }
 
+namespace {
+// The corner of a box furthest along a plane's normal, or against it.
+Vec3 Corner(const Bounds& box, const Vec4& p, bool along) {
+  const Vec3& hi = along ? box.max : box.min;
+  const Vec3& lo = along ? box.min : box.max;
+  return {p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z};
+}
+}  // namespace
+
 bool Frustum::Intersects(const Bounds& box) const {
   if (box.Empty()) return false;
-  for (const auto& p : _planes) {
-    // The corner furthest along the plane's normal.
-    const Vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
-                   p.z >= 0 ? box.max.z : box.min.z);
-    if (glm::dot(Vec3(p), far) + p.w < 0) return false;
-  }
+  for (const auto& p : _planes)
+    if (glm::dot(Vec3(p), Corner(box, p, true)) + p.w < 0) return false;
   return true;
 }
 
 bool Frustum::Contains(const Bounds& box) const {
   if (box.Empty()) return false;
-  for (const auto& p : _planes) {
-    // The corner furthest against the plane's normal.
-    const Vec3 near(p.x >= 0 ? box.min.x : box.max.x, p.y >= 0 ? box.min.y : box.max.y,
-                    p.z >= 0 ? box.min.z : box.max.z);
-    if (glm::dot(Vec3(p), near) + p.w < 0) return false;
-  }
+  for (const auto& p : _planes)
+    if (glm::dot(Vec3(p), Corner(box, p, false)) + p.w < 0) return false;
   return true;
 }
 
@@ -37,8 +38,7 @@ bool Frustum::IntersectsSwept(const Bounds& box, const Vec3& sweep, float margin
   if (box.Empty()) return false;
   for (const auto& p : _planes) {
     const Vec3 n(p);
-    const Vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
-                   p.z >= 0 ? box.max.z : box.min.z);
+    const Vec3 far = Corner(box, p, true);
     // The distance is linear along the travel: its largest value is at one end.
     const float start = glm::dot(n, far) + p.w;
     if (std::max(start, start + glm::dot(n, sweep)) < -margin) return false;
