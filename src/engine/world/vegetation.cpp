@@ -179,7 +179,10 @@ void Meadow::Submit(RenderScene& scene) {
     _filled = _revision;
   }
   if (_material == nullptr) _material = std::make_shared<Material>(*art.material);
-  _material->SetVector("BaseColor", SeasonTint(GetWorld(), true));
+  // Wet blades darken as the wet ground between them does.
+  Vec4 tint = SeasonTint(GetWorld(), true);
+  if (sky != nullptr) tint = Vec4(Vec3(tint) * (1 - 0.35F * sky->Ground().wetness), tint.a);
+  _material->SetVector("BaseColor", tint);
   _material->SetFloat("FadeRange", Range);
   RenderItem item;
   item.instances = _clumps.get();

@@ -379,34 +379,40 @@ std::shared_ptr<Material> PineImpostorSnowMaterial() {
 
 PlantArt GrassArt() {
   static PlantArt art = [] {
-    const int size = 64;
+    const int size = 128;
     // The clear texels carry the blades' mean tone: the smaller mipmaps blend them in.
-    Image picture(size, size, Rgba8{48, 58, 30, 0});
+    Image picture(size, size, Rgba8{54, 66, 30, 0});
     Random random(9);
-    for (int b = 0; b < 26; ++b) {
-      const float x0 = 4 + random.Value() * float(size - 8);
-      const float lean = (random.Value() - 0.5F) * 0.6F;
-      const float tall = 0.5F + 0.5F * random.Value();
-      // Blades in the meadow's own tones, a little lighter at the tips: brighter ones read as
-      // lime under the midday sun, standing off the ground like plastic.
-      // A few are last year's straw, which the ground between the clumps shows too.
-      const Vec4 tone = random.Value() < 0.15F
-                            ? glm::mix(Rgb(0x5A5233), Rgb(0x6E6440), random.Value())
-                            : glm::mix(Rgb(0x2E3C1C), Rgb(0x4E5230), random.Value() * random.Value());
+    // Back to front: the blades drawn last stand before the others. Most are the meadow's own
+    // green, which the ground between the clumps carries on, some gone olive, a few last year's
+    // straw. The tips catch the light; the feet sit in the clump's shade.
+    for (int b = 0; b < 130; ++b) {
+      const float x0 = 10 + random.Value() * float(size - 20);
+      const float lean = (random.Value() - 0.5F) * 0.9F;
+      const float tall = 0.4F + 0.6F * std::sqrt(random.Value());
+      const float width = 0.9F + 0.9F * random.Value();
+      const float kind = random.Value();
+      const Vec4 tone = kind < 0.15F   ? glm::mix(Rgb(0x544C2C), Rgb(0x625834), random.Value())
+                        : kind < 0.75F ? glm::mix(Rgb(0x2C3A16), Rgb(0x3A481E), random.Value())
+                                       : glm::mix(Rgb(0x3A4220), Rgb(0x484E26), random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;
-        const float half = 1.4F * (1 - v / tall) + 0.3F;
-        const float cx = x0 + lean * v * float(size) * v;
+        const float along = v / tall;  // 0 foot .. 1 tip
+        const float half = width * (1 - along) + 0.25F;
+        const float cx = x0 + lean * float(size) * along * along * tall;
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
-          if (x < 0 || x >= size || std::abs(float(x) - cx) > half) continue;
-          Vec4 c = tone * (0.5F + 0.45F * v / tall);
+          if (x < 0 || x >= size) continue;
+          const float cover = std::clamp(half + 0.5F - std::abs(float(x) + 0.5F - cx), 0.0F, 1.0F);
+          if (cover <= 0) continue;
+          Vec4 c = tone * (0.6F + 0.35F * along);
           c.a = 1;
+          if (cover < 1) c = glm::mix(picture.AtFloat(x, y), c, cover);
           picture.SetFloat(x, y, c);
         }
       }
     }
-    MeshData clump = CrossedPictures(2, 0.35F, 0.5F, 1, 0.15F);
+    MeshData clump = CrossedPictures(2, 0.4F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     m->SetKeyword("FADE_FAR", true);
     m->SetFloat("FadeRange", 20);
