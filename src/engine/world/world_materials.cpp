@@ -386,10 +386,11 @@ PlantArt GrassArt() {
     // Back to front: the blades drawn last stand before the others. Most are the meadow's own
     // green, which the ground between the clumps carries on, some gone olive, a few last year's
     // straw. The tips catch the light; the feet sit in the clump's shade.
-    for (int b = 0; b < 130; ++b) {
-      const float x0 = 10 + random.Value() * float(size - 20);
+    // The first are short and many, a dense sward at the clump's foot that the tall ones rise out of.
+    for (int b = 0; b < 190; ++b) {
+      const float x0 = 4 + random.Value() * float(size - 8);
       const float lean = (random.Value() - 0.5F) * 0.9F;
-      const float tall = 0.4F + 0.6F * std::sqrt(random.Value());
+      const float tall = b < 70 ? 0.15F + 0.25F * random.Value() : 0.4F + 0.6F * std::sqrt(random.Value());
       const float width = 0.9F + 0.9F * random.Value();
       const float kind = random.Value();
       const Vec4 tone = kind < 0.15F   ? glm::mix(Rgb(0x544C2C), Rgb(0x625834), random.Value())
