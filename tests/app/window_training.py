@@ -24,7 +24,7 @@ TRAINING_TILE = (206, 208)  # the main menu's "Обучение"
 WINDOW_OK = (640, 598)  # the lesson windows' OK button
 WINDOW_OK_BOX = (540, 578, 600, 588)  # a strip of that button beside its label
 STATS_BUTTON = (1080, 48)
-STATS_CLOSE = (640, 480)
+STATS_CLOSE = (580, 425)
 STATS_TEXT_BOX = (404, 224, 876, 448)
 
 
