@@ -249,7 +249,7 @@ void main() {
 #endif
 #if defined(FOLIAGE) && !defined(BILLBOARD)
   // Snow settles on what faces up, and the boughs' undersides stay dark.
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.1, 0.55, n.y));
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.3, 0.8, n.y));
 #elif defined(FOLIAGE)
   // A picture has no faces to tell up from down: it carries where the snow lies.
   albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * texture(SnowMap, v_uv).r);
@@ -276,8 +276,10 @@ void main() {
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
 #ifdef FOLIAGE
   // Far off, a crown's lit tips and its shaded depths merge into one tone, darker than one lit
-  // skin or picture shows: far woods stay the dark mass in the haze that a forest reads as.
-  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, length(v_world - u_cameraPosition.xyz)));
+  // skin or picture shows: far woods stay the dark mass in the haze that a forest reads as. By
+  // how far it looks: through a scope the crowns it brings near keep their tones.
+  float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
+  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, apparent));
 #endif
   for (int i = 0; i < u_pointLightCount; ++i) {
     vec4 pr = u_pointLights[2 * i];

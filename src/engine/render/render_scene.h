@@ -46,6 +46,9 @@ struct RenderItem {
   // Not drawn in views magnified more than this: near growth that a sight focused far off
   // would show only as a blur across the picture.
   float maxMagnification = std::numeric_limits<float>::infinity();
+  // Drawn only in views magnified more than this: with an item whose maxMagnification is the
+  // same, the two share the views between them.
+  float minMagnification = 0;
   // Plainer stand-ins for `material` in views where all of the item lies at least `from` metres
   // off (to the nearest point of its bounds, divided by the magnification where it is above 1):
   // variants that leave out what the material's shader has faded away by then, so that it is not
@@ -64,6 +67,10 @@ struct RenderItem {
 // Whether an item is within its range of detail for bounds `b` seen from `eye`, where each
 // metre counts `detailPerMetre` (the quality's detail scale over the magnification).
 bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, float detailPerMetre);
+// Whether an item is drawn in a view of this magnification.
+inline bool InMagnificationRange(const RenderItem& item, float magnification) {
+  return magnification > item.minMagnification && magnification <= item.maxMagnification;
+}
 
 struct LineVertex {
   Vec3 position;

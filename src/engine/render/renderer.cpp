@@ -531,7 +531,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     if (item.layer < 0 || item.layer > 31 || (pass.mask & (1U << std::uint32_t(item.layer))) == 0) continue;
     if (item.onlyView != nullptr && item.onlyView != pass.source) continue;
     if (casters ? !item.castShadows : item.castsOnly) continue;
-    if (pass.magnification > item.maxMagnification) continue;
+    if (!InMagnificationRange(item, pass.magnification)) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
     auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, detailPerMetre); };

@@ -19,33 +19,61 @@ layout(location = 9) in vec4 a_tint;
 uniform float Sway;  // metres the top leans per m/s of wind
 out vec2 v_uv;
 out vec4 v_color;
-out vec3 v_light;  // the sunlight and skylight on the picture, dimmed by the air between
+// The light on the picture, the air between already taken off, as the normal in its map (x
+// across, y up, z toward the eye) turns it: the skylight at a level normal and how it grows
+// upward, the sunlight, and the sun's way in the picture's own axes, weighted as needles pass
+// light (so that the sun's side is lit, the other not black).
+out vec3 v_sky;
+out vec3 v_skyUp;
+out vec3 v_sunLight;
+out vec3 v_sunAxes;
 out vec3 v_hazeAdd;
 #ifdef REPLACED
 out vec3 v_hazeKeep;
-out vec2 v_sun;  // x how squarely the sun falls on it, y its normal's height
+#endif
+#ifdef SHADED
+out vec3 v_shadowAt;  // where the sun's map is read: in front of the crown, past its own shadow
 #endif
 
 void main() {
-  vec4 world;
-  vec3 n;
-  FacingPicture(vec4(a_position, 1.0), a_normal, a_row0, a_row1, a_row2, world, n);
-  n = normalize(n);
+  vec3 origin = vec3(a_row0.w, a_row1.w, a_row2.w);
+#ifdef SHADOW_CASTER
+  // Into the sun's map the picture turns to the sun, and throws the crown's outline; the sun
+  // straight overhead sees it edge on whichever way it turns.
+  vec3 toEye = vec3(u_sunDirection.x, 0.0, u_sunDirection.z);
+#else
+  vec3 toEye = u_cameraPosition.xyz - origin;
+  toEye.y = 0.0;
+#endif
+  toEye = dot(toEye, toEye) > 1e-6 ? normalize(toEye) : vec3(0.0, 0.0, -1.0);
+  vec3 across = vec3(-toEye.z, 0.0, toEye.x);
+  float wide = length(vec3(a_row0.x, a_row1.x, a_row2.x));
+  float tall = length(vec3(a_row0.y, a_row1.y, a_row2.y));
+  vec4 world = vec4(origin + across * (a_position.x * wide) + vec3(0.0, a_position.y * tall, 0.0), 1.0);
   // The top leans with the wind, as the near trees' boughs do.
   world.xz += WindSway(world.xyz, Sway, a_color.a);
   v_color = vec4(a_color.rgb, 1.0) * a_tint;
   v_uv = a_uv;
-  // Needles let light through: the side away from the sun is not black.
-  float ndl = dot(n, u_sunDirection.xyz) * 0.6 + 0.4;
-  vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5) + u_sunColor.rgb * max(ndl, 0.0);
-  // Far off, lit tips and shaded depths merge into one darker tone, as on the lit meshes.
-  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, length(world.xyz - u_cameraPosition.xyz)));
+#ifndef SHADOW_CASTER
+  // Far off, lit tips and shaded depths merge into one darker tone, as on the lit meshes: by
+  // how far it looks, so that a scope shows the crowns it brings near as they are.
+  float apparent = length(world.xyz - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
+  float dim = mix(1.0, 0.5, smoothstep(150.0, 900.0, apparent));
   vec3 keep;
   Haze(world.xyz, v_hazeAdd, keep);
-  v_light = light * keep;
+  vec3 kept = keep * dim;
+  v_sky = (u_ambientGround.rgb + u_ambientSky.rgb) * 0.5 * kept;
+  v_skyUp = (u_ambientSky.rgb - u_ambientGround.rgb) * 0.5 * kept;
+  v_sunLight = u_sunColor.rgb * kept;
+  v_sunAxes = 0.6 * vec3(dot(across, u_sunDirection.xyz), u_sunDirection.y, dot(toEye, u_sunDirection.xyz));
 #ifdef REPLACED
   v_hazeKeep = keep;
-  v_sun = vec2(max(ndl, 0.0), n.y);
+#endif
+#ifdef SHADED
+  // The picture stands in the crown's middle, where the outline it throws would darken its far
+  // half as no round crown is darkened.
+  v_shadowAt = world.xyz + u_sunDirection.xyz * (0.35 * wide);
+#endif
 #endif
   gl_Position = u_viewProjection * world;
 }
@@ -54,36 +82,50 @@ void main() {
 const char* const kFarTreeFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-in vec3 v_light;
+in vec3 v_sky;
+in vec3 v_skyUp;
+in vec3 v_sunLight;
+in vec3 v_sunAxes;
 in vec3 v_hazeAdd;
 #ifdef REPLACED
 in vec3 v_hazeKeep;
-in vec2 v_sun;
 #endif
-uniform vec4 BaseColor;     // display colour
+#ifdef SHADED
+in vec3 v_shadowAt;
+#endif
+uniform vec4 BaseColor;       // display colour
 uniform sampler2D BaseMap;
-uniform sampler2D SnowMap;  // r: where on the picture snow lies, 0..1 (SNOW)
+uniform sampler2D NormalMap;  // the crown's normals: x across the picture, y up, z toward the eye
 uniform float AlphaCutoff;
-uniform float Snow;         // 0..1 snow lying on the boughs (SNOW)
-uniform float Heat;         // 0..1, what a heat sensor reads of it in the night air (REPLACED)
+uniform float Snow;           // 0..1 snow lying on the boughs
+uniform float Heat;           // 0..1, what a heat sensor reads of it in the night air (REPLACED)
 out vec4 o_color;
 
 void main() {
   vec4 painted = texture(BaseMap, v_uv);
   vec4 base = BaseColor * painted * v_color;
   if (base.a < AlphaCutoff) discard;
+#ifdef SHADOW_CASTER
+  o_color = vec4(1.0);
+#else
+  vec3 n = texture(NormalMap, v_uv).xyz * 2.0 - 1.0;
+  float ndl = max(dot(n, v_sunAxes) + 0.4, 0.0);
 #ifdef REPLACED
   // The picture's tones are the needles' colour, not damp and dry: it reads as warm as the
   // meshes of the nearer trees, which have no picture, so that a tree keeps its heat as it
   // changes level. Needles stay near the air's warmth in the sun: they breathe it away.
   float own = Heat * 1.05;
-  o_color = vec4(vec3(SurfaceHeat(own, base.rgb, v_sun.x * 0.4, v_sun.y, v_hazeKeep)), 0.0);
+  o_color = vec4(vec3(SurfaceHeat(own, base.rgb, ndl * 0.4, n.y, v_hazeKeep)), 0.0);
 #else
   vec3 albedo = ToLinear(base.rgb);
-#ifdef SNOW
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * texture(SnowMap, v_uv).r);
+  // Snow settles on what faces up, and the boughs' undersides stay dark, as on the meshes.
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.3, 0.8, n.y));
+#ifdef SHADED
+  // In the shade of what stands between it and the sun, as the meshes are.
+  ndl *= SunShadow(v_shadowAt, vec3(0.0));
 #endif
-  o_color = vec4(ToneCurve(albedo * v_light + v_hazeAdd), base.a);
+  o_color = vec4(ToneCurve(albedo * (v_sky + v_skyUp * n.y + v_sunLight * ndl) + v_hazeAdd), base.a);
+#endif
 #endif
 }
 )";

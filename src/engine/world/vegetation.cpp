@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -122,12 +123,14 @@ void Forest::Submit(RenderScene& scene) {
   const Vec4 tint = SeasonTint(GetWorld(), false);
   const SkySystem* sky = SkySystem::Find(GetWorld());
   const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
-  Material& pictureMaterial = snow > 0 ? *PineImpostorSnowMaterial() : *picture.material;
+  Material& shaded = *PineImpostorShadedMaterial();
   mesh.material->SetVector("BaseColor", tint);
-  pictureMaterial.SetVector("BaseColor", tint);
   mesh.material->SetFloat("Snow", snow);
   middle.material->SetFloat("Snow", snow);
-  pictureMaterial.SetFloat("Snow", snow);
+  for (Material* m : {picture.material.get(), &shaded}) {
+    m->SetVector("BaseColor", tint);
+    m->SetFloat("Snow", snow);
+  }
   const float nearEnd = std::min(NearDistance, Range);
   const float middleEnd = std::min(std::max(MiddleDistance, nearEnd), Range);
   RenderItem item;
@@ -144,21 +147,27 @@ void Forest::Submit(RenderScene& scene) {
   item.castShadows = true;
   item.castsOnly = true;
   if (item.detailMax > 0) scene.items.push_back(item);
+  // Beside the scope the lighter meshes stand between the two, where one walks past trees and
+  // would see a picture turn; through it, where the view holds still, the picture (the near
+  // tree's own likeness) takes over from the full mesh and the hillsides cost two triangles a tree.
   item.castsOnly = false;
   item.detailMin = nearEnd;
   item.detailMax = middleEnd;
+  item.maxMagnification = kMagnified;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
+  // A picture throws its shadow too, turned to the sun. Beside the scope the pictures begin
+  // where the sun's map has ended; through it they lie in shadows as far as the map reaches.
   item.instances = _far.get();
-  item.material = &pictureMaterial;
-  item.castShadows = false;
+  item.material = picture.material.get();
   item.detailMin = middleEnd;
   item.detailMax = Range;
   if (item.detailMax > item.detailMin) scene.items.push_back(item);
-}
-
-void Forest::Prepare(Renderer& renderer) {
-  // Snow may come with the weather in play.
-  renderer.Prepare(*PineImpostorSnowMaterial(), false, false);
+  item.material = &shaded;
+  item.farMaterials[0] = {.from = kShadowReach, .material = picture.material.get()};
+  item.detailMin = nearEnd;
+  item.maxMagnification = std::numeric_limits<float>::infinity();
+  item.minMagnification = kMagnified;
+  if (item.detailMax > item.detailMin) scene.items.push_back(item);
 }
 
 void Meadow::Prepare(Renderer& renderer) {

@@ -55,13 +55,15 @@ class Forest : public PlantScatter {
   float NearDistance = 50;     // metres (distance / magnification) to the lighter meshes
   float MiddleDistance = 160;  // metres (distance / magnification) to the pictures
   void Submit(RenderScene& scene) override;
-  void Prepare(Renderer& renderer) override;
 
  protected:
   float BaseSize() const override { return 1; }
 
  private:
   static constexpr float kCellSize = 100;  // metres across a square of ground whose trees share a level
+  static constexpr float kMagnified = 2;   // views magnified more than this are through an optic
+  // Metres (distance / magnification) past the farthest shadow the sun's map holds at any quality.
+  static constexpr float kShadowReach = 130;
   std::unique_ptr<InstanceBuffer> _near;
   std::unique_ptr<InstanceBuffer> _middle;
   std::unique_ptr<InstanceBuffer> _far;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/image.h"
@@ -222,7 +223,7 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
     const float turn = random.Value() * kTau;
     const float droop = 0.03F + 0.25F * tier.reach;
-    const Vec4 needles = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f);
+    const Vec4 needles = glm::mix(Rgb(0x172D16), Rgb(0x234021), f);
     const auto apex = std::uint32_t(tree.positions.size());
     tree.positions.emplace_back(0, tier.top, 0);
     tree.normals.emplace_back(0, 1, 0);
@@ -252,7 +253,7 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
       // A notch faces out more than up: snow lies on the boughs and leaves the clefts green.
       tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.7F : 0.15F, std::sin(a))));
       // New growth at the tips is lighter; the notches between the boughs are deep in shade.
-      Vec4 c = tip ? glm::mix(needles, Rgb(0x30522F), 0.55F) * (0.95F + 0.3F * random.Value())
+      Vec4 c = tip ? glm::mix(needles, Rgb(0x36582A), 0.55F) * (0.95F + 0.3F * random.Value())
                    : needles * (0.55F + 0.15F * random.Value());
       c.a = sway;
       tree.colors.push_back(c);
@@ -298,6 +299,126 @@ std::shared_ptr<Material> SpruceMaterial() {
   return material;
 }
 
+// The far picture of a spruce: texels across and down, and the half width it spans in tree
+// heights (the widest tips reach about 0.3 from the stem).
+constexpr int kPictureWidth = 128;
+constexpr int kPictureHeight = 256;
+constexpr float kPictureHalfWidth = 0.32F;
+
+// `mesh` seen from the side, looking along +z with x across and y up, drawn into `colours`
+// (its vertex colours, alpha the share of the texel it covers) and `normals` (the normal of
+// what is seen, turned to the picture: x across, y up, z toward the eye, each 0..1), which span
+// x in [-halfWidth, halfWidth] and y in [0, 1]. Texels it leaves clear take the mean of those
+// it covers, so that smaller mipmaps fade toward its tone and not toward black.
+void DrawSideView(const MeshData& mesh, float halfWidth, Image& colours, Image& normals) {
+  constexpr int kSamples = 3;  // across each texel, each way
+  const int w = colours.Width() * kSamples;
+  const int h = colours.Height() * kSamples;
+  struct Sample {
+    float depth = std::numeric_limits<float>::infinity();
+    Vec3 colour{0};
+    Vec3 normal{0};
+  };
+  std::vector<Sample> samples(std::size_t(w) * std::size_t(h));
+  auto project = [&](const Vec3& p) {
+    return Vec3((p.x / halfWidth * 0.5F + 0.5F) * float(w), (1 - p.y) * float(h), p.z);
+  };
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t i[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+    const Vec3 a = project(mesh.positions[i[0]]);
+    const Vec3 b = project(mesh.positions[i[1]]);
+    const Vec3 c = project(mesh.positions[i[2]]);
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (std::abs(area) < 1e-6F) continue;
+    const int x0 = std::max(int(std::floor(std::min({a.x, b.x, c.x}))), 0);
+    const int x1 = std::min(int(std::ceil(std::max({a.x, b.x, c.x}))), w - 1);
+    const int y0 = std::max(int(std::floor(std::min({a.y, b.y, c.y}))), 0);
+    const int y1 = std::min(int(std::ceil(std::max({a.y, b.y, c.y}))), h - 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const float px = float(x) + 0.5F;
+        const float py = float(y) + 0.5F;
+        const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+        const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+        const float wc = 1 - wa - wb;
+        if (wa < 0 || wb < 0 || wc < 0) continue;
+        const float z = wa * a.z + wb * b.z + wc * c.z;
+        Sample& s = samples[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        if (z >= s.depth) continue;
+        s.depth = z;
+        const Vec4 colour =
+            mesh.colors.empty() ? Vec4(1) : wa * mesh.colors[i[0]] + wb * mesh.colors[i[1]] + wc * mesh.colors[i[2]];
+        s.colour = Vec3(colour);
+        Vec3 n = glm::normalize(wa * mesh.normals[i[0]] + wb * mesh.normals[i[1]] + wc * mesh.normals[i[2]]);
+        // The eye looks along +z; foliage seen from behind is lit as its front, as the mesh's
+        // shader lights it.
+        n.z = -n.z;
+        if (n.z < 0) n = Vec3(-n.x, n.y, -n.z);
+        s.normal = n;
+      }
+  }
+  Vec3 meanColour(0);
+  Vec3 meanNormal(0);
+  int covered = 0;
+  for (const Sample& s : samples)
+    if (std::isfinite(s.depth)) {
+      meanColour += s.colour;
+      meanNormal += s.normal;
+      ++covered;
+    }
+  meanColour /= float(std::max(covered, 1));
+  meanNormal = covered > 0 ? glm::normalize(meanNormal) : Vec3(0, 0, 1);
+  for (int ty = 0; ty < colours.Height(); ++ty)
+    for (int tx = 0; tx < colours.Width(); ++tx) {
+      Vec3 colour(0);
+      Vec3 normal(0);
+      int count = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const Sample& s = samples[std::size_t(ty * kSamples + sy) * std::size_t(w) + std::size_t(tx * kSamples + sx)];
+          if (!std::isfinite(s.depth)) continue;
+          colour += s.colour;
+          normal += s.normal;
+          ++count;
+        }
+      const float cover = float(count) / float(kSamples * kSamples);
+      colour = count > 0 ? colour / float(count) : meanColour;
+      normal = count > 0 && glm::length(normal) > 1e-4F ? glm::normalize(normal) : meanNormal;
+      colours.SetFloat(tx, ty, Vec4(colour, cover));
+      normals.SetFloat(tx, ty, Vec4(normal * 0.5F + 0.5F, 1));
+    }
+}
+
+// An upright picture one high whose texels span x in [-halfWidth, halfWidth], cut to the
+// narrowest shape with a flat foot that holds all it covers: a crown narrows toward its tip,
+// and what the shape leaves out costs no work at every pixel only to be thrown away. Its top is
+// free in the wind by `sway`, its foot rigid.
+MeshData OutlinePicture(const Image& picture, float halfWidth, float sway) {
+  const int w = picture.Width();
+  const int h = picture.Height();
+  float top = 0;
+  for (int y = 0; y < h; ++y) {
+    float reach = -1;
+    for (int x = 0; x < w; ++x)
+      if (picture.At(x, y).a > 0) reach = std::max(reach, std::abs(float(x) + 0.5F - float(w) * 0.5F) + 1.5F);
+    if (reach < 0) continue;
+    // The side runs straight from the foot's corner: it must clear the row's upper edge.
+    const float x = std::min(reach / float(w) * 2 * halfWidth, halfWidth);
+    const float height = 1 - float(y) / float(h);
+    top = std::max(top, halfWidth - (halfWidth - x) / height);
+  }
+  MeshData mesh;
+  const Vec3 corners[4] = {{-halfWidth, 0, 0}, {halfWidth, 0, 0}, {-top, 1, 0}, {top, 1, 0}};
+  for (const Vec3& c : corners) {
+    mesh.positions.push_back(c);
+    mesh.normals.emplace_back(0, 0, -1);
+    mesh.uvs.emplace_back(c.x / (2 * halfWidth) + 0.5F, 1 - c.y);
+    mesh.colors.emplace_back(1, 1, 1, c.y * sway);
+  }
+  mesh.indices = {0, 2, 1, 1, 2, 3};
+  return mesh;
+}
+
 }  // namespace
 
 PlantArt PineArt() {
@@ -313,65 +434,29 @@ PlantArt PineMiddleArt() {
 
 PlantArt PineImpostorArt() {
   static PlantArt art = [] {
-    // The mesh's tiers seen from the side: each a drooping skirt, ragged at its edge.
-    const int w = 64;
-    const int h = 128;
-    Image picture(w, h, Rgba8{30, 52, 32, 0});
-    // Where snow would lie: the upper faces of the skirts, seen a little from above, broken at
-    // their edges; the dark rims below each one stay green.
-    Image snow(w, h, Rgba8{0, 0, 0, 255});
-    FractalNoise rough{.octaves = 3, .seed = 5};
-    const auto tiers = SpruceTiers();
-    for (int y = 0; y < h; ++y) {
-      const float v = 1 - (float(y) + 0.5F) / float(h);
-      for (int x = 0; x < w; ++x) {
-        // The picture is one tree height tall and one wide: u in tree heights from the stem.
-        const float u = ((float(x) + 0.5F) / float(w) - 0.5F);
-        const float jag = 0.012F * rough.At(Vec2(float(x) * 0.5F, float(y) * 0.5F));
-        float shade = -1;
-        float cover = 0;
-        for (std::size_t t = 0; t < tiers.size(); ++t) {
-          const SpruceTier& tier = tiers[t];
-          const float droop = 0.03F + 0.25F * tier.reach;
-          const float bottom = tier.base - droop * (0.4F + 0.6F * std::abs(u) / std::max(tier.reach, 1e-3F));
-          if (v < bottom || v > tier.top) continue;
-          const float along = (tier.top - v) / std::max(tier.top - bottom, 1e-3F);  // 0 apex .. 1 edge
-          const float half = tier.reach * std::pow(along, 0.7F) + jag;
-          if (std::abs(u) > half) continue;
-          // Lit on the upper face and the sun's side, dark in the shade under the tier above.
-          const float lit = 0.55F + 0.4F * (1 - along) * 0.5F + 0.3F * along - 0.6F * u;
-          if (lit > shade) cover = 1 - std::clamp((along - 0.55F) / 0.35F + 8 * jag, 0.0F, 1.0F);
-          shade = std::max(shade, lit);
-        }
-        if (shade < 0) {
-          if (std::abs(u) < 0.012F && v < 0.12F) picture.SetFloat(x, y, Rgb(0x3E2C20));
-          continue;
-        }
-        const float f = v;
-        Vec4 c = glm::mix(Rgb(0x142A1A), Rgb(0x203D25), f) *
-                 std::clamp(shade * (1.0F + 0.15F * rough.At(Vec2(float(x), float(y)) * 0.9F)), 0.45F, 1.35F);
-        c.a = 1;
-        picture.SetFloat(x, y, c);
-        snow.SetFloat(x, y, Vec4(cover, cover, cover, 1));
-      }
-    }
+    // The near tree itself seen from the side: its tiers, lit tips and dark clefts as the mesh
+    // has them, and its normals, so that the sun lights the picture from wherever it stands.
+    const MeshData tree = SpruceMesh(6, true, 1, 6);
+    Image colours(kPictureWidth, kPictureHeight);
+    Image normals(kPictureWidth, kPictureHeight);
+    DrawSideView(tree, kPictureHalfWidth, colours, normals);
     // One picture that turns to the eye: far off, crossed ones show nothing more.
-    MeshData quads = CrossedPictures(1, 0.5F, 1, 0.8F, 0.45F);
+    MeshData quads = OutlinePicture(colours, kPictureHalfWidth, 0.8F);
     SpanTreeBox(quads);
-    auto m = PictureFoliage(std::move(picture), 0.5F, 0.035F);
+    auto m = PictureFoliage(std::move(colours), 0.5F, 0.035F);
     m->shader = "world/far_trees";
     m->SetKeyword("BILLBOARD", true);
-    m->SetTexture("SnowMap",
-                  std::make_shared<TextureAsset>(std::move(snow), TextureOptions{.filter = TextureFilter::Mipmapped}));
+    m->SetTexture("NormalMap", std::make_shared<TextureAsset>(std::move(normals),
+                                                              TextureOptions{.filter = TextureFilter::Mipmapped}));
     return PlantArt{std::make_shared<MeshAsset>(std::move(quads), "pine, far"), m};
   }();
   return art;
 }
 
-std::shared_ptr<Material> PineImpostorSnowMaterial() {
+std::shared_ptr<Material> PineImpostorShadedMaterial() {
   static std::shared_ptr<Material> material = [] {
     auto m = std::make_shared<Material>(*PineImpostorArt().material);
-    m->SetKeyword("SNOW", true);
+    m->SetKeyword("SHADED", true);
     return m;
   }();
   return material;

@@ -29,10 +29,11 @@ PlantArt PineArt();
 // The same tree with fewer tiers and branches, for the middle distance; it shares the
 // material of the near one.
 PlantArt PineMiddleArt();
-// The same tree far off: a picture that turns to the eye. Its material shows no snow; the one
-// below shows it as `Snow` (0..1) asks, at the cost of reading one more picture per pixel.
+// The same tree far off: a picture of it that turns to the eye, lit by the sun from wherever it
+// stands and white with snow as `Snow` (0..1) asks. Its material lies in no shadow; the one
+// below lies in the sun's shadows, at the cost of reading them at every pixel.
 PlantArt PineImpostorArt();
-std::shared_ptr<Material> PineImpostorSnowMaterial();
+std::shared_ptr<Material> PineImpostorShadedMaterial();
 // A clump of grass blades about 0.5 m tall.
 PlantArt GrassArt();
 // A cloth of `columns` x `rows` cells; the material for a flag of this colour.

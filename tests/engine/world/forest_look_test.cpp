@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,59 +22,107 @@ namespace {
 
 class ForestLook : public WorldGlTest {};
 
-// A far spruce, drawn as its picture, carries snow on its boughs in winter as the near ones do:
-// brighter all over, and the boughs' dark rims still show.
-TEST_F(ForestLook, AFarSpruceCarriesSnowInWinter) {
+// A far spruce, drawn as its picture, looks like the near tree it stands in for, so that no
+// tree changes as it changes level: as bright and as green, lit on the side the sun is on, and
+// in winter as snowy (brighter all over) at noon and at dusk.
+TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
   ShaderLibrary shaders;
   AddWorldShaders(shaders);
   Renderer renderer(*device, shaders);
-  renderer.SetQuality(QualitySettings::ForLevel(1));
-  const PlantArt art = PineImpostorArt();
-  const std::shared_ptr<MeshAsset> mesh = art.mesh;
-  InstanceBuffer trees(std::shared_ptr<const Mesh>(mesh, &mesh->Gpu()), 0);
-  const Instance tree{glm::scale(Mat4(1), Vec3(18)), Color::White()};
-  trees.Set(std::span<const Instance>(&tree, 1));
-  RenderScene scene;
-  scene.sun.castsShadows = false;
-  scene.environment.fogDensity = 0;
-  RenderItem item;
-  item.instances = &trees;
-  item.material = art.material.get();
-  scene.items.push_back(item);
+  renderer.SetQuality(QualitySettings::ForLevel(2));
+  const PlantArt mesh = PineArt();
+  const PlantArt shadowMesh = PineMiddleArt();
+  const PlantArt picture = PineImpostorArt();
+  auto buffer = [](const PlantArt& art) {
+    auto trees = std::make_unique<InstanceBuffer>(std::shared_ptr<const Mesh>(art.mesh, &art.mesh->Gpu()), 0);
+    const Instance tree{glm::scale(Mat4(1), Vec3(16, 18, 16)), Color::White()};
+    trees->Set(std::span<const Instance>(&tree, 1));
+    return trees;
+  };
+  const auto near = buffer(mesh);
+  const auto caster = buffer(shadowMesh);
+  const auto far = buffer(picture);
   CameraView camera;
   camera.clear = ClearMode::SolidColor;
   camera.position = Vec3(0, 9, -400);
   camera.fieldOfView = 3;
   camera.farClip = 1000;
 
-  // The mean brightness of the tree's pixels and the share of them that stay dark.
-  auto look = [&](float snow) {
-    Material& material = snow > 0 ? *PineImpostorSnowMaterial() : *art.material;
+  struct Look {
+    Vec3 colour{0};      // mean of the tree's pixels, 0..255
+    double sunward = 0;  // how much brighter its left half is than its right
+    int pixels = 0;
+  };
+  // The tree as the forest draws it at one level: the near mesh throws the lighter one's shadow.
+  auto look = [&](RenderScene& scene, bool asPicture, float snow) {
+    scene.items.clear();
+    Material& material = asPicture ? *PineImpostorShadedMaterial() : *mesh.material;
     material.SetFloat("Snow", snow);
-    scene.items[0].material = &material;
+    material.SetVector("BaseColor", glm::mix(Vec4(1), Vec4(1.6F, 1.7F, 1.85F, 1), snow * 0.55F));
+    RenderItem item;
+    item.instances = asPicture ? far.get() : near.get();
+    item.material = &material;
+    item.castShadows = asPicture;
+    scene.items.push_back(item);
+    if (!asPicture) {
+      item.instances = caster.get();
+      item.material = shadowMesh.material.get();
+      item.castShadows = true;
+      item.castsOnly = true;
+      scene.items.push_back(item);
+    }
     RenderTarget& t = Target(96, 96);
     renderer.Render(scene, camera, Screen{&t});
     const Image image = device->ReadTarget(t);
     const Rgba8 sky = image.At(0, 0);
-    double sum = 0;
-    int count = 0;
-    int dark = 0;
+    Look result;
+    double halves[2] = {0, 0};
+    int counts[2] = {0, 0};
     for (int y = 0; y < 96; ++y)
       for (int x = 0; x < 96; ++x) {
         const Rgba8 c = image.At(x, y);
         if (c.r == sky.r && c.g == sky.g && c.b == sky.b) continue;
-        const double light = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-        sum += light;
-        dark += light < 70 ? 1 : 0;
-        ++count;
+        result.colour += Vec3(c.r, c.g, c.b);
+        ++result.pixels;
+        halves[x < 48 ? 0 : 1] += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        ++counts[x < 48 ? 0 : 1];
       }
-    EXPECT_GT(count, 500) << "the tree fills the middle of the picture";
-    return std::pair<double, double>(count > 0 ? sum / count : 0, count > 0 ? double(dark) / count : 0);
+    result.colour /= float(std::max(result.pixels, 1));
+    result.sunward = halves[0] / std::max(counts[0], 1) - halves[1] / std::max(counts[1], 1);
+    return result;
   };
-  const auto summer = look(0);
-  const auto winter = look(1);
-  EXPECT_GT(winter.first, summer.first + 40);
-  EXPECT_GT(winter.second, 0.05) << "snow covers the upper faces, not the whole picture";
+
+  struct Case {
+    const char* name;
+    Vec3 sun;  // the way the light travels
+    float intensity;
+    float snow;
+  };
+  const Case cases[] = {
+      {"sun from the left", {1, -0.6F, 0.3F}, 3.2F, 0},
+      {"sun from the right", {-1, -0.6F, 0.3F}, 3.2F, 0},
+      {"snow at noon", {0.3F, -0.8F, 0.5F}, 3.2F, 1},
+      {"snow at dusk", {0.9F, -0.12F, 0.4F}, 0.8F, 1},
+  };
+  double summer = 0;
+  for (const Case& c : cases) {
+    RenderScene scene;
+    scene.sun.direction = glm::normalize(c.sun);
+    scene.sun.intensity = c.intensity;
+    scene.environment.fogDensity = 0;
+    const Look tree = look(scene, false, c.snow);
+    const Look stand = look(scene, true, c.snow);
+    ASSERT_GT(tree.pixels, 500) << c.name;
+    EXPECT_NEAR(stand.pixels, tree.pixels, tree.pixels * 0.2) << c.name << ": the same outline";
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(stand.colour[k], tree.colour[k], 12) << c.name << ", channel " << k;
+    if (c.snow == 0) {
+      EXPECT_GT(stand.sunward * c.sun.x, 0) << c.name << ": lit on the sun's side";
+      EXPECT_GT(tree.sunward * c.sun.x, 0) << c.name << ": lit on the sun's side";
+      summer = stand.colour.g;
+    } else if (c.intensity > 2) {
+      EXPECT_GT(stand.colour.g, summer + 40) << "snow on the boughs";
+    }
+  }
 }
 
 }  // namespace
