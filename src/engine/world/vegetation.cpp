@@ -146,10 +146,21 @@ void Forest::Submit(RenderScene& scene) {
   item.material = middle.material.get();
   item.castShadows = true;
   item.castsOnly = true;
+  item.maxMagnification = kMagnified;
   if (item.detailMax > 0) scene.items.push_back(item);
+  // Through the scope the sun's map reaches far down the view and holds hundreds of these: their
+  // pictures turned to the sun throw the same outlines for two triangles each.
+  item.instances = _far.get();
+  item.material = &shaded;
+  item.maxMagnification = std::numeric_limits<float>::infinity();
+  item.minMagnification = kMagnified;
+  if (item.detailMax > 0) scene.items.push_back(item);
+  item.minMagnification = 0;
   // Beside the scope the lighter meshes stand between the two, where one walks past trees and
   // would see a picture turn; through it, where the view holds still, the picture (the near
   // tree's own likeness) takes over from the full mesh and the hillsides cost two triangles a tree.
+  item.instances = _middle.get();
+  item.material = middle.material.get();
   item.castsOnly = false;
   item.detailMin = nearEnd;
   item.detailMax = middleEnd;
