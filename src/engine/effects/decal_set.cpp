@@ -41,6 +41,11 @@ int DecalSet::AddOnTerrain(const DecalProjector& projector, const HeightfieldSha
   return Keep(CutTerrain(projector, field, fieldToWorld, glm::inverse(GetObject().WorldMatrix()), Atlas()), {});
 }
 
+int DecalSet::AddOnTerrain(const DecalProjector& projector, const TerrainCollider& ground) {
+  const Mat4 fieldToWorld = ground.GetObject().WorldMatrix() * glm::translate(Mat4(1), ground.Center());
+  return AddOnTerrain(projector, ground.Heightfield(), fieldToWorld);
+}
+
 int DecalSet::AddOnSkin(const DecalProjector& projector, SkinnedMeshRenderer& skin) {
   skin.LoadFromContent();
   if (skin.Geometry == nullptr) return 0;
@@ -50,8 +55,7 @@ int DecalSet::AddOnSkin(const DecalProjector& projector, SkinnedMeshRenderer& sk
 }
 
 int DecalSet::AddOn(const DecalProjector& projector, Object& target) {
-  if (auto* terrain = target.GetComponent<TerrainCollider>())
-    return AddOnTerrain(projector, terrain->Heightfield(), target.WorldMatrix());
+  if (auto* terrain = target.GetComponent<TerrainCollider>()) return AddOnTerrain(projector, *terrain);
   if (auto* skin = target.GetComponent<SkinnedMeshRenderer>()) return AddOnSkin(projector, *skin);
   if (auto* renderer = target.GetComponent<MeshRenderer>()) {
     renderer->LoadFromContent();

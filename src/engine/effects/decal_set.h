@@ -17,6 +17,7 @@ namespace ostov {
 class Material;
 class MeshAsset;
 class SpareMeshes;
+class TerrainCollider;
 
 class DecalSet : public RenderSource {
  public:
@@ -34,6 +35,8 @@ class DecalSet : public RenderSource {
   // Each returns the new decal's number, or 0 when nothing under the projector took it.
   int AddOnMesh(const DecalProjector& projector, const MeshData& mesh, const Mat4& meshToWorld);
   int AddOnTerrain(const DecalProjector& projector, const HeightfieldShape& field, const Mat4& fieldToWorld);
+  // On a terrain collider's field, which starts at the collider's corner in its object.
+  int AddOnTerrain(const DecalProjector& projector, const TerrainCollider& ground);
   int AddOnSkin(const DecalProjector& projector, SkinnedMeshRenderer& skin);
   // On whatever `target` is drawn or stands as: its terrain collider, its skin, or its mesh.
   int AddOn(const DecalProjector& projector, Object& target);

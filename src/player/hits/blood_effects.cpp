@@ -145,7 +145,7 @@ void BloodDrop::Stain(const ostov::Collision& collision) {
       ostov::Log::Warning("Terrain is null!");
       return;
     }
-    id = set->AddOnTerrain(projector, ground->Heightfield(), surface.WorldMatrix());
+    id = set->AddOnTerrain(projector, *ground);
   } else {
     if (surface.GetComponent<ostov::MeshRenderer>() == nullptr) return;
     id = set->AddOn(projector, surface);

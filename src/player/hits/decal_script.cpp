@@ -16,6 +16,16 @@ namespace {
 
 bool SceneHasTerrain(const ostov::World& world) { return world.FindFirst<ostov::TerrainCollider>() != nullptr; }
 
+// The surface's outward normal where the bullet struck. A ray that grazes the ground may be handed
+// the face from below; the ground always faces up.
+ostov::Vec3 SurfaceNormal(const HitInfo& hit) {
+  ostov::Vec3 normal(hit.RaycastHit.Ray.Normal);
+  if (glm::length(normal) < 0.5F) return -hit.Direction;
+  if (normal.y < 0 && dynamic_cast<const ostov::TerrainCollider*>(hit.RaycastHit.Collider.Get()) != nullptr)
+    normal = -normal;
+  return glm::normalize(normal);
+}
+
 }  // namespace
 
 std::pair<int, int> DecalScript::CellsOf(DecalStyle style) {
@@ -76,11 +86,14 @@ ostov::Object* DecalScript::MainCamera() const {
   return FindMainCamera(GetWorld());
 }
 
-ostov::Quat DecalScript::ProjectorRotation() {
+ostov::Vec3 DecalScript::CameraForward() const {
   const ostov::Object* camera = MainCamera();
-  const ostov::Vec3 forward = camera != nullptr ? camera->Forward() : ostov::Vec3(0, 0, 1);
+  return camera != nullptr ? camera->Forward() : ostov::Vec3(0, 0, 1);
+}
+
+ostov::Quat DecalScript::ProjectorRotation(const ostov::Vec3& direction) {
   const float spin = ostov::Random::Shared().Range(0.0F, 360.0F);
-  return ostov::ProjectorRotation(forward, {0, 1, 0}) * glm::angleAxis(spin * ostov::kDegToRad, ostov::Vec3(0, 1, 0));
+  return ostov::ProjectorRotation(direction, {0, 1, 0}) * glm::angleAxis(spin * ostov::kDegToRad, ostov::Vec3(0, 1, 0));
 }
 
 void DecalScript::Drop(const Placed& placed) {
@@ -94,11 +107,15 @@ void DecalScript::BulletDecalGen(const HitInfo& hit, DecalStyle style, float off
   if (lightmap == nullptr || cell >= lightmap->CellCount()) cell = 0;
   m_UVRectangleIndexLigthmap = cell;
 
+  // A hole is cut straight into the surface where the bullet went in, so that it keeps its size
+  // however slantwise the wall or the ground is seen or struck. The projector stands off the
+  // surface as far as it would stand back along a bullet that struck square on.
   ostov::Vec3 point(hit.RaycastHit.Ray.Point);
   if (offset > 0) point += offset * hit.Direction;
+  const ostov::Vec3 normal = SurfaceNormal(hit);
   ostov::DecalProjector projector;
-  projector.Position = point - m_DecalProjectorOffset2 * hit.Direction;
-  projector.Rotation = ProjectorRotation();
+  projector.Position = point + m_DecalProjectorOffset2 * normal;
+  projector.Rotation = ProjectorRotation(-normal);
   projector.Scale = m_DecalProjectorScale2;
   projector.CullingAngle = m_CullingAngle2;
   projector.MeshOffset = m_MeshOffset;
@@ -124,7 +141,7 @@ void DecalScript::BulletDecalGen(const HitInfo& hit, DecalStyle style, float off
       ostov::Log::Warning("{} has no ground decals for a hole in {}", GetObject().Path(), surface.Path());
       return;
     }
-    id = set->AddOnTerrain(projector, ground->Heightfield(), surface.WorldMatrix());
+    id = set->AddOnTerrain(projector, *ground);
   } else {
     set = _lightmap.Get();
     if (set == nullptr) {
@@ -154,7 +171,7 @@ void DecalScript::BloodDecaleGen(const HitInfo& hit, ostov::Object& skinned) {
 
   ostov::DecalProjector projector;
   projector.Position = ostov::Vec3(hit.RaycastHit.Ray.Point) - m_DecalProjectorOffset * hit.Direction;
-  projector.Rotation = ProjectorRotation();
+  projector.Rotation = ProjectorRotation(CameraForward());
   m_UVRectangleIndex = ostov::Random::Shared().Range(0, 2);
   projector.Scale = m_DecalProjectorScale;
   projector.CullingAngle = m_CullingAngle;

@@ -82,7 +82,9 @@ class DecalScript : public ostov::Component {
   };
 
   ostov::Handle<ostov::DecalSet> MakeSet(const std::string& path, const char* fallback, bool attach);
-  ostov::Quat ProjectorRotation();
+  // Projecting along `direction`, turned a random angle about it.
+  static ostov::Quat ProjectorRotation(const ostov::Vec3& direction);
+  ostov::Vec3 CameraForward() const;
   static void Drop(const Placed& placed);
 
   ostov::Handle<ostov::DecalSet> _skinned;

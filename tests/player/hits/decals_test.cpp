@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/mesh_recipes.h"
 #include "engine/base/log.h"
 #include "engine/effects/decal_set.h"
@@ -46,6 +49,62 @@ TEST(DecalHolder, KeepsFiftyHolesOverWallsAndGroundTogether) {
   holder.Clear();
   EXPECT_EQ(holder.HoleCount(), 0);
   EXPECT_EQ(holder.LightmapSet()->Count(), 0);
+}
+
+TEST(DecalHolder, AHoleInSlopingGroundLiesWhereTheBulletStruck) {
+  HitStage stage;
+  stage.Camera().SetRotation(ostov::LookRotation({0, -1, 1}));
+  DecalScript& holder = stage.Holder();
+  // A field that starts at its corner, as a scene's terrain does, rising a quarter metre a metre
+  // along x: at world x its height is x / 4.
+  ostov::HeightfieldShape field;
+  field.Columns = field.Rows = 21;
+  field.Spacing = 1;
+  for (int z = 0; z < 21; ++z)
+    for (int x = 0; x < 21; ++x) field.Heights.push_back(0.25F * float(x));
+  stage.Ground().GetComponent<ostov::TerrainCollider>()->SetHeightfield(field, {-10, -2.5F, -10});
+  stage.Step();
+
+  for (const ostov::Vec3& aim : {ostov::Vec3(-6, -1.5F, -4), ostov::Vec3(5, 1.25F, 3)}) {
+    const HitInfo hit = stage.Shoot(aim + ostov::Vec3(0, 1.6F, -2), aim);
+    ASSERT_NE(hit.RaycastHit.Collider.Get(), nullptr);
+    holder.BulletDecalGen(hit, Style::Common, 0);
+    const ostov::MeshData piece = holder.TerrainSet()->StaticGeometry();
+    ASSERT_FALSE(piece.positions.empty()) << aim.x;
+    for (const ostov::Vec3& p : piece.positions)
+      EXPECT_LT(glm::distance(p, ostov::Vec3(hit.RaycastHit.Ray.Point)), 0.1F) << aim.x;
+    holder.Clear();
+  }
+}
+
+TEST(DecalHolder, AHoleKeepsItsSizeOnAWallSeenSlantwiseAndOnGroundSeenLyingDown) {
+  HitStage stage;
+  ostov::Object& eye = stage.Camera({0, 0.4F, 0});
+  DecalScript& holder = stage.Holder();
+  stage.Ground();
+  ostov::Object& wall = stage.Box("Wall", {3, 1.5F, 6}, {6, 3, 0.2F}, CollisionObjectType::Stone);
+  wall.SetRotation(ostov::QuatFromEuler({0, 70, 0}));
+  stage.Step();
+  const float width = holder.m_DecalProjectorScale2.x * std::sqrt(2.0F) + 0.005F;  // its diagonal, spun any way
+
+  // The wall turned 70 degrees from the line of sight, and the ground 10 m off, seen from 0.4 m.
+  eye.SetRotation(ostov::LookRotation({3, 1.1F, 6}));
+  const HitInfo onWall = stage.Shoot({0, 0.4F, 0}, {3, 1.5F, 6});
+  ASSERT_EQ(onWall.RaycastHit.Collider.Get(), wall.GetComponent<ostov::Collider>());
+  holder.BulletDecalGen(onWall, Style::Glass, 0);
+  ASSERT_EQ(holder.LightmapSet()->Count(), 1);
+  const auto size = [](const ostov::DecalSet& set) {
+    const ostov::Bounds b = set.StaticGeometry().ComputeBounds();
+    return b.max - b.min;
+  };
+  const ostov::Vec3 chip = size(*holder.LightmapSet());
+  EXPECT_LT(std::max({chip.x, chip.y, chip.z}), width) << "the chip in the wall";
+
+  eye.SetRotation(ostov::LookRotation({0, -0.4F, 10}));
+  holder.BulletDecalGen(stage.Shoot({0, 0.4F, 0}, {0, 0, 10}), Style::Common, 0);
+  ASSERT_EQ(holder.TerrainSet()->Count(), 1) << "the hole in the ground";
+  const ostov::Vec3 hole = size(*holder.TerrainSet());
+  EXPECT_LT(std::max(hole.x, hole.z), width);
 }
 
 TEST(DecalHolder, StylesTakeTheirCellsAndFallBackToTheFirstOnASmallAtlas) {

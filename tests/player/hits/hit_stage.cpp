@@ -73,12 +73,12 @@ ostov::Object& HitStage::Box(const std::string& name, const ostov::Vec3& centre,
 ostov::Object& HitStage::Ground() {
   ostov::Object& o = World().CreateObject("Ground");
   o.Layer = 24;
-  o.SetPosition({-10, 0, -10});
   ostov::HeightfieldShape field;
   field.Columns = field.Rows = 21;
   field.Spacing = 1;
   field.Heights.assign(21 * 21, 0.0F);
-  o.AddComponent<ostov::TerrainCollider>().SetHeightfield(field);
+  // As a scene's terrain has it: the object at the origin, the field's first sample at its corner.
+  o.AddComponent<ostov::TerrainCollider>().SetHeightfield(field, {-10, 0, -10});
   o.AddComponent<CollisionDetectorScript>().SetCollisionType(CollisionObjectType::Terrain);
   return o;
 }

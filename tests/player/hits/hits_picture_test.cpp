@@ -124,12 +124,8 @@ TEST_F(HitsPicture, EverySurfaceShowsItsHitAndKeepsItsMark) {
     hits.push_back(stage.Fire(muzzle, aim));
     ASSERT_NE(hits.back().RaycastHit.Transform.Get(), nullptr) << aim.x;
   }
-  // A hole is cast along the view from 0.2 m back along the bullet: where it lands on a face at `z`.
-  const ostov::Vec3 view = eye.Forward();
-  const auto holeAt = [&](const HitInfo& hit, float z) {
-    const ostov::Vec3 from = ostov::Vec3(hit.RaycastHit.Ray.Point) - 0.2F * hit.Direction;
-    return from + view * ((z - from.z) / view.z);
-  };
+  // A hole is cut into the face where the bullet went in.
+  const auto holeAt = [](const HitInfo& hit) { return ostov::Vec3(hit.RaycastHit.Ray.Point); };
   stage.Step(5, 1.0F / 60);
   const ostov::Image flying = Shot(stage, "hits_flying");
 
@@ -166,9 +162,8 @@ TEST_F(HitsPicture, EverySurfaceShowsItsHitAndKeepsItsMark) {
   const float plank = Brightness(at({-1.5F, 1.3F, 5.97F}));
   const auto darker = [](ostov::Rgba8 a, ostov::Rgba8 b) { return Brightness(a) < Brightness(b); };
   for (const HitInfo* hit : {&hits[1], &hits[2]})
-    EXPECT_LT(Brightness(near(close, PixelOf(eye, holeAt(*hit, 5.97F)), 2, darker)), plank * 0.6F)
-        << "a hole in the board";
-  EXPECT_GT(Brightness(near(close, PixelOf(eye, holeAt(hits[4], 5.99F)), 3, brighter)),
+    EXPECT_LT(Brightness(near(close, PixelOf(eye, holeAt(*hit)), 2, darker)), plank * 0.6F) << "a hole in the board";
+  EXPECT_GT(Brightness(near(close, PixelOf(eye, holeAt(hits[4])), 3, brighter)),
             Brightness(at({-0.2F, 1.0F, 5.99F})) + 40)
       << "lead on the plate";
 }
