@@ -74,7 +74,7 @@ std::shared_ptr<Material> DefaultDecalMaterial() {
     m->state = {.blend = BlendMode::Alpha, .depthWrite = false, .depthBiasSlope = -1, .depthBiasUnits = -4};
     m->queue = kQueueTransparent;
     m->SetColor("BaseColor", Color::White());
-    m->SetFloat("Heat", 0.24F);  // a fresh hole: a little warmer than the surface round it
+    m->SetFloat("Heat", 0.17F);  // as warm as the walls and boards it is cut in
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(MakeBulletHoleAtlas(64, 4, 4)));
     return m;
   }();
