@@ -188,6 +188,7 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
       .blend = BlendMode::Alpha, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None};
   m->SetFloat("Snow", snow ? 1.0F : 0.0F);
   m->SetFloat("Amount", 1);
+  m->SetFloat("Heat", snow ? 0.06F : 0.08F);  // a little below the air's own 0.1
   return m;
 }
 

@@ -310,6 +310,7 @@ const char* const kDropFragment = R"(
 in vec2 v_uv;
 in float v_fade;
 uniform float Snow;
+uniform float Heat;  // 0..1 on the heat sensor's scale, what it reads of a drop or a flake (REPLACED)
 out vec4 o_color;
 void main() {
   if (v_fade <= 0.0) discard;
@@ -325,6 +326,12 @@ void main() {
   }
   a *= v_fade;
   if (a < 0.01) discard;
+#ifdef REPLACED
+  // Rain and snow are as cold as the air they fall through or colder: a faint veil of cool
+  // streaks and specks over what lies behind, however bright they are in the light.
+  o_color = vec4(vec3(Heat), a);
+  return;
+#endif
   o_color = vec4(ToneCurve(color), a);
 }
 )";
