@@ -21,8 +21,8 @@ import zlib
 WIDTH, HEIGHT = 1280, 720
 # Where the controls stand on a 1280 x 720 window (the interface's reference size).
 TRAINING_TILE = (206, 208)  # the main menu's "Обучение"
-WINDOW_OK = (640, 598)  # the lesson windows' OK button
-WINDOW_OK_BOX = (540, 578, 600, 588)  # a strip of that button beside its label
+WINDOW_OK_COLUMN = (540, 600)  # x span of a strip of the lesson windows' OK button beside its label;
+# a window takes the height its text needs, so the button is looked for down the screen
 STATS_BUTTON = (1080, 48)
 STATS_CLOSE = (580, 425)
 STATS_TEXT_BOX = (404, 224, 876, 448)
@@ -78,6 +78,14 @@ class Picture:
         g = sum(p[1] for p in samples) / len(samples)
         b = sum(p[2] for p in samples) / len(samples)
         return r > 190 and 120 < g < 200 and b < 110
+
+    def window_ok(self):
+        """Where to press a lesson window's OK button, or None when no window shows one."""
+        x0, x1 = WINDOW_OK_COLUMN
+        for y in range(300, HEIGHT - 20, 4):
+            if self.orange_in((x0, y, x1, y + 10)):
+                return (WIDTH // 2, y + 24)
+        return None
 
     def save(self, path):
         rows = bytearray()
@@ -175,20 +183,20 @@ def play(game, content):
 
         menu = window.wait_for(settled, 60, "the main menu")
         window.click(TRAINING_TILE)
-        lesson = window.wait_for(lambda p: p.orange_in(WINDOW_OK_BOX), 120, "the first lesson window")
+        lesson = window.wait_for(lambda p: p.window_ok() is not None, 120, "the first lesson window")
         if lesson.changed(menu) < 0.3:
             fail("the training looks like the menu", [("menu", menu), ("lesson", lesson)])
-        window.click(WINDOW_OK)
-        start = window.wait_for(lambda p: not p.orange_in(WINDOW_OK_BOX), 10, "the window to close")
+        window.click(lesson.window_ok())
+        start = window.wait_for(lambda p: p.window_ok() is None, 10, "the window to close")
 
         # Walking: W held until the lesson's next window says the firing line is reached.
         window.key("w", down=True)
         try:
-            reached = window.wait_for(lambda p: p.orange_in(WINDOW_OK_BOX), 30, "the firing line (walking with W)")
+            reached = window.wait_for(lambda p: p.window_ok() is not None, 30, "the firing line (walking with W)")
         finally:
             window.key("w", down=False)
-        window.click(WINDOW_OK)
-        window.wait_for(lambda p: not p.orange_in(WINDOW_OK_BOX), 10, "the second window to close")
+        window.click(reached.window_ok())
+        window.wait_for(lambda p: p.window_ok() is None, 10, "the second window to close")
 
         # The first press of the fire button loads the rifle; then the scope comes up with E. A slow
         # build may still be loading when E arrives, and that press is lost: press again.

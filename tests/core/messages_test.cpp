@@ -25,6 +25,7 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 
 namespace talvorek {
 
@@ -75,6 +76,22 @@ TEST_F(MessagesTest, BigQuestionAndNoticesUseTheirTemplates) {
   EXPECT_EQ(Windows()[0]->Content->FontSize, 28);
   Tap("Ok");
   EXPECT_EQ(journal, (std::vector<std::string>{"yes", "ok"}));
+  EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(MessagesTest, AShortNoticeTakesAShorterFrameAndALongOneKeepsItsOwn) {
+  const auto frameHeight = [&](const std::string& body) {
+    SniperWindwosMessage::ShowBigОк("Вводные", body, nullptr, SniperWindwosMessage::InSceneOf(*owner), 20);
+    const float height = Windows().at(0)->GetObject().Find("Frame")->GetComponent<ostov::UiRect>()->Size.y;
+    Tap("Ok");
+    return height;
+  };
+  std::string page;
+  for (int i = 0; i < 40; ++i) page += "Упражнение: стрельба по появляющимся фигурам на короткой дистанции. ";
+  const float oneLine = frameHeight("Из будки вышел ещё один и обходит пост с востока.");
+  EXPECT_LT(oneLine, 400) << "one line does not float in a frame made for a page";
+  EXPECT_GE(oneLine, 300);
+  EXPECT_EQ(frameHeight(page), 600) << "a page keeps the frame of its template";
   EXPECT_TRUE(Windows().empty());
 }
 

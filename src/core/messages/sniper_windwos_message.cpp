@@ -1,5 +1,6 @@
 #include "core/messages/sniper_windwos_message.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -10,12 +11,30 @@
 #include "engine/content/resources.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 
 namespace talvorek {
 
 namespace {
 void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) {
   if (auto* l = label.Get()) l->SetText(text);
+}
+
+// A window whose body is short is made shorter to fit it, keeping its width: one line of notice
+// does not float in the middle of a frame made for a page. It never grows; a long body shrinks
+// its text to fit instead.
+void FitFrameToBody(ostov::Label& body) {
+  constexpr float kBreathing = 48;  // reference units about the text
+  constexpr float kLeast = 300;     // reference units, the shortest frame
+  ostov::Object* frame = body.GetObject().Parent();
+  auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
+  auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
+  if (frameRect == nullptr || bodyRect == nullptr || body.Text().empty()) return;
+  const ostov::Vec4 margins = bodyRect->Margins();  // left, top, right, bottom
+  const float width = frameRect->Size.x - margins.x - margins.z;
+  if (width <= 0) return;
+  const float needed = body.PreferredSize(width).y + margins.y + margins.w + kBreathing;
+  frameRect->Size.y = std::clamp(needed, std::min(kLeast, frameRect->Size.y), frameRect->Size.y);
 }
 
 std::shared_ptr<const ostov::Template> LoadWindowTemplate(ostov::Content& content, const std::string& resource) {
@@ -43,6 +62,7 @@ ostov::Object* SniperWindwosMessage::Show(const Window& window, const Instanciat
   if (window.CancelText) SetText(message->CancelButton, *window.CancelText);
   if (window.FontSize)
     if (auto* body = message->Content.Get()) body->FontSize = static_cast<float>(*window.FontSize);
+  if (auto* body = message->Content.Get()) FitFrameToBody(*body);
   message->ActionOk = window.Ok;
   message->ActionCancel = window.Cancel;
   return made;
