@@ -15,10 +15,14 @@ namespace talvorek {
 
 namespace {
 
-// The box around every mesh under `root`, in the space of `root`.
+// The box around every mesh drawn under `root`, in the space of `root`: not the switched-off
+// parts (a silencer not fitted, the reticle far down the scope). A model just placed has its
+// meshes loaded here: off the screen, where the stand first holds it, nothing draws it to load them.
 ostov::Bounds MeshBounds(const ostov::Object& root) {
   ostov::Bounds box;
-  for (const ostov::MeshRenderer* renderer : root.GetComponentsInChildren<ostov::MeshRenderer>()) {
+  for (ostov::MeshRenderer* renderer : root.GetComponentsInChildren<ostov::MeshRenderer>()) {
+    if (!renderer->ActiveAndEnabled()) continue;
+    renderer->LoadFromContent();
     if (renderer->Geometry == nullptr) continue;
     const ostov::Bounds& b = renderer->Geometry->LocalBounds();
     if (b.Empty()) continue;
