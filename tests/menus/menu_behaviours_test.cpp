@@ -6,7 +6,11 @@
 #include "core/messages/message.h"
 #include "core/weapon_state.h"
 #include "core/window_fixture.h"
+#include "engine/assets/mesh_recipes.h"
+#include "engine/content/resources.h"
 #include "engine/render/components.h"
+#include "engine/render/gpu_assets.h"
+#include "engine/render/recipe_files.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -16,6 +20,7 @@
 #include "menus/help_info.h"
 #include "menus/help_pages.h"
 #include "menus/menu_widgets.h"
+#include "menus/preview_frame.h"
 #include "menus/register.h"
 #include "menus/scene_behaviours.h"
 
@@ -78,6 +83,55 @@ TEST(MenuCamera, CornerCameraStaysInTheTopRightCornerWithTheScreensShape) {
     EXPECT_NEAR(rect.y + rect.w, 1, 1e-5) << c.aspect;
     EXPECT_NEAR(rect.z * c.aspect / rect.w, 16.0F / 9.0F, 1e-4) << c.aspect;
   }
+}
+
+// The stand frames what it draws: a rifle whose meshes are not yet loaded, and whose reticle lies
+// switched off far down its scope, still stands in the middle of its rectangle, spanning it.
+TEST_F(MenuBehavioursTest, APreviewStandsTheDrawnModelInItsFrame) {
+  ostov::AddRenderResources(ostov::Resources::Shared());
+  auto& canvas = engine.GetWorld().CreateObject("Canvas");
+  canvas.AddComponent<ostov::UiCanvas>();
+  canvas.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+  auto& screen = engine.GetWorld().CreateObject("Screen", &canvas).AddComponent<ostov::UiRect>();
+  screen.SetAnchor("stretch");
+  screen.Size = {0, 0};
+  auto& frame = engine.GetWorld().CreateObject("Frame", &canvas).AddComponent<ostov::UiRect>();
+  frame.SetAnchor("top-right");
+  frame.Position = {-240, 160};
+  frame.Size = {400, 200};
+  auto& eye = engine.GetWorld().CreateObject("Eye");
+  eye.Tags.push_back("MainCamera");
+  auto& camera = eye.AddComponent<ostov::Camera>();
+  auto& stand = engine.GetWorld().CreateObject("Stand");
+  stand.SetPosition({40, -30, 5});
+  stand.SetRotation(ostov::QuatFromEuler({0, 90, 0}));  // the bore across the view
+  auto& preview = stand.AddComponent<PreviewFrame>();
+  preview.Frame = ostov::Handle<ostov::UiRect>(&frame);
+  preview.Screen = ostov::Handle<ostov::UiRect>(&screen);
+  auto& body = engine.GetWorld().CreateObject("Body", &stand).AddComponent<ostov::MeshRenderer>();
+  body.ModelPath = "models/weapons/vsk94/body";
+  auto& reticle = engine.GetWorld().CreateObject("Reticle", &stand);
+  reticle.LocalPosition = {0, 0, 270};
+  auto& far = reticle.AddComponent<ostov::MeshRenderer>();
+  far.Geometry = std::make_shared<ostov::MeshAsset>(ostov::BoxMesh({1, 1, 0.01F}));
+  far.SetEnabled(false);
+  Frame();
+  Frame();
+
+  ASSERT_NE(body.Geometry, nullptr) << "the stand loads what it frames";
+  const ostov::Bounds b = body.Geometry->LocalBounds();
+  const auto pixel = [&](const ostov::Vec3& local) {
+    const ostov::Vec4 clip =
+        camera.Projection() * glm::inverse(eye.WorldMatrix()) * ostov::Vec4(body.GetObject().TransformPoint(local), 1);
+    return ostov::Vec2((clip.x / clip.w * 0.5F + 0.5F) * 1280, (0.5F - clip.y / clip.w * 0.5F) * 720);
+  };
+  const ostov::Vec2 middle = pixel((b.min + b.max) * 0.5F);
+  const ostov::Rect area = frame.ScreenRect();
+  EXPECT_NEAR(middle.x, area.Center().x, 4);
+  EXPECT_NEAR(middle.y, area.Center().y, 4);
+  const float across = glm::distance(pixel({0, 0, b.min.z}), pixel({0, 0, b.max.z}));
+  EXPECT_GT(across, area.Size().x * 0.6F) << "the rifle spans its frame, not a reticle 270 m off";
+  EXPECT_LT(across, area.Size().x * 1.05F);
 }
 
 TEST_F(MenuBehavioursTest, TheMenuCamerasFollowTheWindowThroughItsResizeNotice) {
