@@ -128,7 +128,8 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 )";
 
 // Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
-// pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR).
+// pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR);
+// foliage whose foot is lit as the ground (ROOTED).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -259,6 +260,11 @@ void main() {
 #ifdef FOLIAGE
   // Leaves let light through: the dark side is not black.
   ndl = ndl * 0.6 + 0.4;
+#ifdef ROOTED
+  // Low down (the foot of the picture, v = 1) blades are lit as the ground they stand in, so
+  // that a low sun does not pick out where a clump begins.
+  ndl = mix(u_sunDirection.y, ndl, smoothstep(1.0, 0.75, v_uv.y));
+#endif
 #endif
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
 #ifdef REPLACED

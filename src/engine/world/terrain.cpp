@@ -54,6 +54,7 @@ OSTOV_DESCRIBE(Terrain) {
   type.Field("ValleyHalfSize", &Terrain::ValleyHalfSize).Field("ValleyShoulder", &Terrain::ValleyShoulder);
   type.Field("DetailDistance", &Terrain::DetailDistance).Field("Layer", &Terrain::Layer);
   type.Field("PixelError", &Terrain::PixelError).Field("BaseMapDistance", &Terrain::BaseMapDistance);
+  type.Field("Sward", &Terrain::Sward);
   type.Method("Rebuild", &Terrain::Rebuild);
 }
 
@@ -439,6 +440,7 @@ void Terrain::Submit(RenderScene& scene) {
     material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
     material->SetTexture("Normals", _normals);
     material->SetFloat("BaseMapDistance", BaseMapDistance);
+    material->SetVector("Sward", Sward);
   }
   // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
   // the ground, and its patches are culled in each depth slice on their own.

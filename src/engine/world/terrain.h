@@ -82,6 +82,10 @@ class Terrain : public RenderSource {
   // Metres (distance / magnification) past which the ground is drawn from its broad paint alone,
   // without the fine noises; they fade out over the last half.
   float BaseMapDistance = 400;
+  // The display colour that unmown ground leans to near the eye, by its alpha (0..1), before its
+  // grain darkens it a little: the tone of the sward a meadow's grass stands in, so that the
+  // clumps' feet melt into the ground.
+  Vec4 Sward{0.33F, 0.34F, 0.185F, 0};
   int Layer = 0;
 
   // The world point of the corner sample, at the object's height.

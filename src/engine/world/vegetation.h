@@ -77,6 +77,13 @@ class Meadow : public PlantScatter {
   void Submit(RenderScene& scene) override;
   void Prepare(Renderer& renderer) override;
 
+ protected:
+  // Clumps differ in tone less than trees do: their feet must stay the ground's own tone.
+  Color Tint(float shade) const override {
+    const float s = 1 + (shade - 0.975F) * 0.4F;
+    return Color(s, s, s, 1);
+  }
+
  private:
   std::unique_ptr<InstanceBuffer> _clumps;
   std::shared_ptr<Material> _material;

@@ -466,12 +466,14 @@ std::shared_ptr<Material> PineImpostorShadedMaterial() {
 PlantArt GrassArt() {
   static PlantArt art = [] {
     const int size = 128;
-    // The clear texels carry the blades' mean tone: the smaller mipmaps blend them in.
-    Image picture(size, size, Rgba8{54, 66, 30, 0});
+    // The sward's tone, which a meadow's ground takes near the eye (the terrain's Sward): the
+    // blades' feet melt into it, so that a clump shows no foot, and the clear texels carry it
+    // too, so that the smaller mipmaps blend the blades into it.
+    const Vec4 ground = Rgb(0x4D4F2B);
+    Image picture(size, size, Rgba8{77, 79, 43, 0});
     Random random(9);
-    // Back to front: the blades drawn last stand before the others. Most are the meadow's own
-    // green, which the ground between the clumps carries on, some gone olive, a few last year's
-    // straw. The tips catch the light; the feet sit in the clump's shade.
+    // Back to front: the blades drawn last stand before the others. Green and olive blades and
+    // last year's straw, mixed as in a summer sward. The tips catch the light.
     // The first are short and many, a dense sward at the clump's foot that the tall ones rise out of.
     for (int b = 0; b < 190; ++b) {
       const float x0 = 4 + random.Value() * float(size - 8);
@@ -479,20 +481,22 @@ PlantArt GrassArt() {
       const float tall = b < 70 ? 0.15F + 0.25F * random.Value() : 0.4F + 0.6F * std::sqrt(random.Value());
       const float width = 0.9F + 0.9F * random.Value();
       const float kind = random.Value();
-      const Vec4 tone = kind < 0.15F   ? glm::mix(Rgb(0x544C2C), Rgb(0x625834), random.Value())
-                        : kind < 0.75F ? glm::mix(Rgb(0x2C3A16), Rgb(0x3A481E), random.Value())
-                                       : glm::mix(Rgb(0x3A4220), Rgb(0x484E26), random.Value());
+      const Vec4 tone = kind < 0.3F   ? glm::mix(Rgb(0x6A6036), Rgb(0x7E7244), random.Value())
+                        : kind < 0.7F ? glm::mix(Rgb(0x3A4A1C), Rgb(0x4A5A24), random.Value())
+                                      : glm::mix(Rgb(0x4A5226), Rgb(0x5C6030), random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;
         const float along = v / tall;  // 0 foot .. 1 tip
         const float half = width * (1 - along) + 0.25F;
         const float cx = x0 + lean * float(size) * along * along * tall;
+        // Low down every blade takes the ground's tone, whatever its own.
+        const float rise = glm::smoothstep(0.0F, 0.22F, v);
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
           if (x < 0 || x >= size) continue;
           const float cover = std::clamp(half + 0.5F - std::abs(float(x) + 0.5F - cx), 0.0F, 1.0F);
           if (cover <= 0) continue;
-          Vec4 c = tone * (0.6F + 0.35F * along);
+          Vec4 c = glm::mix(ground, tone * (0.75F + 0.3F * along), rise);
           c.a = 1;
           if (cover < 1) c = glm::mix(picture.AtFloat(x, y), c, cover);
           picture.SetFloat(x, y, c);
@@ -502,6 +506,7 @@ PlantArt GrassArt() {
     MeshData clump = CrossedPictures(2, 0.4F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     m->SetKeyword("FADE_FAR", true);
+    m->SetKeyword("ROOTED", true);
     m->SetFloat("FadeRange", 20);
     return PlantArt{std::make_shared<MeshAsset>(std::move(clump), "grass"), m};
   }();

@@ -31,6 +31,7 @@ uniform vec4 TerrainArea;   // corner x, z, size (m), height samples per side
 uniform sampler2D Detail;   // four tiling noises
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
 uniform float BaseMapDistance;  // m (distance / magnification): past it the fine noises are left out
+uniform vec4 Sward;         // display colour of the meadow's sward near the eye; a: how far toward it
 uniform float Heat;         // 0..1, what a heat sensor reads of grass in the night air (REPLACED)
 out vec4 o_color;
 
@@ -105,6 +106,11 @@ void main() {
   }
   float patchy = smoothstep(0.30, 0.72, broad * 0.65 + mid * 0.35);
   vec3 albedo = mix(lush, dry, patchy);
+  // Near the eye the meadow is its grass's own sward, which the clumps stand in; farther off,
+  // where no clumps are drawn, it is the meadow's green seen over the tops of the grass. By true
+  // distance: through a scope, where no clumps are drawn, the far meadow keeps its green.
+  vec3 sward = Season.y > 0.0 ? mix(Sward.rgb, vec3(0.41, 0.355, 0.24), Season.y) : Sward.rgb;
+  albedo = mix(albedo, sward, Sward.a * (1.0 - smoothstep(14.0, 40.0, distance(v_world, u_cameraPosition.xyz))));
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
   // Tufts a metre or two across at the eye's feet: thick, dark clover and moss, and paler,
   // thinner straw between, so that the ground near the shooter is a field and not a cloth. Past

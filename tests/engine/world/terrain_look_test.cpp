@@ -201,6 +201,36 @@ TEST_F(TerrainLook, FarLandKeepsItsColourThroughTheAir) {
   EXPECT_GT(snow.g, 130) << "a snowfield, not a dark slope";
 }
 
+// A meadow's ground takes its sward's straw near the eye, where its grass stands, and keeps its
+// own green far off, where no grass is drawn: the straw is not a colour of the whole valley.
+TEST_F(TerrainLook, MeadowTakesItsSwardNearTheEyeOnly) {
+  auto mean = [](const Image& image) {
+    Vec3 sum(0);
+    for (int y = kSize / 4; y < kSize * 3 / 4; ++y)
+      for (int x = kSize / 4; x < kSize * 3 / 4; ++x) {
+        const Rgba8 c = image.At(x, y);
+        sum += Vec3(c.r, c.g, c.b);
+      }
+    return sum / float(kSize * kSize / 4);
+  };
+  struct Case {
+    float distance;  // metres
+    bool straw;      // the sward shows
+  };
+  for (const Case c : {Case{8, true}, Case{150, false}}) {
+    terrain->Sward = Vec4(0.6F, 0.45F, 0.2F, 0);
+    const Vec3 green = mean(Look(c.distance, 60));
+    terrain->Sward.a = 1;
+    const Vec3 sward = mean(Look(c.distance, 60));
+    if (c.straw) {
+      EXPECT_GT(sward.r - sward.g, green.r - green.g + 20) << c.distance << " m";
+    } else {
+      EXPECT_NEAR(sward.r, green.r, 1.5F) << c.distance << " m";
+      EXPECT_NEAR(sward.g, green.g, 1.5F) << c.distance << " m";
+    }
+  }
+}
+
 // Rough hills seen from above, where patches of several levels meet and the near depth slice
 // ends: no pixel lets the clear colour through between them.
 TEST_F(TerrainLook, PatchesOfDifferentDetailMeetWithoutCracks) {
