@@ -194,6 +194,61 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
 
 namespace {
 
+// The needles on a tier, u around the stem, v out from it (0 at the stem, 1 at the tips): dense
+// short strokes over the dark of the boughs beneath, and at the rim a fringe of needle tips, cut
+// where the alpha falls below a half, so that no tier ends in a clean edge.
+constexpr int kNeedleWidth = 512;
+constexpr int kNeedleHeight = 256;
+constexpr float kNeedleRim = 0.93F;  // where the fringe begins, as a share of the reach
+
+Image NeedlePicture() {
+  Image picture(kNeedleWidth, kNeedleHeight);
+  Random random(41);
+  // The rim: twigs of uneven length, each a tuft of needle tips.
+  std::vector<float> edge(kNeedleWidth);
+  float twig = 0;
+  for (int x = 0; x < kNeedleWidth; ++x) {
+    if (x % 9 == 0) twig = random.Value();
+    // A twig's needles are longest at its middle and shortest between twigs.
+    const float across = std::sin(float(x % 9) / 9.0F * 3.14159265F);
+    edge[std::size_t(x)] =
+        kNeedleRim + (1 - kNeedleRim) * (0.25F + 0.75F * twig * across) * (0.7F + 0.3F * random.Value());
+  }
+  for (int y = 0; y < kNeedleHeight; ++y)
+    for (int x = 0; x < kNeedleWidth; ++x) {
+      const float v = (float(y) + 0.5F) / float(kNeedleHeight);
+      // Cut texels carry the needles' mean tone, so that smaller mipmaps do not darken the rim.
+      const bool kept = v < edge[std::size_t(x)];
+      picture.SetFloat(x, y, kept ? Vec4(0.42F, 0.42F, 0.42F, 1) : Vec4(0.6F, 0.62F, 0.63F, 0));
+    }
+  // Needles: short slanted strokes, lighter where they catch the light, some bluish.
+  for (int n = 0; n < 9000; ++n) {
+    const float x0 = random.Value() * float(kNeedleWidth);
+    const float y0 = random.Value() * float(kNeedleHeight);
+    const float length = 4 + 6 * random.Value();
+    const float slant = (random.Value() - 0.5F) * 1.4F;
+    const float tone = 0.62F + 0.38F * random.Value();
+    const float blue = 0.96F + 0.08F * random.Value();
+    for (int i = 0; i < int(length); ++i) {
+      const int x = int(x0 + slant * float(i)) & (kNeedleWidth - 1);
+      const int y = int(y0) + i;
+      if (y >= kNeedleHeight) break;
+      Vec4 c = picture.AtFloat(x, y);
+      if (c.a <= 0) continue;
+      // Lighter toward the needle's tip.
+      const float t = tone * (0.85F + 0.15F * float(i) / length);
+      c = Vec4(t / blue, t, t * blue, 1);
+      picture.SetFloat(x, y, c);
+    }
+  }
+  return picture;
+}
+
+const Image& Needles() {
+  static const Image picture = NeedlePicture();
+  return picture;
+}
+
 // A spruce mesh from its tiers. `branches` tips a tier; with `shoulders` each tier bends
 // half way out, so that the branches rise and then droop; without, a tier is one skirt.
 // `merge` tiers become one, for a lighter tree seen from afar.
@@ -203,6 +258,8 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
   MeshData trunk = CylinderMesh(0.016F, 0.6F, trunkSides);
   trunk.colors.assign(trunk.positions.size(), Rgb(0x3E2C20, 0));
   for (std::size_t i = 0; i < trunk.positions.size(); ++i) trunk.colors[i].a = trunk.positions[i].y * 0.3F;
+  // Bark, under the needles' dark: the middle of their texture, where none are cut away.
+  trunk.uvs.assign(trunk.positions.size(), Vec2(0.5F, 0.3F));
   tree.Append(trunk);
   // Each tier: branches from the stem that rise a little, then droop to their tips; the
   // ring of tips is ragged and the notches between them pulled in and up.
@@ -218,50 +275,65 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     }
     tiers.push_back(joined);
   }
+  // The needles' texture runs round each tier (u) and out along its boughs (v); each ring has
+  // its first vertex twice, at u 0 and 1, so that the texture closes round the stem.
   for (std::size_t t = 0; t < tiers.size(); ++t) {
     const SpruceTier& tier = tiers[t];
     const float f = float(t) / float(tiers.size());
     const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
     const float turn = random.Value() * kTau;
     const float droop = 0.03F + 0.25F * tier.reach;
-    const Vec4 needles = glm::mix(Rgb(0x172D16), Rgb(0x234021), f);
+    // Dark blue-green, a little lighter toward the top where the tiers see more of the sky.
+    const Vec4 needles = glm::mix(Rgb(0x2B4538), Rgb(0x36523F), f);
     const auto apex = std::uint32_t(tree.positions.size());
     tree.positions.emplace_back(0, tier.top, 0);
     tree.normals.emplace_back(0, 1, 0);
+    tree.uvs.emplace_back(0.5F, 0);
     // Near the stem a tier lies in the shade of the one above: dark.
-    tree.colors.push_back(Vec4(Vec3(needles) * 0.4F, tier.top * 0.7F));
+    tree.colors.push_back(Vec4(Vec3(needles) * 0.35F, tier.top * 0.7F));
     // The shoulder: half way out, just below the apex.
     if (shoulders) {
+      const auto first = std::uint32_t(tree.positions.size());
       for (int k = 0; k < ring; ++k) {
         const float a = turn + kTau * float(k) / float(ring);
         const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F);
-        const float y = tier.top - (tier.top - tier.base) * 0.45F;
+        const float y = tier.top - (tier.top - tier.base) * (0.4F + 0.12F * random.Value());
         tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
         tree.normals.push_back(glm::normalize(Vec3(std::cos(a) * 0.6F, 1, std::sin(a) * 0.6F)));
-        Vec4 c = needles * (0.65F + 0.2F * random.Value());
+        tree.uvs.emplace_back(float(k) / float(ring), 0.5F);
+        Vec4 c = needles * (0.55F + 0.2F * random.Value());
         c.a = sway * 0.8F;
         tree.colors.push_back(c);
       }
+      tree.positions.push_back(tree.positions[first]);
+      tree.normals.push_back(tree.normals[first]);
+      tree.uvs.emplace_back(1, 0.5F);
+      tree.colors.push_back(tree.colors[first]);
     }
-    // The tips, drooping; notches between them shorter and higher.
+    // The tips, drooping each its own way; notches between them shorter and higher.
     const auto tips = std::uint32_t(tree.positions.size());
     for (int k = 0; k < ring; ++k) {
       const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
       const bool tip = k % 2 == 0;
       const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
-      const float y = tier.base - (tip ? droop : droop * 0.2F);
+      const float y = tier.base - (tip ? droop * (0.6F + 0.8F * random.Value()) : droop * 0.2F);
       tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
       // A notch faces out more than up: snow lies on the boughs and leaves the clefts green.
-      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.7F : 0.15F, std::sin(a))));
+      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.6F : 0.15F, std::sin(a))));
+      tree.uvs.emplace_back(float(k) / float(ring), tip ? 1.0F : 0.88F);
       // New growth at the tips is lighter; the notches between the boughs are deep in shade.
-      Vec4 c = tip ? glm::mix(needles, Rgb(0x36582A), 0.55F) * (0.95F + 0.3F * random.Value())
-                   : needles * (0.55F + 0.15F * random.Value());
+      Vec4 c = tip ? glm::mix(needles, Rgb(0x587A56), 0.5F) * (0.9F + 0.3F * random.Value())
+                   : needles * (0.5F + 0.15F * random.Value());
       c.a = sway;
       tree.colors.push_back(c);
     }
+    tree.positions.push_back(tree.positions[tips]);
+    tree.normals.push_back(tree.normals[tips]);
+    tree.uvs.emplace_back(1, 1);
+    tree.colors.push_back(tree.colors[tips]);
     for (int k = 0; k < ring; ++k) {
       const auto k0 = std::uint32_t(k);
-      const auto k1 = std::uint32_t((k + 1) % ring);
+      const auto k1 = std::uint32_t(k + 1);
       if (shoulders) {
         const auto shoulder = apex + 1;
         tree.indices.insert(tree.indices.end(), {apex, shoulder + k1, shoulder + k0});
@@ -275,14 +347,14 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     const auto under = std::uint32_t(tree.positions.size());
     tree.positions.emplace_back(0, tier.base + (tier.top - tier.base) * 0.2F, 0);
     tree.normals.emplace_back(0, -1, 0);
-    tree.colors.push_back(Vec4(Vec3(needles) * 0.45F, tier.base * 0.7F));
+    tree.uvs.emplace_back(0.5F, 0);
+    tree.colors.push_back(Vec4(Vec3(needles) * 0.4F, tier.base * 0.7F));
     for (int k = 0; k < ring; ++k) {
       const auto k0 = std::uint32_t(k);
-      const auto k1 = std::uint32_t((k + 1) % ring);
+      const auto k1 = std::uint32_t(k + 1);
       tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
     }
   }
-  tree.uvs.assign(tree.positions.size(), Vec2(0.5F));
   return SpanTreeBox(tree);
 }
 
@@ -291,10 +363,15 @@ std::shared_ptr<Material> SpruceMaterial() {
     auto m = std::make_shared<Material>("lit");
     m->SetKeyword("WIND", true);
     m->SetKeyword("FOLIAGE", true);
+    m->SetKeyword("ALPHA_TEST", true);
+    m->SetFloat("AlphaCutoff", 0.5F);
     m->SetFloat("Sway", 0.035F);
     m->SetFloat("Smoothness", 0);
     m->SetFloat("Heat", kFoliageHeat);
+    m->queue = kQueueAlphaTest;
     m->state.cull = CullMode::None;
+    m->SetTexture("BaseMap", std::make_shared<TextureAsset>(
+                                 Needles(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
     return m;
   }();
   return material;
@@ -310,8 +387,9 @@ constexpr float kPictureHalfWidth = 0.32F;
 // (its vertex colours, alpha the share of the texel it covers) and `normals` (the normal of
 // what is seen, turned to the picture: x across, y up, z toward the eye, each 0..1), which span
 // x in [-halfWidth, halfWidth] and y in [0, 1]. Texels it leaves clear take the mean of those
-// it covers, so that smaller mipmaps fade toward its tone and not toward black.
-void DrawSideView(const MeshData& mesh, float halfWidth, Image& colours, Image& normals) {
+// it covers, so that smaller mipmaps fade toward its tone and not toward black. The mesh's
+// `texture`, read at its uvs, tints what is seen, and cuts it away where its alpha is below a half.
+void DrawSideView(const MeshData& mesh, const Image& texture, float halfWidth, Image& colours, Image& normals) {
   constexpr int kSamples = 3;  // across each texel, each way
   const int w = colours.Width() * kSamples;
   const int h = colours.Height() * kSamples;
@@ -346,10 +424,14 @@ void DrawSideView(const MeshData& mesh, float halfWidth, Image& colours, Image& 
         const float z = wa * a.z + wb * b.z + wc * c.z;
         Sample& s = samples[std::size_t(y) * std::size_t(w) + std::size_t(x)];
         if (z >= s.depth) continue;
+        const Vec2 uv = wa * mesh.uvs[i[0]] + wb * mesh.uvs[i[1]] + wc * mesh.uvs[i[2]];
+        const Vec4 painted = texture.AtFloat(std::clamp(int(uv.x * float(texture.Width())), 0, texture.Width() - 1),
+                                             std::clamp(int(uv.y * float(texture.Height())), 0, texture.Height() - 1));
+        if (painted.a < 0.5F) continue;
         s.depth = z;
         const Vec4 colour =
             mesh.colors.empty() ? Vec4(1) : wa * mesh.colors[i[0]] + wb * mesh.colors[i[1]] + wc * mesh.colors[i[2]];
-        s.colour = Vec3(colour);
+        s.colour = Vec3(colour) * Vec3(painted);
         Vec3 n = glm::normalize(wa * mesh.normals[i[0]] + wb * mesh.normals[i[1]] + wc * mesh.normals[i[2]]);
         // The eye looks along +z; foliage seen from behind is lit as its front, as the mesh's
         // shader lights it.
@@ -440,7 +522,7 @@ PlantArt PineImpostorArt() {
     const MeshData tree = SpruceMesh(6, true, 1, 6);
     Image colours(kPictureWidth, kPictureHeight);
     Image normals(kPictureWidth, kPictureHeight);
-    DrawSideView(tree, kPictureHalfWidth, colours, normals);
+    DrawSideView(tree, Needles(), kPictureHalfWidth, colours, normals);
     // One picture that turns to the eye: far off, crossed ones show nothing more.
     MeshData quads = OutlinePicture(colours, kPictureHalfWidth, 0.8F);
     SpanTreeBox(quads);
