@@ -124,10 +124,7 @@ void Forest::Submit(RenderScene& scene) {
   const SkySystem* sky = SkySystem::Find(GetWorld());
   const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
   Material& shaded = *PineImpostorShadedMaterial();
-  mesh.material->SetVector("BaseColor", tint);
-  mesh.material->SetFloat("Snow", snow);
-  middle.material->SetFloat("Snow", snow);
-  for (Material* m : {picture.material.get(), &shaded}) {
+  for (Material* m : {mesh.material.get(), middle.material.get(), picture.material.get(), &shaded}) {
     m->SetVector("BaseColor", tint);
     m->SetFloat("Snow", snow);
   }

@@ -26,8 +26,8 @@ struct PlantArt {
 };
 // A spruce about 1 m tall (scaled per tree), its branches free to sway.
 PlantArt PineArt();
-// The same tree with fewer tiers and branches, for the middle distance; it shares the
-// material of the near one.
+// The same tree with fewer tiers and branches, for the middle distance, its needles' fringe
+// left whole.
 PlantArt PineMiddleArt();
 // The same tree far off: a picture of it that turns to the eye, lit by the sun from wherever it
 // stands and white with snow as `Snow` (0..1) asks. Its material lies in no shadow; the one
