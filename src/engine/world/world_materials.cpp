@@ -244,6 +244,20 @@ Image NeedlePicture() {
   return picture;
 }
 
+// The mean brightness of the needles where they are not cut away.
+float NeedleTone(const Image& picture) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Vec4 c = picture.AtFloat(x, y);
+      if (c.a < 0.5F) continue;
+      sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+      ++count;
+    }
+  return count > 0 ? float(sum / count) : 1.0F;
+}
+
 const Image& Needles() {
   static const Image picture = NeedlePicture();
   return picture;
@@ -367,7 +381,9 @@ std::shared_ptr<Material> SpruceMaterial() {
     m->SetFloat("AlphaCutoff", 0.5F);
     m->SetFloat("Sway", 0.035F);
     m->SetFloat("Smoothness", 0);
-    m->SetFloat("Heat", kFoliageHeat);
+    // A heat sight reads the needles' tones as damp and dry; the tree as a whole reads as warm
+    // as its far picture, which has one heat for all its tones.
+    m->SetFloat("Heat", kFoliageHeat * 1.05F / (0.55F + 0.5F * NeedleTone(Needles())));
     m->queue = kQueueAlphaTest;
     m->state.cull = CullMode::None;
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(
