@@ -131,16 +131,6 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 // pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR);
 // foliage whose foot is lit as the ground (ROOTED).
 const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-layout(location = 4) in uvec4 a_bones;
-layout(location = 5) in vec4 a_weights;
-layout(location = 6) in vec4 a_row0;
-layout(location = 7) in vec4 a_row1;
-layout(location = 8) in vec4 a_row2;
-layout(location = 9) in vec4 a_tint;
 uniform mat4 u_model;
 #ifdef SKINNED
 uniform vec4 u_bones[180];  // 60 bones, three matrix rows each
@@ -431,14 +421,30 @@ const std::string& FramePreludeSource() {
   return text;
 }
 
+const std::string& MeshInputsSource() {
+  static const std::string source = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in uvec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+layout(location = 6) in vec4 a_row0;
+layout(location = 7) in vec4 a_row1;
+layout(location = 8) in vec4 a_row2;
+layout(location = 9) in vec4 a_tint;
+)";
+  return source;
+}
+
 const std::string& EffectVertexSource() {
   static const std::string text = kEffectVertex;
   return text;
 }
 
 void AddBuiltinShaders(ShaderLibrary& library) {
-  library.Add("lit", kMeshVertex, kLitFragment);
-  library.Add("unlit", kMeshVertex, kUnlitFragment);
+  library.Add("lit", MeshInputsSource() + kMeshVertex, kLitFragment);
+  library.Add("unlit", MeshInputsSource() + kMeshVertex, kUnlitFragment);
   library.Add("sky", kSkyVertex, kSkyFragment);
   library.Add("aperture", kApertureVertex, kApertureFragment);
   library.AddEffect("effect/copy", kCopyFragment);

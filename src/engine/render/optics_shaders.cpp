@@ -1,5 +1,6 @@
 #include "engine/render/optics_shaders.h"
 
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/shader_library.h"
 
 namespace ostov {
@@ -216,14 +217,6 @@ void main() {
 // The replacement program of a thermal camera: every tagged material drawn as heat, grey in
 // rgb; the picture's alpha stays 0, which tells the thermal pictures that the pixel is heat.
 const char* const kThermalVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 4) in uvec4 a_bones;
-layout(location = 5) in vec4 a_weights;
-layout(location = 6) in vec4 a_row0;
-layout(location = 7) in vec4 a_row1;
-layout(location = 8) in vec4 a_row2;
 uniform mat4 u_model;
 #ifdef SKINNED
 uniform vec4 u_bones[180];
@@ -482,7 +475,7 @@ void main() {
 
 void AddOpticsShaders(ShaderLibrary& library) {
   library.Add("optics/reticle", kReticleVertex, kReticleFragment);
-  library.Add("optics/thermal", kThermalVertex, kThermalFragment);
+  library.Add("optics/thermal", MeshInputsSource() + kThermalVertex, kThermalFragment);
   const std::string common = kVisionCommon;
   const std::string stops = "const float kNightGainStops = 12.0;  // the gain's range, 1 to 2^12\n";
   library.Add("Hidden/NightVision", stops + kNightVertex, common + kNightFragment, true);

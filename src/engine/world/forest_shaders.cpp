@@ -1,21 +1,14 @@
 #include "engine/world/forest_shaders.h"
 
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/shader_library.h"
 
 namespace ostov {
 
 namespace {
 
-// The inputs of every instanced mesh; the picture stands in the x-y plane, its foot at the origin.
+// A far tree is a copy of one picture; it stands in the x-y plane, its foot at the origin.
 const char* const kFarTreeVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-layout(location = 6) in vec4 a_row0;
-layout(location = 7) in vec4 a_row1;
-layout(location = 8) in vec4 a_row2;
-layout(location = 9) in vec4 a_tint;
 uniform float Sway;  // metres the top leans per m/s of wind
 out vec2 v_uv;
 out vec4 v_color;
@@ -132,6 +125,8 @@ void main() {
 
 }  // namespace
 
-void AddForestShaders(ShaderLibrary& library) { library.Add("world/far_trees", kFarTreeVertex, kFarTreeFragment); }
+void AddForestShaders(ShaderLibrary& library) {
+  library.Add("world/far_trees", MeshInputsSource() + kFarTreeVertex, kFarTreeFragment);
+}
 
 }  // namespace ostov
