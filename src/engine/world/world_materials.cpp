@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/assets/image.h"
@@ -13,15 +12,11 @@
 #include "engine/base/random.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
+#include "engine/world/foliage_art.h"
 
 namespace ostov {
 
 namespace {
-
-constexpr float kTau = 6.2831853F;
-// What a heat sensor reads of leaves and needles in the night air: a little above open ground,
-// which loses more of its warmth to the sky.
-constexpr float kFoliageHeat = 0.15F;
 
 // Tiling noise in each channel, `cells` features across for channel k.
 Image NoiseChannels(int size, const int (&cells)[4], std::uint32_t seed, bool ridgedAlpha) {
@@ -62,10 +57,6 @@ std::shared_ptr<TextureAsset> CloudTexture() {
   return texture;
 }
 
-Vec4 Rgb(unsigned hex, float alpha = 1) {
-  return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255, alpha};
-}
-
 // `count` upright pictures crossed round the vertical, `halfWidth` and `height` metres, lit from
 // above on both faces (the foliage shader mirrors the normal for the back); the top is free in
 // the wind by `sway`, the foot rigid.
@@ -89,6 +80,8 @@ MeshData CrossedPictures(int count, float halfWidth, float height, float sway, f
   return mesh;
 }
 
+}  // namespace
+
 // Swaying, alpha-tested foliage showing `picture`.
 std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway) {
   auto m = std::make_shared<Material>("lit");
@@ -105,45 +98,6 @@ std::shared_ptr<Material> PictureFoliage(Image picture, float cutoff, float sway
                 std::make_shared<TextureAsset>(std::move(picture), TextureOptions{.filter = TextureFilter::Mipmapped}));
   return m;
 }
-
-// The tiers of a spruce, foot to tip, as shares of its height (base and top) and of its
-// height again for the reach of the branches; the mesh and its far picture share them.
-struct SpruceTier {
-  float base;
-  float top;
-  float reach;
-};
-
-std::vector<SpruceTier> SpruceTiers() {
-  std::vector<SpruceTier> tiers;
-  Random random(23);
-  const int count = 11;
-  for (int t = 0; t < count; ++t) {
-    const float f = float(t) / float(count - 1);
-    const float base = 0.1F + 0.8F * std::pow(f, 0.92F);
-    const float top = base + 0.2F - 0.08F * f;
-    // Wide, heavy tiers low down, narrowing to a thin spire; not quite regular.
-    const float reach = (0.2F * std::pow(1 - f, 1.1F) + 0.025F) * (0.88F + 0.24F * random.Value());
-    tiers.push_back({base, std::min(top, 1.0F), reach});
-  }
-  return tiers;
-}
-
-// Every level of a spruce spans this one box, whatever its own shape: the renderer picks a
-// level for a square of trees by the middle of their boxes, and with boxes that differ a square
-// on the edge between two levels would be drawn at both or at neither. It holds the tree and
-// its picture turned any way.
-MeshData& SpanTreeBox(MeshData& mesh) {
-  for (const Vec3& corner : {Vec3(-0.5F, -0.1F, -0.5F), Vec3(0.5F, 1.05F, 0.5F)}) {
-    mesh.positions.push_back(corner);
-    mesh.normals.emplace_back(0, 1, 0);
-    if (!mesh.uvs.empty()) mesh.uvs.emplace_back(0.5F);
-    if (!mesh.colors.empty()) mesh.colors.emplace_back(0);
-  }
-  return mesh;
-}
-
-}  // namespace
 
 std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> paint, float size) {
   auto m = std::make_shared<Material>("world/terrain");
@@ -190,381 +144,6 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
   m->SetFloat("Amount", 1);
   m->SetFloat("Heat", snow ? 0.06F : 0.08F);  // a little below the air's own 0.1
   return m;
-}
-
-namespace {
-
-// The needles on a tier, u around the stem, v out from it (0 at the stem, 1 at the tips): dense
-// short strokes over the dark of the boughs beneath, and at the rim a fringe of needle tips, cut
-// where the alpha falls below a half, so that no tier ends in a clean edge.
-constexpr int kNeedleWidth = 512;
-constexpr int kNeedleHeight = 256;
-constexpr float kNeedleRim = 0.93F;  // where the fringe begins, as a share of the reach
-
-Image NeedlePicture() {
-  Image picture(kNeedleWidth, kNeedleHeight);
-  Random random(41);
-  // The rim: twigs of uneven length, each a tuft of needle tips.
-  std::vector<float> edge(kNeedleWidth);
-  float twig = 0;
-  for (int x = 0; x < kNeedleWidth; ++x) {
-    if (x % 9 == 0) twig = random.Value();
-    // A twig's needles are longest at its middle and shortest between twigs.
-    const float across = std::sin(float(x % 9) / 9.0F * 3.14159265F);
-    edge[std::size_t(x)] =
-        kNeedleRim + (1 - kNeedleRim) * (0.25F + 0.75F * twig * across) * (0.7F + 0.3F * random.Value());
-  }
-  for (int y = 0; y < kNeedleHeight; ++y)
-    for (int x = 0; x < kNeedleWidth; ++x) {
-      const float v = (float(y) + 0.5F) / float(kNeedleHeight);
-      // Cut texels carry the needles' mean tone, so that smaller mipmaps do not darken the rim.
-      const bool kept = v < edge[std::size_t(x)];
-      picture.SetFloat(x, y, kept ? Vec4(0.42F, 0.42F, 0.42F, 1) : Vec4(0.6F, 0.62F, 0.63F, 0));
-    }
-  // Needles: short slanted strokes, lighter where they catch the light, some bluish.
-  for (int n = 0; n < 9000; ++n) {
-    const float x0 = random.Value() * float(kNeedleWidth);
-    const float y0 = random.Value() * float(kNeedleHeight);
-    const float length = 4 + 6 * random.Value();
-    const float slant = (random.Value() - 0.5F) * 1.4F;
-    const float tone = 0.62F + 0.38F * random.Value();
-    const float blue = 0.96F + 0.08F * random.Value();
-    for (int i = 0; i < int(length); ++i) {
-      const int x = int(x0 + slant * float(i)) & (kNeedleWidth - 1);
-      const int y = int(y0) + i;
-      if (y >= kNeedleHeight) break;
-      Vec4 c = picture.AtFloat(x, y);
-      if (c.a <= 0) continue;
-      // Lighter toward the needle's tip.
-      const float t = tone * (0.85F + 0.15F * float(i) / length);
-      c = Vec4(t / blue, t, t * blue, 1);
-      picture.SetFloat(x, y, c);
-    }
-  }
-  return picture;
-}
-
-// The mean brightness of the needles where they are not cut away.
-float NeedleTone(const Image& picture) {
-  double sum = 0;
-  int count = 0;
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) {
-      const Vec4 c = picture.AtFloat(x, y);
-      if (c.a < 0.5F) continue;
-      sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
-      ++count;
-    }
-  return count > 0 ? float(sum / count) : 1.0F;
-}
-
-const Image& Needles() {
-  static const Image picture = NeedlePicture();
-  return picture;
-}
-
-// A spruce mesh from its tiers. `branches` tips a tier; with `shoulders` each tier bends
-// half way out, so that the branches rise and then droop; without, a tier is one skirt.
-// `merge` tiers become one, for a lighter tree seen from afar.
-MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSides) {
-  MeshData tree;
-  // The trunk: rigid at the foot, sways with the crown above.
-  MeshData trunk = CylinderMesh(0.016F, 0.6F, trunkSides);
-  trunk.colors.assign(trunk.positions.size(), Rgb(0x3E2C20, 0));
-  for (std::size_t i = 0; i < trunk.positions.size(); ++i) trunk.colors[i].a = trunk.positions[i].y * 0.3F;
-  // Bark, under the needles' dark: the middle of their texture, where none are cut away.
-  trunk.uvs.assign(trunk.positions.size(), Vec2(0.5F, 0.3F));
-  tree.Append(trunk);
-  // Each tier: branches from the stem that rise a little, then droop to their tips; the
-  // ring of tips is ragged and the notches between them pulled in and up.
-  const int ring = branches * 2;
-  Random random(17);
-  std::vector<SpruceTier> tiers;
-  const auto all = SpruceTiers();
-  for (std::size_t t = 0; t < all.size(); t += merge) {
-    SpruceTier joined = all[t];
-    for (std::size_t k = t + 1; k < std::min(t + merge, all.size()); ++k) {
-      joined.top = std::max(joined.top, all[k].top);
-      joined.reach = std::max(joined.reach, all[k].reach);
-    }
-    tiers.push_back(joined);
-  }
-  // The needles' texture runs round each tier (u) and out along its boughs (v); each ring has
-  // its first vertex twice, at u 0 and 1, so that the texture closes round the stem.
-  for (std::size_t t = 0; t < tiers.size(); ++t) {
-    const SpruceTier& tier = tiers[t];
-    const float f = float(t) / float(tiers.size());
-    const float sway = std::min(1.0F, tier.base * 0.6F + 0.45F);
-    const float turn = random.Value() * kTau;
-    const float droop = 0.03F + 0.25F * tier.reach;
-    // Dark blue-green, a little lighter toward the top where the tiers see more of the sky.
-    const Vec4 needles = glm::mix(Rgb(0x2B4538), Rgb(0x36523F), f);
-    const auto apex = std::uint32_t(tree.positions.size());
-    tree.positions.emplace_back(0, tier.top, 0);
-    tree.normals.emplace_back(0, 1, 0);
-    tree.uvs.emplace_back(0.5F, 0);
-    // Near the stem a tier lies in the shade of the one above: dark.
-    tree.colors.push_back(Vec4(Vec3(needles) * 0.35F, tier.top * 0.7F));
-    // The shoulder: half way out, just below the apex.
-    if (shoulders) {
-      const auto first = std::uint32_t(tree.positions.size());
-      for (int k = 0; k < ring; ++k) {
-        const float a = turn + kTau * float(k) / float(ring);
-        const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F);
-        const float y = tier.top - (tier.top - tier.base) * (0.4F + 0.12F * random.Value());
-        tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
-        tree.normals.push_back(glm::normalize(Vec3(std::cos(a) * 0.6F, 1, std::sin(a) * 0.6F)));
-        tree.uvs.emplace_back(float(k) / float(ring), 0.5F);
-        Vec4 c = needles * (0.55F + 0.2F * random.Value());
-        c.a = sway * 0.8F;
-        tree.colors.push_back(c);
-      }
-      tree.positions.push_back(tree.positions[first]);
-      tree.normals.push_back(tree.normals[first]);
-      tree.uvs.emplace_back(1, 0.5F);
-      tree.colors.push_back(tree.colors[first]);
-    }
-    // The tips, drooping each its own way; notches between them shorter and higher.
-    const auto tips = std::uint32_t(tree.positions.size());
-    for (int k = 0; k < ring; ++k) {
-      const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
-      const bool tip = k % 2 == 0;
-      const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
-      const float y = tier.base - (tip ? droop * (0.6F + 0.8F * random.Value()) : droop * 0.2F);
-      tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
-      // A notch faces out more than up: snow lies on the boughs and leaves the clefts green.
-      tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.6F : 0.15F, std::sin(a))));
-      tree.uvs.emplace_back(float(k) / float(ring), tip ? 1.0F : 0.88F);
-      // New growth at the tips is lighter; the notches between the boughs are deep in shade.
-      Vec4 c = tip ? glm::mix(needles, Rgb(0x587A56), 0.5F) * (0.9F + 0.3F * random.Value())
-                   : needles * (0.5F + 0.15F * random.Value());
-      c.a = sway;
-      tree.colors.push_back(c);
-    }
-    tree.positions.push_back(tree.positions[tips]);
-    tree.normals.push_back(tree.normals[tips]);
-    tree.uvs.emplace_back(1, 1);
-    tree.colors.push_back(tree.colors[tips]);
-    for (int k = 0; k < ring; ++k) {
-      const auto k0 = std::uint32_t(k);
-      const auto k1 = std::uint32_t(k + 1);
-      if (shoulders) {
-        const auto shoulder = apex + 1;
-        tree.indices.insert(tree.indices.end(), {apex, shoulder + k1, shoulder + k0});
-        tree.indices.insert(tree.indices.end(), {shoulder + k0, shoulder + k1, tips + k0});
-        tree.indices.insert(tree.indices.end(), {shoulder + k1, tips + k1, tips + k0});
-      } else {
-        tree.indices.insert(tree.indices.end(), {apex, tips + k1, tips + k0});
-      }
-    }
-    // The underside, dark, so that the tier has body from below.
-    const auto under = std::uint32_t(tree.positions.size());
-    tree.positions.emplace_back(0, tier.base + (tier.top - tier.base) * 0.2F, 0);
-    tree.normals.emplace_back(0, -1, 0);
-    tree.uvs.emplace_back(0.5F, 0);
-    tree.colors.push_back(Vec4(Vec3(needles) * 0.4F, tier.base * 0.7F));
-    for (int k = 0; k < ring; ++k) {
-      const auto k0 = std::uint32_t(k);
-      const auto k1 = std::uint32_t(k + 1);
-      tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
-    }
-  }
-  return SpanTreeBox(tree);
-}
-
-std::shared_ptr<Material> SpruceMaterial() {
-  static std::shared_ptr<Material> material = [] {
-    auto m = std::make_shared<Material>("lit");
-    m->SetKeyword("WIND", true);
-    m->SetKeyword("FOLIAGE", true);
-    m->SetKeyword("ALPHA_TEST", true);
-    m->SetFloat("AlphaCutoff", 0.5F);
-    m->SetFloat("Sway", 0.035F);
-    m->SetFloat("Smoothness", 0);
-    // A heat sight reads the needles' tones as damp and dry; the tree as a whole reads as warm
-    // as its far picture, which has one heat for all its tones.
-    m->SetFloat("Heat", kFoliageHeat * 1.05F / (0.55F + 0.5F * NeedleTone(Needles())));
-    m->queue = kQueueAlphaTest;
-    m->state.cull = CullMode::None;
-    m->SetTexture("BaseMap", std::make_shared<TextureAsset>(
-                                 Needles(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
-    return m;
-  }();
-  return material;
-}
-
-// The far picture of a spruce: texels across and down, and the half width it spans in tree
-// heights (the widest tips reach about 0.3 from the stem).
-constexpr int kPictureWidth = 128;
-constexpr int kPictureHeight = 256;
-constexpr float kPictureHalfWidth = 0.32F;
-
-// `mesh` seen from the side, looking along +z with x across and y up, drawn into `colours`
-// (its vertex colours, alpha the share of the texel it covers) and `normals` (the normal of
-// what is seen, turned to the picture: x across, y up, z toward the eye, each 0..1), which span
-// x in [-halfWidth, halfWidth] and y in [0, 1]. Texels it leaves clear take the mean of those
-// it covers, so that smaller mipmaps fade toward its tone and not toward black. The mesh's
-// `texture`, read at its uvs, tints what is seen, and cuts it away where its alpha is below a half.
-void DrawSideView(const MeshData& mesh, const Image& texture, float halfWidth, Image& colours, Image& normals) {
-  constexpr int kSamples = 3;  // across each texel, each way
-  const int w = colours.Width() * kSamples;
-  const int h = colours.Height() * kSamples;
-  struct Sample {
-    float depth = std::numeric_limits<float>::infinity();
-    Vec3 colour{0};
-    Vec3 normal{0};
-  };
-  std::vector<Sample> samples(std::size_t(w) * std::size_t(h));
-  auto project = [&](const Vec3& p) {
-    return Vec3((p.x / halfWidth * 0.5F + 0.5F) * float(w), (1 - p.y) * float(h), p.z);
-  };
-  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const std::uint32_t i[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
-    const Vec3 a = project(mesh.positions[i[0]]);
-    const Vec3 b = project(mesh.positions[i[1]]);
-    const Vec3 c = project(mesh.positions[i[2]]);
-    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (std::abs(area) < 1e-6F) continue;
-    const int x0 = std::max(int(std::floor(std::min({a.x, b.x, c.x}))), 0);
-    const int x1 = std::min(int(std::ceil(std::max({a.x, b.x, c.x}))), w - 1);
-    const int y0 = std::max(int(std::floor(std::min({a.y, b.y, c.y}))), 0);
-    const int y1 = std::min(int(std::ceil(std::max({a.y, b.y, c.y}))), h - 1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) {
-        const float px = float(x) + 0.5F;
-        const float py = float(y) + 0.5F;
-        const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
-        const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
-        const float wc = 1 - wa - wb;
-        if (wa < 0 || wb < 0 || wc < 0) continue;
-        const float z = wa * a.z + wb * b.z + wc * c.z;
-        Sample& s = samples[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-        if (z >= s.depth) continue;
-        const Vec2 uv = wa * mesh.uvs[i[0]] + wb * mesh.uvs[i[1]] + wc * mesh.uvs[i[2]];
-        const Vec4 painted = texture.AtFloat(std::clamp(int(uv.x * float(texture.Width())), 0, texture.Width() - 1),
-                                             std::clamp(int(uv.y * float(texture.Height())), 0, texture.Height() - 1));
-        if (painted.a < 0.5F) continue;
-        s.depth = z;
-        const Vec4 colour =
-            mesh.colors.empty() ? Vec4(1) : wa * mesh.colors[i[0]] + wb * mesh.colors[i[1]] + wc * mesh.colors[i[2]];
-        s.colour = Vec3(colour) * Vec3(painted);
-        Vec3 n = glm::normalize(wa * mesh.normals[i[0]] + wb * mesh.normals[i[1]] + wc * mesh.normals[i[2]]);
-        // The eye looks along +z; foliage seen from behind is lit as its front, as the mesh's
-        // shader lights it.
-        n.z = -n.z;
-        if (n.z < 0) n = Vec3(-n.x, n.y, -n.z);
-        s.normal = n;
-      }
-  }
-  Vec3 meanColour(0);
-  Vec3 meanNormal(0);
-  int covered = 0;
-  for (const Sample& s : samples)
-    if (std::isfinite(s.depth)) {
-      meanColour += s.colour;
-      meanNormal += s.normal;
-      ++covered;
-    }
-  meanColour /= float(std::max(covered, 1));
-  meanNormal = covered > 0 ? glm::normalize(meanNormal) : Vec3(0, 0, 1);
-  for (int ty = 0; ty < colours.Height(); ++ty)
-    for (int tx = 0; tx < colours.Width(); ++tx) {
-      Vec3 colour(0);
-      Vec3 normal(0);
-      int count = 0;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const Sample& s = samples[std::size_t(ty * kSamples + sy) * std::size_t(w) + std::size_t(tx * kSamples + sx)];
-          if (!std::isfinite(s.depth)) continue;
-          colour += s.colour;
-          normal += s.normal;
-          ++count;
-        }
-      const float cover = float(count) / float(kSamples * kSamples);
-      colour = count > 0 ? colour / float(count) : meanColour;
-      normal = count > 0 && glm::length(normal) > 1e-4F ? glm::normalize(normal) : meanNormal;
-      colours.SetFloat(tx, ty, Vec4(colour, cover));
-      normals.SetFloat(tx, ty, Vec4(normal * 0.5F + 0.5F, 1));
-    }
-}
-
-// An upright picture one high whose texels span x in [-halfWidth, halfWidth], cut to the
-// narrowest shape with a flat foot that holds all it covers: a crown narrows toward its tip,
-// and what the shape leaves out costs no work at every pixel only to be thrown away. Its top is
-// free in the wind by `sway`, its foot rigid.
-MeshData OutlinePicture(const Image& picture, float halfWidth, float sway) {
-  const int w = picture.Width();
-  const int h = picture.Height();
-  float top = 0;
-  for (int y = 0; y < h; ++y) {
-    float reach = -1;
-    for (int x = 0; x < w; ++x)
-      if (picture.At(x, y).a > 0) reach = std::max(reach, std::abs(float(x) + 0.5F - float(w) * 0.5F) + 1.5F);
-    if (reach < 0) continue;
-    // The side runs straight from the foot's corner: it must clear the row's upper edge.
-    const float x = std::min(reach / float(w) * 2 * halfWidth, halfWidth);
-    const float height = 1 - float(y) / float(h);
-    top = std::max(top, halfWidth - (halfWidth - x) / height);
-  }
-  MeshData mesh;
-  const Vec3 corners[4] = {{-halfWidth, 0, 0}, {halfWidth, 0, 0}, {-top, 1, 0}, {top, 1, 0}};
-  for (const Vec3& c : corners) {
-    mesh.positions.push_back(c);
-    mesh.normals.emplace_back(0, 0, -1);
-    mesh.uvs.emplace_back(c.x / (2 * halfWidth) + 0.5F, 1 - c.y);
-    mesh.colors.emplace_back(1, 1, 1, c.y * sway);
-  }
-  mesh.indices = {0, 2, 1, 1, 2, 3};
-  return mesh;
-}
-
-}  // namespace
-
-PlantArt PineArt() {
-  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(6, true, 1, 6), "pine"), SpruceMaterial()};
-  return art;
-}
-
-PlantArt PineMiddleArt() {
-  static PlantArt art = [] {
-    // The fringe of needle tips is finer than a pixel from here on, and the sun's map, which
-    // holds these trees' shadows, is cheaper for meshes that cut nothing away.
-    auto m = std::make_shared<Material>(*SpruceMaterial());
-    m->SetKeyword("ALPHA_TEST", false);
-    m->queue = kQueueOpaque;
-    return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"), m};
-  }();
-  return art;
-}
-
-PlantArt PineImpostorArt() {
-  static PlantArt art = [] {
-    // The near tree itself seen from the side: its tiers, lit tips and dark clefts as the mesh
-    // has them, and its normals, so that the sun lights the picture from wherever it stands.
-    const MeshData tree = SpruceMesh(6, true, 1, 6);
-    Image colours(kPictureWidth, kPictureHeight);
-    Image normals(kPictureWidth, kPictureHeight);
-    DrawSideView(tree, Needles(), kPictureHalfWidth, colours, normals);
-    // One picture that turns to the eye: far off, crossed ones show nothing more.
-    MeshData quads = OutlinePicture(colours, kPictureHalfWidth, 0.8F);
-    SpanTreeBox(quads);
-    auto m = PictureFoliage(std::move(colours), 0.5F, 0.035F);
-    m->shader = "world/far_trees";
-    m->SetKeyword("BILLBOARD", true);
-    m->SetTexture("NormalMap", std::make_shared<TextureAsset>(std::move(normals),
-                                                              TextureOptions{.filter = TextureFilter::Mipmapped}));
-    return PlantArt{std::make_shared<MeshAsset>(std::move(quads), "pine, far"), m};
-  }();
-  return art;
-}
-
-std::shared_ptr<Material> PineImpostorShadedMaterial() {
-  static std::shared_ptr<Material> material = [] {
-    auto m = std::make_shared<Material>(*PineImpostorArt().material);
-    m->SetKeyword("SHADED", true);
-    return m;
-  }();
-  return material;
 }
 
 PlantArt GrassArt() {
