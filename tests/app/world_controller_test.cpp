@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/world/sky.h"
+#include "missions/level.h"
 #include "missions/maps.h"
 #include "player/devices/scene_wind.h"
 
@@ -41,18 +42,24 @@ struct Ground {
   }
 };
 
+// The level knows while a notice is on screen: from its first frame until it has faded out.
 TEST(WorldController, TheNoticeIsMadeOnceAndShowsTheLatestText) {
   Ground g;
+  Level::IsShowInfoText = false;
   g.maps->ShowText("12 патронов");
   ostov::Object* first = g.maps->_text.Get();
   ASSERT_NE(first, nullptr);
   g.engine.Run(0.5);
+  EXPECT_TRUE(Level::IsShowInfoText);
   g.maps->StartText("Попадание!", 1, 0, 0, 1);
   EXPECT_EQ(g.maps->_text.Get(), first);
   ASSERT_NE(g.maps->_infoText.Get(), nullptr);
   EXPECT_EQ(g.maps->_infoText->Text(), "Попадание!");
-  g.engine.Run(5);
+  g.engine.Run(3.4);
+  EXPECT_TRUE(Level::IsShowInfoText) << "the second notice is still fading";
+  g.engine.Run(1.6);
   EXPECT_LT(g.maps->_infoText->Color.a, 0.01F);  // faded out by itself
+  EXPECT_FALSE(Level::IsShowInfoText);
 }
 
 TEST(WorldController, TheWeatherIsDrawnOnceAndAgreesWithTheSky) {
