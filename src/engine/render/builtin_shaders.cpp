@@ -24,7 +24,7 @@ layout(std140) uniform Frame {
   vec4 u_shadowParams;    // x texel size, y normal offset (m), z depth bias, w 1 when shadows are on
   vec4 u_skyZenith;       // linear
   vec4 u_skyHorizon;      // linear
-  vec4 u_sunDisc;         // x cosine of the disc's radius, y glow strength, z glow tightness
+  vec4 u_sunDisc;         // x cosine of the disc's radius, y glow strength, z glow tightness, w wetness 0..1
 };
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
@@ -215,6 +215,11 @@ uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (F
 uniform sampler2D SnowMap;   // r: where on the picture snow lies, 0..1
 #endif
 uniform float Heat;          // 0..1, what a heat sensor reads of it in the night air (REPLACED)
+// 0..1: how far rain darkens it, cloth and wood most, metal least; 0 stays as it is in any
+// weather and mirrors nothing. Whatever can get wet mirrors the sky a little, and in the rain a
+// film of water on it mirrors it more.
+uniform float Soak;
+uniform float Shelter;       // 0..1 of the open sky's light that its holder's own body keeps off it
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
 out vec4 o_color;
@@ -268,7 +273,10 @@ void main() {
 #endif
   o_color = vec4(vec3(SurfaceHeat(own, base.rgb, sunlit, n.y, v_hazeKeep)), base.a);
 #else
-  vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+  float film = Soak > 0.0 ? u_sunDisc.w : 0.0;
+  albedo *= 1.0 - 0.5 * Soak * film;
+  float smoothness = mix(Smoothness, 0.85, 0.6 * film);
+  vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5) * (1.0 - Shelter);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
 #ifdef FOLIAGE
   // Far off, a crown's lit tips and its shaded depths merge into one tone, darker than one lit
@@ -286,12 +294,20 @@ void main() {
   }
   vec3 color = albedo * light;
 #ifdef RICH_LIGHTING
-  if (Smoothness > 0.0) {
+  if (smoothness > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
     vec3 h = normalize(l + v);
-    float power = mix(8.0, 256.0, Smoothness);
-    float spec = pow(max(dot(n, h), 0.0), power) * Smoothness * (power + 8.0) / 25.0;
+    float power = mix(8.0, 256.0, smoothness);
+    float spec = pow(max(dot(n, h), 0.0), power) * smoothness * (power + 8.0) / 25.0;
     color += u_sunColor.rgb * spec * 0.04 * shadow * step(0.0, ndl);
+    if (Soak > 0.0) {
+      // The sky above it, seen in its surface: more at a glancing look, and sharper the smoother.
+      vec3 r = reflect(-v, n);
+      float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+      vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.45));
+      sky = mix(u_ambientGround.rgb * 0.25, sky, smoothstep(-0.2, 0.1, r.y));
+      color += sky * fresnel * smoothness * smoothness;
+    }
   }
 #endif
   color += ToLinear(Emission.rgb) * Emission.a;

@@ -46,6 +46,7 @@ struct Environment {
   float sunGlowPower = 96;   // tightness of the glow
 
   float exposure = 1;  // before the tone curve
+  float wetness = 0;   // 0 dry .. 1 soaked: what rain does to a material that can get wet
 };
 
 }  // namespace ostov

@@ -64,8 +64,8 @@ Vec3 Linear(const Color& c, float intensity = 1) {
 // Values the engine's shaders assume when a material leaves a property out.
 void ApplyDefaults(const Shader& shader, const Material& material) {
   static const std::pair<const char*, Vec4> kDefaults[] = {
-      {"BaseColor", Vec4(1)},      {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)},
-      {"AlphaCutoff", Vec4(0.5F)}, {"Sway", Vec4(0.04F)},      {"Heat", Vec4(0.16F)},
+      {"BaseColor", Vec4(1)}, {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)}, {"AlphaCutoff", Vec4(0.5F)},
+      {"Sway", Vec4(0.04F)},  {"Heat", Vec4(0.16F)},      {"Soak", Vec4(0)},     {"Shelter", Vec4(0)},
   };
   for (const auto& [name, value] : kDefaults)
     if (!material.HasProperty(name)) shader.SetProperty(name, value);
@@ -424,7 +424,8 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   f.shadowParams = Vec4(_shadowTexel, _shadowNormalOffset, _shadowDepthBias, pass.shadows ? 1.0F : 0.0F);
   f.skyZenith = Vec4(Linear(env.skyZenith), 1);
   f.skyHorizon = Vec4(Linear(env.skyHorizon), 1);
-  f.sunDisc = Vec4(std::cos(env.sunDiscSize * 0.5F * kDegToRad), env.sunGlow, std::max(env.sunGlowPower, 1.0F), 0);
+  f.sunDisc = Vec4(std::cos(env.sunDiscSize * 0.5F * kDegToRad), env.sunGlow, std::max(env.sunGlowPower, 1.0F),
+                   std::clamp(env.wetness, 0.0F, 1.0F));
   glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer->Name());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(f), &f, GL_DYNAMIC_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, _frameBuffer->Name());

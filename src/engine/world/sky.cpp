@@ -255,6 +255,7 @@ void SkySystem::Illuminate(RenderScene& scene) {
   // The eye opens up in the dark, but not over snow: lit by the moon, it is the brightest thing
   // in a winter night, and the eye keeps to it, so the night stays a night.
   env.exposure = 1.0F + (1 - day) * (0.6F - 1.3F * Ground().snow);
+  env.wetness = w.rain;
 
   SunLight sun;
   if (elevation > -4) {

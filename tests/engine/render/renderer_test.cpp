@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/mesh_recipes.h"
@@ -305,6 +306,30 @@ TEST_F(RendererTest, ACameraMayTakeOrRefuseTheRicherLighting) {
   EXPECT_NEAR(centre(), plain, 3);
   camera.richLighting.reset();
   EXPECT_GT(centre(), plain + 30);
+}
+
+// Rain darkens what soaks it up and leaves what cannot get wet as it was; what its holder's body
+// shelters takes less of the open sky's light.
+TEST_F(RendererTest, RainDarkensWhatSoaksAndShelterKeepsTheSkysLightOff) {
+  Material& cloth = NewMaterial(Color(0.6F, 0.6F, 0.6F));
+  cloth.SetFloat("Soak", 1);
+  Material& stone = NewMaterial(Color(0.6F, 0.6F, 0.6F));
+  Material& held = NewMaterial(Color(0.6F, 0.6F, 0.6F));
+  held.SetFloat("Shelter", 0.5F);
+  scene.items = {{.mesh = cube.get(), .material = &cloth, .world = At({-2.5F, 0, 10})},
+                 {.mesh = cube.get(), .material = &stone, .world = At({0, 0, 10})},
+                 {.mesh = cube.get(), .material = &held, .world = At({2.5F, 0, 10})}};
+  auto shades = [&] {
+    const Image image = Draw();
+    return std::array{PixelAt(image, {-2.5F, 0, 9}).g, PixelAt(image, {0, 0, 9}).g, PixelAt(image, {2.5F, 0, 9}).g};
+  };
+  const auto dry = shades();
+  scene.environment.wetness = 1;
+  const auto wet = shades();
+  EXPECT_NEAR(dry[0], dry[1], 2);
+  EXPECT_LT(wet[0] + 20, dry[0]);
+  EXPECT_EQ(wet[1], dry[1]);
+  EXPECT_LT(dry[2] + 20, dry[1]);
 }
 
 TEST_F(RendererTest, HazeThickensWithDistanceAndWarmsTowardsTheSun) {
