@@ -211,8 +211,8 @@ uniform float Smoothness;    // 0 matte .. 1 glossy
 uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
 uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (FOLIAGE)
-#if defined(FOLIAGE) && defined(BILLBOARD)
-uniform sampler2D SnowMap;   // r: where on the picture snow lies, 0..1
+#ifdef FOLIAGE
+uniform sampler2D SnowMap;   // r: where on the leaves or the picture snow can lie, 0..1 (white: all over)
 #endif
 uniform float Heat;          // 0..1, what a heat sensor reads of it in the night air (REPLACED)
 // 0..1: how far rain darkens it, cloth and wood most, metal least; 0 stays as it is in any
@@ -243,12 +243,15 @@ void main() {
 #else
   if (!gl_FrontFacing) n = -n;
 #endif
-#if defined(FOLIAGE) && !defined(BILLBOARD)
-  // Snow settles on what faces up, and the boughs' undersides stay dark.
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.3, 0.8, n.y));
-#elif defined(FOLIAGE)
-  // A picture has no faces to tell up from down: it carries where the snow lies.
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * texture(SnowMap, v_uv).r);
+#ifdef FOLIAGE
+  // Snow lies in clumps where its map has them, on a mesh only on what faces up: the undersides
+  // and the clefts between boughs stay dark. A picture has no faces to tell up from down: its
+  // map carries all of where the snow lies.
+  float snow = Snow * 0.85 * texture(SnowMap, v_uv).r;
+#ifndef BILLBOARD
+  snow *= smoothstep(0.3, 0.8, n.y);
+#endif
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), snow);
 #endif
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);

@@ -88,7 +88,7 @@ in vec3 v_shadowAt;
 #endif
 uniform vec4 BaseColor;       // display colour
 uniform sampler2D BaseMap;
-uniform sampler2D NormalMap;  // the crown's normals: x across the picture, y up, z toward the eye
+uniform sampler2D NormalMap;  // the crown's normals: x across the picture, y up, z toward the eye; a where snow lies
 uniform float AlphaCutoff;
 uniform float Snow;           // 0..1 snow lying on the boughs
 uniform float Heat;           // 0..1, what a heat sensor reads of it in the night air (REPLACED)
@@ -101,7 +101,8 @@ void main() {
 #ifdef SHADOW_CASTER
   o_color = vec4(1.0);
 #else
-  vec3 n = texture(NormalMap, v_uv).xyz * 2.0 - 1.0;
+  vec4 shape = texture(NormalMap, v_uv);
+  vec3 n = shape.xyz * 2.0 - 1.0;
   float ndl = max(dot(n, v_sunAxes) + 0.4, 0.0);
 #ifdef REPLACED
   // The picture's tones are the needles' colour, not damp and dry: it reads as warm as the
@@ -111,8 +112,8 @@ void main() {
   o_color = vec4(vec3(SurfaceHeat(own, base.rgb, ndl * 0.4, n.y, v_hazeKeep)), 0.0);
 #else
   vec3 albedo = ToLinear(base.rgb);
-  // Snow settles on what faces up, and the boughs' undersides stay dark, as on the meshes.
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * smoothstep(0.3, 0.8, n.y));
+  // Snow lies in clumps on the boughs, where the mesh this picture shows has it.
+  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * shape.a);
 #ifdef SHADED
   // In the shade of what stands between it and the sun, as the meshes are.
   ndl *= SunShadow(v_shadowAt, vec3(0.0));

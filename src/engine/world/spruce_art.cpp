@@ -8,6 +8,7 @@
 #include "engine/assets/image.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/assets/mesh_recipes.h"
+#include "engine/assets/noise.h"
 #include "engine/base/random.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
@@ -123,6 +124,39 @@ float NeedleTone(const Image& picture) {
 
 const Image& Needles() {
   static const Image picture = NeedlePicture();
+  return picture;
+}
+
+// Where snow lies on a tier, over the needles' texture (r: 0 bare .. 1 covered). It settles in
+// clumps along the boughs, out of the shelter of the tier above and short of the rim, whose tips
+// stay green; at a clump's edge the needles poke through it. What faces up takes it, which the
+// shaders judge by the normal: the undersides and the clefts between boughs stay dark.
+Image SnowPicture() {
+  const Image& needles = Needles();
+  const int w = needles.Width();
+  const int h = needles.Height();
+  // Clumps drawn out along the boughs, which run out from the stem (down the picture); the
+  // noise closes round the stem as the texture does.
+  constexpr int kAround = 28;
+  const FractalNoise clumps{.octaves = 3, .gain = 0.55F, .seed = 57, .period = kAround};
+  Image picture(w, h);
+  for (int y = 0; y < h; ++y) {
+    const float v = (float(y) + 0.5F) / float(h);
+    const float band = 1 - glm::smoothstep(0.76F, 0.9F, v);
+    for (int x = 0; x < w; ++x) {
+      const float u = (float(x) + 0.5F) / float(w);
+      const float lying = clumps.At(Vec2(u * float(kAround), v * 7.0F)) * 0.5F + 0.5F;
+      // The needles' strokes are lighter than the boughs beneath them (0.42).
+      const float poke = std::max(needles.AtFloat(x, y).g - 0.42F, 0.0F);
+      const float cover = glm::smoothstep(0.44F, 0.5F, lying - 0.5F * (1 - band) - 0.16F * poke);
+      picture.SetFloat(x, y, Vec4(cover, cover, cover, 1));
+    }
+  }
+  return picture;
+}
+
+const Image& SnowCover() {
+  static const Image picture = SnowPicture();
   return picture;
 }
 
@@ -251,6 +285,8 @@ std::shared_ptr<Material> SpruceMaterial() {
     m->state.cull = CullMode::None;
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(
                                  Needles(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
+    m->SetTexture("SnowMap", std::make_shared<TextureAsset>(
+                                 SnowCover(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
     return m;
   }();
   return material;
@@ -267,8 +303,10 @@ constexpr float kPictureHalfWidth = 0.32F;
 // what is seen, turned to the picture: x across, y up, z toward the eye, each 0..1), which span
 // x in [-halfWidth, halfWidth] and y in [0, 1]. Texels it leaves clear take the mean of those
 // it covers, so that smaller mipmaps fade toward its tone and not toward black. The mesh's
-// `texture`, read at its uvs, tints what is seen, and cuts it away where its alpha is below a half.
-void DrawSideView(const MeshData& mesh, const Image& texture, float halfWidth, Image& colours, Image& normals) {
+// `texture`, read at its uvs, tints what is seen, and cuts it away where its alpha is below a half;
+// its `snow`, read there too, where snow would lie on what faces up goes into the normals' alpha.
+void DrawSideView(const MeshData& mesh, const Image& texture, const Image& snow, float halfWidth, Image& colours,
+                  Image& normals) {
   constexpr int kSamples = 3;  // across each texel, each way
   const int w = colours.Width() * kSamples;
   const int h = colours.Height() * kSamples;
@@ -276,64 +314,90 @@ void DrawSideView(const MeshData& mesh, const Image& texture, float halfWidth, I
     float depth = std::numeric_limits<float>::infinity();
     Vec3 colour{0};
     Vec3 normal{0};
+    float snow = 0;
   };
   std::vector<Sample> samples(std::size_t(w) * std::size_t(h));
-  auto project = [&](const Vec3& p) {
-    return Vec3((p.x / halfWidth * 0.5F + 0.5F) * float(w), (1 - p.y) * float(h), p.z);
+  // Every texel of `mesh` that its texture keeps, as `project` lays it on a w by h grid (x, y
+  // and a depth in z, nearer less): `visit` hears its place, the triangle's corners and their weights.
+  auto draw = [&](auto project, auto visit) {
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const std::uint32_t i[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+      const Vec3 a = project(mesh.positions[i[0]]);
+      const Vec3 b = project(mesh.positions[i[1]]);
+      const Vec3 c = project(mesh.positions[i[2]]);
+      const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      if (std::abs(area) < 1e-6F) continue;
+      const int x0 = std::max(int(std::floor(std::min({a.x, b.x, c.x}))), 0);
+      const int x1 = std::min(int(std::ceil(std::max({a.x, b.x, c.x}))), w - 1);
+      const int y0 = std::max(int(std::floor(std::min({a.y, b.y, c.y}))), 0);
+      const int y1 = std::min(int(std::ceil(std::max({a.y, b.y, c.y}))), h - 1);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          const float px = float(x) + 0.5F;
+          const float py = float(y) + 0.5F;
+          const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+          const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+          const float wc = 1 - wa - wb;
+          if (wa < 0 || wb < 0 || wc < 0) continue;
+          const Vec2 uv = wa * mesh.uvs[i[0]] + wb * mesh.uvs[i[1]] + wc * mesh.uvs[i[2]];
+          const int tx = std::clamp(int(uv.x * float(texture.Width())), 0, texture.Width() - 1);
+          const int ty = std::clamp(int(uv.y * float(texture.Height())), 0, texture.Height() - 1);
+          const Vec4 painted = texture.AtFloat(tx, ty);
+          if (painted.a < 0.5F) continue;
+          visit(x, y, wa * a.z + wb * b.z + wc * c.z, i, Vec3(wa, wb, wc), painted, tx, ty);
+        }
+    }
   };
-  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const std::uint32_t i[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
-    const Vec3 a = project(mesh.positions[i[0]]);
-    const Vec3 b = project(mesh.positions[i[1]]);
-    const Vec3 c = project(mesh.positions[i[2]]);
-    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (std::abs(area) < 1e-6F) continue;
-    const int x0 = std::max(int(std::floor(std::min({a.x, b.x, c.x}))), 0);
-    const int x1 = std::min(int(std::ceil(std::max({a.x, b.x, c.x}))), w - 1);
-    const int y0 = std::max(int(std::floor(std::min({a.y, b.y, c.y}))), 0);
-    const int y1 = std::min(int(std::ceil(std::max({a.y, b.y, c.y}))), h - 1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) {
-        const float px = float(x) + 0.5F;
-        const float py = float(y) + 0.5F;
-        const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
-        const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
-        const float wc = 1 - wa - wb;
-        if (wa < 0 || wb < 0 || wc < 0) continue;
-        const float z = wa * a.z + wb * b.z + wc * c.z;
-        Sample& s = samples[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-        if (z >= s.depth) continue;
-        const Vec2 uv = wa * mesh.uvs[i[0]] + wb * mesh.uvs[i[1]] + wc * mesh.uvs[i[2]];
-        const Vec4 painted = texture.AtFloat(std::clamp(int(uv.x * float(texture.Width())), 0, texture.Width() - 1),
-                                             std::clamp(int(uv.y * float(texture.Height())), 0, texture.Height() - 1));
-        if (painted.a < 0.5F) continue;
-        s.depth = z;
-        const Vec4 colour =
-            mesh.colors.empty() ? Vec4(1) : wa * mesh.colors[i[0]] + wb * mesh.colors[i[1]] + wc * mesh.colors[i[2]];
-        s.colour = Vec3(colour) * Vec3(painted);
-        Vec3 n = glm::normalize(wa * mesh.normals[i[0]] + wb * mesh.normals[i[1]] + wc * mesh.normals[i[2]]);
-        // The eye looks along +z; foliage seen from behind is lit as its front, as the mesh's
-        // shader lights it.
-        n.z = -n.z;
-        if (n.z < 0) n = Vec3(-n.x, n.y, -n.z);
-        s.normal = n;
-      }
-  }
+  // The crown from above, x across and z down the grid: the highest needles over each place.
+  // Snow below them lies in their shade, which the picture, lit as one surface, cannot show.
+  std::vector<float> roof(std::size_t(w) * std::size_t(w), -std::numeric_limits<float>::infinity());
+  auto grid = [&](const Vec3& p) { return (p / halfWidth * 0.5F + 0.5F) * float(w); };
+  draw([&](const Vec3& p) { return Vec3(grid(p).x, grid(p).z, -p.y); },
+       [&](int x, int y, float depth, auto&&...) {
+         float& top = roof[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+         top = std::max(top, -depth);
+       });
+  draw([&](const Vec3& p) { return Vec3(grid(p).x, (1 - p.y) * float(h), p.z); },
+       [&](int x, int y, float z, const std::uint32_t* i, const Vec3& k, const Vec4& painted, int tx, int ty) {
+         Sample& s = samples[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+         if (z >= s.depth) return;
+         s.depth = z;
+         const Vec4 colour = mesh.colors.empty()
+                                 ? Vec4(1)
+                                 : k.x * mesh.colors[i[0]] + k.y * mesh.colors[i[1]] + k.z * mesh.colors[i[2]];
+         s.colour = Vec3(colour) * Vec3(painted);
+         Vec3 n = glm::normalize(k.x * mesh.normals[i[0]] + k.y * mesh.normals[i[1]] + k.z * mesh.normals[i[2]]);
+         // As the meshes' shader lays it: on what faces up.
+         s.snow = snow.AtFloat(tx * snow.Width() / texture.Width(), ty * snow.Height() / texture.Height()).r *
+                  glm::smoothstep(0.3F, 0.8F, n.y);
+         const Vec3 at = k.x * mesh.positions[i[0]] + k.y * mesh.positions[i[1]] + k.z * mesh.positions[i[2]];
+         const Vec3 above = glm::clamp(grid(at), Vec3(0), Vec3(float(w - 1)));
+         if (at.y < roof[std::size_t(above.z) * std::size_t(w) + std::size_t(above.x)] - 0.02F) s.snow *= 0.5F;
+         // The eye looks along +z; foliage seen from behind is lit as its front, as the mesh's
+         // shader lights it.
+         n.z = -n.z;
+         if (n.z < 0) n = Vec3(-n.x, n.y, -n.z);
+         s.normal = n;
+       });
   Vec3 meanColour(0);
   Vec3 meanNormal(0);
+  float meanSnow = 0;
   int covered = 0;
   for (const Sample& s : samples)
     if (std::isfinite(s.depth)) {
       meanColour += s.colour;
       meanNormal += s.normal;
+      meanSnow += s.snow;
       ++covered;
     }
   meanColour /= float(std::max(covered, 1));
+  meanSnow /= float(std::max(covered, 1));
   meanNormal = covered > 0 ? glm::normalize(meanNormal) : Vec3(0, 0, 1);
   for (int ty = 0; ty < colours.Height(); ++ty)
     for (int tx = 0; tx < colours.Width(); ++tx) {
       Vec3 colour(0);
       Vec3 normal(0);
+      float lying = 0;
       int count = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
@@ -341,13 +405,15 @@ void DrawSideView(const MeshData& mesh, const Image& texture, float halfWidth, I
           if (!std::isfinite(s.depth)) continue;
           colour += s.colour;
           normal += s.normal;
+          lying += s.snow;
           ++count;
         }
       const float cover = float(count) / float(kSamples * kSamples);
       colour = count > 0 ? colour / float(count) : meanColour;
       normal = count > 0 && glm::length(normal) > 1e-4F ? glm::normalize(normal) : meanNormal;
+      lying = count > 0 ? lying / float(count) : meanSnow;
       colours.SetFloat(tx, ty, Vec4(colour, cover));
-      normals.SetFloat(tx, ty, Vec4(normal * 0.5F + 0.5F, 1));
+      normals.SetFloat(tx, ty, Vec4(normal * 0.5F + 0.5F, lying));
     }
 }
 
@@ -403,11 +469,12 @@ PlantArt PineMiddleArt() {
 PlantArt PineImpostorArt() {
   static PlantArt art = [] {
     // The near tree itself seen from the side: its tiers, lit tips and dark clefts as the mesh
-    // has them, and its normals, so that the sun lights the picture from wherever it stands.
+    // has them, and its normals, so that the sun lights the picture from wherever it stands, with
+    // where snow lies on its boughs beside them.
     const MeshData tree = SpruceMesh(6, true, 1, 6);
     Image colours(kPictureWidth, kPictureHeight);
     Image normals(kPictureWidth, kPictureHeight);
-    DrawSideView(tree, Needles(), kPictureHalfWidth, colours, normals);
+    DrawSideView(tree, Needles(), SnowCover(), kPictureHalfWidth, colours, normals);
     // One picture that turns to the eye: far off, crossed ones show nothing more.
     MeshData quads = OutlinePicture(colours, kPictureHalfWidth, 0.8F);
     SpanTreeBox(quads);
