@@ -22,12 +22,22 @@ namespace ostov {
 namespace {
 
 // The tiers of a spruce, foot to tip, as shares of its height (base and top) and of its
-// height again for the reach of the branches; the mesh and its far picture share them.
+// height again for the reach of the branches; the mesh and its far picture share them. A tier
+// leans a little (its rim `tilt` higher on the side toward `lean`, radians round the stem), and
+// on some one bough reaches `longer` times as far as the rest, toward `bough`: the outline is a
+// ragged spruce, not a cone.
 struct SpruceTier {
   float base;
   float top;
   float reach;
+  float tilt = 0;
+  float lean = 0;
+  float longer = 1;
+  float bough = 0;
 };
+
+// Where the leader, the bare tip above the last whorl, begins, as a share of the height.
+constexpr float kSpireFoot = 0.93F;
 
 std::vector<SpruceTier> SpruceTiers() {
   std::vector<SpruceTier> tiers;
@@ -35,11 +45,21 @@ std::vector<SpruceTier> SpruceTiers() {
   const int count = 11;
   for (int t = 0; t < count; ++t) {
     const float f = float(t) / float(count - 1);
-    const float base = 0.1F + 0.8F * std::pow(f, 0.92F);
-    const float top = base + 0.2F - 0.08F * f;
-    // Wide, heavy tiers low down, narrowing to a thin spire; not quite regular.
-    const float reach = (0.2F * std::pow(1 - f, 1.1F) + 0.025F) * (0.88F + 0.24F * random.Value());
-    tiers.push_back({base, std::min(top, 1.0F), reach});
+    // Whorls a year's growth apart, some years longer than others.
+    const float step = 0.8F / float(count - 1);
+    const float base =
+        0.1F + 0.76F * std::pow(f, 0.92F) + (t > 0 && t < count - 1 ? step * 0.35F * (random.Value() - 0.5F) : 0);
+    const float top = base + 0.2F - 0.1F * f;
+    // Wide, heavy tiers low down, narrowing to a thin spire; some whorls fuller than others.
+    const float reach = (0.2F * std::pow(1 - f, 1.1F) + 0.02F) * (0.8F + 0.4F * random.Value());
+    SpruceTier tier{base, std::min(top, kSpireFoot), reach};
+    tier.tilt = reach * 0.35F * random.Value();
+    tier.lean = random.Value() * kTau;
+    if (t >= 1 && t < count - 2 && random.Value() < 0.65F) {
+      tier.longer = 1.35F + 0.4F * random.Value();
+      tier.bough = random.Value() * kTau;
+    }
+    tiers.push_back(tier);
   }
   return tiers;
 }
@@ -183,6 +203,10 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     for (std::size_t k = t + 1; k < std::min(t + merge, all.size()); ++k) {
       joined.top = std::max(joined.top, all[k].top);
       joined.reach = std::max(joined.reach, all[k].reach);
+      if (all[k].longer > joined.longer) {
+        joined.longer = all[k].longer;
+        joined.bough = all[k].bough;
+      }
     }
     tiers.push_back(joined);
   }
@@ -202,13 +226,20 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     tree.uvs.emplace_back(0.5F, 0);
     // Near the stem a tier lies in the shade of the one above: dark.
     tree.colors.push_back(Vec4(Vec3(needles) * 0.35F, tier.top * 0.7F));
+    // How much further than the rest a bough at `a` reaches: the tier's long one, and a little
+    // the notches beside it. And how much higher the leaning tier's rim lies there.
+    auto reachAt = [&](float a) {
+      const float off = std::abs(std::remainder(a - tier.bough, kTau)) / (kTau / float(ring));
+      return 1 + (tier.longer - 1) * std::clamp(1.0F - off * 0.5F, 0.0F, 1.0F);
+    };
+    auto liftAt = [&](float a) { return tier.tilt * std::cos(a - tier.lean); };
     // The shoulder: half way out, just below the apex.
     if (shoulders) {
       const auto first = std::uint32_t(tree.positions.size());
       for (int k = 0; k < ring; ++k) {
         const float a = turn + kTau * float(k) / float(ring);
-        const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F);
-        const float y = tier.top - (tier.top - tier.base) * (0.4F + 0.12F * random.Value());
+        const float r = tier.reach * 0.5F * (k % 2 == 0 ? 1.0F : 0.8F) * (1 + (reachAt(a) - 1) * 0.5F);
+        const float y = tier.top - (tier.top - tier.base) * (0.4F + 0.12F * random.Value()) + liftAt(a) * 0.5F;
         tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
         tree.normals.push_back(glm::normalize(Vec3(std::cos(a) * 0.6F, 1, std::sin(a) * 0.6F)));
         tree.uvs.emplace_back(float(k) / float(ring), 0.5F);
@@ -226,8 +257,11 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     for (int k = 0; k < ring; ++k) {
       const float a = turn + kTau * (float(k) + 0.3F * (random.Value() - 0.5F)) / float(ring);
       const bool tip = k % 2 == 0;
-      const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F);
-      const float y = tier.base - (tip ? droop * (0.6F + 0.8F * random.Value()) : droop * 0.2F);
+      // A long bough droops under its own weight.
+      const float longer = tip ? reachAt(a) : 1 + (reachAt(a) - 1) * 0.4F;
+      const float r = tier.reach * (tip ? 0.8F + 0.4F * random.Value() : 0.6F) * longer;
+      const float y = tier.base - (tip ? droop * (0.6F + 0.8F * random.Value()) : droop * 0.2F) -
+                      tier.reach * (longer - 1) * 0.35F + liftAt(a);
       tree.positions.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
       // A notch faces out more than up: snow lies on the boughs and leaves the clefts green.
       tree.normals.push_back(glm::normalize(Vec3(std::cos(a), tip ? 0.6F : 0.15F, std::sin(a))));
@@ -266,6 +300,22 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
       tree.indices.insert(tree.indices.end(), {under, tips + k0, tips + k1});
     }
   }
+  // The leader: a thin shoot standing above the last whorl to the tip.
+  const float foot = tiers.back().top - 0.03F;
+  const auto spire = std::uint32_t(tree.positions.size());
+  const Vec4 shoot = Rgb(0x36523F) * 0.8F;
+  tree.positions.emplace_back(0, 1, 0);
+  tree.normals.emplace_back(0, 1, 0);
+  tree.uvs.emplace_back(0.5F, 0.2F);
+  tree.colors.push_back(Vec4(Vec3(shoot), 1));
+  for (int k = 0; k <= 3; ++k) {
+    const float a = kTau * float(k) / 3.0F;
+    tree.positions.emplace_back(std::cos(a) * 0.008F, foot, std::sin(a) * 0.008F);
+    tree.normals.push_back(glm::normalize(Vec3(std::cos(a), 0.3F, std::sin(a))));
+    tree.uvs.emplace_back(float(k) / 3.0F, 0.5F);
+    tree.colors.push_back(Vec4(Vec3(shoot), 0.9F));
+  }
+  for (std::uint32_t k = 0; k < 3; ++k) tree.indices.insert(tree.indices.end(), {spire, spire + 2 + k, spire + 1 + k});
   return SpanTreeBox(tree);
 }
 
