@@ -414,7 +414,7 @@ void main() {
 
 const char* const kApertureFragment = R"(
 out vec4 o_color;
-void main() { o_color = vec4(0.0); }
+void main() { o_color = vec4(0.0, 0.0, 0.0, 1.0); }
 )";
 
 const char* const kEffectVertex = R"(

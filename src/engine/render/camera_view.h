@@ -49,8 +49,8 @@ struct CameraView {
 
   // An eyepiece's round field, about the viewport's centre, its radius in half heights of the
   // viewport; 0: the whole viewport. Only the field is drawn: a camera that clears paints the
-  // rest black (the tube), and nothing outside the field is shaded. Ignored with effects, which
-  // may read the whole picture.
+  // rest black (the tube), and nothing outside the field is shaded. With effects, which may read
+  // the whole picture, all of it is drawn and the tube is blacked out over what they made.
   float aperture = 0;
 
   // What it draws stays put in its own view (a reticle worked out in the camera's angles): it is

@@ -303,6 +303,10 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
 
   if (effects) {
     ApplyEffects(camera, screen, viewport, scene.seconds);
+    // The effects work on the whole viewport, and some lift black into grain and glow: the tube
+    // round an eyepiece's field is blacked out again over what they made.
+    float radius = 0;
+    if (EyepieceField(camera, viewport, radius)) MaskOutside(viewport, radius, true);
     _clock.Mark(camera.name + " effects", _device.Stats().triangles);
   }
 }
@@ -896,14 +900,14 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
   if (sky == SkyStep::Mark) glDisable(GL_STENCIL_TEST);
 }
 
-void Renderer::MaskOutside(const PixelRect& viewport, float radius) {
+void Renderer::MaskOutside(const PixelRect& viewport, float radius, bool black) {
   const Shader* shader = _shaders.Get("aperture", {});
   if (shader == nullptr) return;
   _device.SetState({.blend = BlendMode::Opaque,
                     .depthTest = DepthTest::Always,
-                    .depthWrite = true,
+                    .depthWrite = !black,
                     .cull = CullMode::None,
-                    .colorWrite = false});
+                    .colorWrite = black});
   shader->Use();
   shader->SetVec2("u_radius", Vec2(radius / (float(viewport.width) * 0.5F), radius / (float(viewport.height) * 0.5F)));
   _device.DrawGenerated(64 * 6);

@@ -157,8 +157,9 @@ class Renderer {
   // False when the material has no instanced variant; nothing is drawn then.
   bool DrawCopies(std::span<const DrawEntry> entries, const Material& material, bool shadowPass);
   void DrawLines(const RenderScene& scene, const Pass& pass);
-  // Fills the depth of the viewport outside a round field of `radius` pixels at the near plane.
-  void MaskOutside(const PixelRect& viewport, float radius);
+  // Fills the depth of the viewport outside a round field of `radius` pixels at the near plane;
+  // with `black`, paints it black instead and leaves the depth as it is.
+  void MaskOutside(const PixelRect& viewport, float radius, bool black = false);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
   void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
   // The program that draws `material` in the camera being drawn; `heat` tells whether it writes

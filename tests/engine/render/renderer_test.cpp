@@ -839,6 +839,18 @@ TEST_F(RendererTest, AnEyepieceFieldIsDrawnAndTheTubeRoundItIsBlack) {
   EXPECT_EQ(image.At(120, 32), (Rgba8{0, 0, 0, 255})) << "and the red wall past the square is not drawn";
   EXPECT_LT(renderer->Stats().triangles, 40 + 2 * 64 * 2);
 
+  // An effect that lifts black (as a night sight's grain and gain do) reads the whole view, but
+  // the tube round the field stays black over its picture.
+  shaders->AddEffect("test/lift",
+                     "in vec2 v_uv;\nuniform sampler2D u_source;\nout vec4 o;\n"
+                     "void main() { o = vec4(texture(u_source, v_uv).rgb * 0.5 + 0.5, 1.0); }\n");
+  camera.effects.push_back(std::make_shared<MaterialEffect>(std::make_shared<Material>("test/lift")));
+  const Image lifted = Draw(128, 64);
+  EXPECT_GT(lifted.At(64, 32).g, 200);
+  EXPECT_EQ(lifted.At(64, 6), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(lifted.At(120, 32), (Rgba8{0, 0, 0, 255}));
+  camera.effects.clear();
+
   camera.aperture = 0;
   EXPECT_GT(Draw(128, 64).At(120, 32).r, 200);
 }
