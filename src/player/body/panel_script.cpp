@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/value.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 
@@ -18,7 +19,9 @@ OSTOV_DESCRIBE(PanelScript) {
       .Field("_offset1", &PanelScript::_offset1)
       .Field("_offset2", &PanelScript::_offset2)
       .Field("_offset3", &PanelScript::_offset3)
-      .Field("isClick", &PanelScript::isClick);
+      .Field("isClick", &PanelScript::isClick)
+      .Field("HandleIcon", &PanelScript::HandleIcon)
+      .Field("OpenIcon", &PanelScript::OpenIcon);
   type.Method("BnClick", &PanelScript::BnClick)
       .Method("BnClick2", &PanelScript::BnClick2)
       .Method("CloseSettings", &PanelScript::CloseSettings);
@@ -48,6 +51,14 @@ void PanelScript::Start() {
     _offset2 = 44;
     _offset3 = -64;
   }
+  if (const ostov::UiImage* icon = HandleIcon.Get()) _closedIcon = icon->Picture;
+  ShowHandle();
+}
+
+void PanelScript::ShowHandle() {
+  ostov::UiImage* icon = HandleIcon.Get();
+  if (icon == nullptr || OpenIcon.empty()) return;
+  icon->Picture = isClick ? OpenIcon : _closedIcon;
 }
 
 float PanelScript::PanelY() const {
@@ -74,6 +85,7 @@ void PanelScript::Click(std::optional<bool> isUp) {
     MoveTo(_offset1);
   }
   isClick = open;
+  ShowHandle();
 }
 
 void PanelScript::CloseSettings() {

@@ -5,6 +5,7 @@
 // (ModeChangeScript).
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,7 @@
 
 namespace ostov {
 class Object;
+class UiImage;
 class UiRect;
 }  // namespace ostov
 
@@ -29,6 +31,10 @@ class PanelScript : public ostov::Component, public ostov::PointerHandler {
   float _offset2 = 525;                        // when closed
   float _offset3 = 0;                          // when opened again while open
   bool isClick = false;                        // the panel is open
+  // Optional: the handle's picture, which points the way the panel goes next: this picture
+  // while the panel is open, its own while it is closed.
+  ostov::Handle<ostov::UiImage> HandleIcon;
+  std::string OpenIcon;
 
   // Opens (true), closes (false) or toggles (none) the panel.
   void Click(std::optional<bool> isUp = std::nullopt);
@@ -47,6 +53,8 @@ class PanelScript : public ostov::Component, public ostov::PointerHandler {
 
  private:
   void MoveTo(float y);
+  void ShowHandle();
+  std::string _closedIcon;
   float _lastPos = 0;  // screen px, the vertical press place of the drag
   bool top = false;
   bool bottom = false;

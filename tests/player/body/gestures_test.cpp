@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 #include "player/body/panel_script.h"
@@ -101,6 +102,27 @@ TEST_F(GesturesTest, SwipesOpenTheClosedPanelThenRaiseItThenCloseIt) {
   EXPECT_FLOAT_EQ(script->PanelY(), 36);
   script->BnClick2();
   EXPECT_FLOAT_EQ(script->PanelY(), 525);
+}
+
+// The handle's chevron points the way the panel will go: down while it is closed, up once open,
+// however it was opened.
+TEST_F(GesturesTest, TheHandlePointsTheWayThePanelGoesNext) {
+  ostov::Object& handle = _world.CreateObject("Handle");
+  auto& icon = handle.AddComponent<ostov::UiImage>();
+  icon.Picture = "Buttons/Hud/Panel";
+  ostov::Object& other = _world.CreateObject("Drawer");
+  auto& drawer = other.AddComponent<PanelScript>();
+  drawer.PanelTransform = &other.AddComponent<ostov::UiRect>();
+  drawer.HandleIcon = &icon;
+  drawer.OpenIcon = "Buttons/Hud/PanelUp";
+  _world.Step(0.02F);
+  EXPECT_EQ(icon.Picture, "Buttons/Hud/Panel");
+  drawer.BnClick();
+  EXPECT_EQ(icon.Picture, "Buttons/Hud/PanelUp");
+  drawer.Click(true);
+  EXPECT_EQ(icon.Picture, "Buttons/Hud/PanelUp") << "raised while open, still open";
+  drawer.Click(false);
+  EXPECT_EQ(icon.Picture, "Buttons/Hud/Panel");
 }
 
 TEST_F(GesturesTest, ShortPanelHasItsOwnPlaces) {
