@@ -208,7 +208,8 @@ std::vector<Stop> Missions() {
           fmt::format("wait-scene Main\ntap Campaign\nwait-scene CampaignSelect\ntap {}\nwait 1\n", op.Button);
       if (stage == 1) script += "screenshot " + name + "-choice.png\n";
       script += "tap Start\n";
-      if (stage == 1) script += "screenshot " + name + "-loading.png 0.2\n";
+      // The loading screen, a frame or so after the start: the switch is over in a few frames.
+      if (stage == 1) script += "screenshot " + name + "-loading.png 0.02\n";
       script += fmt::format("wait-scene {}\nwait-text {}\n", op.Scene, caption(from));
       if (from != stage) script += fmt::format("autoplay 600 {}\n", caption(stage));
       script += "wait 0.5\n";
