@@ -158,8 +158,11 @@ void StatisticClient::GetStatisticPlatform(bool isChampion) {
 
 void StatisticClient::ShowScores(const ostov::LeaderboardData& board) {
   if (auto* title = BoardTitle.Get(); title != nullptr && board.Valid) title->SetText(board.Title);
-  if (auto* empty = EmptyText.Get()) empty->SetActive(!board.Valid || board.Scores.empty());
-  if (!board.Valid || board.Scores.empty() || !VerticalCommonMatch) return;
+  const bool none = !board.Valid || board.Scores.empty();
+  if (auto* empty = EmptyText.Get()) empty->SetActive(none);
+  // With no results the list's empty stripes and column heads would stand round the notice.
+  if (auto* rows = VerticalCommonMatch.Get()) rows->SetActive(!none);
+  if (none || !VerticalCommonMatch) return;
   const bool fclass = board.Title.find("класс") != std::string::npos;
   std::vector<std::string> ids;
   ids.reserve(board.Scores.size());

@@ -80,10 +80,25 @@ TEST_F(StatisticClientTest, FillsTheRowsAroundThePlayerFromTheMenusBoard) {
   EXPECT_EQ(Text(list, 2, "Text1"), "2. Неизвестно");
   EXPECT_EQ(Text(list, 2, "Text2"), "35.5") << "points, then the V count as it stands";
   EXPECT_EQ(list.ChildCount(), 3) << "no rows are made for the third score";
+  EXPECT_TRUE(list.ActiveSelf());
 
   world.Destroy(screen.GetObject());
   Settle();
   EXPECT_EQ(StatisticClient::ShowStatistic, Mode::None);
+}
+
+TEST_F(StatisticClientTest, ABoardWithNoResultsShowsItsNoticeInPlaceOfTheList) {
+  games->Boards["fc"] = ostov::LeaderboardData{.Valid = true, .Id = "fc", .Title = "Ф-класс, открытый турнир"};
+  auto& list = List(2);
+  auto& notice = world.CreateObject("Empty");
+  notice.SetActive(false);
+  StatisticClient::ShowStatistic = Mode::FClassOpen;
+  auto& screen = world.CreateObject("Screen").AddComponent<StatisticClient>();
+  screen.VerticalCommonMatch = ostov::Handle<ostov::Object>(&list);
+  screen.EmptyText = ostov::Handle<ostov::Object>(&notice);
+  Settle();
+  EXPECT_TRUE(notice.ActiveSelf());
+  EXPECT_FALSE(list.ActiveSelf());
 }
 
 TEST_F(StatisticClientTest, BoardsAndModesMapBothWays) {
