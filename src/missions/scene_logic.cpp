@@ -181,8 +181,9 @@ void SceneLogic::HandleFullDeadCount() {
 
 void SceneLogic::DeadSignal() {
   // Rounds still strike the fallen player, and each tells of his death: the failure timeline
-  // plays once an attempt, or its window would come back after the retry.
-  if (_isPlayerDead) return;
+  // plays once an attempt, or its window would come back after the retry. A round fired before
+  // the last man fell may strike him once the mission is won: the win stands.
+  if (_isPlayerDead || _isFinalStart) return;
   _isPlayerDead = true;
   if (IsFreeazeAfterDeadSignal)
     if (ISceneHelper* helper = SceneHelper()) helper->Freeze(false, false);

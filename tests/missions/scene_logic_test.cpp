@@ -120,8 +120,8 @@ TEST(SceneLogic, TheFinalTimelineCompletesTheLevelForGood) {
   EXPECT_EQ(ostov::Preferences::Shared().GetInt("VSSexperienceforresearchweapon"), ExperienceRewards::MissionWon)
       << "the won mission earns its experience once, for the rifle under research";
   m.logic->DeadSignal();
+  EXPECT_FALSE(m.fail->IsPlaying()) << "a round that strikes the player after the win fails nothing";
   EXPECT_EQ(Mission::Stored("Kelmor3"), 1);
-  m.fail->Stop();
   m.logic->OutOfAmmo();
   m.Run(3);
   EXPECT_FALSE(m.fail->IsPlaying());
