@@ -1,6 +1,8 @@
 // The points that the campaign's scripts send runners to are written in the scripts, not in the
 // maps: each must lie on the ground or a floor of the map it belongs to, or its runner would stop
-// short of it in the air or below the earth. A map that is reshaped has to keep them there.
+// short of it in the air or below the earth. A map that is reshaped has to keep them there. So
+// must the points each stage turns the lying marksman to at its start: the scope raised there
+// has to look at a man, not into the ground before him.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/animation/director.h"
+#include "engine/animation/library.h"
+#include "engine/animation/timeline.h"
 #include "engine/content/content.h"
 #include "engine/content/engine.h"
 #include "engine/physics/physics_scene.h"
@@ -85,6 +90,71 @@ TEST(CampaignPoints, TheSecondFactorysRunnersAndFriendsRunToPointsOnTheGround) {
        [](M& m, int i) { m.SetSettengSoldier1Drug(i); }, [](M& m, int i) { m.SetSettengSoldier2Drug(i); }},
       engine);
   ExpectOnTheGround(engine, points, "Kelmor3");
+}
+
+// The start and the facing a stage's timeline gives the player: the last it calls for.
+std::pair<int, int> OpeningOf(const ostov::Director& stage) {
+  int start = -1, facing = -1;
+  const ostov::TimelineRef timeline = ostov::AnimationLibrary::Shared().Timeline(stage.Timeline);
+  if (timeline == nullptr) return {start, facing};
+  for (const ostov::TimelineTrack& track : timeline->Tracks)
+    for (const ostov::TimelineSignal& s : track.Signals) {
+      if (s.Arguments.empty() || !s.Arguments[0].Is<int64_t>()) continue;
+      const int index = int(s.Arguments[0].As<int64_t>());
+      if (s.Method.starts_with("InitPositionAndRotate")) start = facing = index;
+      if (s.Method.starts_with("RotatePosition")) facing = index;
+    }
+  return {start, facing};
+}
+
+// From a lying marksman's eye over each stage's start, the line to the point he faces meets no
+// ground or wall short of it, and the point stands where a man lying or standing there is hit:
+// off the ground by no more than a man's height.
+void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
+  constexpr float kLyingEye = 0.4F;  // m over the ground
+  const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(engine.GetWorld());
+  auto ground = [&](const ostov::Vec3& p) {
+    const auto hit =
+        physics.Raycast(p + ostov::Vec3(0, 3, 0), {0, -1, 0}, 10, ostov::kAllLayers, ostov::QueryTriggers::Ignore);
+    return hit ? float(hit->Ray.Point.y) : -1e9F;
+  };
+  int openings = 0;
+  for (const SceneLogic* logic : engine.GetWorld().FindAll<SceneLogic>()) {
+    for (const auto& key : logic->Keys) {
+      const ostov::Director* stage = key.Get();
+      ASSERT_NE(stage, nullptr) << scene;
+      const auto [start, facing] = OpeningOf(*stage);
+      if (start < 0) continue;
+      const std::string name = std::string(scene) + ", " + stage->GetObject().Name;
+      ASSERT_LT(size_t(start), logic->InitPositionDic.size()) << name;
+      ASSERT_LT(size_t(facing), logic->RotatePositionDic.size()) << name;
+      ostov::Vec3 eye = logic->InitPositionDic[size_t(start)];
+      eye.y = ground(eye) + kLyingEye;
+      const ostov::Vec3 point = logic->RotatePositionDic[size_t(facing)];
+      const float over = point.y - ground(point);
+      EXPECT_GT(over, 0.2F) << name << ": the point faced is in the ground";
+      EXPECT_LT(over, 2.0F) << name << ": the point faced is in the air";
+      const ostov::Vec3 line = point - eye;
+      const auto hit = physics.Raycast(eye, glm::normalize(line), glm::length(line), ostov::kAllLayers,
+                                       ostov::QueryTriggers::Ignore);
+      EXPECT_FALSE(hit.has_value()) << name << ": the view meets " << hit->Transform->Name << " "
+                                    << glm::length(line) - hit->Ray.Distance << " m short of the point faced";
+      ++openings;
+    }
+  }
+  EXPECT_GT(openings, 0) << scene;
+}
+
+TEST(CampaignPoints, TheMachineWorksStagesOpenWithAClearViewOfAMan) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  for (const char* scenario : {"Prefabs/Scenarios/Kelmor3Scene1", "Prefabs/Scenarios/Kelmor3Scene2"}) {
+    ostov::Engine engine;
+    engine.GetContent().LoadScene("Kelmor3");
+    engine.Run(0.2);
+    // Brought in after the ground has its collider, and never stepped: no stage has begun.
+    engine.GetContent().Instantiate(scenario);
+    ExpectOpeningsInSight(engine, scenario);
+  }
 }
 
 }  // namespace
