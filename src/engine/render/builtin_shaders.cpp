@@ -260,8 +260,10 @@ void main() {
   ndl = ndl * 0.6 + 0.4;
 #ifdef ROOTED
   // Low down (the foot of the picture, v = 1) blades are lit as the ground they stand in, so
-  // that a low sun does not pick out where a clump begins.
-  ndl = mix(u_sunDirection.y, ndl, smoothstep(1.0, 0.75, v_uv.y));
+  // that a low sun does not pick out where a clump begins; a low sun only warms their tips a
+  // little, where a high one shines through them.
+  ndl = mix(u_sunDirection.y, ndl,
+            smoothstep(1.0, 0.75, v_uv.y) * (0.2 + 0.8 * smoothstep(0.0, 0.5, u_sunDirection.y)));
 #endif
 #endif
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;

@@ -37,7 +37,10 @@ OSTOV_DESCRIBE(Forest) {
   type.Field("MiddleDistance", &Forest::MiddleDistance);
 }
 
-OSTOV_DESCRIBE(Meadow) { type.Extends<PlantScatter>(); }
+OSTOV_DESCRIBE(Meadow) {
+  type.Extends<PlantScatter>();
+  type.Field("Eye", &Meadow::Eye).Field("Thinning", &Meadow::Thinning).Field("Heights", &Meadow::Heights);
+}
 
 Terrain* PlantScatter::Ground() const {
   for (Terrain* t : GetWorld().FindAll<Terrain>())
@@ -52,11 +55,35 @@ void PlantScatter::Scatter() {
   Random random(std::uint64_t(Seed) * 7919 + 13);
   const FractalNoise groves{.octaves = 3, .seed = std::uint32_t(Seed) + 101};
   const bool forest = dynamic_cast<const Forest*>(this) != nullptr;
+  const auto* meadow = dynamic_cast<const Meadow*>(this);
   const Vec2 height = forest ? static_cast<const Forest*>(this)->Height : Vec2(1);
-  const int tries = Count * 6;
+  // Trees are tried at random points until enough stand. A meadow's clumps are tried once in
+  // each cell of a grid of about Count cells, taken in a shuffled order.
+  const Vec2 span(Area.z - Area.x, Area.w - Area.y);
+  std::vector<int> cells;
+  int columns = 1;
+  int rows = 1;
+  if (meadow != nullptr && Count > 0) {
+    columns = std::max(1, int(std::ceil(std::sqrt(float(Count) * span.x / std::max(span.y, 1e-3F)))));
+    rows = std::max(1, (Count + columns - 1) / columns);
+    cells.resize(std::size_t(columns * rows));
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = int(i);
+    for (std::size_t i = cells.size(); i > 1; --i)
+      std::swap(cells[i - 1], cells[std::size_t(random.Value() * float(i)) % i]);
+    cells.resize(std::size_t(Count));
+  }
+  const Vec2 cell = span / Vec2(float(columns), float(rows));
+  const int tries = cells.empty() ? Count * 6 : int(cells.size());
   for (int t = 0; t < tries && int(_placed.size()) < Count; ++t) {
-    const float x = Area.x + (Area.z - Area.x) * random.Value();
-    const float z = Area.y + (Area.w - Area.y) * random.Value();
+    float x = random.Value();
+    float z = random.Value();
+    if (cells.empty()) {
+      x = Area.x + span.x * x;
+      z = Area.y + span.y * z;
+    } else {
+      x = Area.x + (float(cells[std::size_t(t)] % columns) + x) * cell.x;
+      z = Area.y + (float(cells[std::size_t(t)] / columns) + z) * cell.y;
+    }
     const float turn = random.Value() * 6.2831853F;
     const float size = Scale.x + (Scale.y - Scale.x) * random.Value();
     const float shade = 0.8F + 0.35F * random.Value();
@@ -64,10 +91,11 @@ void PlantScatter::Scatter() {
     bool blocked = false;
     for (const Vec4& r : Clear) blocked = blocked || (x >= r.x && x <= r.z && z >= r.y && z <= r.w);
     if (blocked) continue;
+    const float share = Share(x, z);
     if (Clumping > 0) {
       const float g = 0.5F + 0.5F * groves.At(Vec2(x, z) / Clumping);
-      if (pick > std::clamp((g - (1 - Cover)) * 3.0F, 0.0F, 1.0F)) continue;
-    } else if (pick > Cover) {
+      if (pick > std::clamp((g - (1 - Cover)) * 3.0F, 0.0F, 1.0F) * share) continue;
+    } else if (pick > Cover * share) {
       continue;
     }
     float y = 0;
@@ -78,13 +106,26 @@ void PlantScatter::Scatter() {
       if (std::acos(std::clamp(n.y, -1.0F, 1.0F)) * 57.29578F > MaxSlope) continue;
       if (AvoidPaint && ground->PaintAt(x, z) > 0.05F) continue;
     }
-    const float tall = forest ? (height.x + (height.y - height.x) * random.Value()) * size : size;
-    const float wide = forest ? tall * (0.85F + 0.3F * random.Value()) : size;
+    float tall = size;
+    float wide = size;
+    if (forest) {
+      tall = (height.x + (height.y - height.x) * random.Value()) * size;
+      wide = tall * (0.85F + 0.3F * random.Value());
+    } else if (meadow != nullptr) {
+      tall = size * (meadow->Heights.x + (meadow->Heights.y - meadow->Heights.x) * random.Value());
+    }
     Mat4 m = glm::translate(Mat4(1), Vec3(x, y - 0.05F * tall, z));
     m = glm::rotate(m, turn, Vec3(0, 1, 0));
     m = glm::scale(m, Vec3(wide, tall, wide));
     _placed.push_back({m, Tint(shade)});
   }
+}
+
+float Meadow::Share(float x, float z) const {
+  if (Thinning <= 0) return 1;
+  const float dx = std::max({Eye.x - x, x - Eye.z, 0.0F});
+  const float dz = std::max({Eye.y - z, z - Eye.w, 0.0F});
+  return Thinning / (Thinning + std::sqrt(dx * dx + dz * dz));
 }
 
 namespace {

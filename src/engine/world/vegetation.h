@@ -42,6 +42,8 @@ class PlantScatter : public RenderSource {
   void Start() override { Scatter(); }
   virtual float BaseSize() const { return 1; }
   virtual Color Tint(float shade) const { return Color(shade, shade, shade, 1); }
+  // The share of the plants kept at a place, 0..1, before Cover and Clumping.
+  virtual float Share(float /*x*/, float /*z*/) const { return 1; }
   Terrain* Ground() const;
 
   std::vector<Instance> _placed;
@@ -70,10 +72,15 @@ class Forest : public PlantScatter {
   int _filled = -1;
 };
 
+// Clumps stand one to a cell of an even grid, each at a random point of its cell, so that they
+// neither crowd nor leave bare rows; they thin out away from where the eye stands.
 class Meadow : public PlantScatter {
  public:
   OSTOV_COMPONENT(Meadow)
   Meadow() { Range = 20; }
+  Vec4 Eye{0, 0, 0, 0};       // world min x, min z, max x, max z: where the eye stands, the grass thickest
+  float Thinning = 0;         // metres from Eye at which half the clumps are left out; 0 keeps them even
+  Vec2 Heights{0.75F, 1.3F};  // smallest and largest height over width, each clump its own
   void Submit(RenderScene& scene) override;
   void Prepare(Renderer& renderer) override;
 
@@ -83,6 +90,7 @@ class Meadow : public PlantScatter {
     const float s = 1 + (shade - 0.975F) * 0.4F;
     return Color(s, s, s, 1);
   }
+  float Share(float x, float z) const override;
 
  private:
   std::unique_ptr<InstanceBuffer> _clumps;

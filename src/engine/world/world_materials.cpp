@@ -152,34 +152,38 @@ PlantArt GrassArt() {
     // The sward's tone, which a meadow's ground takes near the eye (the terrain's Sward): the
     // blades' feet melt into it, so that a clump shows no foot, and the clear texels carry it
     // too, so that the smaller mipmaps blend the blades into it.
-    const Vec4 ground = Rgb(0x4D4F2B);
-    Image picture(size, size, Rgba8{77, 79, 43, 0});
+    const Vec4 ground = Rgb(0x48452B);
+    Image picture(size, size, Rgba8{72, 69, 43, 0});
     Random random(9);
-    // Back to front: the blades drawn last stand before the others. Green and olive blades and
-    // last year's straw, mixed as in a summer sward. The tips catch the light.
-    // The first are short and many, a dense sward at the clump's foot that the tall ones rise out of.
-    for (int b = 0; b < 190; ++b) {
-      const float x0 = 4 + random.Value() * float(size - 8);
-      const float lean = (random.Value() - 0.5F) * 0.9F;
-      const float tall = b < 70 ? 0.15F + 0.25F * random.Value() : 0.4F + 0.6F * std::sqrt(random.Value());
-      const float width = 0.9F + 0.9F * random.Value();
+    // Back to front: the blades drawn last stand before the others. Straw, olive and a few
+    // green blades, as in a summer sward gone to seed; the tips catch the light. Single blades
+    // with the ground between them, of every height, so that no clump has a flat top or a solid
+    // foot and the clumps behind show through.
+    for (int b = 0; b < 150; ++b) {
+      const float tall = b < 10 ? 0.12F + 0.25F * random.Value() : 0.35F + 0.65F * std::sqrt(random.Value());
+      const float x0 = 3 + random.Value() * float(size - 6);
+      // Tall blades bow under their own weight, some far over.
+      const float lean = (random.Value() - 0.5F) * (0.5F + 0.9F * tall);
+      const float width = 0.45F + 0.65F * random.Value();
       const float kind = random.Value();
-      const Vec4 tone = kind < 0.3F   ? glm::mix(Rgb(0x6A6036), Rgb(0x7E7244), random.Value())
-                        : kind < 0.7F ? glm::mix(Rgb(0x3A4A1C), Rgb(0x4A5A24), random.Value())
-                                      : glm::mix(Rgb(0x4A5226), Rgb(0x5C6030), random.Value());
+      const Vec4 tone = kind < 0.45F  ? glm::mix(Rgb(0x6A6040), Rgb(0x7A6E4A), random.Value())
+                        : kind < 0.8F ? glm::mix(Rgb(0x58563A), Rgb(0x666240), random.Value())
+                                      : glm::mix(Rgb(0x444E28), Rgb(0x525C30), random.Value());
       for (int y = 0; y < size; ++y) {
         const float v = 1 - float(y) / float(size);
         if (v > tall) continue;
         const float along = v / tall;  // 0 foot .. 1 tip
-        const float half = width * (1 - along) + 0.25F;
+        // Widest a little above the foot: at the foot itself the ground shows between blades,
+        // so that a clump stands in the sward with no solid band along its lower edge.
+        const float half = width * (1 - along * along) * (0.15F + 0.85F * glm::smoothstep(0.0F, 0.35F, along)) + 0.12F;
         const float cx = x0 + lean * float(size) * along * along * tall;
         // Low down every blade takes the ground's tone, whatever its own.
-        const float rise = glm::smoothstep(0.0F, 0.22F, v);
+        const float rise = glm::smoothstep(0.0F, 0.16F, v);
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
           if (x < 0 || x >= size) continue;
           const float cover = std::clamp(half + 0.5F - std::abs(float(x) + 0.5F - cx), 0.0F, 1.0F);
           if (cover <= 0) continue;
-          Vec4 c = glm::mix(ground, tone * (0.75F + 0.3F * along), rise);
+          Vec4 c = glm::mix(ground, tone * (0.8F + 0.25F * along), rise);
           c.a = 1;
           if (cover < 1) c = glm::mix(picture.AtFloat(x, y), c, cover);
           picture.SetFloat(x, y, c);
@@ -191,6 +195,8 @@ PlantArt GrassArt() {
     m->SetKeyword("FADE_FAR", true);
     m->SetKeyword("ROOTED", true);
     m->SetFloat("FadeRange", 20);
+    // Before the ground: the ground hidden behind the blades is then left unshaded.
+    m->queue = kQueueOpaque - 10;
     return PlantArt{std::make_shared<MeshAsset>(std::move(clump), "grass"), m};
   }();
   return art;

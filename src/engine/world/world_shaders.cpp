@@ -110,7 +110,8 @@ void main() {
   // where no clumps are drawn, it is the meadow's green seen over the tops of the grass. By true
   // distance: through a scope, where no clumps are drawn, the far meadow keeps its green.
   vec3 sward = Season.y > 0.0 ? mix(Sward.rgb, vec3(0.41, 0.355, 0.24), Season.y) : Sward.rgb;
-  albedo = mix(albedo, sward, Sward.a * (1.0 - smoothstep(14.0, 40.0, distance(v_world, u_cameraPosition.xyz))));
+  float swardShare = Sward.a * (1.0 - smoothstep(14.0, 40.0, distance(v_world, u_cameraPosition.xyz)));
+  albedo = mix(albedo, sward, swardShare);
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
   // Tufts a metre or two across at the eye's feet: thick, dark clover and moss, and paler,
   // thinner straw between, so that the ground near the shooter is a field and not a cloth. Past
@@ -144,8 +145,9 @@ void main() {
   vec3 mown = mix(vec3(0.19, 0.245, 0.12), vec3(0.225, 0.28, 0.14), stripes) * (0.9 + 0.2 * fine);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.36, 0.36, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
-  // Mown ground is short, even grass: no clover beds or straw there.
-  float rough = 1.0 - paint.g * 0.8;
+  // Mown ground is short, even grass: no clover beds or straw there. In the sward the grass
+  // itself makes the pattern, and the ground between its clumps keeps the tone their feet have.
+  float rough = (1.0 - paint.g * 0.8) * (1.0 - 0.7 * swardShare);
   albedo = mix(albedo, albedo * vec3(0.70, 0.78, 0.72), thick * 0.8 * rough);
   albedo = mix(albedo, mix(albedo, dry, 0.55) * 1.12, thin * 0.7 * rough);
   // Bare rock where it is steep, scree and thin grass high up.

@@ -1,6 +1,9 @@
-// How the grass of a meadow follows the weather and the season.
+// How the grass of a meadow is laid out, and how it follows the weather and the season.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
@@ -43,6 +46,57 @@ TEST_F(MeadowLook, RainDarkensTheGrassAndSnowHidesIt) {
   EXPECT_NEAR(wet->r / wet->g, dry->r / dry->g, 1e-4F) << "darker, not another colour";
   EXPECT_FALSE(tint(8, Season::Winter)) << "under the snow";
   EXPECT_TRUE(tint(0, Season::Summer)) << "and back when it melts";
+}
+
+// Clumps stand evenly, with no bare patch or crowd among them as a random scatter leaves, and
+// thin out away from where the eye stands; each is its own height.
+TEST_F(MeadowLook, ClumpsStandEvenlyAndThinAwayFromTheEye) {
+  World world;
+  world.CreateScene("Test");
+  Meadow& meadow = world.CreateObject("Grass").AddComponent<Meadow>();
+  meadow.Count = 2500;
+  meadow.Area = Vec4(-25, -25, 25, 25);
+  meadow.Scatter();
+  ASSERT_EQ(meadow.Placed(), 2500);
+  // Clumps in each square of 5 x 5 m, the squares set off the grid's own cells.
+  auto inSquare = [&](float x0, float z0) {
+    return std::count_if(meadow.Instances().begin(), meadow.Instances().end(), [&](const Instance& i) {
+      const Vec3 at(i.world[3]);
+      return at.x >= x0 && at.x < x0 + 5 && at.z >= z0 && at.z < z0 + 5;
+    });
+  };
+  long fewest = 1000;
+  long most = 0;
+  for (float x = -24.3F; x + 5 <= 25; x += 5)
+    for (float z = -24.6F; z + 5 <= 25; z += 5) {
+      fewest = std::min(fewest, inSquare(x, z));
+      most = std::max(most, inSquare(x, z));
+    }
+  EXPECT_GE(fewest, 19) << "a bare patch";
+  EXPECT_LE(most, 31) << "a crowd";
+  float lowest = 10;
+  float highest = 0;
+  for (const Instance& i : meadow.Instances()) {
+    const float shape = glm::length(Vec3(i.world[1])) / glm::length(Vec3(i.world[0]));
+    lowest = std::min(lowest, shape);
+    highest = std::max(highest, shape);
+  }
+  EXPECT_LT(lowest, meadow.Heights.x + 0.05F);
+  EXPECT_GT(highest, meadow.Heights.y - 0.05F);
+
+  // The eye stands along the west edge.
+  meadow.Eye = Vec4(-27, -25, -25, 25);
+  meadow.Thinning = 5;
+  meadow.Scatter();
+  long nearEye = 0;
+  long farOff = 0;
+  for (float z = -25; z < 25; z += 5) {
+    nearEye += inSquare(-25, z);
+    farOff += inSquare(20, z);
+  }
+  EXPECT_GT(nearEye, 150);
+  EXPECT_LT(farOff * 4, nearEye);
+  EXPECT_GT(farOff, 0) << "thinner, not gone";
 }
 
 }  // namespace
