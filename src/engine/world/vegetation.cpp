@@ -133,13 +133,14 @@ std::shared_ptr<const Mesh> GpuMesh(const std::shared_ptr<MeshAsset>& asset) {
   return std::shared_ptr<const Mesh>(asset, &asset->Gpu());
 }
 
-// How white the season and weather make plants, and how far toward straw.
+// How white the season and weather make plants, and how far toward straw; autumn's grass
+// goes the tawny of the ground it stands in.
 Vec4 SeasonTint(const World& world, bool grass) {
   const SkySystem* sky = SkySystem::Find(world);
   if (sky == nullptr) return Vec4(1);
   const SkySystem::GroundLook g = sky->Ground();
   Vec4 tint(1);
-  if (g.autumn > 0) tint = glm::mix(tint, grass ? Vec4(1.6F, 1.3F, 0.65F, 1) : Vec4(0.95F, 0.95F, 0.85F, 1), g.autumn);
+  if (g.autumn > 0) tint = glm::mix(tint, grass ? Vec4(1.3F, 1.13F, 0.92F, 1) : Vec4(0.95F, 0.95F, 0.85F, 1), g.autumn);
   if (g.autumn < 0) tint = glm::mix(tint, Vec4(0.95F, 1.15F, 0.9F, 1), -g.autumn);
   if (g.snow > 0) tint = glm::mix(tint, Vec4(1.6F, 1.7F, 1.85F, 1), g.snow * (grass ? 1.0F : 0.55F));
   return tint;

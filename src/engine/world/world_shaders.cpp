@@ -109,7 +109,9 @@ void main() {
   // Near the eye the meadow is its grass's own sward, which the clumps stand in; farther off,
   // where no clumps are drawn, it is the meadow's green seen over the tops of the grass. By true
   // distance: through a scope, where no clumps are drawn, the far meadow keeps its green.
-  vec3 sward = Season.y > 0.0 ? mix(Sward.rgb, vec3(0.41, 0.355, 0.24), Season.y) : Sward.rgb;
+  // The seasons change it as they change the grass's blades.
+  vec3 sward = Season.y > 0.0 ? mix(Sward.rgb, vec3(0.41, 0.355, 0.24), Season.y)
+                              : mix(Sward.rgb, Sward.rgb * vec3(0.95, 1.15, 0.9), -Season.y);
   float swardShare = Sward.a * (1.0 - smoothstep(14.0, 40.0, distance(v_world, u_cameraPosition.xyz)));
   albedo = mix(albedo, sward, swardShare);
   albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
