@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/image.h"
@@ -319,6 +321,60 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
   return SpanTreeBox(tree);
 }
 
+// `mesh` in two parts split along v = `at` of its uvs, the triangles that cross it cut in two:
+// first what lies below (the boughs, where the needles' texture is solid), then what lies above
+// (the fringe of tips that the material cuts away). Only the second needs its alpha tested; the
+// first is drawn without, so that the depth it lays down spares the shading of what it hides.
+MeshData SplitAtRim(const MeshData& mesh, float at) {
+  MeshData split = mesh;
+  split.indices.clear();
+  split.parts.clear();
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> cuts;
+  auto cut = [&](std::uint32_t a, std::uint32_t b) {
+    const auto key = std::minmax(a, b);
+    const auto found = cuts.find(key);
+    if (found != cuts.end()) return found->second;
+    const float t = (at - mesh.uvs[key.first].y) / (mesh.uvs[key.second].y - mesh.uvs[key.first].y);
+    auto lerp = [&](const auto& list) { return glm::mix(list[key.first], list[key.second], t); };
+    const auto index = std::uint32_t(split.positions.size());
+    split.positions.push_back(lerp(mesh.positions));
+    split.normals.push_back(glm::normalize(lerp(mesh.normals)));
+    split.uvs.push_back(lerp(mesh.uvs));
+    split.colors.push_back(lerp(mesh.colors));
+    cuts.emplace(key, index);
+    return index;
+  };
+  std::vector<std::uint32_t> solid;
+  std::vector<std::uint32_t> fringe;
+  auto fan = [](const std::vector<std::uint32_t>& polygon, std::vector<std::uint32_t>& out) {
+    for (std::size_t k = 1; k + 1 < polygon.size(); ++k)
+      out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+  };
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    std::vector<std::uint32_t> below;
+    std::vector<std::uint32_t> above;
+    for (std::size_t e = 0; e < 3; ++e) {
+      const std::uint32_t i = mesh.indices[t + e];
+      const std::uint32_t j = mesh.indices[t + (e + 1) % 3];
+      const float vi = mesh.uvs[i].y;
+      const float vj = mesh.uvs[j].y;
+      if (vi <= at) below.push_back(i);
+      if (vi >= at) above.push_back(i);
+      if ((vi < at && vj > at) || (vi > at && vj < at)) {
+        const std::uint32_t k = cut(i, j);
+        below.push_back(k);
+        above.push_back(k);
+      }
+    }
+    fan(below, solid);
+    fan(above, fringe);
+  }
+  split.indices = solid;
+  split.indices.insert(split.indices.end(), fringe.begin(), fringe.end());
+  split.parts = {{0, std::uint32_t(solid.size())}, {std::uint32_t(solid.size()), std::uint32_t(fringe.size())}};
+  return split;
+}
+
 std::shared_ptr<Material> SpruceMaterial() {
   static std::shared_ptr<Material> material = [] {
     auto m = std::make_shared<Material>("lit");
@@ -500,7 +556,13 @@ MeshData OutlinePicture(const Image& picture, float halfWidth, float sway) {
 }  // namespace
 
 PlantArt PineArt() {
-  static PlantArt art{std::make_shared<MeshAsset>(SpruceMesh(6, true, 1, 6), "pine"), SpruceMaterial()};
+  static PlantArt art = [] {
+    auto solid = std::make_shared<Material>(*SpruceMaterial());
+    solid->SetKeyword("ALPHA_TEST", false);
+    solid->queue = kQueueOpaque;
+    return PlantArt{std::make_shared<MeshAsset>(SplitAtRim(SpruceMesh(6, true, 1, 6), kNeedleRim), "pine"),
+                    SpruceMaterial(), solid};
+  }();
   return art;
 }
 

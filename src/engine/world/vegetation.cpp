@@ -166,7 +166,7 @@ void Forest::Submit(RenderScene& scene) {
   const SkySystem* sky = SkySystem::Find(GetWorld());
   const float snow = sky != nullptr ? sky->Ground().snow : 0.0F;
   Material& shaded = *PineImpostorShadedMaterial();
-  for (Material* m : {mesh.material.get(), middle.material.get(), picture.material.get(), &shaded}) {
+  for (Material* m : {mesh.material.get(), mesh.solid.get(), middle.material.get(), picture.material.get(), &shaded}) {
     m->SetVector("BaseColor", tint);
     m->SetFloat("Snow", snow);
   }
@@ -176,11 +176,18 @@ void Forest::Submit(RenderScene& scene) {
   item.layer = Layer;
   // Near trees in full; their shadows come from the lighter mesh, which no one tells apart on
   // the ground and which keeps the sun's map cheap when a scope stretches it far down the view.
+  // Their boughs are drawn solid, before the rim of needle tips that is cut by its alpha: what
+  // they hide, of their own tiers and of the trees behind, is then rejected by depth unshaded.
   item.instances = _near.get();
-  item.material = mesh.material.get();
+  item.material = mesh.solid.get();
+  item.part = 0;
   item.castShadows = false;
   item.detailMax = nearEnd;
   if (item.detailMax > 0) scene.items.push_back(item);
+  item.material = mesh.material.get();
+  item.part = 1;
+  if (item.detailMax > 0) scene.items.push_back(item);
+  item.part = -1;
   item.instances = _middle.get();
   item.material = middle.material.get();
   item.castShadows = true;

@@ -23,8 +23,12 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow);
 struct PlantArt {
   std::shared_ptr<MeshAsset> mesh;
   std::shared_ptr<Material> material;
+  // For a mesh of two parts, the first solid and the second cut by `material`'s alpha: the
+  // first part's material, which cuts nothing away. Null for a mesh drawn whole by `material`.
+  std::shared_ptr<Material> solid;
 };
-// A spruce about 1 m tall (scaled per tree), its branches free to sway.
+// A spruce about 1 m tall (scaled per tree), its branches free to sway; its boughs and the
+// fringe of needle tips at their rim are the two parts of its mesh.
 PlantArt PineArt();
 // The same tree with fewer tiers and branches, for the middle distance, its needles' fringe
 // left whole.

@@ -35,7 +35,8 @@ TEST_F(ForestDetail, EveryTreeIsDrawnAtOneLevel) {
       // How many levels draw each tree, by where it lies in the buffers (the same in each).
       std::map<int, int> levels;
       for (const RenderItem& item : scene.items) {
-        if (item.castsOnly || !InMagnificationRange(item, magnification)) continue;
+        // A later part of a level's mesh (the near trees' fringe) is drawn with its first.
+        if (item.castsOnly || item.part > 0 || !InMagnificationRange(item, magnification)) continue;
         ASSERT_NE(item.instances, nullptr);
         for (const InstanceCell& cell : item.instances->Cells())
           if (InDetailRange(item, cell.bounds, eye, 1 / magnification))

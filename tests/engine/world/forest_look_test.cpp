@@ -53,17 +53,28 @@ TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
     double sunward = 0;  // how much brighter its left half is than its right
     int pixels = 0;
   };
-  // The tree as the forest draws it at one level: the near mesh throws the lighter one's shadow.
-  auto look = [&](RenderScene& scene, bool asPicture, float snow) {
+  // The tree as the forest draws it at one level: the near mesh throws the lighter one's shadow,
+  // its boughs drawn solid and its fringe cut (or, `whole`, all of it cut by the one material).
+  auto look = [&](RenderScene& scene, bool asPicture, float snow, bool whole = false) {
     scene.items.clear();
     Material& material = asPicture ? *PineImpostorShadedMaterial() : *mesh.material;
-    material.SetFloat("Snow", snow);
-    material.SetVector("BaseColor", glm::mix(Vec4(1), Vec4(1.6F, 1.7F, 1.85F, 1), snow * 0.55F));
+    for (Material* m : {&material, mesh.solid.get()}) {
+      m->SetFloat("Snow", snow);
+      m->SetVector("BaseColor", glm::mix(Vec4(1), Vec4(1.6F, 1.7F, 1.85F, 1), snow * 0.55F));
+    }
     RenderItem item;
     item.instances = asPicture ? far.get() : near.get();
     item.material = &material;
     item.castShadows = asPicture;
+    if (!asPicture && !whole) {
+      item.material = mesh.solid.get();
+      item.part = 0;
+      scene.items.push_back(item);
+      item.material = &material;
+      item.part = 1;
+    }
     scene.items.push_back(item);
+    item.part = -1;
     if (!asPicture) {
       item.instances = caster.get();
       item.material = shadowMesh.material.get();
@@ -112,7 +123,11 @@ TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
     scene.environment.fogDensity = 0;
     const Look tree = look(scene, false, c.snow);
     const Look stand = look(scene, true, c.snow);
+    const Look uncut = look(scene, false, c.snow, true);
     ASSERT_GT(tree.pixels, 500) << c.name;
+    // Split into solid boughs and a cut fringe, the tree is the one its needles make whole.
+    EXPECT_NEAR(tree.pixels, uncut.pixels, uncut.pixels * 0.01) << c.name << ": no gap where the fringe begins";
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(tree.colour[k], uncut.colour[k], 1) << c.name << ", channel " << k;
     EXPECT_NEAR(stand.pixels, tree.pixels, tree.pixels * 0.2) << c.name << ": the same outline";
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(stand.colour[k], tree.colour[k], 12) << c.name << ", channel " << k;
     if (c.snow == 0) {
