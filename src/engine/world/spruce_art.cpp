@@ -560,6 +560,7 @@ PlantArt PineArt() {
     auto solid = std::make_shared<Material>(*SpruceMaterial());
     solid->SetKeyword("ALPHA_TEST", false);
     solid->queue = kQueueOpaque;
+    solid->state.cull = CullMode::Back;
     return PlantArt{std::make_shared<MeshAsset>(SplitAtRim(SpruceMesh(6, true, 1, 6), kNeedleRim), "pine"),
                     SpruceMaterial(), solid};
   }();
@@ -573,6 +574,7 @@ PlantArt PineMiddleArt() {
     auto m = std::make_shared<Material>(*SpruceMaterial());
     m->SetKeyword("ALPHA_TEST", false);
     m->queue = kQueueOpaque;
+    m->state.cull = CullMode::Back;
     return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"), m};
   }();
   return art;
