@@ -570,12 +570,9 @@ PlantArt PineArt() {
 PlantArt PineMiddleArt() {
   static PlantArt art = [] {
     // The fringe of needle tips is finer than a pixel from here on, and the sun's map, which
-    // holds these trees' shadows, is cheaper for meshes that cut nothing away.
-    auto m = std::make_shared<Material>(*SpruceMaterial());
-    m->SetKeyword("ALPHA_TEST", false);
-    m->queue = kQueueOpaque;
-    m->state.cull = CullMode::Back;
-    return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"), m};
+    // holds these trees' shadows, is cheaper for meshes that cut nothing away: the whole tree
+    // takes the near tree's solid boughs' material.
+    return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"), PineArt().solid};
   }();
   return art;
 }
