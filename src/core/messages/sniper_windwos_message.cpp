@@ -20,23 +20,6 @@ void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) 
   if (auto* l = label.Get()) l->SetText(text);
 }
 
-// A window whose body is short is made shorter to fit it, keeping its width: one line of notice
-// does not float in the middle of a frame made for a page. It never grows; a long body shrinks
-// its text to fit instead.
-void FitFrameToBody(ostov::Label& body) {
-  constexpr float kBreathing = 48;  // reference units about the text
-  constexpr float kLeast = 300;     // reference units, the shortest frame
-  ostov::Object* frame = body.GetObject().Parent();
-  auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
-  auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
-  if (frameRect == nullptr || bodyRect == nullptr || body.Text().empty()) return;
-  const ostov::Vec4 margins = bodyRect->Margins();  // left, top, right, bottom
-  const float width = frameRect->Size.x - margins.x - margins.z;
-  if (width <= 0) return;
-  const float needed = body.PreferredSize(width).y + margins.y + margins.w + kBreathing;
-  frameRect->Size.y = std::clamp(needed, std::min(kLeast, frameRect->Size.y), frameRect->Size.y);
-}
-
 std::shared_ptr<const ostov::Template> LoadWindowTemplate(ostov::Content& content, const std::string& resource) {
   try {
     if (!content.GetResources().Exists(resource, "template")) return nullptr;
@@ -47,6 +30,21 @@ std::shared_ptr<const ostov::Template> LoadWindowTemplate(ostov::Content& conten
   }
 }
 }  // namespace
+
+// One line of notice does not float in the middle of a frame made for a page: the frame never
+// grows, and a long body shrinks its text to fit instead.
+void SniperWindwosMessage::FitFrameToBody(ostov::Label& body, float least) {
+  constexpr float kBreathing = 48;  // reference units about the text
+  ostov::Object* frame = body.GetObject().Parent();
+  auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
+  auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
+  if (frameRect == nullptr || bodyRect == nullptr || body.Text().empty()) return;
+  const ostov::Vec4 margins = bodyRect->Margins();  // left, top, right, bottom
+  const float width = frameRect->Size.x - margins.x - margins.z;
+  if (width <= 0) return;
+  const float needed = body.PreferredSize(width).y + margins.y + margins.w + kBreathing;
+  frameRect->Size.y = std::clamp(needed, std::min(least, frameRect->Size.y), frameRect->Size.y);
+}
 
 ostov::Object* SniperWindwosMessage::Show(const Window& window, const Instanciate& instanciate) {
   if (!instanciate) return nullptr;
@@ -62,7 +60,7 @@ ostov::Object* SniperWindwosMessage::Show(const Window& window, const Instanciat
   if (window.CancelText) SetText(message->CancelButton, *window.CancelText);
   if (window.FontSize)
     if (auto* body = message->Content.Get()) body->FontSize = static_cast<float>(*window.FontSize);
-  if (auto* body = message->Content.Get()) FitFrameToBody(*body);
+  if (auto* body = message->Content.Get()) FitFrameToBody(*body, kLeastWindowHeight);
   message->ActionOk = window.Ok;
   message->ActionCancel = window.Cancel;
   return made;

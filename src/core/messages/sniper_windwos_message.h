@@ -11,6 +11,7 @@
 namespace ostov {
 class Component;
 class Content;
+class Label;
 class Object;
 struct Template;
 }  // namespace ostov
@@ -53,6 +54,11 @@ class SniperWindwosMessage {
   // A notice from "Messages/MessageInfo" whose OK button says `okText` and only closes it.
   static ostov::Object* ShowInfo(const std::string& header, const std::string& content, const std::string& okText,
                                  const Instanciate& instanciate);
+
+  // Makes the frame that holds `body` (its parent) shorter when the body's text needs less than
+  // it, keeping its width, but never shorter than `least` reference units; it never grows it.
+  static void FitFrameToBody(ostov::Label& body, float least);
+  static constexpr float kLeastWindowHeight = 300;  // reference units, the shortest message window
 
   // An `instanciate` that makes the window a new object of the active scene of `owner`'s
   // world, as long as `owner` exists.

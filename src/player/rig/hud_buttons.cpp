@@ -28,6 +28,7 @@
 namespace talvorek {
 
 namespace {
+constexpr float kLeastStatisticsHeight = 160;  // reference units: the close button and a line
 
 using Mode = ::talvorek::HandMode;
 
@@ -148,6 +149,7 @@ void FirstPersonSniper::ButtonStat() {
     StatisticText->SetText("Выстрелов: " + ostov::FormatPattern(Level::ShotCount, "0") +
                            "\nВ магазине: " + ostov::FormatPattern(inMagazine, "0") +
                            "\nВсего патронов: " + ostov::FormatPattern(carried, "0"));
+    SniperWindwosMessage::FitFrameToBody(*StatisticText, kLeastStatisticsHeight);
   }
   if (ostov::Object* panel = StatisticText->GetObject().Parent()) panel->SetActive(_isShowStat);
 }
