@@ -220,6 +220,9 @@ uniform float Heat;          // 0..1, what a heat sensor reads of it in the nigh
 // film of water on it mirrors it more.
 uniform float Soak;
 uniform float Shelter;       // 0..1 of the open sky's light that its holder's own body keeps off it
+// 0..1: a bare metal shows the sky and the ground it faces, tinted by its colour and whitening at a
+// glancing look, in place of the matte light it scatters: a round one reads round in any light.
+uniform float Metallic;
 uniform vec4 u_pointLights[8];  // per light: position and range (m), then linear colour times intensity
 uniform int u_pointLightCount;
 out vec4 o_color;
@@ -298,6 +301,14 @@ void main() {
     light += u_pointLights[2 * i + 1].rgb * falloff * falloff * max(dot(n, d / max(r, 1e-4)), 0.0);
   }
   vec3 color = albedo * light;
+  if (Metallic > 0.0) {
+    vec3 v = normalize(u_cameraPosition.xyz - v_world);
+    vec3 r = reflect(-v, n);
+    vec3 seen = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.45));
+    seen = mix(u_ambientGround.rgb * 0.5, seen, smoothstep(-0.25, 0.15, r.y)) * (1.0 - Shelter);
+    vec3 tint = albedo + (vec3(1.0) - albedo) * 0.4 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    color = mix(color, tint * seen + albedo * light * 0.25, Metallic);
+  }
 #ifdef RICH_LIGHTING
   if (smoothness > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);

@@ -64,8 +64,9 @@ Vec3 Linear(const Color& c, float intensity = 1) {
 // Values the engine's shaders assume when a material leaves a property out.
 void ApplyDefaults(const Shader& shader, const Material& material) {
   static const std::pair<const char*, Vec4> kDefaults[] = {
-      {"BaseColor", Vec4(1)}, {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)}, {"AlphaCutoff", Vec4(0.5F)},
-      {"Sway", Vec4(0.04F)},  {"Heat", Vec4(0.16F)},      {"Soak", Vec4(0)},     {"Shelter", Vec4(0)},
+      {"BaseColor", Vec4(1)},      {"Smoothness", Vec4(0.2F)}, {"Emission", Vec4(0)},
+      {"AlphaCutoff", Vec4(0.5F)}, {"Sway", Vec4(0.04F)},      {"Heat", Vec4(0.16F)},
+      {"Soak", Vec4(0)},           {"Shelter", Vec4(0)},       {"Metallic", Vec4(0)},
   };
   for (const auto& [name, value] : kDefaults)
     if (!material.HasProperty(name)) shader.SetProperty(name, value);

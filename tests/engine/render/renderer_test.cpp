@@ -332,6 +332,31 @@ TEST_F(RendererTest, RainDarkensWhatSoaksAndShelterKeepsTheSkysLightOff) {
   EXPECT_LT(dry[2] + 20, dry[1]);
 }
 
+// A bare metal shows the sky it faces, tinted by its own colour, where a matte surface shows only
+// the light that falls on it.
+TEST_F(RendererTest, AMetalMirrorsTheSkyItFaces) {
+  scene.sun.intensity = 0;
+  Material& matte = NewMaterial(Color(0.8F, 0.8F, 0.8F));
+  Material& metal = NewMaterial(Color(0.8F, 0.8F, 0.8F));
+  metal.SetFloat("Metallic", 1);
+  camera.position = Vec3(0, 4, -4);
+  camera.rotation = LookRotation(Vec3(0, -4, 4));
+  auto centre = [&](Material& floor) {
+    scene.items = {{.mesh = ground.get(), .material = &floor}};
+    return Draw(32, 32).At(16, 16);
+  };
+  scene.environment.skyZenith = scene.environment.skyHorizon = Color(0.9F, 0.1F, 0.1F);
+  const Rgba8 matteUnderRed = centre(matte);
+  const Rgba8 metalUnderRed = centre(metal);
+  scene.environment.skyZenith = scene.environment.skyHorizon = Color(0.1F, 0.1F, 0.9F);
+  const Rgba8 matteUnderBlue = centre(matte);
+  const Rgba8 metalUnderBlue = centre(metal);
+  EXPECT_EQ(matteUnderRed.r, matteUnderBlue.r);
+  EXPECT_EQ(matteUnderRed.b, matteUnderBlue.b);
+  EXPECT_GT(metalUnderRed.r, metalUnderRed.b + 40);
+  EXPECT_GT(metalUnderBlue.b, metalUnderBlue.r + 40);
+}
+
 TEST_F(RendererTest, HazeThickensWithDistanceAndWarmsTowardsTheSun) {
   scene.environment.fogDensity = 0.002F;
   scene.environment.fogHeightFalloff = 0;
