@@ -26,10 +26,8 @@ class ForestLook : public WorldGlTest {};
 // tree changes as it changes level: as bright and as green, lit on the side the sun is on, and
 // in winter as snowy (brighter all over) at noon and at dusk.
 TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
-  ShaderLibrary shaders;
-  AddWorldShaders(shaders);
-  Renderer renderer(*device, shaders);
-  renderer.SetQuality(QualitySettings::ForLevel(2));
+  const std::unique_ptr<Renderer> drawer = MakeWorldRenderer(2);
+  Renderer& renderer = *drawer;
   const PlantArt mesh = PineArt();
   const PlantArt shadowMesh = PineMiddleArt();
   const PlantArt picture = PineImpostorArt();

@@ -31,9 +31,7 @@ class TerrainLook : public WorldGlTest {
  protected:
   void SetUp() override {
     WorldGlTest::SetUp();
-    AddWorldShaders(shaders);
-    renderer = std::make_unique<Renderer>(*device, shaders);
-    renderer->SetQuality(QualitySettings::ForLevel(1));
+    renderer = MakeWorldRenderer(1);
     engine.GetWorld().CreateScene("Test");
     // Level meadow, 2 km across, centred on the origin.
     Object& o = engine.GetWorld().CreateObject("Ground");
@@ -154,7 +152,6 @@ class TerrainLook : public WorldGlTest {
   }
 
   static constexpr int kSize = 128;  // pixels across the picture
-  ShaderLibrary shaders;
   std::unique_ptr<Renderer> renderer;
   Terrain* terrain = nullptr;
   SkySystem* sky = nullptr;

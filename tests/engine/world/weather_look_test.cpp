@@ -27,9 +27,7 @@ class WeatherLook : public WorldGlTest {
  protected:
   void SetUp() override {
     WorldGlTest::SetUp();
-    AddWorldShaders(shaders);
-    renderer = std::make_unique<Renderer>(*device, shaders);
-    renderer->SetQuality(QualitySettings::ForLevel(1));
+    renderer = MakeWorldRenderer(1);
     scene.sun.castsShadows = false;
     scene.environment.fogDensity = 0;
     camera.clear = ClearMode::SolidColor;
@@ -70,7 +68,6 @@ class WeatherLook : public WorldGlTest {
   }
 
   static constexpr int kSize = 160;
-  ShaderLibrary shaders;
   std::unique_ptr<Renderer> renderer;
   RenderScene scene;
   CameraView camera;

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/content/engine.h"
 #include "engine/physics/register.h"
 #include "engine/render/components.h"
 #include "engine/render/gl_test.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
 #include "engine/world/register.h"
+#include "engine/world/world_materials.h"
 
 namespace ostov {
 
@@ -31,7 +37,22 @@ class WorldGlTest : public GlTest {
     GlTest::SetUpTestSuite();
     RegisterWorldTypes();
   }
+
+  // A renderer of the world's shaders at quality `level`, drawing into this fixture's context.
+  std::unique_ptr<Renderer> MakeWorldRenderer(int level) {
+    if (!_worldShaders) {
+      _worldShaders = std::make_unique<ShaderLibrary>();
+      AddWorldShaders(*_worldShaders);
+    }
+    auto renderer = std::make_unique<Renderer>(*device, *_worldShaders);
+    renderer->SetQuality(QualitySettings::ForLevel(level));
+    return renderer;
+  }
+
   Engine engine;
+
+ private:
+  std::unique_ptr<ShaderLibrary> _worldShaders;
 };
 
 }  // namespace ostov
