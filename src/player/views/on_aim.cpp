@@ -127,9 +127,9 @@ void OnAim::ReinitCamera() {
   }
   _isInint = false;
   FindCameras(GameSettings::IsEnableScopeDisplay());
-  // The renderer has one path; the deferred choice stands for its richer lighting.
-  const std::optional<bool> rich =
-      _renderingPath == RenderingPath::DeferredShading ? std::optional<bool>(true) : std::nullopt;
+  // The renderer has one path: the forward choice draws with the simple lighting, the deferred choice
+  // with the richer one, whatever the quality level would pick.
+  const bool rich = _renderingPath == RenderingPath::DeferredShading;
   for (ostov::Camera* camera : {_mainCamera.Get(), _camera.Get(), _cameraDop.Get(), _cameraViewPort.Get()})
     if (camera != nullptr) camera->RichLighting = rich;
   if (!_camera) return;

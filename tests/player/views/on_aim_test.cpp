@@ -176,8 +176,8 @@ TEST_F(ViewTest, TheScopeDisplayRendersThroughTexturesAndNarrowsAWideEyepieceCam
   EXPECT_FLOAT_EQ(eyepiece.FieldOfView, 20);
 }
 
-// The rendering-path option: the deferred choice lights the view's cameras richly, the forward
-// one leaves them to the quality level.
+// The rendering-path option: the deferred choice lights the view's cameras richly, the forward one
+// simply, at any quality level.
 TEST_F(ViewTest, TheRenderingPathChoosesTheViewsLighting) {
   Rifle(RiflesEnum::SVD, nullptr, 4);
   GameSettings::IsForwardRendering = false;
@@ -187,7 +187,7 @@ TEST_F(ViewTest, TheRenderingPathChoosesTheViewsLighting) {
   GameSettings::IsForwardRendering = true;
   OnAim& forward = Optic(nullptr);
   for (const ostov::Camera* camera : {main, forward.AimCamera(), forward.ReticleCamera()})
-    EXPECT_FALSE(camera->RichLighting.has_value());
+    EXPECT_EQ(camera->RichLighting, std::optional<bool>(false));
 }
 
 TEST_F(ViewTest, AChangedPictureShapeIsWrittenAgain) {
