@@ -250,6 +250,9 @@ TEST(FogLayer, ItsCameraAloneDrawsHazeAsItSays) {
   world.Step(0.02F);
   EXPECT_EQ(camera.MakeView().fog, std::optional<bool>(true));
   EXPECT_FALSE(other.MakeView().fog.has_value()) << "the others draw the scene's own haze";
+  fog.enableFog = false;
+  world.Step(0.02F);
+  EXPECT_EQ(camera.MakeView().fog, std::optional<bool>(false)) << "a change holds from the next frame";
   fog.SetEnabled(false);
   EXPECT_FALSE(camera.MakeView().fog.has_value());
 }

@@ -139,6 +139,8 @@ void FogLayer::OnEnable() {
   if (ostov::Camera* camera = OwnCamera()) camera->Fog = enableFog;
 }
 
+void FogLayer::LateUpdate() { OnEnable(); }
+
 void FogLayer::OnDisable() {
   if (ostov::Camera* camera = OwnCamera()) camera->Fog.reset();
 }

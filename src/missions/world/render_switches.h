@@ -46,6 +46,7 @@ class FogLayer : public ostov::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;  // a changed enableFog holds from the next frame drawn
 
  private:
   ostov::Camera* OwnCamera() const;
