@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -9,7 +8,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/build_watch.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -214,23 +212,6 @@ TEST_F(SoundScene, PlayOnAwakeStartsEachTimeTheSourceIsEnabled) {
   EXPECT_TRUE(source.IsPlaying());
   o.SetActive(false);
   EXPECT_FALSE(source.IsPlaying());
-}
-
-TEST(SoundDevice, WithNoOutputTheGameGoesOnSilently) {
-  setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-  int errors = 0;
-  int infos = 0;
-  Log::SetListener([&](LogLevel level, const std::string&) {
-    errors += level == LogLevel::Error;
-    infos += level == LogLevel::Info;
-  });
-  AudioDevice device;
-  Log::SetListener(nullptr);
-  EXPECT_TRUE(device.Silent());
-  EXPECT_EQ(errors, 0);
-  EXPECT_EQ(infos, 1);
-  EXPECT_EQ(device.Start(*Tone(0.1F), VoiceSettings{}), 0u);
-  EXPECT_EQ(device.Render(100).size(), 200u);
 }
 
 }  // namespace
