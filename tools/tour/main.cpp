@@ -1,7 +1,7 @@
 // tour: pictures of the whole game, every screen, range, mission stage, rifle in hand and sight,
 // into one folder, each file named after what it shows.
 //   tour OUT_DIR [--only PART]... [--jobs n] [--size WxH] [--content DIR] [--list]
-// Each stop is a scripted play run by playtest (or a view drawn by scopeshot), both found beside
+// Each stop is a scripted play run by playtest (or a view drawn by scopeshot or worldshot), found beside
 // this program; a stop that fails is named with the end of its log, and the others go on.
 
 #include <CLI/CLI.hpp>
@@ -32,7 +32,7 @@ pid_t Start(const talvorek::tour::Stop& stop, const fs::path& tools, const fs::p
             const std::string& content, const std::string& size, const fs::path& log) {
   std::vector<std::string> args;
   if (stop.Script.empty()) {
-    args = {(tools / "scopeshot").string(), stop.Scene};
+    args = {(tools / stop.Tool).string(), stop.Scene};
     for (const std::string& a : stop.Args) args.push_back(a);
     if (!size.empty()) args.insert(args.end(), {"--size", size});
   } else {
@@ -57,7 +57,7 @@ pid_t Start(const talvorek::tour::Stop& stop, const fs::path& tools, const fs::p
   _exit(127);
 }
 
-// The pictures a stop takes: the first argument of each screenshot, or scopeshot's file.
+// The pictures a stop takes: the first argument of each screenshot, or the drawing tool's file.
 std::vector<std::string> Pictures(const talvorek::tour::Stop& stop) {
   if (stop.Script.empty()) return {stop.Args.front()};
   std::vector<std::string> files;

@@ -293,6 +293,30 @@ std::vector<Stop> AllStops() {
        "",
        {"vision-thermal-day-scope.png", "--rifle", "SV98", "--vision", "thermal", "--target", "300", "--hot"},
        "RangeValley"});
+  // The sport range by day, at dusk, at night, in rain and in snow, down the lane and through a 20x
+  // scope onto its far end: the pictures the range is judged by.
+  struct Weather {
+    const char* Name;
+    const char* Hour;
+    const char* Season;
+    const char* Preset;
+  };
+  for (const Weather& w :
+       {Weather{"day", "14", "1", "2"}, Weather{"dusk", "20.3", "1", "2"}, Weather{"night", "23.5", "1", "0"},
+        Weather{"rain", "14", "1", "7"}, Weather{"snow", "12", "3", "8"}}) {
+    const std::string name = fmt::format("range-valley-{}", w.Name);
+    const std::vector<std::string> when = {"--hour", w.Hour, "--season", w.Season, "--weather", w.Preset};
+    Stop wide{name, "", {name + "-wide.png", "--at", "0,1.0,0", "--look", "-1000,0,0", "--frames", "3"}, "Tournament"};
+    wide.Tool = "worldshot";
+    wide.Args.insert(wide.Args.end(), when.begin(), when.end());
+    stops.push_back(std::move(wide));
+    Stop scope{name + "-x20",
+               "",
+               {name + "-scope.png", "--rifle", "ORSIS338", "--zoom", "20", "--at", "0,1.0,0", "--look", "-1830,6,0"},
+               "Tournament"};
+    scope.Args.insert(scope.Args.end(), when.begin(), when.end());
+    stops.push_back(std::move(scope));
+  }
   return stops;
 }
 
