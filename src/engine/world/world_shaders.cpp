@@ -73,6 +73,7 @@ void main() {
   float fine = 0.5;
   float blade = 0.5;
   float rag = 0.5;
+  float rows = 0.5;
   vec4 t = vec4(0.5);
 #ifndef NO_GRAIN
   if (apparent < BaseMapDistance) {
@@ -81,6 +82,10 @@ void main() {
     t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
     rag = g.b;
     fine = 0.5 + share * ((g.b - 0.5) * 1.0 + (g.r - 0.5) * 0.5 + (t.b - 0.5) * 1.0 + (t.r - 0.5) * 0.5);
+    // Mown grass seen down the lane at a grazing angle: its blades and their gaps, a few centimetres
+    // across and lined up along the lane, show across the view; along it they are filtered only as
+    // finely as across, and lying long along the lane, they change little from one pixel to the next.
+    if (paint.g > 0.0) rows = 0.5 + share * (Sharp(Detail, xz * vec2(1.0 / 40.0, 1.0 / 0.35) + 0.57).g - 0.5);
 #ifndef NO_TUFTS
     // Single blades a hand's breadth apart, on ground that faces the eye: seen edge on they
     // would crowd under one pixel.
@@ -148,7 +153,9 @@ void main() {
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
   float stripes = 0.5 + 0.5 * sin(xz.y * 0.52) * level;
-  vec3 mown = mix(vec3(0.19, 0.245, 0.12), vec3(0.225, 0.28, 0.14), stripes) * (0.9 + 0.2 * fine);
+  // Worn and lush patches a few metres across, and the swathes, show through the optic as they do at hand.
+  float worn = 0.5 + (t.g - 0.5) * 0.8 + (rows - 0.5) * level;
+  vec3 mown = mix(vec3(0.19, 0.245, 0.12), vec3(0.225, 0.28, 0.14), stripes) * (0.86 + 0.16 * fine + 0.4 * (worn - 0.5));
   if (Season.y > 0.0) mown = mix(mown, vec3(0.36, 0.36, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Mown ground is short, even grass: no clover beds or straw there. In the sward the grass
