@@ -24,8 +24,21 @@ void ToogleHide::Start() {
   _graphic = toggle->Checkmark;
   const ostov::Handle<ToogleHide> self(this);
   toggle->OnValueChanged.AddListener(*this, [self](bool) {
-    if (self) self->ImgSwitchOn();
+    if (self) self->Switched();
   });
+}
+
+void ToogleHide::Switched() {
+  // The face now shown takes over the alpha of the one shown before: a switch that was dimmed
+  // stays dimmed until it wakes, and one woken while on does not go off without its face.
+  auto* toggle = _toggle.Get();
+  ostov::Graphic* face = toggle != nullptr ? TargetOf(*toggle) : nullptr;
+  if (auto* mark = _graphic.Get(); mark != nullptr && face != nullptr) {
+    ostov::Graphic& shown = toggle->IsOn() ? *mark : *face;
+    const ostov::Graphic& before = toggle->IsOn() ? *face : *mark;
+    shown.CrossFadeAlpha(before.Color.a, 0);
+  }
+  ImgSwitchOn();
 }
 
 void ToogleHide::OnEnable() {
@@ -35,9 +48,11 @@ void ToogleHide::OnEnable() {
 
 void ToogleHide::ImgSwitchOn() {
   if (!_isHideImg) return;
-  _isHideImg = false;
   auto* toggle = _toggle.Get();
-  if (toggle == nullptr || !toggle->IsOn()) return;
+  // Off, it stays dimmed and still counts as such, so that switching it on brings it back.
+  if (toggle != nullptr && !toggle->IsOn()) return;
+  _isHideImg = false;
+  if (toggle == nullptr) return;
   if (auto* target = TargetOf(*toggle)) target->CrossFadeAlpha(0, WakeSeconds);
   if (auto* mark = _graphic.Get()) mark->CrossFadeAlpha(1, WakeSeconds);
   _delayHideImg = IdleSeconds;

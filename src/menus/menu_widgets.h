@@ -41,6 +41,9 @@ class ToogleHide : public ostov::Component, public IButtonHide {
   void Update() override;
 
  private:
+  // A change of the toggle's value: a use.
+  void Switched();
+
   bool _isHideImg = false;
   float _delayHideImg = 0;         // s left before the dimming
   float _delayImgTransparent = 0;  // s left before it counts as dimmed

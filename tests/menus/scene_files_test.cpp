@@ -38,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's theme and fonts with this folder's scenes beside them.
+// The game's theme, fonts and shooting-screen templates with this folder's scenes beside them.
 class SceneFileTest : public ::testing::Test {
  protected:
   SceneFileTest() {
@@ -58,6 +58,10 @@ class SceneFileTest : public ::testing::Test {
     fs::remove_all(_root);
     fs::create_directories(_root);
     fs::copy(content / "ui", _root / "ui", fs::copy_options::recursive);
+    fs::create_directories(_root / "templates");
+    fs::copy(content / "templates" / "Hud", _root / "templates" / "Hud", fs::copy_options::recursive);
+    fs::create_directories(_root / "pictures");
+    fs::copy(content / "pictures" / "hud", _root / "pictures" / "hud", fs::copy_options::recursive);
     fs::copy(content.parent_path() / "tests" / "menus" / "scenes", _root / "scenes", fs::copy_options::recursive);
     fs::copy(content.parent_path() / "tests" / "menus" / "timelines", _root / "timelines", fs::copy_options::recursive);
     engine = std::make_unique<ostov::Engine>(_root);
@@ -148,7 +152,7 @@ TEST_F(SceneFileTest, TheSwitchDimsWhenLeftAloneAndTheNoticeIsBlankedByItsTimeli
   Load("HudToggles");
   ostov::Object& autoSwitch = At("Canvas/Switches/Auto");
   auto& dimmer = *autoSwitch.GetComponent<ToogleHide>();
-  auto& mark = *At("Canvas/Switches/Auto/Mark").GetComponent<ostov::UiImage>();
+  auto& mark = *At("Canvas/Switches/Auto/Lit").GetComponent<ostov::UiImage>();
   auto& notice = *At("Canvas/Notice").GetComponent<ostov::Label>();
   auto run = [&](float seconds) {
     for (int i = 0; i < int(seconds * 60 + 0.5F); ++i) Frame();
@@ -180,6 +184,44 @@ TEST_F(SceneFileTest, TheSwitchDimsWhenLeftAloneAndTheNoticeIsBlankedByItsTimeli
   EXPECT_EQ(notice.Color.a, 1) << "after them the notice is its own again";
   run(3);
   EXPECT_FALSE(Level::IsShowInfoText) << "the timeline's last signal, at 14 s";
+}
+
+// On, the switch shows its lit face with the tick; off, its dark face. A dimmed switch tapped off
+// stays dimmed; tapped on again it lights at once, and a lit one tapped off keeps its face lit
+// until it dims 3 s later.
+TEST_F(SceneFileTest, TheSwitchShowsItsTickWhileOnAndATapOnBringsItBack) {
+  Load("HudToggles");
+  auto& dimmer = *At("Canvas/Switches/Auto").GetComponent<ToogleHide>();
+  auto& toggle = *At("Canvas/Switches/Auto").GetComponent<ostov::Toggle>();
+  auto& face = *At("Canvas/Switches/Auto/Face").GetComponent<ostov::UiImage>();
+  auto& lit = *At("Canvas/Switches/Auto/Lit").GetComponent<ostov::UiImage>();
+  auto run = [&](float seconds) {
+    for (int i = 0; i < int(seconds * 60 + 0.5F); ++i) Frame();
+  };
+  run(4.5F);
+  ASSERT_TRUE(dimmer.IsHidden());
+  EXPECT_TRUE(lit.Enabled());
+
+  Tap("Canvas/Switches/Auto");
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_FALSE(lit.Enabled()) << "no tick while off";
+  EXPECT_NEAR(face.Color.a, 0.5F, 0.01F) << "dimmed it was, dimmed it stays";
+  EXPECT_TRUE(dimmer.IsHidden());
+
+  Tap("Canvas/Switches/Auto");
+  run(0.2F);
+  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_TRUE(lit.Enabled());
+  EXPECT_FLOAT_EQ(lit.Color.a, 1) << "switched on, it lights";
+  EXPECT_FLOAT_EQ(face.Color.a, 0);
+  EXPECT_FALSE(dimmer.IsHidden());
+
+  Tap("Canvas/Switches/Auto");
+  EXPECT_FALSE(lit.Enabled());
+  EXPECT_FLOAT_EQ(face.Color.a, 1) << "switched off while lit, its face shows in full";
+  run(4.5F);
+  EXPECT_NEAR(face.Color.a, 0.5F, 0.01F);
+  EXPECT_TRUE(dimmer.IsHidden());
 }
 
 TEST_F(SceneFileTest, TheCachingBaseLooksItsComponentsUpOnceAndTakesWhatItIsGiven) {
