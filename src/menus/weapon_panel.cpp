@@ -1,5 +1,6 @@
 #include "menus/weapon_panel.h"
 
+#include "core/localization/device_names.h"
 #include "core/localization/localization.h"
 #include "core/messages/sniper_windwos_message.h"
 #include "engine/scene/frame_clock.h"
@@ -71,18 +72,7 @@ std::string WeaponPanelScript::GetBinocularsName(BinocularisEnum bincl) {
   }
 }
 
-std::string WeaponPanelScript::GetMeteoName(MeteoEnum bincl) {
-  switch (bincl) {
-    case MeteoEnum::SimpleMeteo:
-      return Texts().Text(39);
-    case MeteoEnum::MeteoWithBallisticCalc:
-      return Texts().Text(40);
-    case MeteoEnum::ZeroMeteo:
-      return Texts().Text(182);
-    default:
-      return {};
-  }
-}
+std::string WeaponPanelScript::GetMeteoName(MeteoEnum bincl) { return MeteoName(bincl); }
 
 std::string WeaponPanelScript::GetBinocularsInfo(BinocularisEnum bincl) {
   switch (bincl) {

@@ -1,6 +1,7 @@
 #include "player/devices/weather_station.h"
 
 #include "ballistics/solver/environment.h"
+#include "core/localization/device_names.h"
 #include "core/weapon_state.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/format.h"
@@ -27,6 +28,7 @@ OSTOV_DESCRIBE(RotateFanScript) {
   type.Field("PsiTextMesh", &RotateFanScript::_psiTextMesh);
   type.Field("AltTextMesh", &RotateFanScript::_altTextMesh);
   type.Field("TemretureTextMesh", &RotateFanScript::_temretureTextMesh);
+  type.Field("MarkTextMesh", &RotateFanScript::MarkTextMesh);
   type.Method("ChangeDeviceState", &RotateFanScript::ChangeDeviceState);
 }
 
@@ -46,6 +48,7 @@ void RotateFanScript::Start() {
   }
   _mainCamera = ostov::Camera::Main(GetWorld());
   SetText(_windsTextMesh, "0.0");
+  if (const std::string name = MeteoName(WeaponState::CurrentMeteoType); !name.empty()) SetText(MarkTextMesh, name);
   _windspogr = ostov::Random::Shared().Range(-7, 7);
   _windspogrFact = float(double(_windspogr) * 0.1 * 2);
   ShowWeather();

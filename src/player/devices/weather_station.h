@@ -41,6 +41,8 @@ class RotateFanScript : public ostov::Component {
   ostov::Handle<ostov::WorldText> _psiTextMesh;
   ostov::Handle<ostov::WorldText> _altTextMesh;
   ostov::Handle<ostov::WorldText> _temretureTextMesh;
+  // The maker's mark on the body, which names the model in hand; left alone when empty.
+  ostov::Handle<ostov::WorldText> MarkTextMesh;
 
   // Switches between the weather and the calculator screen.
   void ChangeDeviceState();

@@ -1,7 +1,10 @@
 // The weather station in hand: the wind along the line of sight every two seconds, the fan, the
-// cheapest model's reading error, the other readouts, and the two screens with the mode button.
+// cheapest model's reading error, the other readouts, and the two screens with the mode button, and the mark that names
+// the model.
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "ballistics/solver/environment.h"
 #include "core/weapon_state.h"
@@ -25,6 +28,7 @@ struct Station {
   ostov::WorldText* temperature = nullptr;
   ostov::WorldText* pressure = nullptr;
   ostov::WorldText* humidity = nullptr;
+  ostov::WorldText* mark = nullptr;
   ostov::Object* weatherScreen = nullptr;
   ostov::Object* calculatorScreen = nullptr;
   ostov::Object* button = nullptr;
@@ -49,6 +53,7 @@ struct Station {
     temperature = readout("Temperature", "--.-");
     pressure = readout("Pressure", "---.-");
     humidity = readout("Humidity", "--");
+    mark = &stage.World().CreateObject("Mark", &body).AddComponent<ostov::WorldText>();
     button = &stage.World().CreateObject("Mode", &body);
     button->Layer = kSceneButtonsLayer;
     auto& box = button->AddComponent<ostov::BoxCollider>();
@@ -61,6 +66,7 @@ struct Station {
     fan->_altTextMesh = pressure;
     fan->_temretureTextMesh = temperature;
     fan->_psiTextMesh = humidity;
+    fan->MarkTextMesh = mark;
     body.AddComponent<ButtonClick>().RotateFanScript = fan;
     if (!weather) WeaponState::Environment.reset();
     body.SetActive(true);
@@ -138,6 +144,16 @@ TEST(WeatherStation, ShowsTheWeatherOnceAndTheModeButtonOnlyOnTheCalculatorModel
   early.stage.Step();
   EXPECT_EQ(early.temperature->Text(), "-4.0°C") << "the scene's weather, as soon as it is there";
   EXPECT_EQ(early.humidity->Text(), "55%");
+}
+
+TEST(WeatherStation, ItsMarkNamesTheModelInHand) {
+  const std::pair<MeteoEnum, const char*> cases[] = {{MeteoEnum::SimpleMeteo, "Шквал-M"},
+                                                     {MeteoEnum::MeteoWithBallisticCalc, "Шквал-MK"},
+                                                     {MeteoEnum::ZeroMeteo, "Шквал-В"}};
+  for (const auto& [kind, name] : cases) {
+    Station station(kind);
+    EXPECT_EQ(station.mark->Text(), name);
+  }
 }
 
 TEST(WeatherStation, TheModeButtonSwitchesScreensWhenTappedWithinReach) {
