@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/font.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/utf8.h"
@@ -128,7 +130,11 @@ TextStyle Label::StyleAt(float scale) const {
   TextStyle s;
   s.font = ResolvedFont();
   const float size = FontSize > 0 ? FontSize : look.Size;
-  s.size = size * scale;
+  // On a small screen a small text stops shrinking at the theme's floor, but never grows past
+  // its size on the reference screen.
+  const float least = Theme::Shared().MinTextPixels;
+  auto pixels = [&](float units) { return std::max(units * scale, std::min(units, least)); };
+  s.size = pixels(size);
   static constexpr HAlign kH[] = {HAlign::Left, HAlign::Center, HAlign::Right};
   static constexpr VAlign kV[] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
   const int a = static_cast<int>(Align);
@@ -137,8 +143,8 @@ TextStyle Label::StyleAt(float scale) const {
   s.wrap = Wrap;
   s.lineSpacing = LineSpacing > 0 ? LineSpacing : look.LineSpacing;
   s.bestFit = BestFit;
-  s.minSize = std::min(MinSize, size) * scale;
-  s.maxSize = size * scale;
+  s.minSize = pixels(std::min(MinSize, size));
+  s.maxSize = s.size;
   return s;
 }
 
@@ -150,6 +156,20 @@ const TextLayout& Label::LayoutFor(Vec2 box, float scale) {
                   static_cast<int>(Align), Wrap, BestFit, s.minSize, s.lineSpacing);
   if (key != _layoutKey) {
     _layout = LayoutText(text, s, box);
+    const float scaled = (FontSize > 0 ? FontSize : Theme::Shared().Text(Style).Size) * scale;
+    if (!BestFit && s.size > scaled && _layout.Overflows()) {
+      // Lifted to the floor it no longer fits: as large as its box allows, and never smaller
+      // than it would be without the floor.
+      TextStyle fit = s;
+      fit.bestFit = true;
+      fit.minSize = scaled;
+      _layout = LayoutText(text, fit, box);
+      if (_layout.Overflows() || static_cast<float>(_layout.pixelSize) < scaled) {
+        fit = s;
+        fit.size = scaled;
+        _layout = LayoutText(text, fit, box);
+      }
+    }
     _layoutKey = key;
   }
   return _layout;

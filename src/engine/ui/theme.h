@@ -60,6 +60,9 @@ class Theme {
   std::map<std::string, BoxLook> Boxes;
   std::map<std::string, WidgetLook> Widgets;
   ostov::Color Backdrop{0, 0, 0, 0.6F};  // behind a modal window
+  // px: on a screen smaller than the reference a text is drawn no smaller than this, nor larger
+  // than at the reference size; 0: texts shrink with the screen.
+  float MinTextPixels = 0;
 
   // The style of that name, or the default ("Body", no box, "Button").
   const TextLook& Text(const std::string& name) const;

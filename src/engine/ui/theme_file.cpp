@@ -86,13 +86,18 @@ WidgetLook ReadWidget(const DataNode& node, const Theme& theme) {
 }  // namespace
 
 void Theme::Load(const DataNode& root) {
-  OnlyKeys(root, {"Colors", "Fonts", "Backdrop", "Texts", "Boxes", "Widgets"});
+  OnlyKeys(root, {"Colors", "Fonts", "Backdrop", "MinTextPixels", "Texts", "Boxes", "Widgets"});
   Theme t;
   // Colours may name colours defined above them.
   for (const auto& [name, value] : root["Colors"].Entries) t.Colors[name] = ReadColor(value, t);
   for (const auto& [name, value] : root["Fonts"].Entries) t.Fonts[name] = value.String();
   if (t.Fonts.count("Regular") == 0) throw ContentError(root["Fonts"], "the theme needs a Regular font");
   if (root.Has("Backdrop")) t.Backdrop = ReadColor(root["Backdrop"], t);
+  if (root.Has("MinTextPixels")) {
+    t.MinTextPixels = root["MinTextPixels"].Float();
+    if (!(t.MinTextPixels >= 0 && t.MinTextPixels <= 64))
+      throw ContentError(root["MinTextPixels"], "MinTextPixels is 0 to 64 px");
+  }
   for (const auto& [name, value] : root["Texts"].Entries) t.Texts[name] = ReadText(value, t);
   if (t.Texts.count("Body") == 0) throw ContentError(root["Texts"], "the theme needs a Body text style");
   for (const auto& [name, value] : root["Boxes"].Entries) t.Boxes[name] = ReadBox(value, t);

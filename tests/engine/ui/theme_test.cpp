@@ -37,6 +37,7 @@ TEST(Theme, MistakesNameTheFileAndLine) {
       {"Fonts: {Regular: DejaVuSans.ttf}\nTexts:\n  Body: {Color: Nowhere}\n", "no colour named Nowhere"},
       {"Fonts: {Regular: DejaVuSans.ttf}\nTexts:\n  Body: {Color: \"#12345\"}\n", "#RRGGBB"},
       {"Fonts: {Regular: DejaVuSans.ttf}\nTexts:\n  Body: {}\nWidgets:\n  B: {Text: Body}\n", "Normal"},
+      {"Fonts: {Regular: DejaVuSans.ttf}\nMinTextPixels: -3\nTexts:\n  Body: {}\n", "theme.yaml:2"},
   };
   for (const auto& c : cases) {
     Theme theme;

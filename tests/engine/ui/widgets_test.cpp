@@ -3,6 +3,7 @@
 #include "engine/scene/clone.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/font.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/modal.h"
@@ -277,6 +278,48 @@ TEST_F(WidgetsTest, InspectorReportsOverflowAndMissingGlyphs) {
   EXPECT_EQ(problems[1].Missing, std::u32string(U"漢"));
   const auto texts = UiInspector(ui).Texts();
   EXPECT_EQ(texts.size(), 3U);
+}
+
+// On a screen smaller than the reference a small text stops shrinking at the theme's floor, never
+// grows past its size on the reference screen, and in a box too tight for the floor takes the
+// largest size that fits, no smaller than it would be without the floor.
+TEST_F(WidgetsTest, SmallTextsStopShrinkingAtTheFloorWhereTheirBoxAllows) {
+  const float kept = Theme::Shared().MinTextPixels;
+  Theme::Shared().MinTextPixels = 10;
+  ui.SetScreenSize(Vec2(800, 450));  // 0.625 px per reference unit
+  auto label = [&](const std::string& name, float size, float width) -> Label& {
+    Label& l = Box(name, nullptr, {0, 0, width, 30}).AddComponent<Label>();
+    l.SetText("Горизонталь");
+    l.FontSize = size;
+    l.Wrap = false;
+    return l;
+  };
+  Label& small = label("Small", 14, 400);
+  Label& large = label("Large", 30, 400);
+  Label& tiny = label("Tiny", 8, 400);
+  Frame();
+  Font& font = *small.ResolvedFont();
+  auto width = [&](int px) {
+    TextStyle s;
+    s.font = &font;
+    s.size = static_cast<float>(px);
+    return LayoutText("Горизонталь", s, Vec2(0)).extent.x;
+  };
+  // Wide enough for 9 px but not for the floor's 10, in reference units.
+  Label& tight = label("Tight", 14, (width(9) + width(10)) * 0.5F / 0.625F);
+  Label& cramped = label("Cramped", 14, width(9) * 0.5F / 0.625F);
+  Frame();
+  EXPECT_EQ(small.LastLayout().pixelSize, 10);
+  EXPECT_EQ(large.LastLayout().pixelSize, 19) << "30 x 0.625, above the floor";
+  EXPECT_EQ(tiny.LastLayout().pixelSize, 8) << "no larger than on the reference screen";
+  EXPECT_EQ(tight.LastLayout().pixelSize, 9);
+  EXPECT_FALSE(tight.LastLayout().Overflows());
+  EXPECT_EQ(cramped.LastLayout().pixelSize, 9) << "spills as it did without the floor";
+
+  ui.SetScreenSize(Vec2(1280, 720));
+  Frame();
+  EXPECT_EQ(small.LastLayout().pixelSize, 14) << "the reference screen is untouched";
+  Theme::Shared().MinTextPixels = kept;
 }
 
 TEST_F(WidgetsTest, ColourFadesRunInUnscaledTime) {
