@@ -54,6 +54,16 @@ Vec4 Image::Sample(float u, float v) const {
   return glm::mix(top, bottom, ty);
 }
 
+Vec4 Image::SampleRepeating(float u, float v) const {
+  if (Empty()) return Vec4(0);
+  const float fx = (u - std::floor(u)) * float(_width) - 0.5F;
+  const float fy = (v - std::floor(v)) * float(_height) - 0.5F;
+  const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+  const float tx = fx - float(x0), ty = fy - float(y0);
+  auto at = [&](int x, int y) { return AtFloat((x + _width) % _width, (y + _height) % _height); };
+  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), tx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+}
+
 void Image::Blit(const Image& source, int x, int y) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + source._width, _width), y1 = std::min(y + source._height, _height);

@@ -36,6 +36,8 @@ class Image {
   Vec4 AtFloat(int x, int y) const;
   // Bilinear sample at u, v in 0..1 (clamped at the edges).
   Vec4 Sample(float u, float v) const;
+  // The same with the picture repeating past its edges, as a tiling texture does.
+  Vec4 SampleRepeating(float u, float v) const;
 
   // Copies `source` into this picture with its top-left corner at (x, y); what falls outside is cut.
   void Blit(const Image& source, int x, int y);

@@ -12,6 +12,15 @@ float SmoothStep(float e0, float e1, float x) {
   return t * t * (3 - 2 * t);
 }
 
+// A number from 0 to 1 for thread `i` of a cloth.
+float ThreadShade(std::uint32_t seed, int i) {
+  std::uint32_t h = seed * 0x9E3779B9U ^ std::uint32_t(i) * 0x85EBCA6BU;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6DU;
+  h ^= h >> 12;
+  return float(h & 0xFFFFU) / 65535.0F;
+}
+
 }  // namespace
 
 Image NoiseTexture::Make() const {
@@ -60,6 +69,45 @@ Image WoodImage(int size, const Vec4& early, const Vec4& late, std::uint32_t see
     }
   }
   return image;
+}
+
+Image WeaveTexture::Make() const {
+  Image image(size, size);
+  const int repeat = plain ? 2 : 3;
+  const int n = std::max((threads + repeat / 2) / repeat, 1) * repeat;
+  const float pi = 3.14159265F;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float tx = (float(x) + 0.5F) * float(n) / float(size);
+      const float ty = (float(y) + 0.5F) * float(n) / float(size);
+      const int i = int(tx), j = int(ty);
+      const float fx = tx - float(i), fy = ty - float(j);
+      // The warp lies on top over two crossings of every three; one row down, a step across.
+      const int k = ((i - j) % repeat + repeat) % repeat;
+      const bool warpOnTop = plain ? k == 0 : k != 0;
+      const float across = warpOnTop ? fx : fy;  // across the thread on top
+      const float along = warpOnTop ? fy : fx;
+      const float round = 0.8F + 0.2F * std::sin(pi * across);
+      const float bend = 0.9F + 0.1F * std::sin(pi * along);  // it dips to cross the next thread
+      const float own = 1 + shade * (2 * ThreadShade(seed + (warpOnTop ? 0U : 7919U), warpOnTop ? i : j) - 1);
+      const Vec4 colour = warpOnTop ? warp : weft;
+      image.SetFloat(x, y, Vec4(glm::clamp(Vec3(colour) * (round * bend * own), Vec3(0), Vec3(1)), colour.a));
+    }
+  }
+  return image;
+}
+
+Image MultiplyImage(const Image& base, const Image& layer, const Vec2& repeat) {
+  Image out = base;
+  if (layer.Empty()) return out;
+  for (int y = 0; y < base.Height(); ++y) {
+    for (int x = 0; x < base.Width(); ++x) {
+      const float u = (float(x) + 0.5F) / float(base.Width()) * repeat.x;
+      const float v = (float(y) + 0.5F) / float(base.Height()) * repeat.y;
+      out.SetFloat(x, y, base.AtFloat(x, y) * layer.SampleRepeating(u, v));
+    }
+  }
+  return out;
 }
 
 Image RingTarget::Make() const {

@@ -114,6 +114,28 @@ Image Picture(const DataNode& node, Resources& resources) {
                      ReadColor((*n)["late"], Vec4(0.4F, 0.26F, 0.14F, 1)), std::uint32_t((*n)["seed"].Int(7)),
                      float((*n)["rings"].Double(12)));
   }
+  if (const DataNode* n = node.Find("weave")) {
+    WeaveTexture recipe;
+    recipe.size = (*n)["size"].Int(recipe.size);
+    recipe.threads = (*n)["threads"].Int(recipe.threads);
+    recipe.warp = ReadColor((*n)["warp"], recipe.warp);
+    recipe.weft = ReadColor((*n)["weft"], recipe.weft);
+    recipe.shade = float((*n)["shade"].Double(recipe.shade));
+    recipe.plain = (*n)["plain"].Bool(false);
+    recipe.seed = std::uint32_t((*n)["seed"].Int(1));
+    return recipe.Make();
+  }
+  if (const DataNode* n = node.Find("multiply")) {
+    // The first picture sets the size; each after it is laid over it as often as its repeat says.
+    if (!n->IsList() || n->Items.empty()) throw ContentError(*n, "multiply takes a list of pictures");
+    Image image = Picture(n->Items.front(), resources);
+    for (std::size_t i = 1; i < n->Items.size(); ++i) {
+      const DataNode& layer = n->Items[i];
+      image =
+          MultiplyImage(image, Picture(layer, resources), layer.IsMap() ? ReadVec2(layer["repeat"], Vec2(1)) : Vec2(1));
+    }
+    return image;
+  }
   if (const DataNode* n = node.Find("checker")) {
     return CheckerImage((*n)["size"].Int(64), (*n)["cells"].Int(8), ReadColor((*n)["a"], Vec4(1)),
                         ReadColor((*n)["b"], Vec4(0, 0, 0, 1)));
@@ -137,7 +159,7 @@ Image Picture(const DataNode& node, Resources& resources) {
     if (image.Empty()) throw ContentError(*n, "the SVG file " + (*n)["file"].String() + " cannot be drawn");
     return image;
   }
-  throw ContentError(node, "a texture is a picture's path or one of noise, wood, checker, rings, svg");
+  throw ContentError(node, "a texture is a picture's path or one of noise, wood, weave, multiply, checker, rings, svg");
 }
 
 }  // namespace
@@ -154,6 +176,11 @@ ModelRecipe ModelFromData(const DataNode& file) {
     const Mat4 place = glm::translate(Mat4(1), ReadVec3(piece["position"])) *
                        glm::mat4_cast(QuatFromEuler(ReadVec3(piece["rotation"]))) *
                        glm::scale(Mat4(1), ReadVec3(piece["scale"], Vec3(1)));
+    if (piece.Has("uvScale") || piece.Has("uvOffset")) {
+      // Where on its picture a piece lies: several pieces can share one picture, each on its own part.
+      const Vec2 scale = ReadVec2(piece["uvScale"], Vec2(1)), offset = ReadVec2(piece["uvOffset"], Vec2(0));
+      for (Vec2& uv : mesh.uvs) uv = uv * scale + offset;
+    }
     mesh.Transform(place);
     if (const DataNode* sway = piece.Find("sway")) {
       // The sway weight grows with height within the piece, so that the foot stays put.

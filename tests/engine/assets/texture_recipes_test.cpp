@@ -42,6 +42,41 @@ TEST(TextureRecipes, NoisePicturesTileWithoutASeam) {
   EXPECT_LT(across, std::max(inside * 2, 0.05F));
 }
 
+TEST(TextureRecipes, WovenClothTilesAndShowsItsWeave) {
+  const Vec4 warp{0.8F, 0.2F, 0.2F, 1}, weft{0.2F, 0.2F, 0.8F, 1};
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "twill");
+    const Image image = WeaveTexture{.size = 96, .threads = 12, .warp = warp, .weft = weft, .plain = plain}.Make();
+    // Thread crossings 8 pixels square: the middle of crossing (i, j) shows which thread is on top.
+    auto warpOnTop = [&](int i, int j) {
+      const Rgba8 c = image.At(i * 8 + 4, j * 8 + 4);
+      return c.r > c.b;
+    };
+    int warps = 0;
+    for (int j = 0; j < 12; ++j) {
+      for (int i = 0; i < 12; ++i) {
+        warps += warpOnTop(i, j) ? 1 : 0;
+        // The pattern runs on diagonally: each row is the last moved one thread across.
+        EXPECT_EQ(warpOnTop(i, j), warpOnTop((i + 1) % 12, (j + 1) % 12));
+      }
+    }
+    EXPECT_EQ(warps, plain ? 72 : 96);  // a twill shows two thirds warp
+    // Across the wrap the threads go on as they do inside.
+    EXPECT_EQ(warpOnTop(11, 0), warpOnTop(0, 1));
+  }
+}
+
+TEST(TextureRecipes, MultiplyLaysARepeatedPictureOver) {
+  const Image base(8, 8, Rgba8{200, 100, 255, 255});
+  const Image stripes = StripesImage(4, 1, Vec4(1), Vec4(0, 0, 0, 1));  // white top half, black bottom
+  const Image out = MultiplyImage(base, stripes, Vec2(1, 2));
+  // Two white bands and two black, down the picture; the base's colour shows through the white.
+  EXPECT_EQ(out.At(3, 0), (Rgba8{200, 100, 255, 255}));
+  EXPECT_EQ(out.At(3, 3).r, 0);
+  EXPECT_EQ(out.At(3, 4), (Rgba8{200, 100, 255, 255}));
+  EXPECT_EQ(out.At(3, 7).r, 0);
+}
+
 TEST(TextureRecipes, RingTargetsHaveInkInsideAndLinesOnPaper) {
   const RingTarget target{.size = 200, .rings = 10, .blackRings = 4};
   const Image image = target.Make();

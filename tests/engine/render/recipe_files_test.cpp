@@ -47,6 +47,24 @@ TEST(RecipeFiles, ModelsBecomePartsWithTheirMaterialsAndSway) {
   EXPECT_GT(tip, 0.9F);
 }
 
+TEST(RecipeFiles, PiecesSharingAPictureEachLieOnTheirOwnPartOfIt) {
+  const ModelRecipe model =
+      ModelFromData(ParseData("pieces:\n  - plane: {size: [1, 1]}\n"
+                              "  - plane: {size: [1, 1]}\n    uvScale: [0.5, 0.25]\n"
+                              "    uvOffset: [0.5, 0.75]\n    part: 0\n",
+                              "m.yaml"));
+  ASSERT_EQ(model.mesh.uvs.size(), 8U);
+  Vec2 first{1e9F}, second{1e9F}, secondMax{-1e9F};
+  for (std::size_t i = 0; i < 4; ++i) first = glm::min(first, model.mesh.uvs[i]);
+  for (std::size_t i = 4; i < 8; ++i) {
+    second = glm::min(second, model.mesh.uvs[i]);
+    secondMax = glm::max(secondMax, model.mesh.uvs[i]);
+  }
+  EXPECT_EQ(first, Vec2(0));
+  EXPECT_EQ(second, Vec2(0.5F, 0.75F));
+  EXPECT_EQ(secondMax, Vec2(1, 1));
+}
+
 TEST(RecipeFiles, MistakesNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -70,6 +88,8 @@ TEST(RecipeFiles, MistakesNameTheFileAndLine) {
   EXPECT_THROW(MaterialFromData(ParseData("cull: sideways\n", "m.yaml"), resources), ContentError);
   EXPECT_THROW(MaterialFromData(ParseData("textures:\n  BaseMap: pictures/none.png\n", "m.yaml"), resources),
                ContentError);
+  EXPECT_THROW(MaterialFromData(ParseData("textures:\n  BaseMap: {multiply: []}\n", "m.yaml"), resources),
+               ContentError);
 }
 
 TEST(RecipeFiles, ContentRenderersLoadModelsAndMaterialsByPath) {
@@ -81,7 +101,9 @@ TEST(RecipeFiles, ContentRenderersLoadModelsAndMaterialsByPath) {
   std::ofstream(root / "materials" / "bark.yaml") << "properties: {BaseColor: [0.4, 0.3, 0.2, 1]}\n";
   std::ofstream(root / "materials" / "needles.yaml")
       << "keywords: [WIND, FOLIAGE]\nblend: alpha\nproperties: {Smoothness: 0.1}\n"
-         "textures:\n  BaseMap: {noise: {size: 16, cells: 2, low: [0.1, 0.3, 0.1], high: [0.2, 0.5, 0.2]}}\n";
+         "textures:\n  BaseMap: {multiply: [{noise: {size: 16, cells: 2, low: [0.1, 0.3, 0.1], high: [0.2, 0.5, "
+         "0.2]}},\n"
+         "    {weave: {size: 8, threads: 3}, repeat: [2, 2]}]}\n";
   Resources& resources = Resources::Shared();
   resources.SetRoot(root);
   AddRenderResources(resources);
