@@ -228,7 +228,16 @@ uniform int u_pointLightCount;
 out vec4 o_color;
 
 void main() {
-  vec4 painted = texture(BaseMap, v_uv);
+#ifdef FOLIAGE
+  // Leaves and their pictures span their uvs once. Where a leaf is seen all but edge-on, the
+  // pixels beside the thin line it covers, read with it to tell how fast the picture changes,
+  // find uvs far outside it, and the needles' slanted filtering walks a footprint as wide: a few
+  // pixels froze the frame for tens of seconds. Within the picture nothing changes.
+  vec2 uv = clamp(v_uv, 0.0, 1.0);
+#else
+  vec2 uv = v_uv;
+#endif
+  vec4 painted = texture(BaseMap, uv);
   vec4 base = BaseColor * painted * v_color;
 #ifdef ALPHA_TEST
   if (base.a < AlphaCutoff) discard;
@@ -250,7 +259,7 @@ void main() {
   // Snow lies in clumps where its map has them, on a mesh only on what faces up: the undersides
   // and the clefts between boughs stay dark. A picture has no faces to tell up from down: its
   // map carries all of where the snow lies.
-  float snow = Snow * 0.85 * texture(SnowMap, v_uv).r;
+  float snow = Snow * 0.85 * texture(SnowMap, uv).r;
 #ifndef BILLBOARD
   snow *= smoothstep(0.3, 0.8, n.y);
 #endif

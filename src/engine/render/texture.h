@@ -17,7 +17,8 @@ struct TextureOptions {
   TextureFilter filter = TextureFilter::Linear;
   TextureWrap wrap = TextureWrap::Clamp;
   // Anisotropic filtering up to this many samples where the driver has it (1: off). Ground seen
-  // at a grazing angle through a scope stays sharp with it.
+  // at a grazing angle through a scope stays sharp with it. A software rasteriser filters the
+  // whole footprint, however large: the shader that reads such a picture keeps its uvs within it.
   float anisotropy = 1;
 };
 

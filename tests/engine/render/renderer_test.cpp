@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <array>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/mesh_recipes.h"
@@ -798,6 +799,44 @@ TEST_F(RendererTest, PlantsLeanDownwindWithTheWindsStrengthAndStandStillInACalm)
   }
   EXPECT_GT(least, 0) << "it sways, but always downwind";
   EXPECT_GT(most - least, 1.5F) << "and sways as time goes on";
+}
+
+// A leaf seen all but edge-on through a narrow view covers a thin line of pixels. The pixels
+// beside the line, read with it to tell how fast the picture changes across the screen, find its
+// uvs far outside the picture; a picture filtered along its slant must still cost what those few
+// pixels cost and not freeze the frame.
+TEST_F(RendererTest, ALeafSeenEdgeOnThroughANarrowViewIsDrawnAtOnce) {
+  Image noise(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) noise.Set(x, y, Rgba8{std::uint8_t(x * 37 + y * 11), std::uint8_t(x ^ y), 100, 255});
+  Material& leaf = NewMaterial(Color::White());
+  leaf.SetKeyword("FOLIAGE", true);
+  leaf.SetTexture("BaseMap",
+                  std::make_shared<TextureAsset>(std::move(noise),
+                                                 TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
+  leaf.state.cull = CullMode::None;
+  // Five metres off, its plane passing less than half a millimetre from the eye; its corners are
+  // exact to the last bit, as the line it covers has to fall just so between the pixels.
+  MeshData data;
+  data.positions = {{0.0811492875F, -0.0678666979F, 4.77552605F},
+                    {-0.0780526102F, 0.191861674F, 4.94043875F},
+                    {0.0781879798F, -0.0585351065F, 5.12179661F}};
+  data.normals.assign(3, Vec3(0.8506F, 0.5258F, -0.0069F));
+  data.uvs = {{0, 0}, {1, 0}, {0.5F, 1}};
+  data.indices = {0, 1, 2};
+  const Mesh mesh(data);
+  camera.fieldOfView = 1;
+  scene.items.push_back({.mesh = &mesh, .material = &leaf, .world = At({0, 0, 20})});
+  Draw(800, 450);  // its program made, the leaf seen at an ordinary slant
+  scene.items.back().world = Mat4(1);
+  const auto start = std::chrono::steady_clock::now();
+  const Image image = Draw(800, 450);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  int drawn = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) drawn += image.At(x, y).g > 0 ? 1 : 0;
+  EXPECT_GT(drawn, 10) << "the leaf shows";
+  EXPECT_LT(seconds, 10) << "a few dozen pixels took tens of seconds";
 }
 
 TEST_F(RendererTest, LinesAndTheSkyAreDrawn) {
