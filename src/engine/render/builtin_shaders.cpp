@@ -175,10 +175,13 @@ void main() {
   vec3 worldNormal = mat3(u_model) * normal;
 #endif
 #if defined(INSTANCED) && defined(FADE_FAR)
-  // Plants toward the end of their range sink into the ground instead of stopping at a line.
+  // Plants toward the end of their range shrink into the ground instead of stopping at a line,
+  // each at a distance of its own, so that they thin out over the last third of the range and
+  // no rank of shrunken ones marks where they end.
   vec3 foot = vec3(a_row0.w, a_row1.w, a_row2.w);
   float away = distance(foot, u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
-  world.y = foot.y + (world.y - foot.y) * (1.0 - smoothstep(FadeRange * 0.65, FadeRange, away));
+  float end = FadeRange * (0.7 + 0.3 * fract(sin(dot(foot.xz, vec2(12.9898, 78.233))) * 43758.5453));
+  world.xyz = foot + (world.xyz - foot) * (1.0 - smoothstep(end - FadeRange * 0.25, end, away));
 #endif
   v_color = a_color;
 #ifdef WIND

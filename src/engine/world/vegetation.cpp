@@ -40,6 +40,7 @@ OSTOV_DESCRIBE(Forest) {
 OSTOV_DESCRIBE(Meadow) {
   type.Extends<PlantScatter>();
   type.Field("Eye", &Meadow::Eye).Field("Thinning", &Meadow::Thinning).Field("Heights", &Meadow::Heights);
+  type.Field("Fringe", &Meadow::Fringe);
 }
 
 Terrain* PlantScatter::Ground() const {
@@ -113,6 +114,7 @@ void PlantScatter::Scatter() {
       wide = tall * (0.85F + 0.3F * random.Value());
     } else if (meadow != nullptr) {
       tall = size * (meadow->Heights.x + (meadow->Heights.y - meadow->Heights.x) * random.Value());
+      tall *= 0.4F + 0.6F * meadow->Edge(x, z);
     }
     Mat4 m = glm::translate(Mat4(1), Vec3(x, y - 0.05F * tall, z));
     m = glm::rotate(m, turn, Vec3(0, 1, 0));
@@ -122,10 +124,25 @@ void PlantScatter::Scatter() {
 }
 
 float Meadow::Share(float x, float z) const {
-  if (Thinning <= 0) return 1;
+  const float edge = Edge(x, z);
+  if (Thinning <= 0) return edge;
   const float dx = std::max({Eye.x - x, x - Eye.z, 0.0F});
   const float dz = std::max({Eye.y - z, z - Eye.w, 0.0F});
-  return Thinning / (Thinning + std::sqrt(dx * dx + dz * dz));
+  return edge * Thinning / (Thinning + std::sqrt(dx * dx + dz * dz));
+}
+
+float Meadow::Edge(float x, float z) const {
+  if (Fringe <= 0 || Clear.empty()) return 1;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Vec4& r : Clear) {
+    const float dx = std::max({r.x - x, x - r.z, 0.0F});
+    const float dz = std::max({r.y - z, z - r.w, 0.0F});
+    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz));
+  }
+  // The fringe is wider in some places than others, so that its edge wanders.
+  static const FractalNoise wander{.octaves = 2, .seed = 77};
+  const float width = Fringe * (0.6F + 0.8F * (0.5F + 0.5F * wander.At(Vec2(x, z) * 0.6F)));
+  return glm::smoothstep(0.0F, width, nearest);
 }
 
 namespace {

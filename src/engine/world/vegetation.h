@@ -81,8 +81,11 @@ class Meadow : public PlantScatter {
   Vec4 Eye{0, 0, 0, 0};       // world min x, min z, max x, max z: where the eye stands, the grass thickest
   float Thinning = 0;         // metres from Eye at which half the clumps are left out; 0 keeps them even
   Vec2 Heights{0.75F, 1.3F};  // smallest and largest height over width, each clump its own
+  float Fringe = 0;           // metres outside each Clear rectangle over which clumps thin and shorten
   void Submit(RenderScene& scene) override;
   void Prepare(Renderer& renderer) override;
+  // 0 at the edge of a Clear rectangle .. 1 a fringe's width (ragged along it) or more from all.
+  float Edge(float x, float z) const;
 
  protected:
   // Clumps differ in tone less than trees do: their feet must stay the ground's own tone.

@@ -148,56 +148,67 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
 
 PlantArt GrassArt() {
   static PlantArt art = [] {
-    const int size = 128;
+    const int wide = 256;
+    const int high = 128;
     // The sward's tone, which a meadow's ground takes near the eye (the terrain's Sward): the
-    // blades' feet melt into it, so that a clump shows no foot, and the clear texels carry it
+    // blades' feet melt into it, so that a card shows no foot, and the clear texels carry it
     // too, so that the smaller mipmaps blend the blades into it.
-    const Vec4 ground = Rgb(0x48452B);
-    Image picture(size, size, Rgba8{72, 69, 43, 0});
+    const Vec4 ground = Rgb(0x56512F);
+    Image picture(wide, high, Rgba8{86, 81, 47, 0});
     Random random(9);
-    // Back to front: the blades drawn last stand before the others. Straw, olive and a few
-    // green blades, as in a summer sward gone to seed; the tips catch the light. Single blades
-    // with the ground between them, of every height, so that no clump has a flat top or a solid
-    // foot and the clumps behind show through.
-    for (int b = 0; b < 150; ++b) {
-      const float tall = b < 10 ? 0.12F + 0.25F * random.Value() : 0.35F + 0.65F * std::sqrt(random.Value());
-      const float x0 = 3 + random.Value() * float(size - 6);
-      // Tall blades bow under their own weight, some far over.
-      const float lean = (random.Value() - 0.5F) * (0.5F + 0.9F * tall);
-      const float width = 0.45F + 0.65F * random.Value();
+    // One card of single blades spread evenly along it, most of them near one height, so that
+    // cards side by side make one carpet with no clump's mound or gap. Straw, olive and a few
+    // green blades, as in a summer sward gone to seed, each its own shade; the tips catch the
+    // light. Back to front: the blades drawn last stand before the others.
+    const int blades = 200;
+    for (int b = 0; b < blades; ++b) {
+      const float pick = random.Value();
+      float tall = pick < 0.15F  ? 0.2F + 0.3F * random.Value()
+                   : pick < 0.9F ? 0.55F + 0.3F * random.Value()
+                                 : 0.85F + 0.15F * random.Value();
+      const float x0 = (float(b) + random.Value()) / float(blades) * float(wide - 8) + 4;
+      // Shorter toward the card's ends, so that no card stands as a block with a flat top
+      // among its neighbours.
+      const float end = std::min(x0, float(wide) - x0) / float(wide);
+      tall *= 0.6F + 0.4F * glm::smoothstep(0.0F, 0.25F, end) * (0.8F + 0.2F * random.Value());
+      // Blades lean either way, the tall ones bowing under their own weight, some far over.
+      const float lean = (random.Value() - 0.5F) * (0.35F + 0.8F * tall) * (random.Value() < 0.2F ? 2.0F : 1.0F);
+      const float width = 0.3F + 0.45F * random.Value();
       const float kind = random.Value();
-      const Vec4 tone = kind < 0.45F  ? glm::mix(Rgb(0x6A6040), Rgb(0x7A6E4A), random.Value())
-                        : kind < 0.8F ? glm::mix(Rgb(0x58563A), Rgb(0x666240), random.Value())
-                                      : glm::mix(Rgb(0x444E28), Rgb(0x525C30), random.Value());
-      for (int y = 0; y < size; ++y) {
-        const float v = 1 - float(y) / float(size);
+      const Vec4 tone = (kind < 0.45F  ? glm::mix(Rgb(0x6E6442), Rgb(0x80734C), random.Value())
+                         : kind < 0.8F ? glm::mix(Rgb(0x5C5A3C), Rgb(0x6C6743), random.Value())
+                                       : glm::mix(Rgb(0x485228), Rgb(0x586232), random.Value())) *
+                        (0.85F + 0.3F * random.Value());
+      for (int y = 0; y < high; ++y) {
+        const float v = 1 - float(y) / float(high);
         if (v > tall) continue;
         const float along = v / tall;  // 0 foot .. 1 tip
-        // Widest a little above the foot: at the foot itself the ground shows between blades,
-        // so that a clump stands in the sward with no solid band along its lower edge.
-        const float half = width * (1 - along * along) * (0.15F + 0.85F * glm::smoothstep(0.0F, 0.35F, along)) + 0.12F;
-        const float cx = x0 + lean * float(size) * along * along * tall;
+        // Widest a little above the foot and tapering to a point.
+        const float half = width * (1 - along * along) * (0.4F + 0.6F * glm::smoothstep(0.0F, 0.3F, along)) + 0.1F;
+        const float cx = x0 + lean * float(high) * along * along * tall;
         // Low down every blade takes the ground's tone, whatever its own.
-        const float rise = glm::smoothstep(0.0F, 0.16F, v);
+        const float rise = glm::smoothstep(0.0F, 0.18F, v);
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
-          if (x < 0 || x >= size) continue;
+          if (x < 0 || x >= wide) continue;
           const float cover = std::clamp(half + 0.5F - std::abs(float(x) + 0.5F - cx), 0.0F, 1.0F);
           if (cover <= 0) continue;
-          Vec4 c = glm::mix(ground, tone * (0.8F + 0.25F * along), rise);
+          Vec4 c = glm::mix(ground, tone * (0.8F + 0.3F * along), rise);
           c.a = 1;
           if (cover < 1) c = glm::mix(picture.AtFloat(x, y), c, cover);
           picture.SetFloat(x, y, c);
         }
       }
     }
-    MeshData clump = CrossedPictures(2, 0.4F, 0.5F, 1, 0.15F);
+    // One upright card turned its own way at each place: two triangles, half a crossed pair's,
+    // so that twice as many stand for the same cost and the sward reads even.
+    MeshData card = CrossedPictures(1, 0.4F, 0.5F, 1, 0.15F);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     m->SetKeyword("FADE_FAR", true);
     m->SetKeyword("ROOTED", true);
     m->SetFloat("FadeRange", 20);
     // Before the ground: the ground hidden behind the blades is then left unshaded.
     m->queue = kQueueOpaque - 10;
-    return PlantArt{std::make_shared<MeshAsset>(std::move(clump), "grass"), m};
+    return PlantArt{std::make_shared<MeshAsset>(std::move(card), "grass"), m};
   }();
   return art;
 }

@@ -38,7 +38,7 @@ PlantArt PineMiddleArt();
 // below lies in the sun's shadows, at the cost of reading them at every pixel.
 PlantArt PineImpostorArt();
 std::shared_ptr<Material> PineImpostorShadedMaterial();
-// A clump of grass blades about 0.5 m tall.
+// A card of single grass blades, 0.8 m wide and 0.5 m tall, standing upright.
 PlantArt GrassArt();
 // A cloth of `columns` x `rows` cells; the material for a flag of this colour.
 std::shared_ptr<Material> MakeClothMaterial(unsigned rgb);

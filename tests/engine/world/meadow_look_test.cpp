@@ -99,5 +99,45 @@ TEST_F(MeadowLook, ClumpsStandEvenlyAndThinAwayFromTheEye) {
   EXPECT_GT(farOff, 0) << "thinner, not gone";
 }
 
+// Toward a rectangle kept clear the clumps thin and shorten over the fringe, so that the grass
+// ends raggedly and not at a ruler's edge; none stands inside it.
+TEST_F(MeadowLook, GrassThinsAndShortensTowardGroundKeptClear) {
+  World world;
+  world.CreateScene("Test");
+  Meadow& meadow = world.CreateObject("Grass").AddComponent<Meadow>();
+  meadow.Count = 8000;
+  meadow.Area = Vec4(-20, -20, 20, 20);
+  meadow.Clear = {Vec4(-20, -20, 0, 20)};
+  meadow.Fringe = 1.5F;
+  meadow.Scatter();
+  // Clumps whose foot lies between `from` and `to` metres east of the clear ground, and their
+  // mean height.
+  auto band = [&](float from, float to) {
+    int count = 0;
+    float height = 0;
+    for (const Instance& i : meadow.Instances()) {
+      const float x = i.world[3].x;
+      if (x < from || x >= to) continue;
+      ++count;
+      height += glm::length(Vec3(i.world[1]));
+    }
+    return std::pair{count, count > 0 ? height / float(count) : 0.0F};
+  };
+  EXPECT_EQ(band(-20, 0).first, 0) << "in the clear ground";
+  const auto [edgeCount, edgeHeight] = band(0, 0.5F);
+  const auto [openCount, openHeight] = band(3, 3.5F);
+  EXPECT_GT(edgeCount, 0) << "thinned, not cut";
+  EXPECT_LT(edgeCount * 2, openCount);
+  EXPECT_LT(edgeHeight, openHeight * 0.8F);
+  // Ragged: along the edge the fringe is wider in some places than in others.
+  float narrowest = 1;
+  float widest = 0;
+  for (float z = -19; z < 19; z += 0.5F) {
+    narrowest = std::min(narrowest, meadow.Edge(0.7F, z));
+    widest = std::max(widest, meadow.Edge(0.7F, z));
+  }
+  EXPECT_GT(widest - narrowest, 0.25F);
+}
+
 }  // namespace
 }  // namespace ostov
