@@ -148,7 +148,7 @@ void main() {
   // A meadow kilometres off is seen over the tops of its grass, lit through: fresher and paler
   // than its ground at hand, so that the haze over it stays a grey-green and its woods stand
   // out dark against it.
-  albedo *= mix(vec3(1.0), vec3(1.05, 1.18, 1.3), smoothstep(700.0, 2400.0, distance(v_world, u_cameraPosition.xyz)));
+  albedo *= mix(vec3(1.0), vec3(1.08, 1.22, 1.58), smoothstep(700.0, 2400.0, distance(v_world, u_cameraPosition.xyz)));
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
