@@ -95,7 +95,11 @@ uniform float Heat;           // 0..1, what a heat sensor reads of it in the nig
 out vec4 o_color;
 
 void main() {
-  vec4 painted = texture(BaseMap, v_uv);
+  // Through an optic the view holds still, so a finer level of the picture than the footprint
+  // asks for shows the tiers' lit tips and dark clefts without shimmer: a picture a hundred
+  // pixels tall would otherwise be read from a level of a quarter of its texels.
+  float bias = -clamp(log2(max(u_cameraPosition.w, 1.0)) * 0.4, 0.0, 1.0);
+  vec4 painted = texture(BaseMap, v_uv, bias);
   vec4 base = BaseColor * painted * v_color;
   if (base.a < AlphaCutoff) discard;
 #ifdef SHADOW_CASTER
