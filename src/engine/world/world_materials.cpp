@@ -172,13 +172,15 @@ PlantArt GrassArt() {
       const float end = std::min(x0, float(wide) - x0) / float(wide);
       tall *= 0.6F + 0.4F * glm::smoothstep(0.0F, 0.25F, end) * (0.8F + 0.2F * random.Value());
       // Blades lean either way, the tall ones bowing under their own weight, some far over.
-      const float lean = (random.Value() - 0.5F) * (0.35F + 0.8F * tall) * (random.Value() < 0.2F ? 2.0F : 1.0F);
+      const float lean = (random.Value() - 0.5F) * (0.45F + 0.9F * tall) * (random.Value() < 0.25F ? 2.0F : 1.0F);
       const float width = 0.3F + 0.45F * random.Value();
       const float kind = random.Value();
       const Vec4 tone = (kind < 0.45F  ? glm::mix(Rgb(0x6E6442), Rgb(0x80734C), random.Value())
                          : kind < 0.8F ? glm::mix(Rgb(0x5C5A3C), Rgb(0x6C6743), random.Value())
                                        : glm::mix(Rgb(0x485228), Rgb(0x586232), random.Value())) *
-                        (0.85F + 0.3F * random.Value());
+                        (0.85F + 0.3F * random.Value()) *
+                        // Those behind stand in the shade of those before them.
+                        (0.82F + 0.23F * float(b) / float(blades));
       for (int y = 0; y < high; ++y) {
         const float v = 1 - float(y) / float(high);
         if (v > tall) continue;
