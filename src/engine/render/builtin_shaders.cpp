@@ -129,7 +129,8 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 
 // Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
 // pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR);
-// foliage whose foot is lit as the ground (ROOTED).
+// foliage whose foot is lit as the ground (ROOTED); pictures of fine strands whose cover holds in
+// their smaller mipmaps (KEEP_COVER).
 const char* const kMeshVertex = R"(
 uniform mat4 u_model;
 #ifdef SKINNED
@@ -242,6 +243,15 @@ void main() {
 #endif
   vec4 painted = texture(BaseMap, uv);
   vec4 base = BaseColor * painted * v_color;
+#ifdef KEEP_COVER
+  // A picture of fine strands keeps its cover in its smaller mipmaps, where each strand has
+  // become a faint share of a texel that the cutoff would throw away: the farther down the
+  // mipmaps, the more of the alpha counts.
+  vec2 texels = v_uv * vec2(textureSize(BaseMap, 0));
+  vec2 tx = dFdx(texels);
+  vec2 ty = dFdy(texels);
+  base.a *= 1.0 + 0.15 * clamp(0.5 * log2(max(dot(tx, tx), dot(ty, ty))), 0.0, 2.0);
+#endif
 #ifdef ALPHA_TEST
   if (base.a < AlphaCutoff) discard;
 #endif

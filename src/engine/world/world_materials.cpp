@@ -207,6 +207,7 @@ PlantArt GrassArt() {
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     m->SetKeyword("FADE_FAR", true);
     m->SetKeyword("ROOTED", true);
+    m->SetKeyword("KEEP_COVER", true);
     m->SetFloat("FadeRange", 20);
     // Before the ground: the ground hidden behind the blades is then left unshaded.
     m->queue = kQueueOpaque - 10;
