@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/library.h"
 #include "engine/animation/receivers.h"
@@ -85,6 +86,8 @@ void Director::Start() {
       if (!HasMethod(*target, s.Method))
         Log::Error("{}: {} has no method {}", s.Where.empty() ? where : s.Where, target->Path(), s.Method);
     for (const TimelineClip& c : track.Clips) CheckEventReceivers(*target, *c.Clip);
+    if (track.Kind == TrackKind::Sound && target->GetComponent<AudioSource>() == nullptr)
+      Log::Error("{}: {} has no AudioSource for its sound track {}", where, target->Path(), track.Name);
     if (track.Kind == TrackKind::Field) {
       const TypeInfo* type = TypeRegistry::Shared().Find(track.Component);
       bool found = false;
@@ -115,6 +118,7 @@ void Director::Play() {
   _state = DirectorState::Playing;
   _time = std::clamp(InitialTime, 0.0, Duration());
   _fresh = true;
+  _jumped = false;
 }
 
 void Director::Pause() {
@@ -138,7 +142,11 @@ void Director::Stop() {
   }
 }
 
-void Director::SetTime(double seconds) { _time = std::clamp(seconds, 0.0, Duration()); }
+void Director::SetTime(double seconds) {
+  const double time = std::clamp(seconds, 0.0, Duration());
+  _jumped = _jumped || time != _time;
+  _time = time;
+}
 
 void Director::Bind(const std::string& track, Object* target) {
   _bindings[track] = Handle<Object>(target);
@@ -195,16 +203,25 @@ void Director::Resolve() {
     TrackRun run;
     Object* target = FindTarget(track);
     // What was learnt about the same object before is kept (its activity before the timeline).
-    if (i < old.size() && old[i].Target.Get() == target && target != nullptr) run = std::move(old[i]);
+    if (i < old.size() && old[i].Target.Get() == target && target != nullptr)
+      run = std::move(old[i]);
+    else if (i < old.size())
+      Silence(old[i]);
     run.Target = Handle<Object>(target);
     if (target != nullptr && track.Kind == TrackKind::Animation && !run.Pose)
       run.Pose = std::make_unique<PoseBinding>(*target);
+    if (track.Kind == TrackKind::Sound) {
+      run.Source = Handle<AudioSource>(target != nullptr ? target->GetComponent<AudioSource>() : nullptr);
+      run.Shots.resize(track.Sounds.size(), 0);
+      run.Sounded.resize(track.Sounds.size(), false);
+    }
     _runs.push_back(std::move(run));
   }
 }
 
-void Director::Apply(double time) {
+void Director::Apply(double time, const Sweep* sweep) {
   Resolve();
+  const bool jumped = std::exchange(_jumped, false);
   for (size_t i = 0; i < _runs.size(); ++i) {
     const TimelineTrack& track = _timeline->Tracks[i];
     TrackRun& run = _runs[i];
@@ -249,10 +266,47 @@ void Director::Apply(double time) {
           }
         break;
       }
+      case TrackKind::Sound:
+        Sound(track, run, time, sweep, jumped);
+        break;
       case TrackKind::Signal:
         break;
     }
   }
+}
+
+void Director::Sound(const TimelineTrack& track, TrackRun& run, double time, const Sweep* sweep, bool jumped) {
+  AudioSource* source = run.Source.Get();
+  for (size_t k = 0; k < track.Sounds.size(); ++k) {
+    const TimelineSound& placed = track.Sounds[k];
+    int& shot = run.Shots[k];
+    const bool inside = time >= placed.Span.Start && time < placed.Span.End();
+    if (!inside || jumped) {
+      if (source != nullptr) source->StopShot(shot);
+      shot = 0;
+      run.Sounded[k] = false;
+    }
+    if (!inside || run.Sounded[k] || _state != DirectorState::Playing || source == nullptr) continue;
+    run.Sounded[k] = true;
+    // Reached in this step, it sounds whole, a frame late at most; landed in, it joins midway.
+    const double start = placed.Span.Start;
+    const bool reached = sweep != nullptr && (start > sweep->From || (sweep->IncludeFrom && start == sweep->From));
+    const double offset = placed.ClipIn + (reached ? 0.0 : time - start);
+    shot = source->PlayShot(placed.Sound ? placed.Sound : source->Clip(), static_cast<float>(offset), placed.Volume);
+  }
+}
+
+void Director::Silence(TrackRun& run) {
+  AudioSource* source = run.Source.Get();
+  for (int& shot : run.Shots) {
+    if (source != nullptr) source->StopShot(shot);
+    shot = 0;
+  }
+  std::fill(run.Sounded.begin(), run.Sounded.end(), false);
+}
+
+void Director::SilenceAll() {
+  for (TrackRun& run : _runs) Silence(run);
 }
 
 void Director::Evaluate() {
@@ -287,6 +341,7 @@ void Director::Restore() {
     const TimelineTrack& track = _timeline->Tracks[i];
     TrackRun& run = _runs[i];
     run.LastKey = -1;
+    Silence(run);
     Object* target = run.Target.Get();
     if (track.Kind != TrackKind::Activation || target == nullptr || !run.Captured) continue;
     switch (track.After) {
@@ -323,27 +378,28 @@ void Director::Update() {
   double to = _time + dt;
   bool includeFrom = _fresh;
   _fresh = false;
+  const Sweep sweep{from, includeFrom};
   if (to < duration || (to == duration && WrapMode == DirectorWrap::Hold)) {
     _time = to;
-    Apply(_time);
+    Apply(_time, &sweep);
     Signals(from, to, includeFrom);
     return;
   }
   switch (WrapMode) {
     case DirectorWrap::Hold:
       _time = duration;
-      Apply(_time);
+      Apply(_time, &sweep);
       Signals(from, duration, includeFrom);
       return;
     case DirectorWrap::None:
       _time = duration;
-      Apply(_time);
+      Apply(_time, &sweep);
       Signals(from, duration, includeFrom);
       if (!interrupted()) Finish();
       return;
     case DirectorWrap::Loop: {
       if (duration <= 0) {
-        Apply(0);
+        Apply(0, &sweep);
         Signals(0, 0, includeFrom);
         return;
       }
@@ -357,7 +413,10 @@ void Director::Update() {
       }
       to = std::fmod(to, duration);
       _time = to;
-      Apply(_time);
+      // A new pass: its sounds start over, though the last pass left them inside their spans.
+      SilenceAll();
+      const Sweep pass{0, true};
+      Apply(_time, &pass);
       // A signal exactly at the end belongs to the pass that ended; one at 0 to the new pass.
       Signals(0, to, true);
       return;

@@ -1,8 +1,8 @@
 #pragma once
 // The director plays a timeline on the objects around it: it switches objects on and off, runs
-// clips on them, sets fields and sends the timeline's signals, which call methods by name. It
-// moves in the frame's update, so no signal fires before the scene's starts have run, and a
-// signal may stop, restart or destroy its own director.
+// clips on them, sets fields, plays sounds and sends the timeline's signals, which call methods
+// by name. It moves in the frame's update, so no signal fires before the scene's starts have run,
+// and a signal may stop, restart or destroy its own director.
 
 #include <functional>
 #include <map>
@@ -12,6 +12,7 @@
 
 #include "engine/animation/pose.h"
 #include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -44,16 +45,18 @@ class Director : public Component {
   void Play();
   void Pause();
   void Resume();
-  // Stops; the activation tracks leave their objects as they say, and the end listeners hear it.
+  // Stops; the activation tracks leave their objects as they say, the sounds stop, and the end
+  // listeners hear it.
   void Stop();
   bool IsPlaying() const { return _state == DirectorState::Playing; }
   DirectorState State() const { return _state; }
 
   double Time() const { return _time; }
-  // Moves to a moment (s, 0..Duration) without sending the signals on the way.
+  // Moves to a moment (s, 0..Duration) without sending the signals on the way. While playing, a
+  // sound the playhead lands in sounds from there on, and one it leaves stops.
   void SetTime(double seconds);
   double Duration() const;
-  // Shows the tracks at the current moment, without signals.
+  // Shows the tracks at the current moment, without signals. Sounds start only while playing.
   void Evaluate();
   // Finds the bound objects again (after objects were made or renamed).
   void RebuildGraph();
@@ -80,6 +83,14 @@ class Director : public Component {
     bool Captured = false;  // the target's activity before the timeline touched it is known
     bool WasActive = true;
     int LastKey = -1;  // the field key last set
+    Handle<AudioSource> Source;
+    std::vector<int> Shots;     // by sound of the track: the source's play of it, 0 when none
+    std::vector<bool> Sounded;  // by sound: started since the playhead entered its span
+  };
+  // The stretch the playhead swept in this step: what starts inside it starts from its beginning.
+  struct Sweep {
+    double From = 0;
+    bool IncludeFrom = false;
   };
   struct Listener {
     Handle<Component> Owner;
@@ -88,7 +99,10 @@ class Director : public Component {
 
   void Resolve();
   Object* FindTarget(const TimelineTrack& track) const;
-  void Apply(double time);
+  void Apply(double time, const Sweep* sweep = nullptr);
+  void Sound(const TimelineTrack& track, TrackRun& run, double time, const Sweep* sweep, bool jumped);
+  static void Silence(TrackRun& run);
+  void SilenceAll();
   void Signals(double from, double to, bool includeFrom);
   void Finish();
   void Restore();
@@ -99,6 +113,7 @@ class Director : public Component {
   bool _fresh = false;  // no step since Play: a signal exactly at the start time still fires
   int _generation = 0;  // counts plays and stops, so a signal that stops us ends the others
   bool _resolved = false;
+  bool _jumped = false;  // SetTime moved the playhead since the tracks were last shown
   std::vector<TrackRun> _runs;
   std::map<std::string, Handle<Object>> _bindings;
   std::vector<Listener> _listeners;

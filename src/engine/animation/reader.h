@@ -45,6 +45,12 @@
 //       component: Label
 //       value: Text                          # the field the keys set
 //       keys: [[0, "Вперёд"], [3, ""]]
+//     - sound: Radio                         # an object with an AudioSource, which plays them
+//       clips:
+//         - {start: 0, clip: sounds/radio/key, volume: 0.8}     # a sound; its length by default
+//         - {start: 1, duration: 2, clipIn: 0.5}                # the source's own clip
+//   A sound starts when the playhead reaches it, from where the playhead is within it after a
+//   seek, and stops when the playhead leaves it or the director stops.
 
 #include <string>
 

@@ -10,6 +10,7 @@ double TimelineTrack::End() const {
   for (const TimelineClip& c : Clips) end = std::max(end, c.Span.End());
   for (const FieldKey& k : Keys) end = std::max(end, k.Time);
   for (const TimelineSignal& s : Signals) end = std::max(end, s.Time);
+  for (const TimelineSound& s : Sounds) end = std::max(end, s.Span.End());
   return end;
 }
 
@@ -23,6 +24,8 @@ void Timeline::Fit() {
                      [](const FieldKey& a, const FieldKey& b) { return a.Time < b.Time; });
     std::stable_sort(t.Signals.begin(), t.Signals.end(),
                      [](const TimelineSignal& a, const TimelineSignal& b) { return a.Time < b.Time; });
+    std::stable_sort(t.Sounds.begin(), t.Sounds.end(),
+                     [](const TimelineSound& a, const TimelineSound& b) { return a.Span.Start < b.Span.Start; });
     Duration = std::max(Duration, t.End());
   }
 }

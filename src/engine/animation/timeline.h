@@ -1,7 +1,8 @@
 #pragma once
 // A timeline: tracks laid out over time that a director plays. Each track drives one bound
 // object: switching it on and off, animating it with clips, setting a field of one of its
-// components, or calling methods on it by name at given moments (signals).
+// components, playing sounds on its audio source, or calling methods on it by name at given
+// moments (signals).
 
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 
 namespace ostov {
 
-enum class TrackKind { Activation, Animation, Field, Signal };
+class AudioClip;
+
+enum class TrackKind { Activation, Animation, Field, Signal, Sound };
 
 // What an activation track leaves behind once the timeline has stopped.
 enum class AfterPlayback { Revert, Active, Inactive, LeaveAsIs };
@@ -31,6 +34,15 @@ struct TimelineClip {
   float Speed = 1;     // clip seconds per timeline second
   double EaseIn = 0;   // s over which the clip's weight rises from 0 at the start
   double EaseOut = 0;  // s over which it falls to 0 at the end
+};
+
+// A sound placed on a sound track: it plays through the bound object's audio source while the
+// playhead is inside its span.
+struct TimelineSound {
+  TimelineSpan Span;
+  std::shared_ptr<AudioClip> Sound;  // null: the source's own clip
+  double ClipIn = 0;                 // s into the sound at the span's start
+  float Volume = 1;                  // 0..1, over the source's own volume
 };
 
 // A value a field track sets from its time on, until the next key.
@@ -62,6 +74,7 @@ struct TimelineTrack {
   std::string Field;                               // Field: the registered field name
   std::vector<FieldKey> Keys;                      // Field, in time order
   std::vector<TimelineSignal> Signals;             // Signal, in time order
+  std::vector<TimelineSound> Sounds;               // Sound, in start order
 
   // The last moment anything on the track happens, s.
   double End() const;

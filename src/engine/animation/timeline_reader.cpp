@@ -1,5 +1,9 @@
 #include "engine/animation/reader.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_resources.h"
+#include "engine/content/resources.h"
+
 namespace ostov {
 
 namespace {
@@ -72,8 +76,33 @@ void ReadTrack(const DataNode& node, TimelineTrack& track) {
       if (!k.IsList() || k.Items.size() != 2) throw ContentError(k, "a key is [time, value]");
       track.Keys.push_back({Time(k.Items[0]), ReadValue(k.Items[1])});
     }
+  } else if (node.Has("sound")) {
+    detail::OnlyKeys(node, {"sound", "name", "muted", "clips"});
+    track.Kind = TrackKind::Sound;
+    track.Target = node["sound"].String("");
+    for (const DataNode& c : node["clips"].Items) {
+      detail::OnlyKeys(c, {"start", "clip", "duration", "clipIn", "volume"});
+      TimelineSound placed;
+      placed.Span.Start = Time(c["start"]);
+      placed.ClipIn = c["clipIn"].Double(0);
+      placed.Volume = static_cast<float>(c["volume"].Double(1));
+      if (placed.ClipIn < 0 || placed.Volume < 0 || placed.Volume > 1)
+        throw ContentError(c, "clipIn is 0 or more and volume 0 to 1");
+      if (c.Has("clip")) {
+        const std::string path = c["clip"].String();
+        placed.Sound = Resources::Shared().Load<AudioClip>(path, kSoundKind);
+        if (!placed.Sound) throw ContentError(c["clip"], "no sound " + path);
+        placed.Span.Duration = c["duration"].Double(std::max(0.0, placed.Sound->Length() - placed.ClipIn));
+      } else if (c.Has("duration")) {
+        placed.Span.Duration = c["duration"].Double();  // the source's own clip, whatever it is then
+      } else {
+        throw ContentError(c, "a clip of the source's own sound gives its duration");
+      }
+      if (placed.Span.Duration < 0) throw ContentError(c["duration"], "a duration is 0 or more");
+      track.Sounds.push_back(std::move(placed));
+    }
   } else {
-    throw ContentError(node, "a track is a signal, activate, animate or field track");
+    throw ContentError(node, "a track is a signal, activate, animate, field or sound track");
   }
 }
 

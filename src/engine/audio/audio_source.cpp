@@ -75,9 +75,24 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() { _paused = false; }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-  if (!ActiveAndEnabled() || !clip || clip->SampleCount() == 0) return;
-  _shots.push_back(Voice{std::move(clip), 0, std::max(0.0F, volumeScale), false});
-  Begin(_shots.back());
+  PlayShot(std::move(clip), 0, volumeScale);
+}
+
+int AudioSource::PlayShot(std::shared_ptr<AudioClip> clip, float offset, float volumeScale) {
+  if (!ActiveAndEnabled() || !clip || clip->SampleCount() == 0) return 0;
+  offset = std::max(0.0F, offset);
+  if (offset >= clip->Length()) return 0;
+  Voice& voice = _shots.emplace_back(Voice{std::move(clip), offset, std::max(0.0F, volumeScale), false});
+  voice.Shot = ++_lastShot;
+  Begin(voice);
+  return voice.Shot;
+}
+
+void AudioSource::StopShot(int shot) {
+  if (shot == 0) return;
+  for (Voice& v : _shots)
+    if (v.Shot == shot) End(v);
+  std::erase_if(_shots, [shot](const Voice& v) { return v.Shot == shot; });
 }
 
 void AudioSource::PlaySound(const std::string& path) { PlayOneShot(LoadSound(path)); }

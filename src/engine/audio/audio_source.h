@@ -44,6 +44,10 @@ class AudioSource : public Component {
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
   // The same with a sound resource path.
   void PlaySound(const std::string& path);
+  // A one-shot from `offset` s into the clip; returns a number naming this play for StopShot, or
+  // 0 when nothing plays (no clip, the source off, or the offset past the clip's end).
+  int PlayShot(std::shared_ptr<AudioClip> clip, float offset = 0, float volumeScale = 1);
+  void StopShot(int shot);
 
   // The clip (not the one-shots) is playing, or paused by Pause.
   bool IsPlaying() const { return _main.has_value() && !_paused; }
@@ -69,6 +73,7 @@ class AudioSource : public Component {
     VoiceId Id = 0;
     uint64_t Device = 0;  // serial of the device playing it
     bool DevicePaused = false;
+    int Shot = 0;  // names a one-shot for StopShot; 0 for the clip
   };
 
   void LoadClip();
@@ -83,6 +88,7 @@ class AudioSource : public Component {
   std::optional<Voice> _main;
   std::vector<Voice> _shots;
   bool _paused = false;
+  int _lastShot = 0;
 };
 
 }  // namespace ostov

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/director.h"
 #include "engine/animation/fixture.h"
+#include "engine/animation/reader.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/content/fixture.h"
 
 namespace ostov {
 namespace {
@@ -208,6 +214,63 @@ TEST(Director, FieldAndAnimationTracksDriveTheBoundObject) {
   stage.world.Step(0.45F);             // 0.75 s: 0.25 s into the span, 0.5 s into the clip
   EXPECT_NEAR(lamp.Intensity, 5, 1e-4);
   EXPECT_EQ(lamp.Label, "");
+}
+
+// A radio call read from content: a beep at 0.2 s, and from 1 s the speaker's own clip, a
+// one-second tone, given a span of two seconds.
+TEST(Director, ASoundTrackSoundsWhereThePlayheadIsAndStopsWhatItLeaves) {
+  ostov::testing::ContentFolder folder;
+  folder.Write("sounds/Beep.yaml", "length: 0.3\nlayers:\n  - {source: sine, frequency: 900}\n");
+  testing::RegisterForTests();
+  Resources::Shared().SetRoot(folder.Root());
+  const TimelineRef radio = ReadTimeline(ParseData(R"(tracks:
+  - sound: ""
+    clips:
+      - {start: 0.2, clip: sounds/Beep}
+      - {start: 1, duration: 2}
+)",
+                                                   "Radio.yaml"),
+                                         "Radio");
+  EXPECT_DOUBLE_EQ(radio->Duration, 3);
+
+  constexpr int kRate = 44100;
+  AudioDevice device(AudioDevice::Mode::Loopback, kRate);
+  Stage stage(radio, false);
+  auto& speaker = stage.director->GetObject().AddComponent<AudioSource>();
+  speaker.Spatial = false;
+  std::vector<float> tone(kRate);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5F * std::sin(6.2831853F * 440 * static_cast<float>(i) / kRate);
+  speaker.SetClip(AudioClip::FromFloat("tone", kRate, tone));
+  // Plays on for `seconds`; true when the last frame was heard.
+  const auto heard = [&](double seconds) {
+    std::vector<float> mix;
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) {
+      stage.world.Step(1.0F / 60);
+      mix = device.Render(kRate / 60);
+    }
+    double sum = 0;
+    for (float s : mix) sum += double{s} * s;
+    const bool loud = std::sqrt(sum / static_cast<double>(mix.size())) > 0.02;
+    EXPECT_EQ(device.ActiveVoices(), loud ? 1 : 0) << "at " << stage.director->Time() << " s";
+    return loud;
+  };
+
+  stage.director->Play();
+  EXPECT_FALSE(heard(0.1));
+  EXPECT_TRUE(heard(0.2)) << "the beep, once the playhead reaches it";
+  EXPECT_FALSE(heard(0.4)) << "past its end";
+  // Half a second into the tone: it sounds its last half second and ends before its span does.
+  stage.director->SetTime(1.5);
+  EXPECT_TRUE(heard(0.3));
+  EXPECT_FALSE(heard(0.4));
+  stage.director->SetTime(1.2);
+  EXPECT_TRUE(heard(1.0 / 60));
+  stage.director->SetTime(0.7);  // out of every span: silence at once
+  EXPECT_FALSE(heard(1.0 / 60));
+  EXPECT_TRUE(heard(0.4));
+  stage.director->Stop();
+  EXPECT_FALSE(heard(1.0 / 60));
+  EXPECT_EQ(speaker.OneShotCount(), 0);
 }
 
 }  // namespace

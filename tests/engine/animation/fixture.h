@@ -9,6 +9,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/animation/register.h"
+#include "engine/audio/register.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 
@@ -61,6 +62,7 @@ inline void Beacon::Describe(TypeBuilder<Beacon>& type) {
 inline void RegisterForTests() {
   static const bool once = [] {
     RegisterAnimation(TypeRegistry::Shared());
+    RegisterAudio(TypeRegistry::Shared());
     TypeRegistry::Shared().Add<Listener>();
     TypeRegistry::Shared().Add<Beacon>();
     return true;

@@ -131,6 +131,10 @@ TEST_F(Reading, MistakesNameTheirFileAndLine) {
       {"animation/Bad.animator.yaml", "layers:\n  - states:\n      A: {clip: Arms/Missing}\n", ":3: no clip"},
       {"timelines/Bad.yaml", "tracks:\n  - name: Nothing\n", ":2: a track is"},
       {"timelines/Bad.yaml", "tracks:\n  - signal: /Logic\n    at: [{time: -1, method: Say}]\n", ":3: times are"},
+      {"timelines/Bad.yaml", "tracks:\n  - sound: Radio\n    clips: [{start: 0, clip: sounds/Nothing}]\n",
+       ":3: no sound sounds/Nothing"},
+      {"timelines/Bad.yaml", "tracks:\n  - sound: Radio\n    clips: [{start: 1, volume: 0.5}]\n",
+       ":3: a clip of the source's own sound gives its duration"},
   };
   for (const Case& c : cases) {
     folder.Write(c.File, c.Text);
