@@ -5,6 +5,7 @@
 #include "engine/animation/director.h"
 #include "engine/animation/reader.h"
 #include "engine/animation/skin.h"
+#include "engine/content/check.h"
 #include "engine/content/resources.h"
 
 namespace ostov {
@@ -17,6 +18,8 @@ void RegisterAnimation(TypeRegistry& registry) {
   registry.Add<Director>();
   registry.Add<Skin>();
   AddAnimationKinds(Resources::Shared());
+  // A timeline is read when its director first wakes, which may be late in play.
+  AddContentCheck("timelines", [](const DataNode& file, Content&) { ReadTimeline(file, file.File); });
 }
 
 }  // namespace ostov
