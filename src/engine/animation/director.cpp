@@ -122,7 +122,10 @@ void Director::Play() {
 }
 
 void Director::Pause() {
-  if (_state == DirectorState::Playing) _state = DirectorState::Paused;
+  if (_state != DirectorState::Playing) return;
+  _state = DirectorState::Paused;
+  // Resumed, each sound the playhead is in joins again where it is.
+  SilenceAll();
 }
 
 void Director::Resume() {

@@ -43,6 +43,7 @@ class Director : public Component {
 
   // From a stop: starts at InitialTime. Paused: goes on. Playing: nothing.
   void Play();
+  // Holds the playhead where it is; its sounds fall silent until it goes on.
   void Pause();
   void Resume();
   // Stops; the activation tracks leave their objects as they say, the sounds stop, and the end

@@ -265,6 +265,10 @@ TEST(Director, ASoundTrackSoundsWhereThePlayheadIsAndStopsWhatItLeaves) {
   EXPECT_FALSE(heard(0.4));
   stage.director->SetTime(1.2);
   EXPECT_TRUE(heard(1.0 / 60));
+  stage.director->Pause();
+  EXPECT_FALSE(heard(0.5));
+  stage.director->Resume();
+  EXPECT_TRUE(heard(1.0 / 60));
   stage.director->SetTime(0.7);  // out of every span: silence at once
   EXPECT_FALSE(heard(1.0 / 60));
   EXPECT_TRUE(heard(0.4));
