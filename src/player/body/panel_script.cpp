@@ -31,6 +31,8 @@ OSTOV_DESCRIBE(PanelOpen) {
   type.Field("PanelScript", &PanelOpen::PanelScript).Field("PanelScript2", &PanelOpen::PanelScript2);
 }
 
+OSTOV_DESCRIBE(ClearOfPanel) {}
+
 OSTOV_DESCRIBE(ModeChangeScript) {
   type.Field("FirstPersonSniper", &ModeChangeScript::FirstPersonSniper)
       .Field("IsScopeTap", &ModeChangeScript::IsScopeTap);
@@ -44,6 +46,11 @@ constexpr float kDragStep = 0.1F;  // reference units per drag event on the pane
 constexpr float kDragTop = 60;     // reference units
 constexpr float kDragBottom = 0;   // reference units
 }  // namespace
+
+PanelScript::PanelScript() { ostov::ComponentChanges<PanelScript>::Note(); }
+PanelScript::~PanelScript() { ostov::ComponentChanges<PanelScript>::Note(); }
+void PanelScript::OnEnable() { ostov::ComponentChanges<PanelScript>::Note(); }
+void PanelScript::OnDisable() { ostov::ComponentChanges<PanelScript>::Note(); }
 
 void PanelScript::Start() {
   if (GameSettings::IsShortPanelEnabled) {
@@ -136,6 +143,52 @@ void PanelOpen::OnEndDrag(const ostov::PointerEvent& e) {
     return;
   }
   panel->Click(rise < 0);  // a swipe down opens it, a swipe up closes it
+}
+
+void ClearOfPanel::CollectPanelRects() {
+  _covers.clear();
+  for (PanelScript* panel : _panels.All(GetWorld())) {
+    if (!panel->ActiveAndEnabled()) continue;
+    const ostov::UiRect* rect = panel->PanelTransform.Get();
+    if (rect == nullptr || !rect->GetObject().ActiveInHierarchy()) continue;
+    _covers.push_back(rect->ScreenRect());
+    // What the panel opens beside itself (its look settings) covers as much as the panel.
+    for (ostov::Graphic* g : rect->GetObject().GetComponentsInChildren<ostov::Graphic>()) {
+      const ostov::UiRect* part = g->GetObject().GetComponent<ostov::UiRect>();
+      if (g->Enabled() && part != nullptr && part != rect) _covers.push_back(part->ScreenRect());
+    }
+  }
+}
+
+bool ClearOfPanel::Covered(const ostov::Rect& screen) const {
+  return std::any_of(_covers.begin(), _covers.end(),
+                     [&](const ostov::Rect& c) { return !c.Intersect(screen).Empty(); });
+}
+
+void ClearOfPanel::LateUpdate() {
+  const ostov::UiRect* own = GetObject().GetComponent<ostov::UiRect>();
+  const ostov::UiCanvas* canvas = GetObject().GetComponentInParent<ostov::UiCanvas>();
+  if (own == nullptr || canvas == nullptr) return;
+  CollectPanelRects();
+  for (int i = 0; i < GetObject().ChildCount(); ++i) {
+    ostov::Object& child = GetObject().Child(i);
+    const ostov::UiRect* rect = child.GetComponent<ostov::UiRect>();
+    if (rect == nullptr) continue;
+    const auto mine = std::find_if(_hidden.begin(), _hidden.end(),
+                                   [&](const ostov::Handle<ostov::Object>& h) { return h.Get() == &child; });
+    const bool hiddenHere = mine != _hidden.end();
+    // A hidden child is not laid out, so its place is worked out afresh from its anchors.
+    const ostov::Rect screen = rect->GetAnchoring().Resolve(own->LocalRect()).Scaled(canvas->Scale());
+    if (Covered(screen)) {
+      if (child.ActiveSelf()) {
+        child.SetActive(false);
+        if (!hiddenHere) _hidden.emplace_back(&child);
+      }
+    } else if (hiddenHere) {
+      if (!child.ActiveSelf()) child.SetActive(true);
+      _hidden.erase(mine);
+    }
+  }
 }
 
 uint32_t ModeChangeScript::PointerMask() const {

@@ -2,13 +2,15 @@
 // Touch gestures of the shooting screen: the equipment panel slides between its places
 // (PanelScript), a vertical swipe opens or closes it (PanelOpen), and on the stance control a
 // double tap changes the device in hand and a vertical swipe changes the stance
-// (ModeChangeScript).
+// (ModeChangeScript). A scene's own controls step aside from the open panel (ClearOfPanel).
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/rect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/kept_search.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/value.h"
 #include "engine/ui/selectable.h"
@@ -24,6 +26,8 @@ namespace talvorek {
 class PanelScript : public ostov::Component, public ostov::PointerHandler {
  public:
   OSTOV_COMPONENT(PanelScript)
+  PanelScript();
+  ~PanelScript() override;
 
   ostov::Handle<ostov::UiRect> PanelTransform;
   ostov::Handle<ostov::Object> SettingsPanel;  // optional
@@ -50,6 +54,8 @@ class PanelScript : public ostov::Component, public ostov::PointerHandler {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void MoveTo(float y);
@@ -79,6 +85,24 @@ class PanelOpen : public ostov::Component, public ostov::PointerHandler {
  private:
   ostov::Handle<::talvorek::PanelScript> _panel;
   float _beginPosY = 0;  // screen px
+};
+
+// On a canvas of a scene's own that draws over the shooting screen: hides each child of its
+// object while an equipment panel, or a window of the panel's, lies under it, and shows it again
+// once the panel has gone, so that the panel's controls are never covered by what the scene adds.
+class ClearOfPanel : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(ClearOfPanel)
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void CollectPanelRects();
+  bool Covered(const ostov::Rect& screen) const;
+  ostov::KeptSearch<::talvorek::PanelScript> _panels;
+  std::vector<ostov::Rect> _covers;                   // screen px, what the panels draw this frame
+  std::vector<ostov::Handle<ostov::Object>> _hidden;  // the children this has hidden
 };
 
 class ModeChangeScript : public ostov::Component, public ostov::PointerHandler {

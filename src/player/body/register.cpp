@@ -28,6 +28,7 @@ void RegisterBody(ostov::TypeRegistry& registry) {
   registry.Add<CorrectorsHide>();
   registry.Add<PanelScript>();
   registry.Add<PanelOpen>();
+  registry.Add<ClearOfPanel>();
   registry.Add<ModeChangeScript>();
   registry.Add<MiniMap>();
   registry.Add<ButtonsLook>();

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "player/body/panel_script.h"
 
@@ -192,6 +193,80 @@ TEST_F(GesturesTest, PanelFollowsAFingerOnItAndSnapsToAnEnd) {
   script->OnDrag(Pointer(400, 420));
   script->OnEndDrag(Pointer(400, 420));
   EXPECT_FLOAT_EQ(script->PanelY(), 0);
+}
+
+// A scene's canvas over the shooting screen: the drawer, once down, lies over its buttons, so
+// each button it reaches steps aside until the drawer goes up again.
+class ClearOfPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::RegisterGameTypes();
+    GameSettings::IsShortPanelEnabled = false;
+    _world.CreateScene("Clear");
+    _ui.SetScreenSize(ostov::Vec2(1280, 720));
+    ostov::Object& hud = _world.CreateObject("HUD");
+    hud.AddComponent<ostov::UiCanvas>().SortOrder = 10;
+    ostov::Object& drawer = Box("LongPanel", hud, ostov::Rect{0, -525, 160, 600});
+    panel = &drawer.AddComponent<PanelScript>();
+    panel->PanelTransform = drawer.GetComponent<ostov::UiRect>();
+    popup = &Box("LookSettings", drawer, ostov::Rect{160, 420, 380, 196});
+    popup->SetActive(false);
+    ostov::Object& range = _world.CreateObject("Spotting");
+    range.AddComponent<ostov::UiCanvas>().SortOrder = 12;
+    range.AddComponent<ostov::UiRect>().SetAnchor("stretch");
+    range.GetComponent<ostov::UiRect>()->Size = ostov::Vec2(0);
+    range.AddComponent<ClearOfPanel>();
+    under = &Box("Spot50", range, ostov::Rect{24, 180, 150, 44});
+    beside = &Box("Help", range, ostov::Rect{182, 180, 44, 44});
+    low = &Box("Low", range, ostov::Rect{200, 500, 100, 44});
+    note = &Box("Note", range, ostov::Rect{24, 400, 150, 44});
+    note->SetActive(false);
+    Frames();
+  }
+  ostov::Object& Box(const std::string& name, ostov::Object& parent, ostov::Rect r) {
+    ostov::Object& o = _world.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<ostov::UiRect>();
+    rect.SetAnchor("top-left");
+    rect.Position = r.Min();
+    rect.Size = r.Size();
+    o.AddComponent<ostov::UiImage>();
+    return o;
+  }
+  void Frames() {
+    for (int i = 0; i < 2; ++i) _world.Step(1.0F / 60);
+  }
+
+  ostov::World _world;
+  ostov::UiSystem _ui{_world};
+  PanelScript* panel = nullptr;
+  ostov::Object* popup = nullptr;
+  ostov::Object* under = nullptr;
+  ostov::Object* beside = nullptr;
+  ostov::Object* low = nullptr;
+  ostov::Object* note = nullptr;
+};
+
+TEST_F(ClearOfPanelTest, ButtonsUnderTheOpenDrawerStepAsideAndComeBack) {
+  panel->Click(false);
+  Frames();
+  EXPECT_TRUE(under->ActiveSelf()) << "the closed drawer shows only its handle";
+  panel->Click(true);
+  Frames();
+  EXPECT_FALSE(under->ActiveSelf());
+  EXPECT_TRUE(beside->ActiveSelf());
+  EXPECT_TRUE(low->ActiveSelf());
+  popup->SetActive(true);
+  Frames();
+  EXPECT_FALSE(low->ActiveSelf()) << "the drawer's look settings cover it too";
+  _ui.SetScreenSize(ostov::Vec2(2400, 1080));
+  Frames();
+  EXPECT_FALSE(under->ActiveSelf()) << "on a wide screen as well";
+  EXPECT_TRUE(beside->ActiveSelf());
+  panel->Click(false);
+  Frames();
+  EXPECT_TRUE(under->ActiveSelf());
+  EXPECT_TRUE(low->ActiveSelf());
+  EXPECT_FALSE(note->ActiveSelf()) << "what the scene keeps hidden stays hidden";
 }
 
 }  // namespace
