@@ -18,6 +18,9 @@
 //                        too, with `shots` the last frame of each view in DIR/NAME.wide.png and
 //                        .scope.png: NAME.wide_cpu_ms and .scope_cpu_ms, the CPU time of a whole frame's
 //                        drawing, all threads, the rasteriser's too
+//   bench bullet         the lesson's first shot followed by the bullet camera, every frame drawn:
+//                        Training.bullet_frame_ms and .bullet_worst_ms, the median and the slowest
+//                        frame of the ride, and .bullet_frames, how many it took
 //   bench logic NAME [N] NAME.logic_ms alone, the median of N frames without drawing (1000 by default)
 //                        after the scene's arrival: long enough for a profiler to see the logic
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
@@ -64,6 +67,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "player/rig/first_person_sniper.h"
+#include "player/shot/bullet_camera.h"
 #include "playtest/marksman.h"
 #include "playtest/runner.h"
 #include "playtest/script.h"
@@ -402,6 +406,43 @@ bool PlayScene(const std::string& name, double seconds) {
   return true;
 }
 
+// The lesson's first shot at the near gong with the bullet camera chosen (a stored option of an
+// older settings record): the frames drawn while the camera rides the bullet and circles the impact.
+bool BulletRide() {
+  auto host = MakeHost();
+  if (!host) return false;
+  playtest::Runner runner(*host, "bench bullet");
+  if (!Play(runner,
+            "set-pref GameSettings "
+            "\"True;False;True;True;1;True;True;False;True;20;2000;0;False;True;True;False;False;800;False;False;True;"
+            "False\"\nwait-scene Main\ntap Campaign\ntap Ok\nwait-scene Training\nwait 1\ntap Ok\nwait 0.5\ntap "
+            "FireButton\nwait 4\n"))
+    return false;
+  std::vector<double> frames;
+  playtest::Marksman marksman(*host, [&] {
+    const BulletCamera* camera = host->GetWorld().FindFirst<BulletCamera>(true);
+    const bool riding = camera != nullptr && camera->GetObject().ActiveInHierarchy();
+    const auto start = std::chrono::steady_clock::now();
+    host->Frame(kFrame);
+    // Headless, a frame is drawn only when it is captured: the aim is not.
+    if (!riding) return true;
+    host->Capture();
+    frames.push_back(Seconds(start) * 1000);
+    return true;
+  });
+  const std::string failure = marksman.Shoot("Plate100");
+  if (!failure.empty()) std::fprintf(stderr, "bench: the shot failed: %s\n", failure.c_str());
+  if (frames.empty()) {
+    std::fprintf(stderr, "bench: the bullet camera never took the shot over\n");
+    return false;
+  }
+  std::printf("Training.bullet_frame_ms %s\n", ostov::FormatFixed(MedianMs(frames), 1).c_str());
+  std::printf("Training.bullet_worst_ms %s\n",
+              ostov::FormatFixed(*std::max_element(frames.begin(), frames.end()), 1).c_str());
+  std::printf("Training.bullet_frames %zu\n", frames.size());
+  return true;
+}
+
 // Seconds since this process began, as the kernel counts it (to a clock tick).
 double ProcessAge() {
   std::ifstream statFile("/proc/self/stat");
@@ -550,10 +591,13 @@ struct Limit {
   const char* suffix;  // the end of a figure's name
   double most;
 };
-constexpr Limit kLimits[] = {{"start.menu_s", 1},      {".load_s", 3},          {".logic_ms", 1},
-                             {".frame_ms", 33},        {".scope_frame_ms", 33}, {".draw_calls", 300},
-                             {"solver.shot_ms", 0.4},  {"peak_rss_mb", 400},    {"switches.growth_mb", kSwitchGrowthMb},
-                             {".play_new_shaders", 0}, {".play_new_meshes", 0}, {".play_new_sounds", 0}};
+constexpr Limit kLimits[] = {{"start.menu_s", 1},      {".load_s", 3},
+                             {".logic_ms", 1},         {".frame_ms", 33},
+                             {".scope_frame_ms", 33},  {".bullet_frame_ms", 33},
+                             {".draw_calls", 300},     {"solver.shot_ms", 0.4},
+                             {"peak_rss_mb", 400},     {"switches.growth_mb", kSwitchGrowthMb},
+                             {".play_new_shaders", 0}, {".play_new_meshes", 0},
+                             {".play_new_sounds", 0}};
 
 const Limit* LimitOf(const std::string& name) {
   for (const Limit& l : kLimits) {
@@ -610,6 +654,7 @@ int All() {
     }
   }
   for (const char* scene : kPlayedScenes) run(std::string("play ") + scene + " 20");
+  run("bullet");
   run("switches 30");
 
   double load = 0;
@@ -638,6 +683,7 @@ int main(int argc, char** argv) {
   internet.SetRoute("/", {200, "ok"});
   ostov::HttpClient::Install(std::make_unique<ostov::CurlHttpClient>(internet.Url("")));
   if (which == "start") return Start() ? 0 : 1;
+  if (which == "bullet") return BulletRide() ? 0 : 1;
   if (which == "play") {
     if (argc < 3) {
       std::fprintf(stderr, "bench: play takes the scene's name and seconds of play, e.g. bench play Training 30\n");
@@ -679,9 +725,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (which != "solver") {
-    std::fprintf(stderr,
-                 "bench: unknown benchmark %s (known: all, start, solver, play, logic, passes, switches, scene NAME)\n",
-                 which.c_str());
+    std::fprintf(
+        stderr,
+        "bench: unknown benchmark %s (known: all, start, solver, play, bullet, logic, passes, switches, scene NAME)\n",
+        which.c_str());
     return 2;
   }
   Solver();
