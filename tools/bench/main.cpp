@@ -20,7 +20,8 @@
 //                        drawing, all threads, the rasteriser's too
 //   bench bullet         the lesson's first shot followed by the bullet camera, every frame drawn:
 //                        Training.bullet_frame_ms and .bullet_worst_ms, the median and the slowest
-//                        frame of the ride, and .bullet_frames, how many it took
+//                        frame of the ride, and .bullet_frames, how many it took; and the drawing
+//                        passes of the ride to the target, as `passes` gives them
 //   bench logic NAME [N] NAME.logic_ms alone, the median of N frames without drawing (1000 by default)
 //                        after the scene's arrival: long enough for a profiler to see the logic
 //   bench scene NAME     NAME.load_s, NAME.logic_ms (median frame without drawing), NAME.frame_ms
@@ -292,6 +293,35 @@ bool Scene(const std::string& name) {
 // count inside it alone (valgrind --tool=callgrind --toggle-collect='*MeasuredDraw*').
 [[gnu::noinline]] void MeasuredDraw(ostov::Host& host) { host.Capture(); }
 
+// Prints each pass of the frames drawn in `runs` (those of the first frame, in its order): the
+// medians of its CPU time (all threads, the rasteriser's too), of the drawing thread's own and of
+// its wall time, and its triangles. Returns the median of the frames' whole CPU time.
+double ReportPasses(const char* view, const std::vector<std::vector<ostov::PassClock::Entry>>& runs) {
+  if (runs.empty()) return 0;
+  for (const ostov::PassClock::Entry& first : runs.front()) {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> own;
+    std::vector<double> triangles;
+    for (const auto& run : runs) {
+      for (const ostov::PassClock::Entry& e : run) {
+        if (e.name != first.name) continue;
+        cpu.push_back(e.cpuMs);
+        wall.push_back(e.wallMs);
+        own.push_back(e.ownMs);
+        triangles.push_back(double(e.triangles));
+      }
+    }
+    std::printf("[bench] %s %-28s cpu %7s ms  own %7s ms  wall %7s ms  %8s triangles\n", view, first.name.c_str(),
+                ostov::FormatFixed(MedianMs(cpu), 2).c_str(), ostov::FormatFixed(MedianMs(own), 2).c_str(),
+                ostov::FormatFixed(MedianMs(wall), 2).c_str(), ostov::FormatFixed(MedianMs(triangles), 0).c_str());
+  }
+  std::vector<double> cpuTotal(runs.size());
+  for (std::size_t r = 0; r < runs.size(); ++r)
+    for (const ostov::PassClock::Entry& e : runs[r]) cpuTotal[r] += e.cpuMs;
+  return MedianMs(cpuTotal);
+}
+
 // Where the drawing of a frame goes, wide and through the scope: each pass's CPU time (all
 // threads, the rasteriser's too) and wall time, the medians of `frames` frames, every pass
 // finished before the next starts.
@@ -313,29 +343,9 @@ bool Passes(const std::string& name, int frames, bool detailed, const std::strin
       clock.SetEnabled(false);
       runs.push_back(clock.Entries());
     }
-    std::vector<double> cpuTotal(runs.size());
-    for (const ostov::PassClock::Entry& first : runs.front()) {
-      std::vector<double> cpu;
-      std::vector<double> wall;
-      std::vector<double> own;
-      std::vector<double> triangles;
-      for (std::size_t r = 0; r < runs.size(); ++r) {
-        for (const ostov::PassClock::Entry& e : runs[r]) {
-          if (e.name != first.name) continue;
-          cpu.push_back(e.cpuMs);
-          wall.push_back(e.wallMs);
-          own.push_back(e.ownMs);
-          triangles.push_back(double(e.triangles));
-        }
-      }
-      std::printf("[bench] %s %-28s cpu %7s ms  own %7s ms  wall %7s ms  %8s triangles\n", view, first.name.c_str(),
-                  ostov::FormatFixed(MedianMs(cpu), 2).c_str(), ostov::FormatFixed(MedianMs(own), 2).c_str(),
-                  ostov::FormatFixed(MedianMs(wall), 2).c_str(), ostov::FormatFixed(MedianMs(triangles), 0).c_str());
-    }
-    for (std::size_t r = 0; r < runs.size(); ++r)
-      for (const ostov::PassClock::Entry& e : runs[r]) cpuTotal[r] += e.cpuMs;
+    const double cpuTotal = ReportPasses(view, runs);
     if (!shots.empty()) host->Screenshot(fmt::format("{}/{}.{}.png", shots, name, view));
-    std::printf("%s.%s_cpu_ms %s\n", name.c_str(), view, ostov::FormatFixed(MedianMs(cpuTotal), 1).c_str());
+    std::printf("%s.%s_cpu_ms %s\n", name.c_str(), view, ostov::FormatFixed(cpuTotal, 1).c_str());
   };
   measure("wide");
   if (RaiseScope(*host)) measure("scope");
@@ -419,6 +429,7 @@ bool BulletRide() {
             "FireButton\nwait 4\n"))
     return false;
   std::vector<double> frames;
+  std::vector<std::vector<ostov::PassClock::Entry>> runs;
   playtest::Marksman marksman(*host, [&] {
     const BulletCamera* camera = host->GetWorld().FindFirst<BulletCamera>(true);
     const bool riding = camera != nullptr && camera->GetObject().ActiveInHierarchy();
@@ -426,8 +437,15 @@ bool BulletRide() {
     host->Frame(kFrame);
     // Headless, a frame is drawn only when it is captured: the aim is not.
     if (!riding) return true;
+    ostov::PassClock& clock = host->GetRenderer().Clock();
+    clock.Clear();
+    clock.SetEnabled(true);
     host->Capture();
+    clock.SetEnabled(false);
     frames.push_back(Seconds(start) * 1000);
+    // The passes of the ride to the target, where the bullet is in view.
+    const BulletCamera* after = host->GetWorld().FindFirst<BulletCamera>(true);
+    if (after != nullptr && !after->IsTarget()) runs.push_back(clock.Entries());
     return true;
   });
   const std::string failure = marksman.Shoot("Plate100");
@@ -436,6 +454,7 @@ bool BulletRide() {
     std::fprintf(stderr, "bench: the bullet camera never took the shot over\n");
     return false;
   }
+  ReportPasses("ride", runs);
   std::printf("Training.bullet_frame_ms %s\n", ostov::FormatFixed(MedianMs(frames), 1).c_str());
   std::printf("Training.bullet_worst_ms %s\n",
               ostov::FormatFixed(*std::max_element(frames.begin(), frames.end()), 1).c_str());

@@ -59,6 +59,13 @@ struct CameraView {
   // the picture below (DepthOnly or Nothing) and has no effects; it leaves no depth behind.
   bool stillPicture = false;
 
+  // Above 1, a close-up: a camera that keeps the picture below (DepthOnly or Nothing) and has
+  // no effects draws its few near things (a bullet followed in flight) multisampled, this many
+  // samples a pixel, into a picture of their own just the size of their outline on the screen,
+  // laid over the view with their edges smoothed. It costs only the pixels they cover and, as
+  // a still picture, leaves no depth behind.
+  int samples = 1;
+
   // Depth is split here (metres): far things are drawn first with their own depth range,
   // then near things. Keeps surfaces centimetres apart from fighting at a kilometre and more.
   // 0 draws in one range.

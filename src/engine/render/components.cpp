@@ -46,6 +46,7 @@ CameraView Camera::MakeView() const {
   v.depthSplit = DepthSplit;
   v.aperture = Aperture;
   v.stillPicture = StillPicture;
+  v.samples = Samples;
   v.replacementShader = ReplacementShader;
   v.replacementTag = ReplacementTag;
   v.replaceTaggedOnly = ReplaceTaggedOnly;
@@ -193,6 +194,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("DepthSplit", &Camera::DepthSplit);
   type.Field("Aperture", &Camera::Aperture);
   type.Field("StillPicture", &Camera::StillPicture);
+  type.Field("Samples", &Camera::Samples);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
   type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);

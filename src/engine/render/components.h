@@ -46,6 +46,7 @@ class Camera : public Component {
   float DepthSplit = 300;                 // metres; see CameraView::depthSplit
   float Aperture = 0;                     // half heights of the view; see CameraView::aperture
   bool StillPicture = false;              // see CameraView::stillPicture
+  int Samples = 1;                        // 1..4; see CameraView::samples
   std::shared_ptr<RenderTexture> Target;  // null: the screen
   // A replacement mode; see CameraView. Empty shader: off.
   std::string ReplacementShader;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/render/buffer.h"
@@ -205,6 +206,12 @@ void Renderer::RenderCamera(const RenderScene& scene, const CameraView& camera, 
   if (viewport.width <= 0 || viewport.height <= 0) return;
   const float aspect = float(viewport.width) / float(viewport.height);
   if (camera.stillPicture && DrawStill(scene, camera, screen, viewport, aspect)) return;
+  if (camera.samples > 1 && DrawCloseUp(scene, camera, screen, viewport, aspect)) return;
+  DrawView(scene, camera, screen, viewport, aspect);
+}
+
+void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, const Screen& screen,
+                        const PixelRect& viewport, float aspect) {
   const float magnification = camera.Magnification(aspect, _quality.referenceFieldOfView);
 
   _shadowActive = false;
@@ -390,6 +397,103 @@ bool Renderer::DrawStill(const RenderScene& scene, const CameraView& camera, con
   _device.DrawFullScreen();
   if (field) _device.SetScissor(std::nullopt);
   _clock.Mark(camera.name + " still", _device.Stats().triangles);
+  return true;
+}
+
+bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, const Screen& screen,
+                           const PixelRect& viewport, float aspect) {
+  if (camera.clear != ClearMode::DepthOnly && camera.clear != ClearMode::Nothing) return false;
+  for (const auto& e : camera.effects)
+    if (e != nullptr && e->enabled) return false;
+  const Shader* copy = _shaders.Get("effect/copy", {});
+  if (copy == nullptr) return false;
+
+  // Where what it draws lies in the viewport, in pixels from its top-left corner: the bounds of
+  // its items, projected. Something reaching behind the eye may cover any of it.
+  const Mat4 viewProjection = camera.Projection(aspect) * camera.View();
+  const float width = float(viewport.width);
+  const float height = float(viewport.height);
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  bool whole = false;
+  auto cover = [&](const Bounds& b) {
+    if (b.Empty()) return;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 p((corner & 1) != 0 ? b.max.x : b.min.x, (corner & 2) != 0 ? b.max.y : b.min.y,
+                   (corner & 4) != 0 ? b.max.z : b.min.z);
+      const Vec4 clip = viewProjection * Vec4(p, 1);
+      if (clip.w <= 1e-6F) {
+        whole = true;
+        return;
+      }
+      const Vec2 pixel((clip.x / clip.w * 0.5F + 0.5F) * width, (0.5F - clip.y / clip.w * 0.5F) * height);
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+  };
+  const auto seen = [&](int layer) {
+    return layer >= 0 && layer <= 31 && (camera.cullingMask & (1U << std::uint32_t(layer))) != 0;
+  };
+  for (const RenderItem& item : scene.items) {
+    if (!seen(item.layer) || item.castsOnly || (item.onlyView != nullptr && item.onlyView != camera.source)) continue;
+    if (item.bounds)
+      cover(*item.bounds);
+    else if (item.instances != nullptr)
+      cover(item.instances->WorldBounds());
+    else if (item.mesh != nullptr)
+      cover(item.mesh->LocalBounds().Transformed(item.world));
+  }
+  if (!scene.lines.empty() && seen(scene.lineLayer)) whole = true;
+  // A pixel round the outline for the smoothed edge; the rest to keep the picture's size steady.
+  constexpr int kMargin = 2;
+  constexpr int kStep = 32;
+  int x0 = 0, y0 = 0, x1 = viewport.width, y1 = viewport.height;
+  if (!whole) {
+    x0 = std::max(x0, int(std::floor(low.x)) - kMargin);
+    y0 = std::max(y0, int(std::floor(low.y)) - kMargin);
+    x1 = std::min(x1, int(std::ceil(high.x)) + kMargin);
+    y1 = std::min(y1, int(std::ceil(high.y)) + kMargin);
+  }
+  if (x1 <= x0 || y1 <= y0) return true;  // nothing of it in view
+
+  const int needW = x1 - x0;
+  const int needH = y1 - y0;
+  const auto stepped = [](int n) { return (n + kStep - 1) / kStep * kStep; };
+  if (_closeUp == nullptr || _closeUpSamples != camera.samples || _closeUp->Width() < needW ||
+      _closeUp->Height() < needH || _closeUp->Width() > 2 * stepped(needW) || _closeUp->Height() > 2 * stepped(needH)) {
+    _closeUp =
+        std::make_unique<RenderTarget>(stepped(needW), stepped(needH), RenderTargetOptions{.samples = camera.samples});
+    _closeUpSamples = camera.samples;
+  }
+  if (!_closeUp->Complete()) return false;
+  // The picture, centred on the outline, may reach past the viewport: only the viewport shows.
+  const int left = x0 - (_closeUp->Width() - needW) / 2;
+  const int top = y0 - (_closeUp->Height() - needH) / 2;
+
+  CameraView inner = camera;
+  inner.samples = 1;
+  inner.stillPicture = false;
+  inner.target = _closeUp.get();
+  inner.clear = ClearMode::Nothing;
+  _device.BindTarget(*_closeUp);
+  _device.Clear(Color(0, 0, 0, 0), true);
+  // The whole view, placed so that the picture holds its part round the outline: the projection,
+  // and with it the detail and the magnification, stay the view's own.
+  _camera = &inner;
+  DrawView(scene, inner, screen, {-left, -top, viewport.width, viewport.height}, aspect);
+  _camera = &camera;
+  _closeUp->Resolve();
+
+  BindDestination(camera, screen, {viewport.x + left, viewport.y + top, _closeUp->Width(), _closeUp->Height()});
+  _device.SetScissor(viewport);
+  _device.SetState(
+      {.blend = BlendMode::Premultiplied, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
+  copy->Use();
+  _closeUp->ColorTexture()->Bind(0);
+  copy->SetInt("u_source", 0);
+  _device.DrawFullScreen();
+  _device.SetScissor(std::nullopt);
+  _clock.Mark(camera.name + " close-up", _device.Stats().triangles);
   return true;
 }
 

@@ -139,6 +139,13 @@ class Renderer {
   // the camera cannot be drawn so (it is then drawn as any other).
   bool DrawStill(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
                  float aspect);
+  // A close-up camera's things, drawn multisampled over the part of the viewport they cover;
+  // false when the camera cannot be drawn so.
+  bool DrawCloseUp(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
+                   float aspect);
+  // The camera's shadows, slices and effects, into `viewport` of where it draws.
+  void DrawView(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
+                float aspect);
   bool RenderShadowMap(const RenderScene& scene, const CameraView& camera, float aspect, float magnification,
                        int viewportHeight);
   // What a slice does about the sky: nothing, draw it where nothing was drawn, mark in the
@@ -200,6 +207,8 @@ class Renderer {
   bool _shadowActive = false;
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
+  std::unique_ptr<RenderTarget> _closeUp;  // kept between frames, grown and shrunk in steps
+  int _closeUpSamples = 0;                 // what it was made for
   // The pictures of still cameras, with what each was drawn from: exact identities, and numbers
   // compared with a tolerance (projections, and the items' places in the view).
   struct StillPicture {

@@ -981,6 +981,62 @@ TEST_F(RendererTest, AStillCameraKeepsItsPictureUntilWhatItDrawsChanges) {
   EXPECT_LE(same(draw(true), zoomed), 2) << "the projection changed";
 }
 
+// A close-up camera draws its things where the ordinary overlay would, their edges blended with
+// what lies below: at the viewport's edge, and reaching behind the eye, as in its middle.
+TEST_F(RendererTest, ACloseUpIsDrawnInItsPlaceWithItsEdgesSmoothed) {
+  Material& blue = NewMaterial(Color(0, 0, 1));
+  Material& red = NewMaterial(Color(1, 0, 0));
+  const Mat4 tilted = glm::rotate(Mat4(1), 0.5F, Vec3(0, 0, 1));
+  struct Case {
+    const char* what;
+    Mat4 world;
+  };
+  const Case cases[] = {
+      {"left of the middle", At({-1, 0.5F, 10}) * tilted * At({0, 0, 0}, {3, 3, 1})},
+      {"over the right edge", At({4.2F, -1, 10}) * tilted * At({0, 0, 0}, {3, 3, 1})},
+      {"from behind the eye", At({2, 0, 5}) * tilted * At({0, 0, 0}, {0.5F, 0.5F, 30})},
+  };
+  auto draw = [&](const Mat4& world, int samples) {
+    scene.items = {{.mesh = cube.get(), .material = &blue, .world = At({0, 0, 40}, {200, 200, 1}), .layer = 1},
+                   {.mesh = cube.get(), .material = &red, .world = world, .layer = 2}};
+    CameraView wall = camera;
+    wall.cullingMask = 1U << 1;
+    CameraView near = camera;
+    near.depth = 1;
+    near.cullingMask = 1U << 2;
+    near.clear = ClearMode::DepthOnly;
+    near.samples = samples;
+    const CameraView* cameras[] = {&wall, &near};
+    RenderTarget& t = Target(96, 64);
+    renderer->Render(scene, cameras, Screen{&t});
+    return device->ReadTarget(t);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Image sharp = draw(c.world, 1);
+    const Image smooth = draw(c.world, 4);
+    int reds = 0, moved = 0, blended = 0, blendedSharp = 0;
+    for (int y = 0; y < sharp.Height(); ++y)
+      for (int x = 0; x < sharp.Width(); ++x) {
+        const Rgba8 a = sharp.At(x, y), b = smooth.At(x, y);
+        reds += a.r > 200 ? 1 : 0;
+        moved += std::abs(a.r - b.r) > 128 ? 1 : 0;
+        blended += b.r > 40 && b.b > 40 ? 1 : 0;
+        blendedSharp += a.r > 40 && a.b > 40 ? 1 : 0;
+      }
+    EXPECT_GT(reds, 100) << "the red square is in view";
+    EXPECT_LT(moved, 20) << "and in the same place either way";
+    EXPECT_EQ(blendedSharp, 0);
+    EXPECT_GT(blended, 15) << "its edge blends into the wall";
+    EXPECT_EQ(smooth.At(1, 1), sharp.At(1, 1)) << "the wall is left alone round it";
+    EXPECT_GT(smooth.At(1, 1).b, 200);
+  }
+  // Nothing of it in view: only the wall.
+  const Image none = draw(At({0, 0, -10}), 4);
+  EXPECT_GT(none.At(48, 32).b, 200);
+  EXPECT_EQ(none.At(48, 32).r, 0);
+}
+
 TEST_F(RendererTest, TheClockBooksEachPassOfEachCameraWhenAskedTo) {
   Material& red = NewMaterial(Color(1, 0, 0));
   red.name = "red";
