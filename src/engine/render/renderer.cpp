@@ -388,16 +388,20 @@ bool Renderer::DrawStill(const RenderScene& scene, const CameraView& camera, con
   float radius = 0;
   const std::optional<PixelRect> field = EyepieceField(camera, viewport, radius);
   if (field) _device.SetScissor(*field);
-  _device.SetState(
-      {.blend = BlendMode::Premultiplied, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
-  copy->Use();
-  still->target->Resolve();
-  still->target->ColorTexture()->Bind(0);
-  copy->SetInt("u_source", 0);
-  _device.DrawFullScreen();
+  LayOver(*copy, *still->target);
   if (field) _device.SetScissor(std::nullopt);
   _clock.Mark(camera.name + " still", _device.Stats().triangles);
   return true;
+}
+
+void Renderer::LayOver(const Shader& copy, const RenderTarget& picture) {
+  _device.SetState(
+      {.blend = BlendMode::Premultiplied, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
+  copy.Use();
+  picture.Resolve();
+  picture.ColorTexture()->Bind(0);
+  copy.SetInt("u_source", 0);
+  _device.DrawFullScreen();
 }
 
 bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, const Screen& screen,
@@ -482,16 +486,10 @@ bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, c
   _camera = &inner;
   DrawView(scene, inner, screen, {-left, -top, viewport.width, viewport.height}, aspect);
   _camera = &camera;
-  _closeUp->Resolve();
 
   BindDestination(camera, screen, {viewport.x + left, viewport.y + top, _closeUp->Width(), _closeUp->Height()});
   _device.SetScissor(viewport);
-  _device.SetState(
-      {.blend = BlendMode::Premultiplied, .depthTest = DepthTest::Off, .depthWrite = false, .cull = CullMode::None});
-  copy->Use();
-  _closeUp->ColorTexture()->Bind(0);
-  copy->SetInt("u_source", 0);
-  _device.DrawFullScreen();
+  LayOver(*copy, *_closeUp);
   _device.SetScissor(std::nullopt);
   _clock.Mark(camera.name + " close-up", _device.Stats().triangles);
   return true;

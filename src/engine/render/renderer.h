@@ -143,6 +143,8 @@ class Renderer {
   // false when the camera cannot be drawn so.
   bool DrawCloseUp(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
                    float aspect);
+  // Lays a picture drawn over a clear one, its colours weighed by their cover, over the viewport.
+  void LayOver(const Shader& copy, const RenderTarget& picture);
   // The camera's shadows, slices and effects, into `viewport` of where it draws.
   void DrawView(const RenderScene& scene, const CameraView& camera, const Screen& screen, const PixelRect& viewport,
                 float aspect);
