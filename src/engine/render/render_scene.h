@@ -84,7 +84,7 @@ struct RenderScene {
   Environment environment;
   // Pairs of points, each pair one line, drawn after solid things with depth and haze.
   std::vector<LineVertex> lines;
-  int lineLayer = 0;
+  int lineLayer = 0;  // the one layer of all the lines; what adds them may choose it
   // Replaces the built-in sky (its shader draws a full-screen triangle on the far plane).
   const Material* sky = nullptr;
   float seconds = 0;  // scene time, for wind and effects
@@ -94,6 +94,7 @@ struct RenderScene {
     items.clear();
     pointLights.clear();
     lines.clear();
+    lineLayer = 0;
   }
   void AddLine(const Vec3& from, const Vec3& to, const Color& color) {
     lines.push_back({from, color});

@@ -420,6 +420,11 @@ bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, c
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
   bool whole = false;
+  auto add = [&](const Vec4& clip) {
+    const Vec2 pixel((clip.x / clip.w * 0.5F + 0.5F) * width, (0.5F - clip.y / clip.w * 0.5F) * height);
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  };
   auto cover = [&](const Bounds& b) {
     if (b.Empty()) return;
     for (int corner = 0; corner < 8; ++corner) {
@@ -430,9 +435,7 @@ bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, c
         whole = true;
         return;
       }
-      const Vec2 pixel((clip.x / clip.w * 0.5F + 0.5F) * width, (0.5F - clip.y / clip.w * 0.5F) * height);
-      low = glm::min(low, pixel);
-      high = glm::max(high, pixel);
+      add(clip);
     }
   };
   const auto seen = [&](int layer) {
@@ -447,7 +450,19 @@ bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, c
     else if (item.mesh != nullptr)
       cover(item.mesh->LocalBounds().Transformed(item.world));
   }
-  if (!scene.lines.empty() && seen(scene.lineLayer)) whole = true;
+  if (seen(scene.lineLayer)) {
+    // A line is cut where it passes behind the near plane.
+    const float near = std::max(camera.nearClip, 1e-4F);
+    for (std::size_t i = 0; i + 1 < scene.lines.size(); i += 2) {
+      Vec4 a = viewProjection * Vec4(scene.lines[i].position, 1);
+      Vec4 b = viewProjection * Vec4(scene.lines[i + 1].position, 1);
+      if (a.w < near && b.w < near) continue;
+      if (a.w < near) a = glm::mix(a, b, (near - a.w) / (b.w - a.w));
+      if (b.w < near) b = glm::mix(b, a, (near - b.w) / (a.w - b.w));
+      add(a);
+      add(b);
+    }
+  }
   // A pixel round the outline for the smoothed edge; the rest to keep the picture's size steady.
   constexpr int kMargin = 2;
   constexpr int kStep = 32;

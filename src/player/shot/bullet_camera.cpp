@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "player/hits/hit_info.h"
+#include "player/shot/shot_layers.h"
 
 namespace talvorek {
 
@@ -251,6 +252,8 @@ void BulletCamera::OnDisable() {
 
 void BulletCamera::Submit(ostov::RenderScene& scene) {
   if (!_isTarget) return;
+  // Drawn with the bullet, its edges smoothed.
+  scene.lineLayer = kBulletCloseUpLayer;
   const ostov::Color white = ostov::Color::White();
   scene.AddLine(_beginPos, _endPos, white);
   // Fifteen more, a tenth of a millimetre apart, thicken the trail.

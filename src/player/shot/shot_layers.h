@@ -13,6 +13,9 @@ inline constexpr uint32_t kBulletLayers = CollisionDetectorScript::HitLayerMask;
 inline constexpr uint32_t kSlowMotionLayers = 0x2000000U;
 // A slow-motion target's root object lies on this layer.
 inline constexpr int kSlowMotionRootLayer = 31;
+// The bullet in flight, its tracer and the trail it leaves in slow motion: what the bullet
+// camera's close-up draws over its view.
+inline constexpr int kBulletCloseUpLayer = 15;
 
 inline constexpr float kRangeFinderReach = 4000;      // m
 inline constexpr float kSlowMotionSightReach = 4000;  // m

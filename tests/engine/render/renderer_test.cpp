@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/assets/mesh_recipes.h"
 #include "engine/base/log.h"
@@ -982,23 +983,30 @@ TEST_F(RendererTest, AStillCameraKeepsItsPictureUntilWhatItDrawsChanges) {
 }
 
 // A close-up camera draws its things where the ordinary overlay would, their edges blended with
-// what lies below: at the viewport's edge, and reaching behind the eye, as in its middle.
+// what lies below: at the viewport's edge, reaching behind the eye, and a line, as in the middle.
 TEST_F(RendererTest, ACloseUpIsDrawnInItsPlaceWithItsEdgesSmoothed) {
   Material& blue = NewMaterial(Color(0, 0, 1));
   Material& red = NewMaterial(Color(1, 0, 0));
   const Mat4 tilted = glm::rotate(Mat4(1), 0.5F, Vec3(0, 0, 1));
   struct Case {
     const char* what;
-    Mat4 world;
+    std::optional<Mat4> world;  // none: a line from behind the eye instead
   };
   const Case cases[] = {
       {"left of the middle", At({-1, 0.5F, 10}) * tilted * At({0, 0, 0}, {3, 3, 1})},
       {"over the right edge", At({4.2F, -1, 10}) * tilted * At({0, 0, 0}, {3, 3, 1})},
       {"from behind the eye", At({2, 0, 5}) * tilted * At({0, 0, 0}, {0.5F, 0.5F, 30})},
+      {"a line", std::nullopt},
   };
-  auto draw = [&](const Mat4& world, int samples) {
-    scene.items = {{.mesh = cube.get(), .material = &blue, .world = At({0, 0, 40}, {200, 200, 1}), .layer = 1},
-                   {.mesh = cube.get(), .material = &red, .world = world, .layer = 2}};
+  auto draw = [&](const std::optional<Mat4>& world, int samples) {
+    scene.items = {{.mesh = cube.get(), .material = &blue, .world = At({0, 0, 40}, {200, 200, 1}), .layer = 1}};
+    scene.lines.clear();
+    if (world) {
+      scene.items.push_back({.mesh = cube.get(), .material = &red, .world = *world, .layer = 2});
+    } else {
+      scene.AddLine({-3, -2, -5}, {2, 1, 10}, Color(1, 0, 0));
+      scene.lineLayer = 2;
+    }
     CameraView wall = camera;
     wall.cullingMask = 1U << 1;
     CameraView near = camera;
@@ -1011,21 +1019,32 @@ TEST_F(RendererTest, ACloseUpIsDrawnInItsPlaceWithItsEdgesSmoothed) {
     renderer->Render(scene, cameras, Screen{&t});
     return device->ReadTarget(t);
   };
+  // Where the red lies, weighed by how red each pixel is.
+  auto middle = [](const Image& image) {
+    Vec2 sum(0);
+    float weight = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        const float r = float(image.At(x, y).r);
+        sum += r * Vec2(float(x), float(y));
+        weight += r;
+      }
+    return weight > 0 ? sum / weight : Vec2(-1);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Image sharp = draw(c.world, 1);
     const Image smooth = draw(c.world, 4);
-    int reds = 0, moved = 0, blended = 0, blendedSharp = 0;
+    int reds = 0, blended = 0, blendedSharp = 0;
     for (int y = 0; y < sharp.Height(); ++y)
       for (int x = 0; x < sharp.Width(); ++x) {
         const Rgba8 a = sharp.At(x, y), b = smooth.At(x, y);
         reds += a.r > 200 ? 1 : 0;
-        moved += std::abs(a.r - b.r) > 128 ? 1 : 0;
         blended += b.r > 40 && b.b > 40 ? 1 : 0;
         blendedSharp += a.r > 40 && a.b > 40 ? 1 : 0;
       }
-    EXPECT_GT(reds, 100) << "the red square is in view";
-    EXPECT_LT(moved, 20) << "and in the same place either way";
+    EXPECT_GT(reds, 30) << "the red is in view";
+    EXPECT_LT(glm::length(middle(smooth) - middle(sharp)), 0.5F) << "and in the same place either way";
     EXPECT_EQ(blendedSharp, 0);
     EXPECT_GT(blended, 15) << "its edge blends into the wall";
     EXPECT_EQ(smooth.At(1, 1), sharp.At(1, 1)) << "the wall is left alone round it";
