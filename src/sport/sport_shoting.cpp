@@ -17,6 +17,7 @@
 #include "missions/scene_logic.h"
 #include "player/body/sniper_first_person_character.h"
 #include "player/rig/first_person_sniper.h"
+#include "sport/match_range.h"
 #include "sport/practice_exercises.h"
 #include "sport/range_targets.h"
 #include "sport/shooting_relay.h"
@@ -104,6 +105,8 @@ void SportShoting::PrepareTargets() {
         TournamentHeader = label;
         break;
       }
+  // The clock's plate stays away until the exercise begins: over the briefing it would stand empty.
+  match::HideInfo(TournamentHeader.Get());
   isStart = false;
   for (TargetActivator* zone : Zones())
     if (zone != nullptr) {
@@ -230,6 +233,7 @@ void SportShoting::BeginExercise() {
     else if (_isCroach)
       rig->ButtonMode2Click();
   }
+  if (ostov::Label* clock = match::InfoLabel(GetWorld())) TournamentHeader = clock;
   isStart = true;
   isShowFinal = false;
 }
