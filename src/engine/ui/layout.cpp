@@ -4,6 +4,7 @@
 
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/ui/graphics.h"
 
 namespace ostov {
 
@@ -14,6 +15,7 @@ OSTOV_DESCRIBE(LayoutGroup) {
   type.Field("Align", &LayoutGroup::Align);
   type.Field("StretchChildren", &LayoutGroup::StretchChildren);
   type.Field("FitContent", &LayoutGroup::FitContent);
+  type.Field("FitText", &LayoutGroup::FitText);
 }
 
 OSTOV_DESCRIBE(ScrollView) {
@@ -24,7 +26,7 @@ OSTOV_DESCRIBE(ScrollView) {
   type.Field("Deceleration", &ScrollView::Deceleration);
 }
 
-float LayoutGroup::Arrange() {
+float LayoutGroup::Arrange(Vec2 size) {
   const bool column = Direction == LayoutDirection::Column;
   const int along = column ? 1 : 0;
   const int across = column ? 0 : 1;
@@ -51,6 +53,10 @@ float LayoutGroup::Arrange() {
       r->Pivot[across] = 0;
       r->Size[across] = -(acrossStart + acrossEnd);
       r->Position[across] = acrossStart;
+      const float width = size.x - acrossStart - acrossEnd;
+      if (FitText && column && width > 0)
+        if (Label* text = child.GetComponent<Label>(); text != nullptr && text->Enabled() && text->Wrap)
+          r->Size.y = text->PreferredSize(width).y;
     } else {
       const float a = Align == LayoutAlign::Start ? 0.0F : Align == LayoutAlign::Center ? 0.5F : 1.0F;
       r->AnchorMin[across] = r->AnchorMax[across] = a;

@@ -20,9 +20,11 @@ class LayoutGroup : public Component {
   LayoutAlign Align = LayoutAlign::Start;  // across the direction, for children that don't stretch
   bool StretchChildren = true;             // children fill the group across the direction
   bool FitContent = false;                 // the group grows or shrinks along the direction to hold them
+  bool FitText = false;  // in a stretching column, a child label that wraps stands as tall as its text
 
-  // Places the children; returns the length they need along the direction (reference units).
-  float Arrange();
+  // Places the children in a group of `size` (reference units); returns the length they need
+  // along the direction.
+  float Arrange(Vec2 size = Vec2(0));
 };
 
 class ScrollView : public Component, public PointerHandler {

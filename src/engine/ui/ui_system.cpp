@@ -134,8 +134,9 @@ void UiSystem::Layout() {
 
 void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scale, int canvas, Vec2 shift, bool root) {
   if (!o.ActiveSelf()) return;
-  if (auto* group = o.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled()) group->Arrange();
   UiRect* ui = o.GetComponent<UiRect>();
+  if (auto* group = o.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+    group->Arrange(!root && ui != nullptr ? ui->GetAnchoring().Resolve(parent).Size() : parent.Size());
   Rect rect = parent;
   if (!root && ui != nullptr) rect = ui->GetAnchoring().Resolve(parent);
   rect.x += shift.x;

@@ -211,6 +211,34 @@ TEST_F(WidgetsTest, ScrollViewClipsScrollsAndADragIsNoClick) {
   EXPECT_NEAR(scroll.Offset().y, 590, 1);
 }
 
+TEST_F(WidgetsTest, AColumnThatFitsTextGivesEachWrappingLabelTheHeightOfItsLines) {
+  Object& column = Box("Column", nullptr, {100, 100, 300, 600});
+  auto& group = column.AddComponent<LayoutGroup>();
+  group.FitText = true;
+  group.Spacing = 0;
+  group.Padding = Vec4(20, 0, 20, 0);
+  const auto paragraph = [&](const std::string& name, const std::string& text, bool wrap) -> UiRect& {
+    Object& o = Box(name, &column, {0, 0, 0, 40});
+    auto& label = o.AddComponent<Label>();
+    label.Wrap = wrap;
+    label.SetText(text);
+    return *o.GetComponent<UiRect>();
+  };
+  UiRect& shortOne = paragraph("Short", "Ветер", true);
+  UiRect& longOne = paragraph("Long",
+                              "Боковой ветер сносит пулю тем сильнее, чем дольше она летит, "
+                              "поэтому снос растёт быстрее дистанции.",
+                              true);
+  UiRect& heading = paragraph("Heading", "Чтение ветра", false);
+  Frame();
+  const float line = shortOne.Size.y;
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, 40);                  // one line, shorter than it was made
+  EXPECT_GE(longOne.Size.y, 3 * line);  // 260 wide, the long text takes several lines
+  EXPECT_EQ(heading.Size.y, 40);        // a label that never wraps keeps its height
+  EXPECT_NEAR(heading.LocalRect().y - longOne.LocalRect().y, longOne.Size.y, 0.01);
+}
+
 TEST_F(WidgetsTest, InputFieldTakesCyrillicAndEndsOnReturn) {
   Object& o = Widget("NameField", nullptr, {300, 300, 400, 60});
   auto& field = o.AddComponent<InputField>();
