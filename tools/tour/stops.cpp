@@ -182,7 +182,7 @@ struct Operation {
 };
 
 constexpr std::array<Operation, 7> kOperations = {{
-    {"fabriq", "Fabriq", "Kelmor0", "Фабрика", 3, 2},
+    {"fabriq", "Fabriq", "Kelmor0", "Нефтезавод", 3, 2},
     {"berkino", "Berkino", "Kelmor1", "Берково", 3, 4},
     {"boiler-house", "BerkinoBoler", "Kelmor1", "Котельная", 3, 6},
     {"second-works", "FabriqNext", "Kelmor3", "Второй завод", 5, 8},
