@@ -79,10 +79,12 @@ TEST_F(MessagesTest, BigQuestionAndNoticesUseTheirTemplates) {
   EXPECT_TRUE(Windows().empty());
 }
 
-TEST_F(MessagesTest, AShortNoticeTakesAShorterFrameAndALongOneKeepsItsOwn) {
+TEST_F(MessagesTest, AShortNoticeTakesAShorterFrameCentredAndALongOneKeepsItsOwn) {
+  ostov::TextAlign align{};
   const auto frameHeight = [&](const std::string& body) {
     SniperWindwosMessage::ShowBigОк("Вводные", body, nullptr, SniperWindwosMessage::InSceneOf(*owner), 20);
     const float height = Windows().at(0)->GetObject().Find("Frame")->GetComponent<ostov::UiRect>()->Size.y;
+    align = Windows().at(0)->Content->Align;
     Tap("Ok");
     return height;
   };
@@ -91,8 +93,28 @@ TEST_F(MessagesTest, AShortNoticeTakesAShorterFrameAndALongOneKeepsItsOwn) {
   const float oneLine = frameHeight("Из будки вышел ещё один и обходит пост с востока.");
   EXPECT_LT(oneLine, 400) << "one line does not float in a frame made for a page";
   EXPECT_GE(oneLine, 300);
+  EXPECT_EQ(align, ostov::TextAlign::Center) << "nor does it hang at the frame's left edge";
   EXPECT_EQ(frameHeight(page), 600) << "a page keeps the frame of its template";
+  EXPECT_EQ(align, ostov::TextAlign::Left) << "and is read from the left";
+  frameHeight("Снайпер на крыше.\nЧасовой у трубы.");
+  EXPECT_EQ(align, ostov::TextAlign::Left) << "lines of their own are a page too";
   EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(MessagesTest, APageInSmallTypeTakesAFrameNoWiderThanAComfortableLine) {
+  const auto frameWidth = [&](const std::string& body, int size) {
+    SniperWindwosMessage::ShowBigОк("Вводные", body, nullptr, SniperWindwosMessage::InSceneOf(*owner), size);
+    const float width = Windows().at(0)->GetObject().Find("Frame")->GetComponent<ostov::UiRect>()->Size.x;
+    Tap("Ok");
+    return width;
+  };
+  std::string page;
+  for (int i = 0; i < 8; ++i) page += "Цель - собрать наименьшую группу из пяти выстрелов на дистанции 500 метров. ";
+  const float small = frameWidth(page, 18);
+  EXPECT_LT(small, 1000) << "a hundred letters and more to a line";
+  EXPECT_GE(small, 720);
+  EXPECT_GT(frameWidth(page, 24), small) << "larger type, longer lines";
+  EXPECT_EQ(frameWidth(page, 40), 1040) << "the frame never grows past its template";
 }
 
 TEST_F(MessagesTest, NothingOpensWithoutATemplateOrAMaker) {

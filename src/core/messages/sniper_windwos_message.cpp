@@ -1,6 +1,7 @@
 #include "core/messages/sniper_windwos_message.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -18,6 +19,54 @@ namespace talvorek {
 namespace {
 void SetText(const ostov::Handle<ostov::Label>& label, const std::string& text) {
   if (auto* l = label.Get()) l->SetText(text);
+}
+
+// The width a window's body lays its text in: its frame's, less the body's margins; 0 when
+// either is missing.
+float BodyWidth(ostov::Label& body) {
+  ostov::Object* frame = body.GetObject().Parent();
+  auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
+  auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
+  if (frameRect == nullptr || bodyRect == nullptr) return 0;
+  const ostov::Vec4 margins = bodyRect->Margins();  // left, top, right, bottom
+  return std::max(0.0F, frameRect->Size.x - margins.x - margins.z);
+}
+
+// A page read from the left is no wider than a comfortable line of its own letters: set small in
+// a frame made for large type, a line would run past a hundred letters. The frame narrows about
+// its centre and never widens.
+void FitFrameToMeasure(ostov::Label& body, ostov::Label* caption) {
+  constexpr float kLetters = 72;      // letters of the body's own average width in one line at most
+  constexpr float kLeastWidth = 720;  // reference units: the short notices' frame
+  if (body.Align != ostov::TextAlign::Left || body.Text().empty()) return;
+  ostov::Object* frame = body.GetObject().Parent();
+  auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
+  auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
+  if (frameRect == nullptr || bodyRect == nullptr) return;
+  // Unwrapped, the text is as wide as its longest paragraph, which holds the most letters.
+  std::ptrdiff_t letters = 0;
+  std::ptrdiff_t paragraph = 0;
+  for (const char c : body.Text()) {
+    if (c == '\n')
+      paragraph = 0;
+    else if ((c & 0xC0) != 0x80)
+      letters = std::max(letters, ++paragraph);
+  }
+  const float line = body.PreferredSize(0).x;
+  const float width = BodyWidth(body);
+  if (letters == 0 || line <= 0 || width <= 0) return;
+  float measure = line / static_cast<float>(letters) * kLetters;
+  if (caption != nullptr) measure = std::max(measure, caption->PreferredSize(0).x);
+  const float least = std::min(kLeastWidth, frameRect->Size.x);
+  if (measure < width) frameRect->Size.x = std::max(least, frameRect->Size.x - (width - measure));
+}
+
+// A page read from the left that holds a single line stands centred under its caption instead,
+// as the short notices do: one line pinned to the left of a wide frame reads as a page cut off.
+void CentreASingleLine(ostov::Label& body) {
+  if (body.Align != ostov::TextAlign::Left || body.Text().find('\n') != std::string::npos) return;
+  const float width = BodyWidth(body);
+  if (width > 0 && body.PreferredSize(0).x <= width) body.Align = ostov::TextAlign::Center;
 }
 
 std::shared_ptr<const ostov::Template> LoadWindowTemplate(ostov::Content& content, const std::string& resource) {
@@ -38,10 +87,9 @@ void SniperWindwosMessage::FitFrameToBody(ostov::Label& body, float least) {
   ostov::Object* frame = body.GetObject().Parent();
   auto* frameRect = frame != nullptr ? frame->GetComponent<ostov::UiRect>() : nullptr;
   auto* bodyRect = body.GetObject().GetComponent<ostov::UiRect>();
-  if (frameRect == nullptr || bodyRect == nullptr || body.Text().empty()) return;
+  const float width = BodyWidth(body);
+  if (frameRect == nullptr || bodyRect == nullptr || body.Text().empty() || width <= 0) return;
   const ostov::Vec4 margins = bodyRect->Margins();  // left, top, right, bottom
-  const float width = frameRect->Size.x - margins.x - margins.z;
-  if (width <= 0) return;
   const float needed = body.PreferredSize(width).y + margins.y + margins.w + kBreathing;
   frameRect->Size.y = std::clamp(needed, std::min(least, frameRect->Size.y), frameRect->Size.y);
 }
@@ -60,7 +108,11 @@ ostov::Object* SniperWindwosMessage::Show(const Window& window, const Instanciat
   if (window.CancelText) SetText(message->CancelButton, *window.CancelText);
   if (window.FontSize)
     if (auto* body = message->Content.Get()) body->FontSize = static_cast<float>(*window.FontSize);
-  if (auto* body = message->Content.Get()) FitFrameToBody(*body, kLeastWindowHeight);
+  if (auto* body = message->Content.Get()) {
+    FitFrameToMeasure(*body, message->Capiton.Get());
+    FitFrameToBody(*body, kLeastWindowHeight);
+    CentreASingleLine(*body);
+  }
   message->ActionOk = window.Ok;
   message->ActionCancel = window.Cancel;
   return made;
