@@ -1,13 +1,11 @@
 #include "menus/help_pages.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/localization/localization.h"
 #include "core/scenes/scene_helper.h"
 #include "engine/scene/object.h"
-#include "engine/ui/widget.h"
 #include "menus/label_text.h"
 
 namespace talvorek {
@@ -55,24 +53,6 @@ const EnglishPage kEnglish[] = {
       "at 300 meters.",
       "The effective range of weapons (limit of the use)", nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
-
-// A row stands as tall as the lowest of its text, caption and icon, and a little more, so that
-// rows of one line and rows of four follow one another at the same gap.
-void FitRowToText(ostov::Label& text) {
-  constexpr float kBelow = 10;  // reference units under the row's lowest part
-  auto* textRect = text.GetObject().GetComponent<ostov::UiRect>();
-  ostov::Object* row = text.GetObject().Parent();
-  auto* rowRect = row != nullptr ? row->GetComponent<ostov::UiRect>() : nullptr;
-  if (textRect == nullptr || rowRect == nullptr || textRect->Size.x <= 0) return;
-  textRect->Size.y = text.PreferredSize(textRect->Size.x).y;
-  float bottom = 0;
-  for (int i = 0; i < row->ChildCount(); ++i) {
-    ostov::Object& part = row->Child(i);
-    const auto* rect = part.GetComponent<ostov::UiRect>();
-    if (rect != nullptr && part.ActiveSelf()) bottom = std::max(bottom, rect->Position.y + rect->Size.y);
-  }
-  rowRect->Size.y = bottom + kBelow;
-}
 
 }  // namespace
 
@@ -126,21 +106,17 @@ void Help::Start() {
         header = "Характеристики оружия";
         break;
     }
+    SetLabel(TextHeader, header);
+    return;
   }
+  SetLabel(TextHeader, HelpType == H::Ammunition ? "Information about the weapon" : header);
   const std::array<ostov::Handle<ostov::Label>*, 11> labels{&Text1, &Text2, &Text3, &Text4,  &Text5, &Text6,
                                                             &Text7, &Text8, &Text9, &Text10, &Text11};
-  if (RussianTable()) {
-    SetLabel(TextHeader, header);
-  } else {
-    SetLabel(TextHeader, HelpType == H::Ammunition ? "Information about the weapon" : header);
-    for (const EnglishPage& page : kEnglish) {
-      if (page.Type != HelpType) continue;
-      for (size_t i = 0; i < labels.size(); ++i)
-        if (page.Texts[i] != nullptr) SetLabel(*labels[i], page.Texts[i]);
-    }
+  for (const EnglishPage& page : kEnglish) {
+    if (page.Type != HelpType) continue;
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (page.Texts[i] != nullptr) SetLabel(*labels[i], page.Texts[i]);
   }
-  for (auto* label : labels)
-    if (auto* text = label->Get()) FitRowToText(*text);
 }
 
 void BaseNextBack::RegisterEnums(ostov::TypeRegistry& registry) {

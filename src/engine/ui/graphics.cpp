@@ -175,12 +175,12 @@ const TextLayout& Label::LayoutFor(Vec2 box, float scale) {
   return _layout;
 }
 
-Vec2 Label::PreferredSize(float width) {
-  const float scale = 1;
+Vec2 Label::PreferredSize(float width, float scale) {
+  if (scale <= 0) scale = 1;
   TextStyle s = StyleAt(scale);
   s.bestFit = false;
-  const TextLayout l = LayoutText(DisplayText(), s, Vec2(width, 0));
-  return l.extent;
+  const TextLayout l = LayoutText(DisplayText(), s, Vec2(width * scale, 0));
+  return l.extent / scale;
 }
 
 void Label::Paint(Painter& painter, const Rect& screen, float scale) {

@@ -62,8 +62,9 @@ class Label : public Graphic {
   // The text as drawn (in capitals when the style says so).
   std::string DisplayText() const;
   ostov::Font* ResolvedFont() const;
-  // The size it needs, in reference units, when `width` (reference units, 0: unlimited) is given.
-  Vec2 PreferredSize(float width);
+  // The size it needs, in reference units, when `width` (reference units, 0: unlimited) is given,
+  // laid out as it is drawn at `scale` pixels to the unit (type is set to whole pixels).
+  Vec2 PreferredSize(float width, float scale = 1);
 
   void Paint(Painter& painter, const Rect& screen, float scale) override;
 

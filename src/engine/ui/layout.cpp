@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/frame_clock.h"
@@ -26,7 +27,33 @@ OSTOV_DESCRIBE(ScrollView) {
   type.Field("Deceleration", &ScrollView::Deceleration);
 }
 
-float LayoutGroup::Arrange(Vec2 size) {
+namespace {
+
+Label* WrappingLabel(Object& o) {
+  Label* text = o.GetComponent<Label>();
+  return text != nullptr && text->Enabled() && text->Wrap ? text : nullptr;
+}
+
+// The height a child of a text-fitting column takes: a wrapping label's lines, or the lowest of
+// its parts that hang from its top, a wrapping part of fixed width fitted to its lines first;
+// nothing when it is neither.
+float FittedHeight(Object& child, float width, float scale) {
+  if (Label* text = WrappingLabel(child)) return text->PreferredSize(width, scale).y;
+  float bottom = 0;
+  for (int i = 0; i < child.ChildCount(); ++i) {
+    Object& part = child.Child(i);
+    UiRect* r = part.GetComponent<UiRect>();
+    if (r == nullptr || !part.ActiveSelf() || r->AnchorMin.y != 0 || r->AnchorMax.y != 0 || r->Pivot.y != 0) continue;
+    if (Label* text = WrappingLabel(part); text != nullptr && r->AnchorMin.x == r->AnchorMax.x)
+      r->Size.y = text->PreferredSize(r->Size.x, scale).y;
+    bottom = std::max(bottom, r->Position.y + r->Size.y);
+  }
+  return bottom;
+}
+
+}  // namespace
+
+float LayoutGroup::Arrange(Vec2 size, float scale) {
   const bool column = Direction == LayoutDirection::Column;
   const int along = column ? 1 : 0;
   const int across = column ? 0 : 1;
@@ -55,8 +82,7 @@ float LayoutGroup::Arrange(Vec2 size) {
       r->Position[across] = acrossStart;
       const float width = size.x - acrossStart - acrossEnd;
       if (FitText && column && width > 0)
-        if (Label* text = child.GetComponent<Label>(); text != nullptr && text->Enabled() && text->Wrap)
-          r->Size.y = text->PreferredSize(width).y;
+        if (const float height = FittedHeight(child, width, scale); height > 0) r->Size.y = height;
     } else {
       const float a = Align == LayoutAlign::Start ? 0.0F : Align == LayoutAlign::Center ? 0.5F : 1.0F;
       r->AnchorMin[across] = r->AnchorMax[across] = a;

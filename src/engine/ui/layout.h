@@ -20,11 +20,13 @@ class LayoutGroup : public Component {
   LayoutAlign Align = LayoutAlign::Start;  // across the direction, for children that don't stretch
   bool StretchChildren = true;             // children fill the group across the direction
   bool FitContent = false;                 // the group grows or shrinks along the direction to hold them
-  bool FitText = false;  // in a stretching column, a child label that wraps stands as tall as its text
+  // In a stretching column, a child label that wraps stands as tall as its text, and a child made
+  // of parts hung from its top stands as tall as its lowest part, its wrapping labels fitted so.
+  bool FitText = false;
 
-  // Places the children in a group of `size` (reference units); returns the length they need
-  // along the direction.
-  float Arrange(Vec2 size = Vec2(0));
+  // Places the children in a group of `size` (reference units) drawn at `scale` pixels to the
+  // unit; returns the length they need along the direction.
+  float Arrange(Vec2 size = Vec2(0), float scale = 1);
 };
 
 class ScrollView : public Component, public PointerHandler {

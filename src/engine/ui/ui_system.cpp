@@ -136,7 +136,7 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
   if (!o.ActiveSelf()) return;
   UiRect* ui = o.GetComponent<UiRect>();
   if (auto* group = o.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
-    group->Arrange(!root && ui != nullptr ? ui->GetAnchoring().Resolve(parent).Size() : parent.Size());
+    group->Arrange(!root && ui != nullptr ? ui->GetAnchoring().Resolve(parent).Size() : parent.Size(), scale);
   Rect rect = parent;
   if (!root && ui != nullptr) rect = ui->GetAnchoring().Resolve(parent);
   rect.x += shift.x;

@@ -230,7 +230,15 @@ TEST_F(WidgetsTest, AColumnThatFitsTextGivesEachWrappingLabelTheHeightOfItsLines
                               "поэтому снос растёт быстрее дистанции.",
                               true);
   UiRect& heading = paragraph("Heading", "Чтение ветра", false);
+  // A row of parts: an icon 48 tall and a text of several lines beside it, hung from its top.
+  Object& row = Box("Row", &column, {0, 0, 0, 200});
+  Box("Icon", &row, {0, 0, 48, 48});
+  Object& part = Box("Text", &row, {60, 6, 180, 20});
+  part.AddComponent<Label>().SetText("Маховик вертикальных поправок под полем зрения: ведите пальцем влево.");
   Frame();
+  const float partHeight = part.GetComponent<UiRect>()->Size.y;
+  EXPECT_GT(partHeight, 48);  // fitted to its lines, taller than the icon
+  EXPECT_EQ(row.GetComponent<UiRect>()->Size.y, 6 + partHeight);
   const float line = shortOne.Size.y;
   EXPECT_GT(line, 0);
   EXPECT_LT(line, 40);                  // one line, shorter than it was made
