@@ -179,8 +179,15 @@ Vec2 Label::PreferredSize(float width, float scale) {
   if (scale <= 0) scale = 1;
   TextStyle s = StyleAt(scale);
   s.bestFit = false;
-  const TextLayout l = LayoutText(DisplayText(), s, Vec2(width * scale, 0));
-  return l.extent / scale;
+  const std::string text = DisplayText();
+  // Layouts ask every frame; the text is laid out again only when something it depends on changed.
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}", text, width, scale, s.size,
+                                      static_cast<const void*>(s.font), Wrap, s.lineSpacing);
+  if (key != _preferredKey) {
+    _preferred = LayoutText(text, s, Vec2(width * scale, 0)).extent / scale;
+    _preferredKey = key;
+  }
+  return _preferred;
 }
 
 void Label::Paint(Painter& painter, const Rect& screen, float scale) {

@@ -73,6 +73,8 @@ class Label : public Graphic {
   std::string _text;
   TextLayout _layout;
   std::string _layoutKey;
+  Vec2 _preferred{0};  // the last PreferredSize, for the text, width and scale of its key
+  std::string _preferredKey;
 };
 
 std::string ToUpperText(const std::string& text);
