@@ -216,7 +216,9 @@ uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
 uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (FOLIAGE)
 #ifdef FOLIAGE
-uniform sampler2D SnowMap;   // r: where on the leaves or the picture snow can lie, 0..1 (white: all over)
+// r: where on the leaves or the picture snow can lie, 0..1 (white: all over); with SNOW_SHAPE,
+// g and b how its surface slopes round the stem and out along the bough, 0.5 level.
+uniform sampler2D SnowMap;
 #endif
 uniform float Heat;          // 0..1, what a heat sensor reads of it in the night air (REPLACED)
 // 0..1: how far rain darkens it, cloth and wood most, metal least; 0 stays as it is in any
@@ -272,11 +274,22 @@ void main() {
   // Snow lies in clumps where its map has them, on a mesh only on what faces up: the undersides
   // and the clefts between boughs stay dark. A picture has no faces to tell up from down: its
   // map carries all of where the snow lies.
-  float snow = Snow * 0.85 * texture(SnowMap, uv).r;
+  vec4 snowMap = texture(SnowMap, uv);
+  float snow = Snow * 0.85 * snowMap.r;
 #ifndef BILLBOARD
   snow *= smoothstep(0.3, 0.8, n.y);
 #endif
+#ifdef SNOW_SHAPE
+  // Snow lies in cushions on the boughs (its map's g and b: how its surface falls away round the
+  // stem and out along the bough). The bough runs out from the stem the way its normal leans,
+  // and round it across; a cushion's crown faces the sky more than the needles beneath it do.
+  vec3 outward = vec3(n.x, 0.0, n.z);
+  outward *= inversesqrt(max(dot(outward, outward), 1e-6));
+  vec2 fall = snowMap.gb * 2.0 - 1.0;
+  vec3 snowNormal = normalize(n + vec3(0.0, 0.8, 0.0) - fall.x * vec3(-outward.z, 0.0, outward.x) - fall.y * outward);
+#else
   albedo = mix(albedo, vec3(0.72, 0.76, 0.84), snow);
+#endif
 #endif
   vec3 l = u_sunDirection.xyz;
   float ndl = dot(n, l);
@@ -313,16 +326,29 @@ void main() {
   // skin or picture shows: far woods stay the dark mass in the haze that a forest reads as. By
   // how far it looks: through a scope the crowns it brings near keep their tones.
   float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
-  light *= mix(1.0, 0.5, smoothstep(150.0, 900.0, apparent));
+  float merged = mix(1.0, 0.5, smoothstep(150.0, 900.0, apparent));
+  light *= merged;
+#ifdef SNOW_SHAPE
+  // Snow lets through no light as needles do: what faces away from the sun is lit by the sky
+  // alone, pale blue beside the sunlit white.
+  vec3 snowLight = mix(u_ambientGround.rgb, u_ambientSky.rgb, snowNormal.y * 0.5 + 0.5) * (1.0 - Shelter);
+  snowLight += u_sunColor.rgb * max(dot(snowNormal, l) * 0.9 + 0.1, 0.0) * shadow;
+  snowLight *= merged;
 #endif
+#endif
+  vec3 shine = vec3(0.0);
   for (int i = 0; i < u_pointLightCount; ++i) {
     vec4 pr = u_pointLights[2 * i];
     vec3 d = pr.xyz - v_world;
     float r = length(d);
     float falloff = clamp(1.0 - r / pr.w, 0.0, 1.0);
-    light += u_pointLights[2 * i + 1].rgb * falloff * falloff * max(dot(n, d / max(r, 1e-4)), 0.0);
+    shine += u_pointLights[2 * i + 1].rgb * falloff * falloff * max(dot(n, d / max(r, 1e-4)), 0.0);
   }
+  light += shine;
   vec3 color = albedo * light;
+#ifdef SNOW_SHAPE
+  color = mix(color, vec3(0.72, 0.76, 0.84) * (snowLight + shine), snow);
+#endif
   if (Metallic > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
     vec3 r = reflect(-v, n);

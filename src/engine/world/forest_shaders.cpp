@@ -116,13 +116,19 @@ void main() {
   o_color = vec4(vec3(SurfaceHeat(own, base.rgb, ndl * 0.4, n.y, v_hazeKeep)), 0.0);
 #else
   vec3 albedo = ToLinear(base.rgb);
-  // Snow lies in clumps on the boughs, where the mesh this picture shows has it.
-  albedo = mix(albedo, vec3(0.72, 0.76, 0.84), Snow * 0.85 * shape.a);
+  // Snow lies in cushions on the boughs, where the mesh this picture shows has it; their crowns
+  // face the sky, and snow, unlike needles, lets no sunlight through to its shaded side.
+  vec3 snowNormal = normalize(n + vec3(0.0, 0.8, 0.0));
+  float snowSun = max(dot(snowNormal, v_sunAxes) * 1.5 + 0.1, 0.0);
 #ifdef SHADED
   // In the shade of what stands between it and the sun, as the meshes are.
-  ndl *= SunShadow(v_shadowAt, vec3(0.0));
+  float shadow = SunShadow(v_shadowAt, vec3(0.0));
+  ndl *= shadow;
+  snowSun *= shadow;
 #endif
-  o_color = vec4(ToneCurve(albedo * (v_sky + v_skyUp * n.y + v_sunLight * ndl) + v_hazeAdd), base.a);
+  vec3 needles = albedo * (v_sky + v_skyUp * n.y + v_sunLight * ndl);
+  vec3 snow = vec3(0.72, 0.76, 0.84) * (v_sky + v_skyUp * snowNormal.y + v_sunLight * snowSun);
+  o_color = vec4(ToneCurve(mix(needles, snow, Snow * 0.85 * shape.a) + v_hazeAdd), base.a);
 #endif
 #endif
 }

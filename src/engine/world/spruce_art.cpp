@@ -149,10 +149,12 @@ const Image& Needles() {
   return picture;
 }
 
-// Where snow lies on a tier, over the needles' texture (r: 0 bare .. 1 covered). It settles in
-// clumps along the boughs, out of the shelter of the tier above and short of the rim, whose tips
-// stay green; at a clump's edge the needles poke through it. What faces up takes it, which the
-// shaders judge by the normal: the undersides and the clefts between boughs stay dark.
+// Where snow lies on a tier, over the needles' texture: r how much of it is covered (0 bare
+// .. 1), g and b how steeply the snow's surface falls away round the stem (u) and out along the
+// bough (v), 0.5 level. It settles in cushions along the boughs, out of the shelter of the tier
+// above and short of the rim, whose tips stay green; a cushion's edge is rounded, and there the
+// needles poke through it. What faces up takes it, which the shaders judge by the normal: the
+// undersides and the clefts between boughs stay dark.
 Image SnowPicture() {
   const Image& needles = Needles();
   const int w = needles.Width();
@@ -162,18 +164,36 @@ Image SnowPicture() {
   constexpr int kAround = 28;
   const FractalNoise clumps{.octaves = 3, .gain = 0.55F, .seed = 57, .period = kAround};
   Image picture(w, h);
+  // How deep the snow lies, 0 at a cushion's edge rising to 1 on its crown, with a rounded shoulder.
+  std::vector<float> depth(std::size_t(w) * std::size_t(h));
   for (int y = 0; y < h; ++y) {
     const float v = (float(y) + 0.5F) / float(h);
     const float band = 1 - glm::smoothstep(0.76F, 0.9F, v);
     for (int x = 0; x < w; ++x) {
       const float u = (float(x) + 0.5F) / float(w);
-      const float lying = clumps.At(Vec2(u * float(kAround), v * 7.0F)) * 0.5F + 0.5F;
+      const float lying = clumps.At(Vec2(u * float(kAround), v * 7.0F)) * 0.5F + 0.5F - 0.5F * (1 - band);
       // The needles' strokes are lighter than the boughs beneath them (0.42).
       const float poke = std::max(needles.AtFloat(x, y).g - 0.42F, 0.0F);
-      const float cover = glm::smoothstep(0.44F, 0.5F, lying - 0.5F * (1 - band) - 0.16F * poke);
-      picture.SetFloat(x, y, Vec4(cover, cover, cover, 1));
+      const float cover = glm::smoothstep(0.44F, 0.5F, lying - 0.16F * poke);
+      const float rise = std::clamp((lying - 0.44F) / 0.2F, 0.0F, 1.0F);
+      depth[std::size_t(y) * std::size_t(w) + std::size_t(x)] = 1 - (1 - rise) * (1 - rise);
+      picture.SetFloat(x, y, Vec4(cover, 0.5F, 0.5F, 1));
     }
   }
+  // The slopes: from each texel's neighbours, round the stem closing on itself.
+  auto at = [&](int x, int y) {
+    return depth[std::size_t(std::clamp(y, 0, h - 1)) * std::size_t(w) + std::size_t((x + w) % w)];
+  };
+  constexpr float kSteep = 1.5F;  // the slope, per texel of depth, that reads as a side face on
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Vec2 slope =
+          glm::clamp(Vec2(at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1)) * kSteep, Vec2(-1), Vec2(1));
+      Vec4 c = picture.AtFloat(x, y);
+      c.g = 0.5F + 0.5F * slope.x;
+      c.b = 0.5F + 0.5F * slope.y;
+      picture.SetFloat(x, y, c);
+    }
   return picture;
 }
 
@@ -381,6 +401,7 @@ std::shared_ptr<Material> SpruceMaterial() {
     m->SetKeyword("WIND", true);
     m->SetKeyword("FOLIAGE", true);
     m->SetKeyword("ALPHA_TEST", true);
+    m->SetKeyword("SNOW_SHAPE", true);
     m->SetFloat("AlphaCutoff", 0.5F);
     m->SetFloat("Sway", 0.035F);
     m->SetFloat("Smoothness", 0);

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/image.h"
+#include "engine/assets/mesh_recipes.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
@@ -136,6 +138,53 @@ TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
       EXPECT_GT(stand.colour.g, summer + 40) << "snow on the boughs";
     }
   }
+}
+
+// Snow on the near spruces is lit as snow, not as needles that let the light through: white and
+// a little warm where the sun falls on it, and where it does not, a paler blue-grey from the sky
+// alone, well below the sunlit white.
+TEST_F(ForestLook, SnowOnTheBoughsIsBlueInTheShadeAndWhiteInTheSun) {
+  const std::unique_ptr<Renderer> renderer = MakeWorldRenderer(1);
+  Material snowy = *PineArt().solid;
+  auto even = [](const Vec4& colour) {
+    Image picture(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) picture.SetFloat(x, y, colour);
+    return std::make_shared<TextureAsset>(std::move(picture));
+  };
+  // Covered all over by level snow, over grey needles.
+  snowy.SetTexture("SnowMap", even(Vec4(1, 0.5F, 0.5F, 1)));
+  snowy.SetTexture("BaseMap", even(Vec4(0.4F, 0.4F, 0.4F, 1)));
+  snowy.SetFloat("Snow", 1);
+  snowy.SetVector("BaseColor", Vec4(1));
+  MeshData ground = PlaneMesh(Vec2(40));
+  ground.colors.assign(ground.positions.size(), Vec4(1, 1, 1, 0));
+  const Mesh plane(ground);
+  RenderScene scene;
+  scene.environment.fogDensity = 0;
+  scene.sun.castsShadows = false;
+  scene.sun.intensity = 3.2F;
+  scene.items.push_back({.mesh = &plane, .material = &snowy});
+  CameraView camera;
+  camera.clear = ClearMode::SolidColor;
+  camera.position = Vec3(0, 6, -6);
+  camera.rotation = LookRotation(-camera.position);
+  camera.fieldOfView = 20;
+  auto look = [&](const Vec3& sun) {
+    scene.sun.direction = glm::normalize(sun);
+    RenderTarget& t = Target(32, 32);
+    renderer->Render(scene, camera, Screen{&t});
+    const Rgba8 c = device->ReadTarget(t).At(16, 16);
+    return Vec3(c.r, c.g, c.b);
+  };
+  const Vec3 sunlit = look({0.3F, -0.8F, 0.5F});
+  // The sun low behind the boughs' shaded side: needles would pass some of it, snow none.
+  const Vec3 shaded = look({0.3F, 0.25F, 0.9F});
+  EXPECT_GT(sunlit.g, 225) << "sunlit snow is white";
+  EXPECT_GE(sunlit.r + 6, sunlit.b) << "and not blue";
+  EXPECT_LT(shaded.g, sunlit.g - 40) << "snow in the shade is darker";
+  EXPECT_GT(shaded.b, shaded.r + 20) << "and blue from the sky";
+  EXPECT_GT(shaded.g, 100) << "but no darker than the sky lights it";
 }
 
 }  // namespace
