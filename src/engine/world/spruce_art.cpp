@@ -1,6 +1,7 @@
 #include "engine/world/world_materials.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -37,6 +38,9 @@ struct SpruceTier {
   float longer = 1;
   float bough = 0;
 };
+
+// How many of the lowest tiers have boughs that bend on the way out (near trees only).
+constexpr std::size_t kBentTiers = 9;
 
 // Where the leader, the bare tip above the last whorl, begins, as a share of the height.
 constexpr float kSpireFoot = 0.93F;
@@ -80,44 +84,105 @@ MeshData& SpanTreeBox(MeshData& mesh) {
   return mesh;
 }
 
-// The needles on a tier, u around the stem, v out from it (0 at the stem, 1 at the tips): dense
-// short strokes over the dark of the boughs beneath, and at the rim a fringe of needle tips, cut
-// where the alpha falls below a half, so that no tier ends in a clean edge.
-constexpr int kNeedleWidth = 512;
+// The needles on a tier, u around the stem, v out from it (0 at the stem, 1 at the tips). A
+// tier is a ring of sprays running out from the stem, each a branch with its branchlets angled
+// out on either side, the needles lighter on them than in the gaps between, where the shade
+// below shows; at the rim a fringe of needle tips, the sprays' tips reaching furthest, cut where
+// the alpha falls below a half, so that no tier ends in a clean edge. Five sprays make a bough
+// of the near tree, six one of the lighter tree's.
+constexpr int kNeedleWidth = 1024;
 constexpr int kNeedleHeight = 256;
+constexpr int kSprays = 30;
 constexpr float kNeedleRim = 0.93F;  // where the fringe begins, as a share of the reach
+constexpr float kSprayTone = 0.53F;  // of a spray's branchlets beneath their needles
+
+// Where a texel lies on its spray: `across` -1..1 from one side to the other (0 on its branch),
+// `branchlet` 0..1 from a branchlet's upper edge to the gap below the next, `inside` 1 within
+// the spray's outline, falling to 0 in the gap between sprays.
+struct SprayPlace {
+  float across;
+  float branchlet;
+  float inside;
+};
+
+SprayPlace SprayAt(float u, float v) {
+  const float su = u * float(kSprays);
+  const int spray = (int(std::floor(su)) % kSprays + kSprays) % kSprays;
+  // Each spray its own: its branch wanders a little off the middle, its branchlets grow closer
+  // or further apart, and start where they will.
+  static const auto ways = [] {
+    std::array<Vec3, kSprays> all;
+    for (int i = 0; i < kSprays; ++i)
+      all[std::size_t(i)] =
+          Vec3(GradientNoise(Vec2(float(i) * 0.37F, 0.5F), 71), GradientNoise(Vec2(float(i) * 0.41F, 1.5F), 73),
+               GradientNoise(Vec2(float(i) * 0.43F, 2.5F), 79)) *
+              0.5F +
+          0.5F;
+    return all;
+  }();
+  const Vec3 own = ways[std::size_t(spray)];
+  const float wander = (own.x - 0.5F) * 0.4F * v + (own.z - 0.5F) * 1.2F * v * (1 - v);
+  const float across = std::clamp(2 * (su - std::floor(su)) - 1 - wander, -1.0F, 1.0F);
+  // Branchlets angle out toward the tip; a spray is widest half way out and narrows to its tip.
+  const float phase = v * (20.0F + 12.0F * own[0]) - std::abs(across) * (1.0F + 0.6F * own[1]) + own[2] * 7.0F;
+  const float outline =
+      0.92F - 0.15F * own[1] - 0.4F * glm::smoothstep(0.7F, 1.0F, v) - 0.3F * (1 - glm::smoothstep(0.0F, 0.3F, v));
+  return {across, phase - std::floor(phase), 1 - glm::smoothstep(outline - 0.15F, outline + 0.05F, std::abs(across))};
+}
 
 Image NeedlePicture() {
   Image picture(kNeedleWidth, kNeedleHeight);
   Random random(41);
-  // The rim: twigs of uneven length, each a tuft of needle tips.
+  // The rim: each spray's tip reaches furthest, and along it twigs of uneven length, each a
+  // tuft of needle tips.
   std::vector<float> edge(kNeedleWidth);
   float twig = 0;
+  float spray = 0;
+  int sprayAt = -1;
   for (int x = 0; x < kNeedleWidth; ++x) {
-    if (x % 9 == 0) twig = random.Value();
+    if (x % 7 == 0) twig = random.Value();
+    if (x * kSprays / kNeedleWidth != sprayAt) {
+      sprayAt = x * kSprays / kNeedleWidth;
+      spray = 0.6F + 0.4F * random.Value();
+    }
     // A twig's needles are longest at its middle and shortest between twigs.
-    const float across = std::sin(float(x % 9) / 9.0F * 3.14159265F);
-    edge[std::size_t(x)] =
-        kNeedleRim + (1 - kNeedleRim) * (0.25F + 0.75F * twig * across) * (0.7F + 0.3F * random.Value());
+    const float across = std::sin(float(x % 7) / 7.0F * 3.14159265F);
+    const float tip = 1 - std::pow(std::abs(SprayAt((float(x) + 0.5F) / float(kNeedleWidth), 1).across), 2.0F);
+    edge[std::size_t(x)] = kNeedleRim + (1 - kNeedleRim) * (0.2F + 0.8F * tip * spray) *
+                                            (0.55F + 0.45F * twig * across) * (0.8F + 0.2F * random.Value());
   }
   for (int y = 0; y < kNeedleHeight; ++y)
     for (int x = 0; x < kNeedleWidth; ++x) {
+      const float u = (float(x) + 0.5F) / float(kNeedleWidth);
       const float v = (float(y) + 0.5F) / float(kNeedleHeight);
       // Cut texels carry the needles' mean tone, so that smaller mipmaps do not darken the rim.
-      const bool kept = v < edge[std::size_t(x)];
-      picture.SetFloat(x, y, kept ? Vec4(0.42F, 0.42F, 0.42F, 1) : Vec4(0.6F, 0.62F, 0.63F, 0));
+      if (v >= edge[std::size_t(x)]) {
+        picture.SetFloat(x, y, Vec4(0.6F, 0.62F, 0.63F, 0));
+        continue;
+      }
+      // The shade beneath: darkest in the gaps between sprays, and between branchlets.
+      const SprayPlace at = SprayAt(u, v);
+      const float gap = glm::smoothstep(0.55F, 0.9F, at.branchlet);
+      const float tone = glm::mix(0.32F, glm::mix(kSprayTone, 0.36F, gap), at.inside);
+      picture.SetFloat(x, y, Vec4(tone, tone, tone, 1));
     }
-  // Needles: short slanted strokes, lighter where they catch the light, some bluish.
-  for (int n = 0; n < 9000; ++n) {
+  // Needles: short slanted strokes along the branchlets, lighter where they catch the light
+  // (the branchlet's upper edge), some bluish; few in the gaps.
+  for (int n = 0; n < 26000; ++n) {
     const float x0 = random.Value() * float(kNeedleWidth);
     const float y0 = random.Value() * float(kNeedleHeight);
-    const float length = 4 + 6 * random.Value();
-    const float slant = (random.Value() - 0.5F) * 1.4F;
-    const float tone = 0.62F + 0.38F * random.Value();
+    const SprayPlace at = SprayAt(x0 / float(kNeedleWidth), y0 / float(kNeedleHeight));
+    const float onBranchlet = at.inside * (1 - glm::smoothstep(0.5F, 0.85F, at.branchlet));
+    if (random.Value() > 0.15F + 0.85F * onBranchlet) continue;
+    const float length = 4 + 5 * random.Value();
+    // Along the branchlet: out from the branch and toward the tip.
+    const float slant =
+        (at.across > 0 ? 1.0F : -1.0F) * (0.9F + 0.6F * random.Value()) + (random.Value() - 0.5F) * 0.6F;
+    const float tone = (0.62F + 0.32F * random.Value()) * (0.8F + 0.35F * (1 - at.branchlet) * onBranchlet) + 0.06F;
     const float blue = 0.96F + 0.08F * random.Value();
     for (int i = 0; i < int(length); ++i) {
       const int x = int(x0 + slant * float(i)) & (kNeedleWidth - 1);
-      const int y = int(y0) + i;
+      const int y = int(y0) + i / 2;
       if (y >= kNeedleHeight) break;
       Vec4 c = picture.AtFloat(x, y);
       if (c.a <= 0) continue;
@@ -157,11 +222,12 @@ const Image& Needles() {
 // undersides and the clefts between boughs stay dark.
 Image SnowPicture() {
   const Image& needles = Needles();
-  const int w = needles.Width();
+  // Half as fine round the stem as the needles: snow is softer than they are.
+  const int w = needles.Width() / 2;
   const int h = needles.Height();
   // Clumps drawn out along the boughs, which run out from the stem (down the picture); the
   // noise closes round the stem as the texture does.
-  constexpr int kAround = 28;
+  constexpr int kAround = kSprays;
   const FractalNoise clumps{.octaves = 3, .gain = 0.55F, .seed = 57, .period = kAround};
   Image picture(w, h);
   // How deep the snow lies, 0 at a cushion's edge rising to 1 on its crown, with a rounded shoulder.
@@ -171,10 +237,14 @@ Image SnowPicture() {
     const float band = 1 - glm::smoothstep(0.76F, 0.9F, v);
     for (int x = 0; x < w; ++x) {
       const float u = (float(x) + 0.5F) / float(w);
-      const float lying = clumps.At(Vec2(u * float(kAround), v * 7.0F)) * 0.5F + 0.5F - 0.5F * (1 - band);
-      // The needles' strokes are lighter than the boughs beneath them (0.42).
-      const float poke = std::max(needles.AtFloat(x, y).g - 0.42F, 0.0F);
-      const float cover = glm::smoothstep(0.44F, 0.5F, lying - 0.16F * poke);
+      // Most on a spray's branch, none in the gaps between sprays.
+      const SprayPlace spray = SprayAt(u, v);
+      const float lying = clumps.At(Vec2(u * float(kAround), v * 7.0F)) * 0.5F + 0.5F - 0.5F * (1 - band) +
+                          0.07F * (spray.inside - 0.7F) - 0.04F * glm::smoothstep(0.6F, 0.9F, spray.branchlet);
+      // The needles' strokes are lighter than the sprays beneath them.
+      const float poke =
+          std::max(std::max(needles.AtFloat(2 * x, y).g, needles.AtFloat(2 * x + 1, y).g) - kSprayTone, 0.0F);
+      const float cover = glm::smoothstep(0.43F, 0.51F, lying - 0.16F * poke);
       const float rise = std::clamp((lying - 0.44F) / 0.2F, 0.0F, 1.0F);
       depth[std::size_t(y) * std::size_t(w) + std::size_t(x)] = 1 - (1 - rise) * (1 - rise);
       picture.SetFloat(x, y, Vec4(cover, 0.5F, 0.5F, 1));
@@ -298,16 +368,84 @@ MeshData SpruceMesh(int branches, bool shoulders, std::size_t merge, int trunkSi
     tree.normals.push_back(tree.normals[tips]);
     tree.uvs.emplace_back(1, 1);
     tree.colors.push_back(tree.colors[tips]);
+    // Each bough is a ridge running out to its tip, its two flanks falling away to the clefts
+    // on either side: a flank faces its own way, one toward the sun and the other from it, so
+    // that the boughs stand apart. `ridge` is a ring index (even), `cleft` the one beside it.
+    auto flankNormal = [&](std::uint32_t inner, std::uint32_t ridge, std::uint32_t cleft, std::uint32_t at) {
+      Vec3 face =
+          glm::cross(tree.positions[ridge] - tree.positions[inner], tree.positions[cleft] - tree.positions[inner]);
+      face = glm::normalize(face);
+      const Vec3 smooth = tree.normals[at];
+      if (glm::dot(face, smooth) < 0) face = -face;
+      // Turned only about the stem: a flank faces up as much as the bough does, and takes
+      // as much snow.
+      const Vec3 turned = smooth + face * 0.9F;
+      const float out = std::hypot(smooth.x, smooth.z);
+      const float wide = std::hypot(turned.x, turned.z);
+      if (out < 1e-3F || wide < 1e-3F) return smooth;
+      return Vec3(turned.x / wide * out, smooth.y, turned.z / wide * out);
+    };
+    auto copy = [&](std::uint32_t i, const Vec3& normal) {
+      const auto index = std::uint32_t(tree.positions.size());
+      const Vec3 p = tree.positions[i];
+      const Vec2 uv = tree.uvs[i];
+      const Vec4 c = tree.colors[i];
+      tree.positions.push_back(p);
+      tree.normals.push_back(normal);
+      tree.uvs.push_back(uv);
+      tree.colors.push_back(c);
+      return index;
+    };
+    // The low, wide tiers' boughs bend: out from the shoulder nearly level, then drooping to
+    // the tip, an arch and not a plate.
+    const bool bend = shoulders && t < kBentTiers;
     for (int k = 0; k < ring; ++k) {
-      const auto k0 = std::uint32_t(k);
-      const auto k1 = std::uint32_t(k + 1);
-      if (shoulders) {
-        const auto shoulder = apex + 1;
-        tree.indices.insert(tree.indices.end(), {apex, shoulder + k1, shoulder + k0});
-        tree.indices.insert(tree.indices.end(), {shoulder + k0, shoulder + k1, tips + k0});
-        tree.indices.insert(tree.indices.end(), {shoulder + k1, tips + k1, tips + k0});
+      const bool right = k % 2 == 0;  // of its ridge: the flank from ridge k to cleft k + 1
+      const auto r = std::uint32_t(right ? k : k + 1);
+      const auto n = std::uint32_t(right ? k + 1 : k);
+      if (!shoulders) {
+        const std::uint32_t tip = copy(tips + r, flankNormal(apex, tips + r, tips + n, tips + r));
+        if (right)
+          tree.indices.insert(tree.indices.end(), {apex, tips + n, tip});
+        else
+          tree.indices.insert(tree.indices.end(), {apex, tip, tips + n});
+        continue;
+      }
+      const auto shoulder = apex + 1;
+      if (right)
+        tree.indices.insert(tree.indices.end(), {apex, shoulder + n, shoulder + r});
+      else
+        tree.indices.insert(tree.indices.end(), {apex, shoulder + r, shoulder + n});
+      const std::uint32_t s = copy(shoulder + r, flankNormal(shoulder + r, tips + r, tips + n, shoulder + r));
+      const std::uint32_t tip = copy(tips + r, flankNormal(shoulder + r, tips + r, tips + n, tips + r));
+      if (!bend) {
+        if (right) {
+          tree.indices.insert(tree.indices.end(), {s, shoulder + n, tip});
+          tree.indices.insert(tree.indices.end(), {shoulder + n, tips + n, tip});
+        } else {
+          tree.indices.insert(tree.indices.end(), {shoulder + n, s, tips + n});
+          tree.indices.insert(tree.indices.end(), {s, tip, tips + n});
+        }
+        continue;
+      }
+      // The bend, most of the way out and above the straight line from shoulder to tip.
+      const Vec3 from = tree.positions[s];
+      const Vec3 to = tree.positions[tip];
+      Vec3 arch = glm::mix(from, to, 0.6F);
+      arch.y += (from.y - to.y) * 0.15F;
+      const auto m = std::uint32_t(tree.positions.size());
+      tree.positions.push_back(arch);
+      tree.normals.push_back(glm::normalize(tree.normals[s] + tree.normals[tip]));
+      tree.uvs.push_back(glm::mix(tree.uvs[s], tree.uvs[tip], 0.6F));
+      tree.colors.push_back(glm::mix(tree.colors[s], tree.colors[tip], 0.6F));
+      if (right) {
+        tree.indices.insert(tree.indices.end(), {s, shoulder + n, m});
+        tree.indices.insert(tree.indices.end(), {m, shoulder + n, tip});
+        tree.indices.insert(tree.indices.end(), {shoulder + n, tips + n, tip});
       } else {
-        tree.indices.insert(tree.indices.end(), {apex, tips + k1, tips + k0});
+        tree.indices.insert(tree.indices.end(), {shoulder + n, s, tips + n});
+        tree.indices.insert(tree.indices.end(), {s, m, tips + n});
+        tree.indices.insert(tree.indices.end(), {m, tip, tips + n});
       }
     }
     // The underside, dark, so that the tier has body from below.
