@@ -26,7 +26,7 @@ class ForestLook : public WorldGlTest {};
 
 // A far spruce, drawn as its picture, looks like the near tree it stands in for, so that no
 // tree changes as it changes level: as bright and as green, lit on the side the sun is on, and
-// in winter as snowy (brighter all over) at noon and at dusk.
+// in winter as snowy (brighter all over) at noon and at dusk, and as warm through a heat sight.
 TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
   const std::unique_ptr<Renderer> drawer = MakeWorldRenderer(2);
   Renderer& renderer = *drawer;
@@ -138,6 +138,17 @@ TEST_F(ForestLook, AFarSpruceLooksLikeTheTreeItStandsFor) {
       EXPECT_GT(stand.colour.g, summer + 40) << "snow on the boughs";
     }
   }
+  // Through a heat sight, by day, the tree reads as warm as its picture.
+  RenderScene scene;
+  scene.sun.direction = glm::normalize(Vec3(1, -0.6F, 0.3F));
+  scene.environment.fogDensity = 0;
+  camera.replacementShader = "optics/thermal";
+  camera.replacementTag = "Thermal";
+  camera.replaceTaggedOnly = true;
+  const Look tree = look(scene, false, 0);
+  const Look stand = look(scene, true, 0);
+  ASSERT_GT(tree.pixels, 500) << "in the heat sight";
+  EXPECT_NEAR(stand.colour.g, tree.colour.g, 5) << "as warm in the heat sight";
 }
 
 // Snow on the near spruces is lit as snow, not as needles that let the light through: white and
