@@ -549,9 +549,9 @@ std::shared_ptr<Material> SpruceMaterial() {
     m->queue = kQueueAlphaTest;
     m->state.cull = CullMode::None;
     m->SetTexture("BaseMap", std::make_shared<TextureAsset>(
-                                 Needles(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
+                                 Needles(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 1}));
     m->SetTexture("SnowMap", std::make_shared<TextureAsset>(
-                                 SnowCover(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 4}));
+                                 SnowCover(), TextureOptions{.filter = TextureFilter::Mipmapped, .anisotropy = 1}));
     return m;
   }();
   return material;
