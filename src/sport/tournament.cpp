@@ -375,7 +375,11 @@ void Tournament::Unfreeze() {
 
 void Tournament::Shot(const ostov::Vec3& /*start*/, const ostov::Vec3& /*direction*/) {
   _silhouetteCurShot += 1;
-  if (IsSilhouettes() && !isShowFinal && !UpdateWaitNextNumber() && _silhouetteCurShot <= 4) SeriesDone();
+  if (IsSilhouettes()) {
+    const bool assigned = !isShowFinal && UpdateWaitNextNumber();
+    _flying.Fired(assigned ? waitNextNumberShot : -1, Clock().Time, match::FlightTime(SeriesRange()));
+    if (!isShowFinal && !assigned && _silhouetteCurShot <= 4) SeriesDone();
+  }
   isUpdateWaitNextNumber = false;
   _curShot += 1;
   Verify();

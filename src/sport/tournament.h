@@ -12,6 +12,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/handle.h"
 #include "player/rig/match_exit.h"
+#include "sport/match_range.h"
 #include "sport/sniper_game_base_client.h"
 #include "sport/target_reciever.h"
 
@@ -107,8 +108,11 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
   // Every scoring part below `target` reports to this match.
   void Claim(ostov::Object& target);
   void Play(const std::vector<std::string>& clips);
-  // The series is over: a window between series, the delayed end after the last one.
+  // The series is over: a window between series, the delayed end after the last one; while
+  // bullets of the series are still on their way, the end waits for them.
   void SeriesDone();
+  // The distance of the running series' group, m.
+  int SeriesRange() const;
   // Five cartridges for the next series, the magazine still to go in.
   void DealSeries();
   void StopTimers() { _delayGameDuration = _dalayVerify = -1; }
@@ -116,6 +120,8 @@ class Tournament : public SniperGameBaseClient, public ITargetReciever, public I
 
   std::string _typeText;
   bool _verifyPending = false;  // a figure's hit waits for its points before the match decides
+  // The silhouettes' shots on their way, each under the silhouette it was fired at (-1: none).
+  match::ShotsInFlight _flying;
   std::map<std::string, std::shared_ptr<ostov::AudioClip>> _clips;
 };
 

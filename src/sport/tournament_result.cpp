@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/messages/sniper_windwos_message.h"
@@ -37,10 +38,22 @@ bool Tournament::UpdateWaitNextNumber() {
   }
 }
 
+int Tournament::SeriesRange() const {
+  static constexpr int kLong[] = {200, 300, 385, 500};
+  static constexpr int kShort[] = {100, 150, 200, 200};
+  const bool isShort = TournamentType == TT::SilhouetteShort || TournamentType == TT::SilhouetteShortMonth;
+  const int group = std::clamp((SilhouetteSerrios - 1) / 2, 0, 3);
+  return isShort ? kShort[group] : kLong[group];
+}
+
 void Tournament::AddSilluetPoint(int number) {
   const std::scoped_lock lock(objSilLock);
   const bool fresh = !silluet.contains(number);
-  if (number == waitNextNumberShot && fresh) {
+  // A quick next shot leaves before this bullet lands: the hit counts for the silhouette its own
+  // shot was fired at, not for the one the turn has moved on to.
+  const int landed = _flying.Landed(Clock().Time);
+  const int aimed = landed != 0 ? landed : waitNextNumberShot;
+  if (number == aimed && fresh) {
     Points += 1;
     silluet[number] = true;
     PlayHit();
@@ -53,11 +66,17 @@ void Tournament::AddSilluetPoint(int number) {
 }
 
 void Tournament::SeriesDone() {
-  // The last series ends the match once its bullets are in, without a window of its own.
-  if (SilhouetteSerrios >= SeriesCount) {
+  // The last series ends the match once its bullets are in, without a window of its own; any
+  // other waits for bullets still on their way, so that their hits are in its count.
+  const auto flying = static_cast<float>(_flying.Remaining(Clock().Time));
+  if (SilhouetteSerrios >= SeriesCount || flying > 0) {
     ClearCartridges();
     _delayGameDuration = -1;
-    if (_dalayVerify <= 0) _dalayVerify = SeriesVerify;
+    float wait = flying > 0 ? flying + 0.5F : 0.0F;
+    if (SilhouetteSerrios >= SeriesCount && _dalayVerify <= 0) wait = std::max(wait, SeriesVerify);
+    if (_dalayVerify < wait) _dalayVerify = wait;
+    // The next bullet to land asks again, and ends the series at once when it is the last.
+    if (flying > 0) isUpdateWaitNextNumber = false;
     return;
   }
   SilhouetteGroupEnd(fmt::format("Стрельба по группе мишеней {} завершена. Засчитано попаданий: {}",

@@ -62,9 +62,10 @@ struct Match {
     match->SetTournament(task);
     match->BeginMatch();
   }
-  // A shot, and the hit it makes on a silhouette (0: a miss).
+  // A shot, and the hit it makes on a silhouette (0: a miss) as its bullet lands.
   void Silhouette(int hit) {
     match->Shot({}, {});
+    Run(0.3);
     if (hit > 0) {
       match->Hit("S" + std::to_string(hit));
       match->AddSilluetPoint(hit);
@@ -135,6 +136,36 @@ TEST(SilhouetteMatch, EachShotBelongsToTheNextSilhouetteInTurn) {
   EXPECT_EQ(m.match->SilhouetteSerrios, 2);
   m.Silhouette(6);
   EXPECT_EQ(m.match->silluet.at(6), true);
+}
+
+TEST(SilhouetteMatch, AHitCountsForTheSilhouetteItsShotWasFiredAtAndTheSeriesWaitsForItsBullets) {
+  // Quick shots at 200 m: every bullet lands after the next shot has left, each on the silhouette
+  // its own shot was fired at, 0.28 s after that shot.
+  Match m(TT::SilhouetteLong);
+  m.Task(TargetType::Silhouette, {}, 40);
+  std::vector<std::pair<double, int>> events;  // s from the first shot; 0: a shot, n: a hit on n
+  for (int n = 1; n <= 5; ++n) {
+    events.emplace_back(0.2 * (n - 1), 0);
+    events.emplace_back(0.2 * (n - 1) + 0.28, n);
+  }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  double now = 0;
+  for (const auto& [at, hit] : events) {
+    m.Run(at - now);
+    now = at;
+    if (hit == 5) {
+      EXPECT_FALSE(m.match->_isShowSilhouetteGroupEnd) << "a bullet is still on its way";
+    }
+    if (hit == 0) {
+      m.match->Shot({}, {});
+    } else {
+      m.match->Hit("S" + std::to_string(hit));
+      m.match->AddSilluetPoint(hit);
+    }
+  }
+  EXPECT_EQ(m.match->silluet, (std::map<int, bool>{{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}));
+  EXPECT_EQ(m.match->Points, 5);
+  EXPECT_TRUE(m.match->_isShowSilhouetteGroupEnd);
 }
 
 TEST(SilhouetteMatch, TheLastSeriesEndsAfterItsDelayAndThePrizeFollowsTheScore) {
