@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +49,8 @@ pid_t Start(const talvorek::tour::Stop& stop, const fs::path& tools, const fs::p
   if (pid != 0) return pid;
   const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || chdir(out.c_str()) != 0) _exit(127);
+  // The drawing tools have no content option: they find the folder through the environment.
+  if (!content.empty() && setenv("TALVOREK_CONTENT", content.c_str(), 1) != 0) _exit(127);
   dup2(fd, 1);
   dup2(fd, 2);
   std::vector<char*> argv;
