@@ -1,5 +1,7 @@
 #include "menus/weapon_panel.h"
 
+#include <algorithm>
+
 #include "core/localization/device_names.h"
 #include "core/localization/localization.h"
 #include "core/messages/sniper_windwos_message.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 
 namespace talvorek {
 
@@ -128,6 +131,36 @@ ostov::Object* WeaponPanelScript::ResearchButton() {
   return _childRendererButton.Get();
 }
 
+ostov::UiRect* WeaponPanelScript::RiflePicture() {
+  if (!_riflePicture)
+    if (ostov::Object* panel = Child("WeaponPanel2"))
+      if (ostov::Object* picture = panel->Find("Picture"))
+        if (auto* rect = picture->GetComponent<ostov::UiRect>()) {
+          _riflePicture = rect;
+          _pictureFoot = rect->Position.y;
+          _pictureHeight = rect->Size.y;
+        }
+  return _riflePicture.Get();
+}
+
+void WeaponPanelScript::FitPicture(bool besideButton) {
+  ostov::UiRect* picture = RiflePicture();
+  ostov::Object* button = ResearchButton();
+  ostov::UiRect* place = button != nullptr ? button->GetComponent<ostov::UiRect>() : nullptr;
+  if (picture == nullptr || place == nullptr) return;
+  picture->Position.y = _pictureFoot;
+  picture->Size.y = _pictureHeight;
+  // Both hang from the panel's foot: the picture keeps its top edge and ends above the button,
+  // as far from it as it stood from the foot.
+  const auto fromFoot = [](const ostov::UiRect& r) {
+    return r.AnchorMin.y == 1 && r.AnchorMax.y == 1 && r.Pivot.y == 1;
+  };
+  if (!besideButton || !fromFoot(*picture) || !fromFoot(*place)) return;
+  const float buttonTop = place->Position.y - place->Size.y;
+  picture->Position.y = buttonTop + _pictureFoot;
+  picture->Size.y = std::max(0.0F, buttonTop + _pictureHeight);
+}
+
 void WeaponPanelScript::Start() {
   if (ostov::Object* picture = Child("WeaponPanel2"))
     if (ostov::Object* name = picture->Find("CanvasTextWeapon"))
@@ -179,6 +212,7 @@ void WeaponPanelScript::UpdateResearchButton(bool state) {
   ostov::Object* button = ResearchButton();
   if (button == nullptr) return;
   button->SetActive(state);
+  FitPicture(state);
   if (!_buttonTextMesh) _buttonTextMesh = button->GetComponentInChildren<ostov::Label>(true);
   if (auto* label = _buttonTextMesh.Get()) label->SetText(Texts().Text(23));
 }

@@ -16,6 +16,7 @@ namespace ostov {
 class Label;
 class Object;
 class UiImage;
+class UiRect;
 }  // namespace ostov
 
 namespace talvorek {
@@ -74,6 +75,10 @@ class WeaponPanelScript : public PreferenceHelper {
   ostov::UiImage* Backgound();
   ostov::Label* ExpText();
   ostov::Object* ResearchButton();
+  // The rifle's picture, "Picture" under the panel's image; its place in the scene is kept.
+  ostov::UiRect* RiflePicture();
+  // Keeps the picture clear of the research button while that is shown.
+  void FitPicture(bool besideButton);
 
   // One information window for the whole table; the panel that opened it answers for it.
   static inline bool _isShowWindowsForInfo = false;
@@ -82,7 +87,9 @@ class WeaponPanelScript : public PreferenceHelper {
   ostov::Handle<ostov::Label> _buttonTextMesh;
   ostov::Handle<ostov::Object> _childRendererButton;
   ostov::Handle<ostov::UiImage> _childRendererBackgound;
-  float _closeOnWindow = 0;  // s left before another window may open
+  ostov::Handle<ostov::UiRect> _riflePicture;
+  float _pictureFoot = 0, _pictureHeight = 0;  // reference units, as the scene placed the picture
+  float _closeOnWindow = 0;                    // s left before another window may open
   bool _isResearched = false;
   std::string _header;
 };

@@ -6,10 +6,20 @@
 #include <string>
 
 #include "core/window_fixture.h"
+#include "engine/animation/register.h"
+#include "engine/audio/register.h"
+#include "engine/effects/register.h"
+#include "engine/physics/register.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
+#include "engine/world/register.h"
 #include "menus/register.h"
+#include "missions/register.h"
+#include "player/register.h"
 
 namespace talvorek {
 
@@ -19,6 +29,16 @@ class WeaponPanelTest : public testing::WindowTest {
  protected:
   WeaponPanelTest() {
     static const bool registered = [] {
+      // The table stands before the menus' backdrop of the range.
+      auto& registry = ostov::TypeRegistry::Shared();
+      ostov::RegisterRender(registry);
+      ostov::RegisterWorld(registry);
+      ostov::RegisterAnimation(registry);
+      ostov::RegisterAudio(registry);
+      ostov::RegisterPhysics(registry);
+      ostov::RegisterEffects(registry);
+      player::Register(registry);
+      missions::Register(registry);
       menus::Register(ostov::TypeRegistry::Shared());
       return true;
     }();
@@ -147,6 +167,39 @@ TEST_F(WeaponPanelTest, OneInformationWindowAtATimeAndNoneLeftBlockedByTheScreen
   EXPECT_FALSE(WeaponPanelScript::IsShowWindowsForInfo());
   second.ClickInfo();
   EXPECT_TRUE(Visible("СВД(не исследовано)"));
+}
+
+// On the table itself every rifle's picture stays whole and uncovered: the panel that can be
+// researched lifts its picture above its button, and lays it back once the button is gone.
+TEST_F(WeaponPanelTest, TheResearchButtonLeavesTheRiflePictureWhole) {
+  engine.GetContent().LoadScene("WeaponTable");
+  Frame();
+  Frame();
+  const auto rect = [&](const std::string& path) {
+    return engine.GetWorld().Find(path, true)->GetComponent<ostov::UiRect>()->LocalRect();
+  };
+  const std::string vss = "Canvas/Table/Row1/VSS";
+  const ostov::Rect tall = rect("Canvas/Table/Row1/SVD/WeaponPanel2/Picture");
+  for (WeaponPanelScript* panel : engine.GetWorld().FindAll<WeaponPanelScript>()) {
+    if (!panel->GetObject().Find("WeaponBotton")->ActiveSelf()) continue;
+    EXPECT_EQ(panel->GetObject().Name, "VSS") << "the one rifle the chain offers next";
+    const ostov::Rect picture = rect(vss + "/WeaponPanel2/Picture");
+    const ostov::Rect button = rect(vss + "/WeaponBotton");
+    const ostov::Rect progress = rect(vss + "/WeaponPanel2/CanvasTextExp");
+    EXPECT_LE(picture.y + picture.h, button.y) << "the picture ends above the button";
+    EXPECT_GE(picture.y, progress.y + progress.h) << "and begins below the progress";
+    EXPECT_FLOAT_EQ(picture.y, tall.y) << "it keeps its top";
+    EXPECT_GE(picture.h, tall.h / 2) << "and most of its height";
+  }
+
+  Store("VSS", 1);  // researched: the button moves on to the next rifle
+  engine.GetWorld().Find(vss, true)->GetComponent<WeaponPanelScript>()->RelodAllPanels();
+  Frame();
+  EXPECT_FALSE(engine.GetWorld().Find(vss + "/WeaponBotton", true)->ActiveSelf());
+  const ostov::Rect back = rect(vss + "/WeaponPanel2/Picture");
+  EXPECT_FLOAT_EQ(back.h, tall.h) << "without its button the picture fills the foot again";
+  const ostov::Rect svd = rect("Canvas/Table/Row1/SVD/WeaponPanel2/Picture");
+  EXPECT_LE(svd.y + svd.h, rect("Canvas/Table/Row1/SVD/WeaponBotton").y);
 }
 
 }  // namespace talvorek
