@@ -53,7 +53,8 @@ class Painter {
                   float borderScale = 1);
 };
 
-// A component that draws for itself after the widgets of its canvas, every drawing pass.
+// A component that draws for itself every drawing pass, in its widget's place among the widgets
+// of its canvas (after the rest of the canvas when its object has no rect of its own).
 class ImmediateDrawer {
  public:
   virtual ~ImmediateDrawer() = default;

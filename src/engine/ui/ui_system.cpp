@@ -175,15 +175,23 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
 }
 
 void UiSystem::Draw(Painter& painter) {
-  auto drawImmediate = [&](int canvas) {
+  auto drawSelf = [&](Object& o, ImmediateDrawer& d) {
+    auto* comp = dynamic_cast<Component*>(&d);
+    if (comp != nullptr && !comp->ActiveAndEnabled()) return;
+    World::Guarded(&o, "interface drawing", [&] { d.OnDrawGui(painter); });
+  };
+  // Drawers on objects that have no place in the order (no rect of their own) come after
+  // the rest of their canvas.
+  auto drawLoose = [&](int canvas) {
     if (canvas < 0 || static_cast<size_t>(canvas) >= _canvases.size()) return;
     UiCanvas* c = _canvases[static_cast<size_t>(canvas)].Get();
     if (c == nullptr) return;
     for (ImmediateDrawer* d : c->GetObject().GetComponentsInChildren<ImmediateDrawer>()) {
       auto* comp = dynamic_cast<Component*>(d);
-      if (comp != nullptr && !comp->ActiveAndEnabled()) continue;
-      World::Guarded(comp != nullptr ? &comp->GetObject() : nullptr, "interface drawing",
-                     [&] { d->OnDrawGui(painter); });
+      if (comp == nullptr) continue;
+      Object& o = comp->GetObject();
+      if (&o == &c->GetObject() || o.GetComponent<UiRect>() != nullptr) continue;
+      drawSelf(o, *d);
     }
   };
   int canvas = -1;
@@ -194,7 +202,7 @@ void UiSystem::Draw(Painter& painter) {
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
     if (e.CanvasIndex != canvas) {
       if (clipped) painter.PopClip(), clipped = false;
-      drawImmediate(canvas);
+      drawLoose(canvas);
       canvas = e.CanvasIndex;
     }
     if (!clipped || !(currentClip == e.Clip)) {
@@ -217,9 +225,11 @@ void UiSystem::Draw(Painter& painter) {
       World::Guarded(o, "interface drawing", [&] { g->Paint(painter, e.Screen, e.Scale); });
     }
     if (turn != 0) painter.PopTransform();
+    // Custom drawing goes in the widget's own place: over its pictures, under whatever comes later.
+    for (ImmediateDrawer* d : o->GetComponents<ImmediateDrawer>()) drawSelf(*o, *d);
   }
   if (clipped) painter.PopClip();
-  drawImmediate(canvas);
+  drawLoose(canvas);
 }
 
 std::vector<TargetId> UiSystem::Pick(Vec2 p) {

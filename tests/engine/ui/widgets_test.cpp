@@ -429,12 +429,15 @@ TEST_F(WidgetsTest, AHeldControlKeepsItsFingerAndSelectionFollowsPresses) {
   EXPECT_EQ(recorder->log, (std::vector<std::string>{"select A", "deselect A", "select B", "deselect B"}));
 }
 
-TEST_F(WidgetsTest, CustomDrawingComesAfterItsCanvasAndCodeHearsPointers) {
+TEST_F(WidgetsTest, CustomDrawingTakesItsWidgetsPlaceAndCodeHearsPointers) {
   struct Ruler : public Component, public ImmediateDrawer {
     void OnDrawGui(Painter& p) override { p.DrawLine({0, 0}, {10, 0}, 1, Color::White()); }
   };
   Object& pad = Widget("Pad", nullptr, {40, 0, 200, 200});
   Ruler& ruler = pad.AddComponent<Ruler>();
+  Widget("Drawer", nullptr, {120, 0, 200, 200});        // a panel laid over the pad
+  Object& loose = world.CreateObject("Loose", canvas);  // no rect: no place in the order
+  Ruler& looseRuler = loose.AddComponent<Ruler>();
   auto& trigger = pad.AddComponent<EventTrigger>();
   std::vector<std::string> heard;
   trigger.Add(PointerKind::Down, *recorder,
@@ -443,11 +446,12 @@ TEST_F(WidgetsTest, CustomDrawingComesAfterItsCanvasAndCodeHearsPointers) {
   Frame();
   RecordingPainter p;
   ui.Draw(p);
-  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40", "line"}));
+  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40", "line", "fill 120", "line"}));
   ruler.SetEnabled(false);
+  looseRuler.SetEnabled(false);
   p.log.clear();
   ui.Draw(p);
-  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40"}));
+  EXPECT_EQ(p.log, (std::vector<std::string>{"fill 40", "fill 120"}));
   Tap(Vec2(100, 100), 3);
   EXPECT_EQ(heard, (std::vector<std::string>{"down 3", "up"}));
   world.DestroyNow(recorder->GetObject());  // the entries die with their owner
