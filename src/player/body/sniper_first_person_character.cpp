@@ -328,13 +328,19 @@ void SniperFirstPersonCharacter::SetSoldierFire(const std::string& targetName, o
   }
   ostov::Object* target = GetWorld().Find(targetName);
   if (script == nullptr || target == nullptr) return;
-  // The soldier's behaviour lives above the player; its scene fields are set by name.
+  // The soldier's behaviour lives above the player; its scene fields are set by the names the
+  // soldier gives them: what he aims at, and the object his sight must reach.
   const ostov::TypeInfo* type = script->Type();
-  for (const char* field : {"_targetTransform", "_targetTrigger"}) {
-    if (const ostov::FieldInfo* f = type->FindField(field))
-      f->Set(*script, ostov::ToValue(ostov::Handle<ostov::Object>(target)));
+  for (const char* field : {"TargetTransform", "TargetTrigger", "Fire"}) {
+    const ostov::FieldInfo* f = type->FindField(field);
+    if (f == nullptr) {
+      ostov::Log::Warning("{}: a soldier without {} cannot be set on {}", soldier.Path(), field, targetName);
+      return;
+    }
   }
-  if (const ostov::FieldInfo* f = type->FindField("Fire")) f->Set(*script, ostov::Value(true));
+  for (const char* field : {"TargetTransform", "TargetTrigger"})
+    type->FindField(field)->Set(*script, ostov::ToValue(ostov::Handle<ostov::Object>(target)));
+  type->FindField("Fire")->Set(*script, ostov::Value(true));
 }
 
 void SniperFirstPersonCharacter::UpdateSoltderToDirection(const ostov::Vec3& toPosition, ostov::Object& soldier) {

@@ -12,6 +12,7 @@
 #include "field_stage.h"
 #include "missions/level.h"
 #include "missions/soldiers/soldier2_animation_script.h"
+#include "player/body/sniper_first_person_character.h"
 #include "player/hits/player_death_collider.h"
 
 namespace talvorek {
@@ -245,6 +246,32 @@ TEST(Rifleman, AfterAProneStopHisTracerStillLeavesTheMuzzle) {
   r.field.Run(11);
   EXPECT_EQ(tracer->LocalPosition, muzzle);
   EXPECT_NEAR(glm::distance(tracer->Position(), r.body->Find("Hips/Spine/Rifle")->Position()), 0.62F, 0.1F);
+}
+
+// The player's body can point a soldier at a named object and make him fire, and turn him toward a
+// place; an unknown name leaves him as he was.
+TEST(Rifleman, ThePlayersBodySetsHimOnANamedTargetAndTurnsHim) {
+  Rifleman r(500);
+  ostov::Object& rig = r.field.Rig({0, 0, -200});
+  auto* body = rig.GetComponentInChildren<SniperFirstPersonCharacter>(true);
+  ASSERT_NE(body, nullptr);
+  ostov::Object& crate = r.field.World().CreateObject("Crate");
+  crate.SetPosition({30, 0, 0});
+  r.field.Run(0.05);
+
+  body->SetSoldierFire("NoSuchThing", *r.body);
+  EXPECT_NE(r.soldier->TargetTransform.Get(), &crate);
+  EXPECT_FALSE(r.soldier->Fire());
+
+  body->SetSoldierFire("Crate", *r.body);
+  EXPECT_EQ(r.soldier->TargetTransform.Get(), &crate);
+  EXPECT_EQ(r.soldier->TargetTrigger.Get(), &crate);
+  EXPECT_TRUE(r.soldier->Fire());
+
+  body->UpdateSoltderToDirection({10, 50, 0}, *r.body);
+  const ostov::Vec3 facing = r.body->Forward();
+  EXPECT_NEAR(facing.x, 1, 1e-4F);
+  EXPECT_NEAR(facing.y, 0, 1e-4F);
 }
 
 }  // namespace
