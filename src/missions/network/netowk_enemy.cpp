@@ -410,7 +410,11 @@ OSTOV_DESCRIBE(NetowkEnemy) {
       .Field("HeadForward", &NetowkEnemy::HeadForward)
       .Field("GlobalID", &NetowkEnemy::GlobalID)
       .Field("HorizontalClick", &NetowkEnemy::HorizontalClick)
-      .Field("VerticalClick", &NetowkEnemy::VerticalClick);
+      .Field("VerticalClick", &NetowkEnemy::VerticalClick)
+      // The arrows at the screen's edge read these two by name: a hidden sniper gets none.
+      .Property("IsSurpriseAttack", &NetowkEnemy::IsSurpriseAttack, &NetowkEnemy::SetIsSurpriseAttack)
+      .Property("IsVisibleSurptiseAttack", &NetowkEnemy::IsVisibleSurptiseAttack,
+                &NetowkEnemy::SetIsVisibleSurptiseAttack);
   type.Method("StopAnimator", &NetowkEnemy::StopAnimator)
       .Method("KillConfirmated", &NetowkEnemy::KillConfirmated)
       .Method("Stop", &NetowkEnemy::Stop)

@@ -80,6 +80,7 @@ class NetowkEnemy : public ostov::Component {
   RiflesEnum Rifle() const { return _rifle; }
   void SetRifle(RiflesEnum rifle);
   bool IsVisibleSurptiseAttack() const { return _isVisibleSurptiseAttack; }
+  void SetIsVisibleSurptiseAttack(bool value) { _isVisibleSurptiseAttack = value; }
 
   void SetMove(const ostov::Vec3& positon, const ostov::Vec3& direction, float walkAngle, const ostov::Quat& rotate,
                float charactedHeight, float velocity);

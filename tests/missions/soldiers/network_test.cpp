@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../../player/hits/ray_shot.h"
@@ -26,6 +27,7 @@
 #include "missions/network/level_network.h"
 #include "missions/network/netowk_enemy.h"
 #include "missions/soldiers/soldier2_animation_script.h"
+#include "player/body/mini_map.h"
 #include "player/rig/first_person_sniper.h"
 
 namespace talvorek {
@@ -425,6 +427,31 @@ TEST_F(Network, AHiddenSniperFiresRealBulletsAtAPlayerInHisConeAndShowsHimselfAf
   EXPECT_FALSE(sniper.See().has_value());
   WeaponState::Rifle.reset();
   WeaponState::Environment.reset();
+}
+
+// A hidden sniper gets no arrow at the screen's edge until he has shown himself.
+TEST_F(Network, AHiddenSniperHasNoArrowUntilHeShowsHimself) {
+  ostov::Object& hud = field.World().CreateObject("TargetDirection");
+  hud.AddComponent<ostov::UiRect>();
+  ostov::Object& sprite = field.World().CreateObject("Arrow", &hud);
+  sprite.AddComponent<ostov::UiRect>();
+  auto& image = sprite.AddComponent<ostov::UiImage>();
+  sprite.SetActive(false);
+  ostov::Object& hidden = field.Figure("Prefabs/Soldiers/NetworkAvatar", {0, 0, 0});
+  ostov::Object& open = field.Figure("Prefabs/Soldiers/NetworkAvatar", {10, 0, 0});
+  hidden.GetComponent<NetowkEnemy>()->SetIsSurpriseAttack(true);
+  auto& map = hud.AddComponent<MiniMap>();
+  map.OffScreenSprite = &image;
+  field.Run(0.1);
+  const auto arrowed = [&map](const ostov::Object& enemy) {
+    return std::any_of(map.Arrows().begin(), map.Arrows().end(),
+                       [&](const MiniMap::ArrowInfo& a) { return a.Object.Get() == &enemy; });
+  };
+  EXPECT_FALSE(arrowed(hidden));
+  EXPECT_TRUE(arrowed(open));
+  hidden.GetComponent<NetowkEnemy>()->SetIsSurpriseAttack(false);
+  map.Recreate();
+  EXPECT_TRUE(arrowed(hidden));
 }
 
 }  // namespace
