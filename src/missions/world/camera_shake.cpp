@@ -22,24 +22,24 @@ float Noise::Update(float dt) {
 }
 
 void CameraShake::Start() {
-  _initPos = GetObject().Position();
+  initPos = GetObject().Position();
   // A drift of its own: drawing from the session's numbers would change every later chance of
   // the game wherever a view shakes.
   ostov::Random random(static_cast<uint64_t>(GetObject().InstanceId()) + 1);
-  _bigX = Noise(bigSpeed, random);
-  _bigY = Noise(bigSpeed, random);
-  _smallX = Noise(smallSpeed, random);
-  _smallY = Noise(smallSpeed, random);
+  noiseBigX = Noise(bigSpeed, random);
+  noiseBigY = Noise(bigSpeed, random);
+  noiseSmallX = Noise(smallSpeed, random);
+  noiseSmallY = Noise(smallSpeed, random);
 }
 
 void CameraShake::Update() {
   const float dt = GetWorld().Clock().DeltaTime;
-  const float bigX = _bigX.Update(dt);
-  const float smallX = _smallX.Update(dt);
-  const float bigY = _bigY.Update(dt);
-  const float smallY = _smallY.Update(dt);
+  const float bigX = noiseBigX.Update(dt);
+  const float smallX = noiseSmallX.Update(dt);
+  const float bigY = noiseBigY.Update(dt);
+  const float smallY = noiseSmallY.Update(dt);
   GetObject().SetPosition(
-      _initPos + ostov::Vec3{bigX * bigRadius + smallX * smallRadius, bigY * bigRadius + smallY * smallRadius, 0});
+      initPos + ostov::Vec3{bigX * bigRadius + smallX * smallRadius, bigY * bigRadius + smallY * smallRadius, 0});
 }
 
 OSTOV_DESCRIBE(CameraShake) {

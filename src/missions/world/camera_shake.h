@@ -30,15 +30,15 @@ class CameraShake : public ostov::Component {
   float smallRadius = 0.5F;  // world units, amplitude of the quick band
   float smallSpeed = 2;
 
-  ostov::Vec3 InitPosition() const { return _initPos; }
+  ostov::Vec3 InitPosition() const { return initPos; }
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  ostov::Vec3 _initPos{0, 0, 0};
-  Noise _bigX, _bigY, _smallX, _smallY;
+  ostov::Vec3 initPos{0, 0, 0};
+  Noise noiseBigX, noiseBigY, noiseSmallX, noiseSmallY;
 };
 
 }  // namespace talvorek

@@ -138,7 +138,7 @@ OSTOV_DESCRIBE(ButtonClick) {
   type.Method("Click", &ButtonClick::Click);
 }
 
-void ButtonClick::Start() { _layerMask = ostov::LayerBit(kSceneButtonsLayer); }
+void ButtonClick::Start() { _layer_mask = ostov::LayerBit(kSceneButtonsLayer); }
 
 void ButtonClick::Click() {
   if (::talvorek::RotateFanScript* station = RotateFanScript.Get())
@@ -148,9 +148,9 @@ void ButtonClick::Click() {
 }
 
 void ButtonClick::Update() {
-  if (_layerMask == 0) return;
+  if (_layer_mask == 0) return;
   for (const ostov::Vec2& tap : TapsThisFrame(GetWorld())) {
-    if (TapHit(GetWorld(), tap, 2, _layerMask)) {
+    if (TapHit(GetWorld(), tap, 2, _layer_mask)) {
       Click();
       return;
     }

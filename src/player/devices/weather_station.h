@@ -88,7 +88,7 @@ class ButtonClick : public ostov::Component {
   void Update() override;
 
  private:
-  unsigned _layerMask = 0;
+  unsigned _layer_mask = 0;
 };
 
 }  // namespace talvorek
