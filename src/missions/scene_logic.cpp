@@ -396,7 +396,12 @@ void SceneLogic::DisableMarkerSet() {
 }
 
 void SceneLogic::DisableToogleGroupRifle() {
-  if (ostov::Object* group = Tagged(_toogleGroup, "ToogleGroupRifle")) group->SetActive(false);
+  // Each of the rig's two panels has its device toggles; the one put aside for the scene is
+  // inactive and may be found first, so both are hidden.
+  if (_toogleGroup.empty())
+    for (ostov::Object* group : GetWorld().FindWithTag("ToogleGroupRifle", true)) _toogleGroup.emplace_back(group);
+  for (const ostov::Handle<ostov::Object>& group : _toogleGroup)
+    if (ostov::Object* object = group.Get()) object->SetActive(false);
 }
 
 // --- Spawning ---

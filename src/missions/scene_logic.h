@@ -115,10 +115,10 @@ class SceneLogic : public ostov::Component, public ILevelInfo, public IEnemyDead
   // The progress record as loaded at scene start.
   const LevelsPrefs& LevelsSettings() const { return _levelsSettings; }
 
-  ostov::Handle<ostov::Object> _playerTrigger;  // the player's hit box ("PlayerTrigger")
-  ostov::Handle<ostov::Object> _toogleGroup;    // the device toggle group ("ToogleGroupRifle")
-  int _currentMotor = 0;                        // running motor; -1 during a restart; >= Keys once the final one runs
-  int _currentFixed = 0;                        // last checkpoint motor reached
+  ostov::Handle<ostov::Object> _playerTrigger;             // the player's hit box ("PlayerTrigger")
+  std::vector<ostov::Handle<ostov::Object>> _toogleGroup;  // the device toggle groups ("ToogleGroupRifle")
+  int _currentMotor = 0;  // running motor; -1 during a restart; >= Keys once the final one runs
+  int _currentFixed = 0;  // last checkpoint motor reached
   LevelsPrefs _levelsSettings;
   bool _isInit = false;  // a start position was applied since the last restart
   RiflesEnum _currentRifleEnum = RiflesEnum::VSK94;

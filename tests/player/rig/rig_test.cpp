@@ -247,6 +247,13 @@ TEST_F(RigTest, HidingTheDeviceTogglesHidesThemOnBothPanels) {
   for (const ostov::Object* group : groups) EXPECT_FALSE(group->ActiveSelf()) << group->Path();
   rig.SwitchToogleGroupRifle(true);
   for (const ostov::Object* group : groups) EXPECT_TRUE(group->ActiveSelf()) << group->Path();
+
+  // A mission that takes the devices away hides them on the panel in use, not only on the one
+  // put aside.
+  auto& logic = World().CreateObject("Mission").AddComponent<SceneLogic>();
+  Step();
+  logic.DisableToogleGroupRifle();
+  for (const ostov::Object* group : groups) EXPECT_FALSE(group->ActiveInHierarchy()) << group->Path();
 }
 
 TEST_F(RigTest, TheZoomStepButtonsWalkTheListAndStopBetweenSteps) {
