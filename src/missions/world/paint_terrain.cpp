@@ -20,8 +20,8 @@ ostov::Terrain* PaintTerrain::Data() const { return terrainData ? terrainData.Ge
 void PaintTerrain::Start() {
   ostov::Terrain* data = Data();
   if (data == nullptr) return;
-  _heightMapWidth = _heightmapHeight = data->Resolution();
-  _heights = data->GetHeights(0, 0, _heightMapWidth, _heightmapHeight);
+  heightMapWidth = heightmapHeight = data->Resolution();
+  heights = data->GetHeights(0, 0, heightMapWidth, heightmapHeight);
   CreateMultipleHills(hillAmount);
 }
 
@@ -60,15 +60,15 @@ void PaintTerrain::CreateHill(int x, int y, float height, int radius) {
   ostov::Terrain* data = Data();
   if (data == nullptr || radius < 1) return;
   const int n = 2 * radius;
-  _heights = data->GetHeights(x - radius, y - radius, n, n);
+  heights = data->GetHeights(x - radius, y - radius, n, n);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const float d = std::hypot(static_cast<float>(radius - i), static_cast<float>(radius - j));
       const float t = std::max(0.0F, 1 - d / static_cast<float>(radius));
       const ostov::Vec2 p = BezierCurve(t, {0, 0}, {0.52F, 0.06F}, {0.42F, 0.95F}, {1, 1});
-      _heights[static_cast<size_t>(i * n + j)] = std::max(0.0F, p.y * height);
+      heights[static_cast<size_t>(i * n + j)] = std::max(0.0F, p.y * height);
     }
-  data->SetHeights(x - radius, y - radius, n, _heights);
+  data->SetHeights(x - radius, y - radius, n, heights);
   Smooth();
 }
 

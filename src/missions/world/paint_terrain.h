@@ -32,7 +32,7 @@ class PaintTerrain : public ostov::Component {
   // The cubic Bézier curve through the four control points at parameter t.
   static ostov::Vec2 BezierCurve(float t, ostov::Vec2 pOne, ostov::Vec2 pTwo, ostov::Vec2 pThree, ostov::Vec2 pFour);
 
-  int HeightMapWidth() const { return _heightMapWidth; }
+  int HeightMapWidth() const { return heightMapWidth; }
 
  protected:
   void Start() override;
@@ -44,9 +44,9 @@ class PaintTerrain : public ostov::Component {
   void FlattenTerrain();
   void Smooth();
 
-  std::vector<float> _heights;  // the last block read, rows along x, one row per y
-  int _heightMapWidth = 0;
-  int _heightmapHeight = 0;
+  std::vector<float> heights;  // the last block read, rows along x, one row per y
+  int heightMapWidth = 0;
+  int heightmapHeight = 0;
 };
 
 }  // namespace talvorek

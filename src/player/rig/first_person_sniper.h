@@ -324,9 +324,9 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   ostov::Handle<ostov::Object> _rifle, _binocle, _meteo;  // "Rifle", "Binocle", "Meteo" in the hands
   RiflesEnum _currentrifle = RiflesEnum::None;
   ::talvorek::RifleSystem _rifleSystem = ::talvorek::RifleSystem::SVD;
-  std::vector<ostov::Handle<ostov::Object>> _childs;
-  std::vector<ostov::Handle<ostov::Object>> _childsAmmo;
-  std::vector<bool> _childsAmmoActive;
+  std::vector<ostov::Handle<ostov::Object>> childs;
+  std::vector<ostov::Handle<ostov::Object>> childsAmmo;
+  std::vector<bool> childsAmmoActive;
   ostov::Handle<GunShot> _gunShot;
   ostov::Handle<ostov::Object> _arms;
   ostov::Handle<SniperSimpleMoseRotator> _sniperMouseRotator;

@@ -67,11 +67,11 @@ void FirstPersonSniper::RecordDevices() {
   if (reference == nullptr) return;
   for (const char* name : {"Rifle", "Binocle", "Meteo"}) {
     ostov::Object* device = reference->Find(name);
-    _childsAmmo.emplace_back(device);
-    _childsAmmoActive.push_back(device != nullptr && device->ActiveInHierarchy());
+    childsAmmo.emplace_back(device);
+    childsAmmoActive.push_back(device != nullptr && device->ActiveInHierarchy());
   }
-  if (_childsAmmo[0])
-    if (auto* flash = _childsAmmo[0]->GetComponentInChildren<GunShot>(true)) _gunShot = flash;
+  if (childsAmmo[0])
+    if (auto* flash = childsAmmo[0]->GetComponentInChildren<GunShot>(true)) _gunShot = flash;
   _arms = arms;
 }
 
@@ -80,24 +80,24 @@ void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
   SetFromAiming();
 
   ostov::Object& root = GetObject();
-  if (_childs.empty()) {
+  if (childs.empty()) {
     for (int i = 0; i < root.ChildCount(); ++i)
-      if (root.Child(i).ActiveInHierarchy()) _childs.emplace_back(&root.Child(i));
+      if (root.Child(i).ActiveInHierarchy()) childs.emplace_back(&root.Child(i));
   }
 
-  if (_childsAmmo.empty()) {
+  if (childsAmmo.empty()) {
     RecordDevices();
-  } else if (!enable && !reinitAmmo && _childsAmmoActive.size() == 3) {
+  } else if (!enable && !reinitAmmo && childsAmmoActive.size() == 3) {
     if (_arms && _arms->ChildCount() > 0) {
       if (auto* animator = _arms->Child(0).GetComponent<ostov::Animator>()) {
-        _childsAmmoActive[0] = animator->GetBool("IsShow");
-        _childsAmmoActive[1] = !_childsAmmoActive[0] && animator->GetBool("IsShowBinocle");
-        _childsAmmoActive[2] = !_childsAmmoActive[0] && !_childsAmmoActive[1] && animator->GetBool("IsShowMeteo");
+        childsAmmoActive[0] = animator->GetBool("IsShow");
+        childsAmmoActive[1] = !childsAmmoActive[0] && animator->GetBool("IsShowBinocle");
+        childsAmmoActive[2] = !childsAmmoActive[0] && !childsAmmoActive[1] && animator->GetBool("IsShowMeteo");
       }
     }
   }
 
-  for (const auto& child : _childs) {
+  for (const auto& child : childs) {
     if (!child) continue;
     if (child->Name == "FPSController") {
       if (auto* controller = child->GetComponent<ostov::CharacterController>()) controller->SetEnabled(enable);
@@ -114,12 +114,12 @@ void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
     if (_arms) GetWorld().DestroyNow(*_arms);
     _arms.Reset();
   } else {
-    for (size_t i = 0; i < _childsAmmo.size(); ++i) {
-      if (!_childsAmmo[i]) continue;
+    for (size_t i = 0; i < childsAmmo.size(); ++i) {
+      if (!childsAmmo[i]) continue;
       if (!enable)
-        _childsAmmo[i]->SetActive(false);
-      else if (i < _childsAmmoActive.size() && _childsAmmoActive[i])
-        _childsAmmo[i]->SetActive(true);
+        childsAmmo[i]->SetActive(false);
+      else if (i < childsAmmoActive.size() && childsAmmoActive[i])
+        childsAmmo[i]->SetActive(true);
     }
     if (_arms) _arms->SetActive(enable);
   }
@@ -130,19 +130,19 @@ void FirstPersonSniper::Freeze(bool enable, bool reinitAmmo) {
     return;
   }
 
-  if (!reinitAmmo && _childsAmmoActive.size() == 3) {
+  if (!reinitAmmo && childsAmmoActive.size() == 3) {
     if (_arms && _arms->ChildCount() > 0)
       if (auto* script = _arms->Child(0).GetComponent<AnimationScript>()) script->SetRifleSystem(_rifleSystem);
-    SetArmsBool("IsShow", _childsAmmoActive[0]);
-    SetArmsBool("IsShowBinocle", _childsAmmoActive[1]);
-    SetArmsBool("IsShowMeteo", _childsAmmoActive[2]);
+    SetArmsBool("IsShow", childsAmmoActive[0]);
+    SetArmsBool("IsShowBinocle", childsAmmoActive[1]);
+    SetArmsBool("IsShowMeteo", childsAmmoActive[2]);
   }
   SetEnabled(enable);
 
   if (reinitAmmo) {
     if (WeaponState::Ammunition) WeaponState::Ammunition->Ammo().clear();
-    _childsAmmo.clear();
-    _childsAmmoActive.clear();
+    childsAmmo.clear();
+    childsAmmoActive.clear();
     StartAwake(true, true, true);
     RifleDown(true);
     RefreshAfterChangeRifle();
