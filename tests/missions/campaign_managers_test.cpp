@@ -165,6 +165,26 @@ TEST(CheckpointMission, SnipersFireShortAndAMoversDeathSendsEveryoneRunning) {
   EXPECT_FALSE(v.soldiers[0]->IsRun) << "a sniper who holds his place has nowhere to run";
 }
 
+// Candidate posts with too few facings, or none at all, are a fault of the scene: the soldier is
+// left where he was spawned, and the mission goes on.
+TEST(BoilerHouseMission, PostsWithoutTheirFacingsOrNoPostsLeaveTheSoldierWhereHeStands) {
+  struct Case {
+    std::vector<ostov::Vec3> posts, facings;
+  };
+  for (const Case& c : {Case{{{1, 0, 1}, {2, 0, 2}}, {{0, 10, 0}}}, Case{{}, {}}}) {
+    Village<Level3Manager> v(1);
+    const ostov::Vec3 spawned = v.soldiers[0]->GetObject().Position();
+    v.manager->RandomVectorForSoldierVillage = c.posts;
+    v.manager->EulerForSoldierVillage = c.facings;
+    v.manager->SetSettengSoldierRandomPost(0);
+    EXPECT_EQ(v.soldiers[0]->GetObject().Position(), spawned) << c.posts.size() << " posts";
+  }
+  Village<Level5Manager> night(1);
+  const ostov::Vec3 spawned = night.soldiers[0]->GetObject().Position();
+  night.manager->SetSettengChangePositionSoldier1(0);
+  EXPECT_EQ(night.soldiers[0]->GetObject().Position(), spawned) << "a position soldier with no positions";
+}
+
 struct NightMission : ::testing::Test {
   Village<Level5Manager> v{1};
   void SetUp() override {
