@@ -120,6 +120,8 @@ void LegacyFigure::StopAnimator(const HitInfo& hit) {
 void LegacyFigure::Die(const HitInfo& hit) {
   soldiers::HoldRagdoll(GetObject(), false);
   _stopAnimation = true;
+  // A walker or runner hit on the move stands still from now on, whatever he last reported.
+  Level::SetSpeed(Self(), 0);
   const ostov::Object* struck = hit.RaycastHit.Transform.Get();
   Level::SetDead(Self(), struck != nullptr ? struck->Name : std::string(), _targetTransform.Get());
 }

@@ -277,6 +277,8 @@ void Soldier2AnimationScript::SetDeadBody() {
   if (_stopAnimation) return;
   soldiers::HoldRagdoll(GetObject(), false, IsDropWeaponWhenDead);
   _stopAnimation = true;
+  // The hit switches his animator off, so no later motion step would say that he stands.
+  Level::SetSpeed(GetObject(), 0);
   MoveStopNavigation(true);
   if (auto* glow = GetObject().GetComponentInChildren<ThermalVisionPlayerEventReceiver>(true)) glow->SetEnabled(false);
   _delayForDestroy = 10;

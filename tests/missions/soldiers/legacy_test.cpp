@@ -309,6 +309,26 @@ TEST(PatrolWalker, WalksHisChainBackAndForthAtHisSpeed) {
   EXPECT_NEAR(speed, 3.6F, 0.05F);
 }
 
+TEST(LegacyRifleman, TheWalkerAndTheRunnerShotOnTheMoveReadAsStandingInTheBinoculars) {
+  for (const bool walker : {true, false}) {
+    Legacy l(500);
+    if (walker) {
+      l.As<WalkSoldierAnimation>();
+      for (float x : {0.0F, 30.0F}) l.field.World().CreateObject("WalkPoint", l.body).LocalPosition = {x, 0, 0};
+    } else {
+      auto& runner = l.As<RunAnimationScript>();
+      runner.RunPoints = {{0, 0, 0}, {30, 0, 0}};
+      runner.meshMoveSpeed = 2.8F;
+    }
+    l.field.Run(2);
+    auto speed = [&] { return Level::TargetsOtherInfo[l.body->InstanceId()].Speed; };
+    ASSERT_GT(speed(), 3) << "walker " << walker;
+    l.Hit();
+    l.field.Run(1);
+    EXPECT_EQ(speed(), 0) << "walker " << walker;
+  }
+}
+
 TEST(PatrolWalker, PanickedHeRunsOffAndIsGone) {
   Legacy l(100);
   auto& walker = l.As<WalkSoldierAnimation>();

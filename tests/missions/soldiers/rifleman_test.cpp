@@ -92,6 +92,22 @@ TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStands) 
   EXPECT_NEAR(speed(), 5.04F, 0.1F);
 }
 
+TEST(Rifleman, ShotDeadWhileWalkingHeReadsAsStandingInTheBinoculars) {
+  Rifleman r(500);
+  r.soldier->IsPlayerDetected = false;
+  r.soldier->RunMode = Soldier::RunType::HereAndThere;
+  r.soldier->Road = &r.field.Route("Road", {{0, 0, 0}, {0, 0, -20}});
+  r.soldier->SetIsMove(true);
+  r.soldier->SetAware(true);
+  r.field.Run(2);
+  auto speed = [&] { return Level::TargetsOtherInfo[r.body->InstanceId()].Speed; };
+  ASSERT_NEAR(speed(), 5.04F, 0.1F);
+  const ostov::Vec3 head = r.body->Find("Hips/Spine/Head")->Position() + ostov::Vec3(0, 0.15F, 0);
+  ASSERT_TRUE(r.field.Shoot(head + ostov::Vec3(0, 0, 30), head));
+  r.field.Run(1);
+  EXPECT_EQ(speed(), 0);
+}
+
 TEST(Rifleman, ShootsAPlayerStandingInTheOpenDead) {
   Rifleman r(40);
   bool fired = false;
