@@ -236,6 +236,7 @@ class Soldier2AnimationScript : public ostov::Component, public IEnemySoldier, p
   bool _isFirstNavGetPoint = true;
   bool _isFirstNavAgentError = true;
   float _lastVerifyStopPosition = 0;
+  ostov::Vec3 _lastCheckPosition{0.0F};  // where he stood at the last stuck check
   bool _navigationFinished = false;
   bool _isNextPointFixed = false;
   bool _isBack = false;

@@ -280,6 +280,10 @@ void Soldier2AnimationScript::VerifyForStopNavigation() {
   }
   ostov::NavMeshAgent* agent = Agent();
   if (RunMode != RunType::Navigation || agent == nullptr || !agent->ActiveAndEnabled()) return;
+  // The agent moves him after this step and the motion step records where he got to, so he is
+  // compared with where he stood at the check before: one on his way has moved since.
+  const bool standsStill = self.Position() == _lastCheckPosition;
+  _lastCheckPosition = self.Position();
   const bool even = _frameCount % 2 == 0;
   const ostov::Object* target = TargetTransform.Get();
   if (agent->IsOnNavMesh() && !agent->PathPending() && agent->PathStatus() == ostov::NavPathStatus::Invalid) {
@@ -298,7 +302,6 @@ void Soldier2AnimationScript::VerifyForStopNavigation() {
       return;
     }
   }
-  const bool standsStill = self.Position() == _navLastPosition;
   if (_lastVerifyStopPosition > 0) {
     _lastVerifyStopPosition -= delayPlayerDetectTime;
     if (_lastVerifyStopPosition <= 0 && standsStill && (GetFloat("Speed") > 0 || GetFloat("InputMagnitude") > 0))

@@ -38,6 +38,19 @@ struct Rifleman {
   ostov::Rigidbody& Part(const char* path) const { return *body->Find(path)->GetComponent<ostov::Rigidbody>(); }
 };
 
+// Counts how often its object is switched on.
+class EnableCounter : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(EnableCounter)
+  int Enables = 0;
+  void OnEnable() override { ++Enables; }
+};
+OSTOV_DESCRIBE(EnableCounter) { (void)type; }
+[[maybe_unused]] const bool kEnableCounter = [] {
+  ostov::TypeRegistry::Shared().Add<EnableCounter>();
+  return true;
+}();
+
 TEST(Rifleman, TheTemplateWalksByNavigationAndWatchesUntoldAndHoldsItsRagdoll) {
   Rifleman r(500);
   r.field.Run(0.1);
@@ -70,6 +83,35 @@ TEST(Rifleman, WalksHisRouteAtWalkingSpeedFromWhereHeStands) {
   EXPECT_LT(nearest, 0.5F);
   EXPECT_NEAR(walking, 5.04F, 0.8F);
   EXPECT_LT(fastest, 7);  // never measured from the origin, nor over a frame of no time
+}
+
+// Walking toward a spot where he is to stop, he is switched off and on only when he is stuck.
+TEST(Rifleman, OnlyAManWhoShouldWalkButStandsIsRestartedInPlace) {
+  for (const bool stuck : {false, true}) {
+    Rifleman r(500);
+    r.soldier->IsDetectByVisual = false;
+    r.soldier->WalkDetectFire = r.soldier->CroachDetectFire = 1;
+    r.soldier->IsRandomNextPoint = false;
+    r.soldier->Navigation = &r.field.Route("Route", {{0, 0, 0}, {0, 0, -80}, {60, 0, -80}});
+    r.soldier->NavigationPauseDelayMin = r.soldier->NavigationPauseDelayMax = 0.5F;
+    ostov::Object& far = r.field.World().CreateObject("Far");
+    far.SetPosition({-90, 0, 90});
+    r.soldier->NavigationStopBeforeTarget = &far;
+    r.soldier->SetIsMove(true);
+    r.soldier->SetAware(true);
+    auto& counter = r.body->AddComponent<EnableCounter>();
+    r.field.Run(0.1);
+    if (stuck) {
+      r.soldier->SetSpeed(0);
+      r.soldier->RefreshSpeed();
+    }
+    const int before = counter.Enables;
+    r.field.Run(50);
+    if (stuck)
+      EXPECT_GE(counter.Enables - before, 1) << "a man held fast is never set going again";
+    else
+      EXPECT_EQ(counter.Enables - before, 0) << "a man on his way was restarted";
+  }
 }
 
 TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStands) {
