@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -46,9 +47,14 @@ void RunAnimationScript::TakeRoute() {
     ostov::Log::Warning("{}: the road {} has no points", GetObject().Path(), road->Path());
     return;
   }
-  // Anywhere but the last point, a metre up: he lands on the ground.
+  // Anywhere but the last point, a metre up, and from there down onto the ground or whatever
+  // stands under it: nothing else would bring him down, since his steps keep his height.
   _curretRunPoint = RunPoints[static_cast<size_t>(RandomInt(0, static_cast<int>(RunPoints.size()) - 1))];
-  GetObject().SetPosition(_curretRunPoint + ostov::Vec3(0, 1, 0));
+  ostov::Vec3 at = _curretRunPoint + ostov::Vec3(0, 1, 0);
+  const ostov::LayerMask under = ostov::LayerBit(24) | ostov::LayerBit(29) | ostov::LayerBit(30);
+  if (auto ground = ostov::PhysicsScene::Of(GetWorld()).Raycast(at, {0, -1, 0}, 3, under, ostov::QueryTriggers::Ignore))
+    at.y = static_cast<float>(ground->Ray.Point.y);
+  GetObject().SetPosition(at);
 }
 
 void RunningShooter::Start() {

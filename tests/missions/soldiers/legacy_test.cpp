@@ -349,6 +349,7 @@ TEST(RunningShooter, ARoadPutsHimAnywhereButItsEndAndHeRunsItBackAndForth) {
     runner.Road = &l.field.Route("Road", {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}});
     l.field.Run(0.05);
     EXPECT_LT(l.body->Position().z, 25.0F) << "never above the last point";
+    EXPECT_NEAR(l.body->Position().y, 0, 0.05F) << "he runs on the ground, not a metre above it";
     float farthest = 0;
     float nearest = 100;
     for (int i = 0; i < 60 * 30; ++i) {
