@@ -188,6 +188,7 @@ class Soldier2AnimationScript : public ostov::Component, public IEnemySoldier, p
   void EndOfBurstPause();
   void UpdateNavigationWhenNotFire(float dt);
   void UpdateMoveDirection();
+  ostov::Vec3 StraightRunDestination() const;  // RunToVector, or the target's position
   void ArriveAfterRun();
   void FinishOneRoutePoint();
   void HaltAnimation();

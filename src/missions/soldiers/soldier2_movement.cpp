@@ -49,6 +49,9 @@ void Soldier2AnimationScript::SetupRoute() {
   };
   switch (RunMode) {
     case RunType::RunToVectorAlgoritm:
+      // Arrival is judged against the point of the step before; at the first step that is where
+      // he is heading, not the world's origin, near which he would count as arrived at once.
+      _curretRunPoint = StraightRunDestination();
       return;
     case RunType::Navigation: {
       ostov::Object* route = Navigation.Get();
@@ -352,6 +355,11 @@ void Soldier2AnimationScript::OnAnimatorMove() {
   _navLastPosition = self.Position();
 }
 
+ostov::Vec3 Soldier2AnimationScript::StraightRunDestination() const {
+  const ostov::Object* target = TargetTransform.Get();
+  return IsRunToVector || target == nullptr ? RunToVector : target->Position();
+}
+
 void Soldier2AnimationScript::ArriveAfterRun() {
   SoldierDifficult = SoldierDifficultAfterMovingStop;
   SetIsMove(false);
@@ -387,8 +395,7 @@ void Soldier2AnimationScript::UpdateMoveDirection() {
     case RunType::RunAndFireToTarget:
       return;
     case RunType::RunToVectorAlgoritm: {
-      const ostov::Object* target = TargetTransform.Get();
-      _curretRunPoint = IsRunToVector || target == nullptr ? RunToVector : target->Position();
+      _curretRunPoint = StraightRunDestination();
       _movedir = soldiers::Horizontal(self.Position(), _curretRunPoint);
       soldiers::FaceAlong(self, _movedir);
       return;

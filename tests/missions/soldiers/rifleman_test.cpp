@@ -150,6 +150,23 @@ TEST(Rifleman, ShotDeadWhileWalkingHeReadsAsStandingInTheBinoculars) {
   EXPECT_EQ(speed(), 0);
 }
 
+// A straight run ends 20 m short of the player, or within a metre of its own point, wherever on
+// the map he sets off from.
+TEST(Rifleman, AStraightRunEndsShortOfThePlayerOrAtItsPoint) {
+  for (const bool toVector : {false, true}) {
+    Rifleman r(100);
+    r.soldier->IsPlayerDetected = false;
+    r.soldier->RunMode = Soldier::RunType::RunToVectorAlgoritm;
+    r.soldier->IsRunToVector = toVector;
+    r.soldier->RunToVector = {0, 0, 50};
+    r.field.Run(0.1);
+    r.soldier->RunToVectorStart();
+    r.field.Run(60);
+    EXPECT_FALSE(r.soldier->IsMove());
+    EXPECT_NEAR(r.body->Position().z, toVector ? 49.5F : 80.0F, 0.6F) << "to his own point " << toVector;
+  }
+}
+
 TEST(Rifleman, ShootsAPlayerStandingInTheOpenDead) {
   Rifleman r(40);
   bool fired = false;
