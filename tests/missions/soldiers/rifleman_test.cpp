@@ -114,7 +114,7 @@ TEST(Rifleman, OnlyAManWhoShouldWalkButStandsIsRestartedInPlace) {
   }
 }
 
-TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStands) {
+TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStandsOrHeIsDead) {
   Rifleman r(500);
   r.soldier->IsPlayerDetected = false;
   r.soldier->RunMode = Soldier::RunType::HereAndThere;
@@ -132,26 +132,13 @@ TEST(Rifleman, PacingHisRoadHeReadsHisWalkingSpeedAndNothingWhileTheGameStands) 
   r.field.World().SetTimeScale(1);
   r.field.Run(0.5);
   EXPECT_NEAR(speed(), 5.04F, 0.1F);
-}
-
-TEST(Rifleman, ShotDeadWhileWalkingHeReadsAsStandingInTheBinoculars) {
-  Rifleman r(500);
-  r.soldier->IsPlayerDetected = false;
-  r.soldier->RunMode = Soldier::RunType::HereAndThere;
-  r.soldier->Road = &r.field.Route("Road", {{0, 0, 0}, {0, 0, -20}});
-  r.soldier->SetIsMove(true);
-  r.soldier->SetAware(true);
-  r.field.Run(2);
-  auto speed = [&] { return Level::TargetsOtherInfo[r.body->InstanceId()].Speed; };
-  ASSERT_NEAR(speed(), 5.04F, 0.1F);
+  // Shot dead on his way, he reads as standing, although no motion step of his runs any more.
   const ostov::Vec3 head = r.body->Find("Hips/Spine/Head")->Position() + ostov::Vec3(0, 0.15F, 0);
   ASSERT_TRUE(r.field.Shoot(head + ostov::Vec3(0, 0, 30), head));
   r.field.Run(1);
   EXPECT_EQ(speed(), 0);
 }
 
-// A straight run ends 20 m short of the player, or within a metre of its own point, wherever on
-// the map he sets off from.
 TEST(Rifleman, AStraightRunEndsShortOfThePlayerOrAtItsPoint) {
   for (const bool toVector : {false, true}) {
     Rifleman r(100);
