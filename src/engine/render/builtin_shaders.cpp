@@ -94,14 +94,15 @@ vec2 WindSway(vec3 world, float sway, float free) {
 uniform sampler2DShadow u_shadowMap;
 
 // How much sunlight reaches a surface at `world` with normal `n`, 0..1: one tap of the map,
-// or four with the richer lighting. The richer lighting is a variant of its own, not a branch on
-// a uniform: a software rasteriser works out both sides of a branch for every pixel.
+// or four with the richer lighting, but for fine strands (HARD_SHADOW), where a shadow's soft
+// edge is finer than a blade and cannot be seen. The richer lighting is a variant of its own, not
+// a branch on a uniform: a software rasteriser works out both sides of a branch for every pixel.
 float SunShadow(vec3 world, vec3 n) {
   if (u_shadowParams.w < 0.5) return 1.0;
   vec3 c = (u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0)).xyz;
   if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
   c.z -= u_shadowParams.z;
-#ifdef RICH_LIGHTING
+#if defined(RICH_LIGHTING) && !defined(HARD_SHADOW)
   float t = 0.5 * u_shadowParams.x;
   float lit = 0.25 * (texture(u_shadowMap, c + vec3(-t, -t, 0.0)) + texture(u_shadowMap, c + vec3(t, -t, 0.0)) +
                       texture(u_shadowMap, c + vec3(-t, t, 0.0)) + texture(u_shadowMap, c + vec3(t, t, 0.0)));
@@ -130,7 +131,9 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 // Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
 // pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR);
 // foliage whose foot is lit as the ground (ROOTED); pictures of fine strands whose cover holds in
-// their smaller mipmaps (KEEP_COVER).
+// their smaller mipmaps (KEEP_COVER); foliage that never carries snow (NO_SNOW); surfaces that are
+// never metal, glossy or wet-filmed (MATTE). The last two only leave out work: a software
+// rasteriser shades both sides of a branch on a uniform for every pixel.
 const char* const kMeshVertex = R"(
 uniform mat4 u_model;
 #ifdef SKINNED
@@ -215,7 +218,7 @@ uniform float Smoothness;    // 0 matte .. 1 glossy
 uniform vec4 Emission;       // display colour; a: intensity
 uniform float AlphaCutoff;   // with ALPHA_TEST
 uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (FOLIAGE)
-#ifdef FOLIAGE
+#if defined(FOLIAGE) && !defined(NO_SNOW)
 // r: where on the leaves or the picture snow can lie, 0..1 (white: all over); with SNOW_SHAPE,
 // g and b how its surface slopes round the stem and out along the bough, 0.5 level.
 uniform sampler2D SnowMap;
@@ -270,7 +273,7 @@ void main() {
 #else
   if (!gl_FrontFacing) n = -n;
 #endif
-#ifdef FOLIAGE
+#if defined(FOLIAGE) && !defined(NO_SNOW)
   // Snow lies in clumps where its map has them, on a mesh only on what faces up: the undersides
   // and the clefts between boughs stay dark. A picture has no faces to tell up from down: its
   // map carries all of where the snow lies.
@@ -316,9 +319,11 @@ void main() {
 #endif
   o_color = vec4(vec3(SurfaceHeat(own, base.rgb, sunlit, n.y, v_hazeKeep)), base.a);
 #else
+#ifndef MATTE
   float film = Soak > 0.0 ? u_sunDisc.w : 0.0;
   albedo *= 1.0 - 0.5 * Soak * film;
   float smoothness = mix(Smoothness, 0.85, 0.6 * film);
+#endif
   vec3 light = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5) * (1.0 - Shelter);
   light += u_sunColor.rgb * max(ndl, 0.0) * shadow;
 #ifdef FOLIAGE
@@ -349,6 +354,7 @@ void main() {
 #ifdef SNOW_SHAPE
   color = mix(color, vec3(0.72, 0.76, 0.84) * (snowLight + shine), snow);
 #endif
+#ifndef MATTE
   if (Metallic > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
     vec3 r = reflect(-v, n);
@@ -357,7 +363,8 @@ void main() {
     vec3 tint = albedo + (vec3(1.0) - albedo) * 0.4 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
     color = mix(color, tint * seen + albedo * light * 0.25, Metallic);
   }
-#ifdef RICH_LIGHTING
+#endif
+#if defined(RICH_LIGHTING) && !defined(MATTE)
   if (smoothness > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
     vec3 h = normalize(l + v);

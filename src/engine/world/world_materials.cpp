@@ -208,6 +208,11 @@ PlantArt GrassArt() {
     m->SetKeyword("FADE_FAR", true);
     m->SetKeyword("ROOTED", true);
     m->SetKeyword("KEEP_COVER", true);
+    // Grass under snow is not drawn at all, blades are never glossy, and a shadow's soft edge
+    // is finer than a blade.
+    m->SetKeyword("NO_SNOW", true);
+    m->SetKeyword("MATTE", true);
+    m->SetKeyword("HARD_SHADOW", true);
     m->SetFloat("FadeRange", 20);
     // Before the ground: the ground hidden behind the blades is then left unshaded.
     m->queue = kQueueOpaque - 10;
