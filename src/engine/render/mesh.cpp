@@ -190,7 +190,7 @@ void InstanceBuffer::BindFrom(int first) const {
   _array.AddBuffer(_buffer, sizeof(PackedInstance), attributes, true);
 }
 
-void InstanceBuffer::Set(std::span<const Instance> instances) {
+void InstanceBuffer::Set(std::span<const Instance> instances, std::optional<Vec4> nearFirst) {
   // Cells in rows along x, then z: neighbouring cells of a row stay neighbours in the buffer.
   auto cellOf = [&](const Instance& instance) {
     if (_cellSize <= 0) return std::pair<std::int64_t, std::int64_t>(0, 0);
@@ -200,8 +200,34 @@ void InstanceBuffer::Set(std::span<const Instance> instances) {
   };
   std::vector<std::size_t> order(instances.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return cellOf(instances[a]) < cellOf(instances[b]); });
+  if (nearFirst) {
+    const Vec4 r = *nearFirst;
+    auto away = [&](float x, float z) {
+      const float dx = std::max({r.x - x, x - r.z, 0.0F});
+      const float dz = std::max({r.y - z, z - r.w, 0.0F});
+      return dx * dx + dz * dz;
+    };
+    auto ownAway = [&](const Instance& instance) { return away(instance.world[3].x, instance.world[3].z); };
+    auto cellAway = [&](const Instance& instance) {
+      if (_cellSize <= 0) return 0.0F;
+      const auto [row, column] = cellOf(instance);
+      return away((float(column) + 0.5F) * _cellSize, (float(row) + 0.5F) * _cellSize);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const Instance& ia = instances[a];
+      const Instance& ib = instances[b];
+      const float ca = cellAway(ia);
+      const float cb = cellAway(ib);
+      if (ca != cb) return ca < cb;
+      const auto cella = cellOf(ia);
+      const auto cellb = cellOf(ib);
+      if (cella != cellb) return cella < cellb;
+      return ownAway(ia) < ownAway(ib);
+    });
+  } else {
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cellOf(instances[a]) < cellOf(instances[b]); });
+  }
 
   std::vector<PackedInstance> packed(instances.size());
   _bounds = {};

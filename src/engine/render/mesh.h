@@ -2,6 +2,7 @@
 // Meshes on the GPU, and lists of instances that draw one mesh many times in one call.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -102,7 +103,10 @@ class InstanceBuffer {
  public:
   // `cellSize`: metres per side of a cell; 0 keeps all instances in one cell.
   explicit InstanceBuffer(std::shared_ptr<const Mesh> mesh, float cellSize = 150);
-  void Set(std::span<const Instance> instances);
+  // With `nearFirst` (world min x, min z, max x, max z: where the eye stands), cells and the
+  // instances within each go nearest to it first, so that an eye there sees the near copies
+  // drawn before those they hide, which are then rejected by depth unshaded.
+  void Set(std::span<const Instance> instances, std::optional<Vec4> nearFirst = std::nullopt);
 
   int Count() const { return _count; }
   const std::vector<InstanceCell>& Cells() const { return _cells; }

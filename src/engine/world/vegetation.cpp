@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -258,7 +259,9 @@ void Meadow::Submit(RenderScene& scene) {
   if (sky != nullptr && sky->Ground().snow > 0.6F) return;  // under the snow
   if (_filled != _revision) {
     _clumps = std::make_unique<InstanceBuffer>(GpuMesh(art.mesh), 6.0F);
-    _clumps->Set(_placed);
+    // Where the eye is known to stand, the blades before it are drawn first and hide those behind.
+    const bool eye = Eye.z > Eye.x || Eye.w > Eye.y;
+    _clumps->Set(_placed, eye ? std::optional<Vec4>(Eye) : std::nullopt);
     _filled = _revision;
   }
   if (_material == nullptr) _material = std::make_shared<Material>(*art.material);

@@ -530,6 +530,37 @@ TEST_F(RendererTest, InstancesAreCulledAndDetailedCellByCell) {
   EXPECT_GT(renderer->Stats().triangles, 10 * 12);
 }
 
+// Copies laid out from where the eye stands go nearest first, cell by cell, each cell still one
+// unbroken stretch of the buffer.
+TEST_F(RendererTest, InstancesMayBeLaidOutNearestFirstFromWhereTheEyeStands) {
+  auto mesh = std::make_shared<Mesh>(BoxMesh(Vec3(0.2F)));
+  InstanceBuffer instances(mesh, 10);
+  std::vector<Instance> list;
+  for (int z = 0; z < 12; ++z)
+    for (int x = 0; x < 12; ++x) list.push_back({At({float(x) * 5 + 1, 0, float(z) * 5 + 1})});
+  const Vec4 eye(40, 40, 44, 48);
+  instances.Set(list, eye);
+  ASSERT_EQ(instances.Cells().size(), 36U);
+  // How far the middle of a cell lies from where the eye stands.
+  auto away = [&](const Bounds& b) {
+    const Vec3 c = glm::floor(b.Center() / 10.0F) * 10.0F + 5.0F;
+    return glm::length(Vec2(std::max({eye.x - c.x, c.x - eye.z, 0.0F}), std::max({eye.y - c.z, c.z - eye.w, 0.0F})));
+  };
+  int next = 0;
+  float last = 0;
+  for (const InstanceCell& cell : instances.Cells()) {
+    EXPECT_EQ(cell.first, next);
+    EXPECT_EQ(cell.count, 4);
+    EXPECT_GE(away(cell.bounds) + 1e-3F, last);
+    last = away(cell.bounds);
+    next += cell.count;
+  }
+  EXPECT_EQ(next, instances.Count());
+  // First the cell the eye stands in.
+  const Bounds& first = instances.Cells().front().bounds;
+  EXPECT_TRUE(first.min.x < 42 && first.max.x > 42 && first.min.z < 44 && first.max.z > 44);
+}
+
 // A mesh that spreads far is sent by the runs of its triangles that each depth slice and the view
 // take in: ground across the split is drawn less than twice over, and with no hole where the
 // slices meet.
