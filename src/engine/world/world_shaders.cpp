@@ -204,7 +204,13 @@ void main() {
   vec3 color = a * light;
   if (Season.z > 0.0) {
     vec3 v = normalize(u_cameraPosition.xyz - v_world);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 60.0) * Season.z;
+    // The 60th power by squaring: a power's exp and log are dear per pixel.
+    float h = max(dot(n, normalize(l + v)), 0.0);
+    float h4 = h * h;
+    h4 *= h4;
+    float h8 = h4 * h4;
+    float h16 = h8 * h8;
+    float spec = h4 * h8 * h16 * (h16 * h16) * Season.z;
     color += u_sunColor.rgb * spec * 0.08 * shadow;
   }
   color = color * v_hazeKeep + v_hazeAdd;
@@ -213,22 +219,27 @@ void main() {
 }
 )";
 
+// What depends on the uniforms alone is worked out at the three corners, not at every pixel; the
+// point on the far plane is a straight mix of the corners' in homogeneous form.
 const char* const kSkyVertex = R"(
-out vec2 v_ndc;
+uniform vec4 CloudLight;  // display colour of sunlit cloud
+out vec4 v_far;
+flat out vec3 v_cloudLight;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-  v_ndc = p;
+  v_far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+  v_cloudLight = ToLinear(CloudLight.rgb);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 // The sky: gradient, sun, drifting clouds lit from the sun's side, stars at night.
 const char* const kSkyFragment = R"(
-in vec2 v_ndc;
+in vec4 v_far;
+flat in vec3 v_cloudLight;
 uniform sampler2D CloudMap;
 uniform vec4 Clouds;      // cover 0..1, darkness 0..1, drift seconds, scale
 uniform vec4 Night;       // star brightness, darkness, dusk glow
-uniform vec4 CloudLight;  // display colour of sunlit cloud
 out vec4 o_color;
 
 float Hash(vec3 p) {
@@ -238,13 +249,14 @@ float Hash(vec3 p) {
 }
 
 void main() {
-  vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-  vec3 d = normalize(far.xyz / far.w - u_cameraPosition.xyz);
+  vec3 d = normalize(v_far.xyz / v_far.w - u_cameraPosition.xyz);
   float up = d.y;
-  vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.5));
+  vec3 sky = mix(u_skyHorizon.rgb, u_skyZenith.rgb, sqrt(clamp(up, 0.0, 1.0)));
   float s = max(dot(d, u_sunDirection.xyz), 0.0);
+  // Small whole powers by multiplying: a power's exp and log are dear per pixel.
+  float s3 = s * s * s;
   sky += u_sunColor.rgb * u_sunDisc.y * pow(s, u_sunDisc.z) * 0.5;
-  sky += u_sunColor.rgb * (0.08 * u_sunDisc.y) * pow(s, 6.0);
+  sky += u_sunColor.rgb * (0.08 * u_sunDisc.y) * (s3 * s3);
   float disc = smoothstep(u_sunDisc.x, mix(u_sunDisc.x, 1.0, 0.3), s);
   sky += u_sunColor.rgb * 10.0 * disc * (1.0 - Clouds.x * 0.9);
 
@@ -266,21 +278,25 @@ void main() {
     cloud = smoothstep(1.0 - cover - 0.08, 1.0 - cover + 0.28, n) * smoothstep(0.0, 0.14, up);
     cloud = min(cloud * (0.75 + 0.25 * cover), 1.0);
     float thick = smoothstep(0.35, 1.0, n);
-    vec3 lit = ToLinear(CloudLight.rgb) * (0.55 + 0.45 * max(u_sunDirection.y, 0.0) + 0.6 * pow(s, 4.0));
+    vec3 lit = v_cloudLight * (0.55 + 0.45 * max(u_sunDirection.y, 0.0) + 0.6 * (s3 * s));
     vec3 shade = mix(u_ambientSky.rgb * 0.9, lit * 0.35, 0.4);
     vec3 body = mix(lit, shade, clamp(thick * (0.4 + Clouds.y), 0.0, 1.0));
     body = mix(body, body * 0.35, Clouds.y * Clouds.y);
     body *= 1.0 - 0.9 * Night.y;
-    body += u_sunColor.rgb * 0.6 * Night.z * (1.0 - thick) * pow(s, 3.0);
+    body += u_sunColor.rgb * 0.6 * Night.z * (1.0 - thick) * s3;
     sky = mix(sky, body, cloud);
   }
-  float haze = pow(1.0 - clamp(abs(up), 0.0, 1.0), 7.0);
+  float low = 1.0 - clamp(abs(up), 0.0, 1.0);
+  float low3 = low * low * low;
+  float haze = low3 * low3 * low;
   if (up < 0.0) haze = 1.0;
   sky = mix(sky, FogColorToward(d), haze * u_fogShape.z * (0.75 + 0.25 * Clouds.x));
 #ifdef REPLACED
   // In a heat picture the clear sky is the coldest thing; cloud and the low haze a little warmer,
   // still well below the land.
-  float warm = 0.01 + 0.06 * pow(1.0 - clamp(up, 0.0, 1.0), 6.0) + 0.05 * cloud;
+  float rise = 1.0 - clamp(up, 0.0, 1.0);
+  float rise3 = rise * rise * rise;
+  float warm = 0.01 + 0.06 * (rise3 * rise3) + 0.05 * cloud;
   o_color = vec4(vec3(warm), 0.0);
 #else
   o_color = vec4(ToneCurve(sky), 1.0);
