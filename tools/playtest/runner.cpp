@@ -218,6 +218,13 @@ bool Runner::Hold(const Command& c) {
   auto w = inspector.Find(c.Args[0]);
   if (!w) w = inspector.FindSwipeArea(c.Args[0]);
   if (!w) return Fail(c, "no widget is named or labelled \"" + c.Args[0] + "\"");
+  // A widget scrolled out of its list is scrolled to first, as a tap does.
+  if (w->Hidden && w->Target.Get() != nullptr) {
+    inspector.BringIntoView(*w->Target.Get());
+    w = inspector.Find(c.Args[0]);
+    if (!w) w = inspector.FindSwipeArea(c.Args[0]);
+    if (!w) return Fail(c, "no widget is named or labelled \"" + c.Args[0] + "\"");
+  }
   if (w->Hidden || w->Covered || !w->Interactable) return Fail(c, "\"" + c.Args[0] + "\" cannot be touched now");
   const ostov::Vec2 start = w->TapPoint();
   InputQueue& q = InputQueue::Shared();
