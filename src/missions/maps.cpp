@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/content/content.h"
 #include "engine/render/components.h"
+#include "engine/render/sun_shafts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -116,6 +117,7 @@ void Maps::ApplyGraphicsOptions() {
     DetailsForSwitch.clear();
     for (auto* meadow : world.FindAll<ostov::Meadow>()) meadow->Range = static_cast<float>(GameSettings::GrassRange);
     for (auto* forest : world.FindAll<ostov::Forest>()) forest->Range = static_cast<float>(GameSettings::TreeRange);
+    for (auto* sky : world.FindAll<ostov::SkySystem>(true)) sky->SetLightShafts(true);
   } else {
     std::vector<ostov::Handle<ostov::Object>> details;
     for (ostov::Object* tagged : world.FindWithTag("DetailsForSwitch")) details.emplace_back(tagged);
@@ -125,6 +127,13 @@ void Maps::ApplyGraphicsOptions() {
       if (ostov::Object* object = o.Get()) object->SetActive(false);
     for (auto* plants : world.FindAll<ostov::PlantScatter>()) plants->SetEnabled(false);
   }
+
+  // The plain sky's light is the one the shafts come from.
+  if (!GameSettings::IsRealNature)
+    if (ostov::Object* sky = Sky.Get())
+      if (auto* light = sky->GetComponentInChildren<ostov::Light>())
+        if (ostov::Camera* eye = ostov::Camera::Main(world))
+          if (auto* shafts = eye->GetObject().GetComponent<ostov::SunShafts>()) shafts->Sun = light;
 }
 
 void Maps::ShowText(const std::string& txt) { StartText(txt, 0.73F, 1, 0.1F, 1); }

@@ -17,6 +17,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/sun_shafts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -219,6 +220,48 @@ TEST(DetailSwitch, DetailGoesWhenDetailObjectsAreNotDrawnWhetherItCarriesTheSwit
     EXPECT_TRUE(kept->ActiveSelf());
   }
   GameSettings::IsDrawInstansing = true;
+}
+
+// Detail drawing switches the sky's light shafts on; without rich nature the plain sky's light
+// is the one they come from, and the rich sky keeps to that.
+TEST(Maps, LightShaftsFollowDetailDrawingAndTakeThePlainSkysLightWithoutRichNature) {
+  for (auto [details, rich] : {std::pair{true, true}, {false, true}, {true, false}}) {
+    ostov::Preferences::Install(std::make_unique<ostov::MemoryPreferences>());
+    GameSettings::IsDrawInstansing = details;
+    GameSettings::IsRealNature = rich;
+    ostov::World world;
+    world.CreateScene("Range");
+    ostov::SkySystem* sky = nullptr;
+    ostov::Light* sun = nullptr;
+    ostov::Light* plainSun = nullptr;
+    ostov::SunShafts* shafts = nullptr;
+    {
+      ostov::World::Batch batch(world);
+      ostov::Object& skyObject = world.CreateObject("Sky");
+      sky = &skyObject.AddComponent<ostov::SkySystem>();
+      sun = &world.CreateObject("Sun", &skyObject).AddComponent<ostov::Light>();
+      sky->Sun = sun;
+      ostov::Object& eye = world.CreateObject("Eye");
+      eye.Tags = {"MainCamera"};
+      eye.AddComponent<ostov::Camera>();
+      // On as it stands, so that the switch has to put it out.
+      shafts = &eye.AddComponent<ostov::SunShafts>();
+      ostov::Object& plain = world.CreateObject("SimpleSky");
+      plainSun = &world.CreateObject("Light", &plain).AddComponent<ostov::Light>();
+      plain.SetActive(false);
+      world.CreateObject("Mission").AddComponent<Maps>().Sky = &plain;
+    }
+    world.Step(0.02F);
+    world.Step(0.02F);
+    EXPECT_EQ(sky->LightShafts, details) << details << rich;
+    EXPECT_EQ(shafts->Enabled(), details) << details << rich;
+    if (details) {
+      EXPECT_EQ(shafts->Sun.Get(), rich ? sun : plainSun) << rich;
+    }
+    EXPECT_FLOAT_EQ(shafts->Strength, sky->ShaftsClarity()) << "as much as the drawn weather lets through";
+  }
+  GameSettings::IsDrawInstansing = true;
+  GameSettings::IsRealNature = true;
 }
 
 TEST(FonarNigthActivate, StreetLightsComeOnFiveSecondsInWhenTheHourIsAtNight) {

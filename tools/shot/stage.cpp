@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/render/components.h"
+#include "engine/render/sun_shafts.h"
 #include "engine/scene/registry.h"
 #include "engine/world/world_materials.h"
 
@@ -57,6 +58,8 @@ bool Stage::Load(const std::string& scene) {
       ostov::Object& eye = world.CreateObject("Eye");
       eye.Tags.push_back("MainCamera");
       eye.AddComponent<ostov::Camera>();
+      // As on the rig's eye: off until the scene's sky switches the shafts on.
+      eye.AddComponent<ostov::SunShafts>().SetEnabled(false);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: the scene %s did not load: %s\n", _program, scene.c_str(), e.what());

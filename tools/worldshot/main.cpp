@@ -1,6 +1,6 @@
 // worldshot: draws a scene from a chosen eye, hour and weather into a PNG, and times its frames.
 //   worldshot SCENE OUT.png [--at x,y,z] [--look x,y,z] [--fov deg] [--hour h] [--weather n]
-//             [--season n] [--size WxH] [--quality n] [--frames n]
+//             [--season n] [--size WxH] [--quality n] [--frames n] [--no-shafts]
 // Prints "<scene>.load_s", ".frame_ms" (median), ".draw_calls" and ".triangles". Under
 // valgrind --tool=callgrind --instr-atstart=no, the instructions counted are those of the timed
 // frames alone.
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   std::string scene, out, at, look, size = "800x450";
   float fov = 0, hour = -1;
   int weather = -1, season = -1, quality = 1, frames = 30;
+  bool noShafts = false;
   app.add_option("SCENE", scene)->required();
   app.add_option("OUT", out)->required();
   app.add_option("--at", at, "eye position x,y,z (on the ground: y above it)");
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size);
   app.add_option("--quality", quality);
   app.add_option("--frames", frames);
+  app.add_flag("--no-shafts", noShafts, "no light shafts, whatever the scene's options say");
   CLI11_PARSE(app, argc, argv);
   const auto screen = ostov::ParsePixelSize(size);
   if (!screen) return 2;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     if (hour >= 0) sky->SetHour(hour);
     if (season >= 0) sky->SetSeason(season);
     if (weather >= 0) sky->SetWeather(weather);
+    if (noShafts) sky->SetLightShafts(false);
   }
 
   // What the new view needs is made in the first frames; the timed ones come after.

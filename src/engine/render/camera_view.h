@@ -89,6 +89,10 @@ struct CameraView {
   // The richer lighting (softer shadow edges, highlights on smooth things) for this camera
   // alone; none: as the quality level says.
   std::optional<bool> richLighting;
+  // The sky leaves the alpha of the picture at 0 and everything drawn over it writes its own:
+  // an effect that needs to know where the open sky shows reads it from there. A view that
+  // clears to the sky only.
+  bool markSky = false;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

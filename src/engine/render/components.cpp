@@ -10,6 +10,7 @@
 #include "engine/render/recipe_files.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sun_shafts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -53,7 +54,8 @@ CameraView Camera::MakeView() const {
   v.fog = Fog;
   v.richLighting = RichLighting;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
-    if (!effect->ActiveAndEnabled()) continue;
+    if (!effect->ActiveAndEnabled() || !effect->DrawsIn(v, _aspect)) continue;
+    effect->ViewWhileOn(v);
     // The component outlives the frame that uses this view; the pointer owns nothing.
     v.effects.push_back(std::shared_ptr<ImageEffect>(std::shared_ptr<void>(), effect));
   }
@@ -243,6 +245,7 @@ void RegisterRender(TypeRegistry& registry) {
   registry.Add<SkinnedMeshRenderer>();
   registry.Add<CameraScreen>();
   registry.Add<ImageEffectComponent>();
+  registry.Add<SunShafts>();
 }
 
 }  // namespace ostov

@@ -171,6 +171,10 @@ class ImageEffectComponent : public Component, public ImageEffect {
   virtual void Prepare(ShaderLibrary& /*shaders*/) {}
   // What its camera draws differently while it is on (a replacement program), written into `view`.
   virtual void ViewWhileOn(CameraView& /*view*/) const {}
+  // Whether it has anything to add to this view of its camera (a picture `aspect` wide to its
+  // height). One that says no costs nothing: without effects the camera draws straight to its
+  // destination.
+  virtual bool DrawsIn(const CameraView& /*view*/, float /*aspect*/) { return true; }
 };
 
 void RegisterRender(TypeRegistry& registry);

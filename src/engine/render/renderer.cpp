@@ -251,7 +251,8 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
   switch (camera.clear) {
     case ClearMode::Sky: {
       const Vec3 fog = Vec3(scene.environment.fogColor.r, scene.environment.fogColor.g, scene.environment.fogColor.b);
-      _device.Clear(cleared(field ? Color::Black() : Color(fog.r, fog.g, fog.b, 1)));
+      // Where the sky is marked, it keeps the alpha of the clear.
+      _device.Clear(cleared(field ? Color::Black() : Color(fog.r, fog.g, fog.b, camera.markSky ? 0.0F : 1.0F)));
       break;
     }
     case ClearMode::SolidColor:
@@ -1000,8 +1001,11 @@ void Renderer::DrawSlice(const RenderScene& scene, const CameraView& camera, con
     std::vector<std::string> skyKeywords = skyMaterial.Keywords();
     if (!camera.replacementShader.empty()) skyKeywords.emplace_back("REPLACED");
     if (const Shader* shader = _shaders.Get(skyMaterial.shader, skyKeywords)) {
-      _device.SetState(
-          {.blend = BlendMode::Opaque, .depthTest = DepthTest::LessEqual, .depthWrite = false, .cull = CullMode::None});
+      _device.SetState({.blend = BlendMode::Opaque,
+                        .depthTest = DepthTest::LessEqual,
+                        .depthWrite = false,
+                        .cull = CullMode::None,
+                        .keepAlpha = camera.markSky});
       shader->Use();
       _white->Bind(0);
       ApplyDefaults(*shader, skyMaterial);

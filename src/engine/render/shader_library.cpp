@@ -7,12 +7,14 @@
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/optics_shaders.h"
 #include "engine/render/shader.h"
+#include "engine/render/sun_shafts.h"
 
 namespace ostov {
 
 ShaderLibrary::ShaderLibrary() {
   AddBuiltinShaders(*this);
   AddOpticsShaders(*this);
+  AddSunShaftsShaders(*this);
 }
 
 ShaderLibrary::~ShaderLibrary() = default;

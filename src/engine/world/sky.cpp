@@ -8,6 +8,7 @@
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/sun_shafts.h"
 #include "engine/scene/kept_search.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -75,6 +76,7 @@ OSTOV_DESCRIBE(SkySystem) {
   type.Field("Latitude", &SkySystem::Latitude).Field("NorthAngle", &SkySystem::NorthAngle);
   type.Field("Sun", &SkySystem::Sun).Field("ManualWind", &SkySystem::ManualWind);
   type.Field("WindStrength", &SkySystem::WindStrength).Field("OnWeatherChanged", &SkySystem::OnWeatherChanged);
+  type.Field("LightShafts", &SkySystem::LightShafts).Method("SetLightShafts", &SkySystem::SetLightShafts);
   type.Method("SetHour", &SkySystem::SetHour).Method("SetSeason", &SkySystem::SetSeason);
   type.Method("SetWeather", &SkySystem::SetWeather).Method("ChangeWeather", &SkySystem::ChangeWeather);
   type.Method("SetDayLength", &SkySystem::SetDayLength).Method("SetAutoSeason", &SkySystem::SetAutoSeason);
@@ -92,6 +94,7 @@ namespace {
 
 // The wind, the plants and the weather's users ask for the sky every frame.
 KeptSearch<SkySystem> gSkies;
+KeptSearch<SunShafts> gShafts;
 
 }  // namespace
 
@@ -132,6 +135,28 @@ void SkySystem::ChangeWeather(int preset) {
 void SkySystem::Start() {
   Weather = std::clamp(Weather, 0, kWeatherPresetCount - 1);
   _look = _from = WeatherPreset(Weather);
+  DriveShafts();
+}
+
+void SkySystem::SetLightShafts(bool on) {
+  LightShafts = on;
+  DriveShafts();
+}
+
+float SkySystem::ShaftsClarity() const {
+  const WeatherLook& w = _look;
+  return (1 - Smooth(0.45F, 0.85F, w.cloudCover)) * (1 - Smooth(0.0008F, 0.0018F, w.fogDensity)) *
+         (1 - std::clamp(std::max(w.rain, w.snow) * 2, 0.0F, 1.0F));
+}
+
+void SkySystem::DriveShafts() {
+  const float clarity = ShaftsClarity();
+  for (SunShafts* shafts : gShafts.All(GetWorld())) {
+    // A light given to the effect by the scene stays its own.
+    if (LightShafts && !shafts->Sun && Sun) shafts->Sun = Sun;
+    shafts->Strength = clarity;
+    if (shafts->Enabled() != LightShafts) shafts->SetEnabled(LightShafts);
+  }
 }
 
 void SkySystem::Update() {
@@ -151,6 +176,7 @@ void SkySystem::Update() {
     if (AutoSeason && Hour < before) SetSeason((int(CurrentSeason) + 1) % 4);
   }
   _clouds += dt;
+  if (Find(GetWorld()) == this) DriveShafts();
 }
 
 SkySystem::GroundLook SkySystem::Ground() const {

@@ -54,6 +54,9 @@ class SkySystem : public RenderSource {
   // The view the player looks through: while it draws, rain and snow fall in it alone, not a
   // second time in the views drawn over or behind it. None (or switched off): in every view.
   Handle<Camera> ViewCamera;
+  // Light shafts from the sun and the moon on the views that carry the effect: while on, the
+  // sky hands each one its light and how much of it the weather lets through; off, they rest.
+  bool LightShafts = false;
 
   void SetHour(float hour);
   void SetSeason(int season);
@@ -66,6 +69,11 @@ class SkySystem : public RenderSource {
   void SetManualWind(bool on) { ManualWind = on; }
   void SetWindStrength(float strength) { WindStrength = strength; }
   void SetCamera(Camera* camera) { ViewCamera = camera; }
+  // At once, even while the sky itself is off.
+  void SetLightShafts(bool on);
+  // 0..1: how much the weather as it looks now leaves of shafts (none under a closed sky, in
+  // fog, rain or snow).
+  float ShaftsClarity() const;
   int WholeHour() const;
 
   // The weather as it looks now, blending toward the chosen preset.
@@ -92,6 +100,7 @@ class SkySystem : public RenderSource {
 
  private:
   void Illuminate(RenderScene& scene);
+  void DriveShafts();
   std::shared_ptr<Material> _skyMaterial;
   std::shared_ptr<Material> _rainMaterial;
   std::shared_ptr<Material> _snowMaterial;
