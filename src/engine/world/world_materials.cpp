@@ -37,11 +37,84 @@ Image NoiseChannels(int size, const int (&cells)[4], std::uint32_t seed, bool ri
   return image;
 }
 
-std::shared_ptr<TextureAsset> DetailTexture() {
-  static std::shared_ptr<TextureAsset> texture = [] {
+const Image& DetailImage() {
+  static const Image image = [] {
     const int cells[4] = {8, 4, 16, 32};
+    return NoiseChannels(512, cells, 91, true);
+  }();
+  return image;
+}
+
+std::shared_ptr<TextureAsset> DetailTexture() {
+  static std::shared_ptr<TextureAsset> texture = std::make_shared<TextureAsset>(
+      DetailImage(), TextureOptions{.filter = TextureFilter::Mipmapped, .wrap = TextureWrap::Repeat, .anisotropy = 1});
+  return texture;
+}
+
+// The ground's grass. Its red and green: mown grass seen edge on, as an optic shows it close:
+// cut blades standing side by side, each a few texels wide and a few times as tall, darker at
+// the root where the sward shades it and paler at the cut tip, nearer blades over farther ones.
+// The picture runs up from the near side (its rows farther off as they go): the terrain shader
+// lays it out so that a texel keeps one size on the screen whatever the angle, as standing grass
+// does. Red is the brightness about a mean of one half, green how much of the straw of a cut tip
+// shows. Its blue and alpha are two of the detail noises (the swathes of mown grass seen with
+// the eye, single blades of the meadow), so that one read serves either.
+std::shared_ptr<TextureAsset> MownGrainTexture() {
+  static std::shared_ptr<TextureAsset> texture = [] {
+    constexpr int kSize = 512;
+    Image image = DetailImage();
+    std::vector<float> tone(kSize * kSize, 0.0F);
+    std::vector<float> straw(kSize * kSize, 0.0F);
+    // The thatch between the blades: dark, with a little noise of its own.
+    Random random(23);
+    for (float& t : tone) t = random.Range(0.12F, 0.22F);
+    struct Blade {
+      float x, root, height, width, lean, shade, tip;
+    };
+    std::vector<Blade> blades(12000);
+    for (Blade& b : blades) {
+      b = {.x = random.Range(0.0F, float(kSize)),
+           .root = random.Range(0.0F, float(kSize)),
+           .height = random.Range(14.0F, 30.0F),
+           .width = random.Range(2.2F, 4.2F),
+           .lean = random.Range(-0.12F, 0.12F),
+           .shade = random.Range(0.45F, 1.0F),
+           .tip = random.Value() < 0.45F ? random.Range(0.4F, 1.0F) : 0.0F};
+    }
+    // Far blades first: the nearer ones, with lower roots, stand in front of them.
+    std::sort(blades.begin(), blades.end(), [](const Blade& a, const Blade& b) { return a.root > b.root; });
+    for (const Blade& b : blades) {
+      for (int j = 0; j < int(b.height); ++j) {
+        const float up = float(j) / b.height;  // 0 at the root, 1 at the cut
+        const float centre = b.x + b.lean * float(j);
+        const float half = b.width * 0.5F * (1.0F - 0.35F * up);
+        const int y = (int(b.root) + j) % kSize;
+        for (int i = int(std::floor(centre - half - 1)); i <= int(std::ceil(centre + half + 1)); ++i) {
+          const float cover = std::clamp(half + 0.5F - std::abs(float(i) + 0.5F - centre), 0.0F, 1.0F);
+          if (cover <= 0) continue;
+          const int x = ((i % kSize) + kSize) % kSize;
+          const std::size_t k = std::size_t(y) * kSize + std::size_t(x);
+          const float lit = b.shade * (0.55F + 0.45F * up);
+          const float cut = up > 0.8F ? b.tip : 0.0F;
+          tone[k] += (lit + 0.15F * cut - tone[k]) * cover;
+          straw[k] += (cut - straw[k]) * cover;
+        }
+      }
+    }
+    // Each row brought to one mean brightness: where the blades grow finer than a pixel across,
+    // the rows they filter to would otherwise lie across the view as streaks.
+    for (int y = 0; y < kSize; ++y) {
+      float sum = 0;
+      for (int x = 0; x < kSize; ++x) sum += tone[std::size_t(y) * kSize + std::size_t(x)];
+      const float shift = 0.5F - sum / float(kSize);
+      for (int x = 0; x < kSize; ++x) {
+        const std::size_t k = std::size_t(y) * kSize + std::size_t(x);
+        const Vec4 noise = image.AtFloat(x, y);
+        image.SetFloat(x, y, Vec4(tone[k] + shift, straw[k], noise.g, noise.a));
+      }
+    }
     return std::make_shared<TextureAsset>(
-        NoiseChannels(512, cells, 91, true),
+        std::move(image),
         TextureOptions{.filter = TextureFilter::Mipmapped, .wrap = TextureWrap::Repeat, .anisotropy = 1});
   }();
   return texture;
@@ -103,6 +176,7 @@ std::shared_ptr<Material> MakeTerrainMaterial(std::shared_ptr<TextureAsset> pain
   auto m = std::make_shared<Material>("world/terrain");
   m->SetTexture("Paint", std::move(paint));
   m->SetTexture("Detail", DetailTexture());
+  m->SetTexture("Grain", MownGrainTexture());
   m->SetVector("TerrainArea", Vec4(0, 0, size, 2));
   m->SetVector("Season", Vec4(0));
   m->SetFloat("Heat", 0.15F);  // grass at night; rock, roads and snow differ from it in the shader

@@ -29,6 +29,8 @@ uniform sampler2D Paint;    // r road, g kept ground, b and a noise over hundred
 uniform sampler2D Normals;  // the ground's normal at each height sample, 0..1 for -1..1
 uniform vec4 TerrainArea;   // corner x, z, size (m), height samples per side
 uniform sampler2D Detail;   // four tiling noises
+uniform sampler2D Grain;    // grass: r, g mown blades seen edge on (brightness about 0.5, straw of the
+                            // cut tips); b, a two of the detail noises (swathes, single blades)
 uniform vec4 Season;        // snow, autumn (negative: spring), wetness
 uniform float BaseMapDistance;  // m (distance / magnification): past it the fine noises are left out
 uniform vec4 Sward;         // display colour of the meadow's sward near the eye; a: how far toward it
@@ -37,19 +39,19 @@ out vec4 o_color;
 
 // Ground seen at a grazing angle through a scope: the footprint's long side is cut down to a
 // few times its short side, so detail stays sharp without the cost of anisotropic filtering.
-vec4 Sharp(sampler2D map, vec2 uv) {
-  vec2 dx = dFdx(uv);
-  vec2 dy = dFdy(uv);
+void Sharpen(inout vec2 dx, inout vec2 dy) {
   float lx = length(dx);
   float ly = length(dy);
   float limit = min(lx, ly) * 3.0;
   if (lx > limit) dx *= limit / lx;
   if (ly > limit) dy *= limit / ly;
-  return textureGrad(map, uv, dx, dy);
 }
 
 void main() {
   vec2 xz = v_world.xz;
+  // Taken here, where every pixel of a block takes them: below they are read in branches.
+  vec2 dx = dFdx(xz);
+  vec2 dy = dFdy(xz);
   // One paint texel and one normal a height sample, read where the pixel is: a coarse patch far
   // off keeps the roads, the kept ground and the play of light on the slopes that its few
   // corners would miss.
@@ -74,6 +76,9 @@ void main() {
   float blade = 0.5;
   float rag = 0.5;
   float rows = 0.5;
+  float lawn = 0.5;
+  float straw = 0.0;
+  float close = 0.0;  // how much of the standing blades shows, 0..1
   vec4 t = vec4(0.5);
 #ifndef NO_GRAIN
   if (apparent < BaseMapDistance) {
@@ -82,16 +87,66 @@ void main() {
     t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
     rag = g.b;
     fine = 0.5 + share * ((g.b - 0.5) * 1.0 + (g.r - 0.5) * 0.5 + (t.b - 0.5) * 1.0 + (t.r - 0.5) * 0.5);
-    // Mown grass seen down the lane at a grazing angle: its blades and their gaps, a few centimetres
-    // across and lined up along the lane, show across the view; along it they are filtered only as
-    // finely as across, and lying long along the lane, they change little from one pixel to the next.
-    if (paint.g > 0.0) rows = 0.5 + share * (Sharp(Detail, xz * vec2(1.0 / 40.0, 1.0 / 0.35) + 0.57).g - 0.5);
+    // Mown grass, one read of the picture of it either way. Seen down the lane at a grazing angle
+    // with the eye: its blades and their gaps, a few centimetres across and lined up along the
+    // lane, show across the view; along it they are filtered only as finely as across, and lying
+    // long along the lane, they change little from one pixel to the next.
+    // Close through an optic the blades stand, so that seen at a grazing angle each keeps its
+    // width and height on the screen, where a pattern lying flat on the ground would be squeezed
+    // to a line and filtered along the view into streaks toward the horizon. The picture of
+    // blades is laid out round the eye: across by the angle round it, so many blades to the
+    // metre; away by the logarithm of the distance, so that a blade's height shrinks with distance
+    // as its width does. Rings of a few per cent of the distance each take a whole number of
+    // pictures round the circle, so the blades keep their width at every distance with no seam
+    // round it. The layout follows the eye's place only, so turning the optic leaves the blades
+    // where they stand; the gradients are worked out from the ground's, with no jump where a ring
+    // or the angle starts again.
+    bool optic = u_cameraPosition.w >= 1.5;
+    vec2 uv = xz * vec2(1.0 / 40.0, 1.0 / 0.35) + 0.57;
+    vec2 gx = dx * vec2(1.0 / 40.0, 1.0 / 0.35);
+    vec2 gy = dy * vec2(1.0 / 40.0, 1.0 / 0.35);
+    if (optic) {
+      vec2 p = xz - u_cameraPosition.xz;
+      float r2 = max(dot(p, p), 0.01);
+      float logR = 0.5 * log(r2);
+      float ring = floor(logR * (1.0 / 0.08));
+      // A picture is 0.6 m of blades across, its height twenty blades of 15 mm seen from the
+      // eye's height; the clumps they stand in are the same picture four times as large.
+      float around = 4.0 * max(1.0, floor(6.2831853 * exp((ring + 0.5) * 0.08) / 2.4 + 0.5)) * (1.0 / 6.2831853);
+      float away = max(u_cameraPosition.y - v_world.y, 0.25) / 0.3;
+      uv = vec2(atan(p.y, p.x) * around + fract(ring * 0.618), logR * away);
+      gx = vec2((p.x * dx.y - p.y * dx.x) * around, dot(p, dx) * away) / r2;
+      gy = vec2((p.x * dy.y - p.y * dy.x) * around, dot(p, dy) * away) / r2;
+    } else {
+      Sharpen(gx, gy);
+    }
+    vec4 sward = textureGrad(Grain, uv, gx, gy);
+    if (!optic) rows = 0.5 + share * (sward.b - 0.5);
 #ifndef NO_TUFTS
     // Single blades a hand's breadth apart, on ground that faces the eye: seen edge on they
-    // would crowd under one pixel.
-    if (apparent < 30.0) {
-      float facing = smoothstep(0.04, 0.2, abs(dot(n, normalize(u_cameraPosition.xyz - v_world))));
-      blade = mix(0.5, Sharp(Detail, xz * (1.0 / 0.71)).a, facing * (1.0 - smoothstep(15.0, 30.0, apparent)));
+    // would crowd under one pixel. On mown ground through an optic the clumps of the standing
+    // blades are read in their place.
+    bool clumps = optic && paint.g > 0.5;
+    vec2 tuv = xz * (1.0 / 0.71);
+    vec2 tgx = dx * (1.0 / 0.71);
+    vec2 tgy = dy * (1.0 / 0.71);
+    Sharpen(tgx, tgy);
+    if (clumps) {
+      tuv = uv * 0.25 + 0.37;
+      tgx = gx * 0.25;
+      tgy = gy * 0.25;
+    }
+    vec4 tuft = textureGrad(Grain, tuv, tgx, tgy);
+    float facing = smoothstep(0.04, 0.2, abs(dot(n, normalize(u_cameraPosition.xyz - v_world))));
+    if (!clumps)
+      blade = mix(0.5, tuft.a, facing * (1.0 - smoothstep(15.0, 30.0, apparent)) *
+                                   (1.0 - paint.g * smoothstep(1.5, 2.5, u_cameraPosition.w)));
+    if (optic) {
+      close = paint.g * (1.0 - smoothstep(10.0, 25.0, apparent)) * smoothstep(1.5, 2.5, u_cameraPosition.w);
+      vec2 grass = clumps ? vec2(0.5 + (sward.r - 0.5) * 0.8 + (tuft.r - 0.5) * 0.8, max(sward.g, tuft.g * 0.6))
+                          : sward.rg;
+      lawn = mix(0.5, grass.x, close);
+      straw = grass.y * close;
     }
 #endif
   }
@@ -152,10 +207,15 @@ void main() {
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
-  float stripes = 0.5 + 0.5 * sin(xz.y * 0.52) * level;
+  // The mower's passes lay the blades one way and back: soft bands a metre and a half wide, paler
+  // and darker. Where a band grows thinner than a few pixels it fades to their mean.
+  float pass = xz.y * (6.2831853 / 3.2);
+  float bands = 1.0 - smoothstep(0.6, 1.6, length(vec2(dx.y, dy.y)) * (6.2831853 / 3.2));
+  float stripes = 0.5 + 0.5 * sin(pass) * level * bands;
   // Worn and lush patches a few metres across, and the swathes, show through the optic as they do at hand.
   float worn = 0.5 + (t.g - 0.5) * 0.8 + (rows - 0.5) * level;
   vec3 mown = mix(vec3(0.19, 0.245, 0.12), vec3(0.225, 0.28, 0.14), stripes) * (0.86 + 0.16 * fine + 0.4 * (worn - 0.5));
+  mown = mix(mown, vec3(0.33, 0.32, 0.17), straw * 0.35) * (0.62 + 0.76 * lawn);
   if (Season.y > 0.0) mown = mix(mown, vec3(0.36, 0.36, 0.18), Season.y * 0.7);
   albedo = mix(albedo, mown, paint.g * 0.85);
   // Mown ground is short, even grass: no clover beds or straw there. In the sward the grass

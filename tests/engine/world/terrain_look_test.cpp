@@ -181,6 +181,59 @@ TEST_F(TerrainLook, LevelGroundThroughAnOpticIsNotStreaked) {
   }
 }
 
+// A mown lane through an optic of about 12 times, the eye a metre up and the middle of the
+// picture 25 m off, down the lane, across it and between: the short grass shows grain both ways,
+// each step from one pixel to the next its own. Streaks running off toward the horizon keep the
+// same steps across the picture a few rows down; rows lying across it keep the same steps down
+// it a few columns over.
+TEST_F(TerrainLook, MownLaneThroughAnOpticHasGrainBothWays) {
+  Object& lane = engine.GetWorld().CreateObject("Lane");
+  lane.SetParent(&terrain->GetObject(), false);
+  lane.AddComponent<TerrainFlat>().Size = Vec2(400, 60);  // along x
+  terrain->Rebuild();
+  struct Steps {
+    std::vector<double> here, there;  // brightness steps, and the same steps 4 pixels on
+    double size = 0;                  // their mean size, 0..255
+    // How far the steps 4 pixels on follow those here, -1..1.
+    double Kept() const {
+      const double n = double(here.size());
+      double mh = 0, mt = 0;
+      for (std::size_t i = 0; i < here.size(); ++i) mh += here[i] / n, mt += there[i] / n;
+      double ht = 0, hh = 0, tt = 0;
+      for (std::size_t i = 0; i < here.size(); ++i) {
+        ht += (here[i] - mh) * (there[i] - mt);
+        hh += (here[i] - mh) * (here[i] - mh);
+        tt += (there[i] - mt) * (there[i] - mt);
+      }
+      return ht / std::sqrt(hh * tt + 1e-9);
+    }
+  };
+  for (const Vec3 toEye : {Vec3(-25, 1, 0), Vec3(0, 1, -25), Vec3(-18, 1, -18)}) {
+    const Image image = Look(25, 5, glm::normalize(toEye));
+    auto light = [&](int x, int y) {
+      const Rgba8 c = image.At(x, y);
+      return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    };
+    // The lower middle of the picture, where streaks toward the horizon run nearly upright.
+    Steps across, down;
+    for (int y = kSize / 2; y < kSize - 6; ++y)
+      for (int x = kSize * 3 / 8; x < kSize * 5 / 8; ++x) {
+        across.here.push_back(light(x + 1, y) - light(x, y));
+        across.there.push_back(light(x + 1, y + 4) - light(x, y + 4));
+        down.here.push_back(light(x, y + 1) - light(x, y));
+        down.there.push_back(light(x + 4, y + 1) - light(x + 4, y));
+      }
+    for (Steps* s : {&across, &down}) {
+      for (const double d : s->here) s->size += std::abs(d);
+      s->size /= double(s->here.size());
+    }
+    const std::string view = std::to_string(int(toEye.x)) + ", " + std::to_string(int(toEye.z));
+    EXPECT_GT(std::min(across.size, down.size), 1.0) << view << ": grain " << across.size << " " << down.size;
+    EXPECT_LT(across.Kept(), 0.5) << view << ": streaks toward the horizon";
+    EXPECT_LT(down.Kept(), 0.5) << view << ": rows across the view";
+  }
+}
+
 // The day's haze greys a meadow 3 km off but leaves it green; the air of a snowfall greys a
 // sunlit snowfield without turning it pink, as it would if the light that comes through kept
 // much more of its red than of its blue.
