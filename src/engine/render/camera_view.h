@@ -93,6 +93,9 @@ struct CameraView {
   // an effect that needs to know where the open sky shows reads it from there. A view that
   // clears to the sky only.
   bool markSky = false;
+  // The eye studies what this view shows (a sight held to it), where elsewhere it passes over:
+  // things that offer a finer detail for such views (the ground) draw it here.
+  bool closeLook = false;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

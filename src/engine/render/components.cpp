@@ -53,6 +53,7 @@ CameraView Camera::MakeView() const {
   v.replaceTaggedOnly = ReplaceTaggedOnly;
   v.fog = Fog;
   v.richLighting = RichLighting;
+  v.closeLook = CloseLook;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled() || !effect->DrawsIn(v, _aspect)) continue;
     effect->ViewWhileOn(v);
@@ -197,6 +198,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("Aperture", &Camera::Aperture);
   type.Field("StillPicture", &Camera::StillPicture);
   type.Field("Samples", &Camera::Samples);
+  type.Field("CloseLook", &Camera::CloseLook);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
   type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);

@@ -49,6 +49,9 @@ struct RenderItem {
   // Drawn only in views magnified more than this: with an item whose maxMagnification is the
   // same, the two share the views between them.
   float minMagnification = 0;
+  // Drawn only in views that look closely (true; see CameraView::closeLook) or only in the
+  // others (false): two items, one of each, share the views between them. None: in every view.
+  std::optional<bool> closeLook;
   // Plainer stand-ins for `material` in views where all of the item lies at least `from` metres
   // off (to the nearest point of its bounds, divided by the magnification where it is above 1):
   // variants that leave out what the material's shader has faded away by then, so that it is not
@@ -71,6 +74,8 @@ bool InDetailRange(const RenderItem& item, const Bounds& b, const Vec3& eye, flo
 inline bool InMagnificationRange(const RenderItem& item, float magnification) {
   return magnification > item.minMagnification && magnification <= item.maxMagnification;
 }
+// Whether an item is drawn in a view that looks closely (`closeLook`) or in one that does not.
+inline bool ForLook(const RenderItem& item, bool closeLook) { return !item.closeLook || *item.closeLook == closeLook; }
 
 struct LineVertex {
   Vec3 position;

@@ -288,6 +288,7 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
     pass.viewProjection = pass.projection * pass.view;
     pass.cameraPosition = camera.position;
     pass.magnification = magnification;
+    pass.closeLook = camera.closeLook;
     pass.mask = camera.cullingMask;
     pass.source = camera.source;
     pass.frustum = Frustum(pass.viewProjection);
@@ -341,7 +342,7 @@ bool Renderer::DrawStill(const RenderScene& scene, const CameraView& camera, con
   for (const RenderItem& item : scene.items) {
     if (item.layer < 0 || item.layer > 31 || (camera.cullingMask & (1U << std::uint32_t(item.layer))) == 0) continue;
     if (item.onlyView != nullptr && item.onlyView != camera.source) continue;
-    if (item.castsOnly) continue;
+    if (item.castsOnly || !ForLook(item, camera.closeLook)) continue;
     if (item.instances != nullptr || !item.bones.empty()) return false;
     const Material* material = item.material != nullptr ? item.material : _defaultMaterial.get();
     ids.insert(ids.end(), {std::uintptr_t(item.mesh), std::uintptr_t(material), std::uintptr_t(material->Revision()),
@@ -443,7 +444,9 @@ bool Renderer::DrawCloseUp(const RenderScene& scene, const CameraView& camera, c
     return layer >= 0 && layer <= 31 && (camera.cullingMask & (1U << std::uint32_t(layer))) != 0;
   };
   for (const RenderItem& item : scene.items) {
-    if (!seen(item.layer) || item.castsOnly || (item.onlyView != nullptr && item.onlyView != camera.source)) continue;
+    if (!seen(item.layer) || item.castsOnly || !ForLook(item, camera.closeLook) ||
+        (item.onlyView != nullptr && item.onlyView != camera.source))
+      continue;
     if (item.bounds)
       cover(*item.bounds);
     else if (item.instances != nullptr)
@@ -655,7 +658,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     if (item.layer < 0 || item.layer > 31 || (pass.mask & (1U << std::uint32_t(item.layer))) == 0) continue;
     if (item.onlyView != nullptr && item.onlyView != pass.source) continue;
     if (casters ? !item.castShadows : item.castsOnly) continue;
-    if (!InMagnificationRange(item, pass.magnification)) continue;
+    if (!InMagnificationRange(item, pass.magnification) || !ForLook(item, pass.closeLook)) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
     auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, detailPerMetre); };

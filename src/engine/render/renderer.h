@@ -99,6 +99,7 @@ class Renderer {
     Mat4 viewProjection{1};
     Vec3 cameraPosition{0};
     float magnification = 1;
+    bool closeLook = false;  // the view's; see CameraView::closeLook
     std::uint32_t mask = ~0U;
     Frustum frustum{Mat4(1)};
     bool shadows = false;

@@ -81,6 +81,7 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   pass.viewProjection = lightViewProjection;
   pass.cameraPosition = camera.position;  // detail is chosen as the camera sees it
   pass.magnification = magnification;
+  pass.closeLook = camera.closeLook;
   pass.mask = camera.cullingMask;
   pass.frustum = Frustum(lightViewProjection);
   pass.casterPass = true;

@@ -54,6 +54,8 @@ OSTOV_DESCRIBE(Terrain) {
   type.Field("ValleyHalfSize", &Terrain::ValleyHalfSize).Field("ValleyShoulder", &Terrain::ValleyShoulder);
   type.Field("DetailDistance", &Terrain::DetailDistance).Field("Layer", &Terrain::Layer);
   type.Field("PixelError", &Terrain::PixelError).Field("BaseMapDistance", &Terrain::BaseMapDistance);
+  type.Field("ClosePixelError", &Terrain::ClosePixelError)
+      .Field("CloseBaseMapDistance", &Terrain::CloseBaseMapDistance);
   type.Field("Sward", &Terrain::Sward);
   type.Method("Rebuild", &Terrain::Rebuild);
 }
@@ -196,10 +198,10 @@ void Terrain::UpdateCollider() {
       Vec3(Origin.x, 0, Origin.y));
 }
 
-float Terrain::LevelDistance(int level, float error) const {
+float Terrain::LevelDistance(int level, float error, float pixelError) const {
   if (level == 0) return 0.0F;
   const float smooth = DetailDistance * float(1 << (level - 1));
-  return std::max(smooth, error * kPixelsPerRadian / std::max(PixelError, 1e-3F));
+  return std::max(smooth, error * kPixelsPerRadian / std::max(pixelError, 1e-3F));
 }
 
 namespace {
@@ -411,20 +413,23 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
 }
 
 void Terrain::MakeMaterials() {
-  if (_materials[0] != nullptr) return;
-  _materials[0] = MakeTerrainMaterial(_paint, _heights->Size());
-  _materials[1] = MakeTerrainMaterial(_paint, _heights->Size());
-  _materials[1]->SetKeyword("NO_TUFTS", true);
-  _materials[2] = MakeTerrainMaterial(_paint, _heights->Size());
-  _materials[2]->SetKeyword("NO_TUFTS", true);
-  _materials[2]->SetKeyword("NO_GRAIN", true);
+  if (_materials[0][0] != nullptr) return;
+  for (auto& set : _materials) {
+    set[0] = MakeTerrainMaterial(_paint, _heights->Size());
+    set[1] = MakeTerrainMaterial(_paint, _heights->Size());
+    set[1]->SetKeyword("NO_TUFTS", true);
+    set[2] = MakeTerrainMaterial(_paint, _heights->Size());
+    set[2]->SetKeyword("NO_TUFTS", true);
+    set[2]->SetKeyword("NO_GRAIN", true);
+  }
 }
 
 void Terrain::Prepare(Renderer& renderer) {
   // Any patch may come to be drawn by any of them as the view turns and the scope zooms: all are
   // built before play.
   MakeMaterials();
-  for (const auto& material : _materials) renderer.PrepareSingle(*material);
+  for (const auto& set : _materials)
+    for (const auto& material : set) renderer.PrepareSingle(*material);
 }
 
 void Terrain::Submit(RenderScene& scene) {
@@ -435,35 +440,48 @@ void Terrain::Submit(RenderScene& scene) {
     const SkySystem::GroundLook look = sky->Ground();
     Surface = {look.snow, look.autumn, look.wetness};
   }
-  for (const auto& material : _materials) {
-    material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
-    material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
-    material->SetTexture("Normals", _normals);
-    material->SetFloat("BaseMapDistance", BaseMapDistance);
-    material->SetVector("Sward", Sward);
-  }
-  // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
-  // the ground, and its patches are culled in each depth slice on their own.
-  for (const Patch& patch : _patches) {
-    RenderItem item;
-    item.mesh = &patch.mesh->Gpu();
-    item.material = _materials[0].get();
-    // Apparent metres past which the shader's tufts and blades, then its grain, have faded out.
-    item.farMaterials = {
-        {{kTuftsFade, _materials[1].get()}, {std::max(BaseMapDistance, kTuftsFade), _materials[2].get()}}};
-    item.layer = Layer;
-    item.castShadows = false;
-    item.alone = true;
-    item.bounds = patch.bounds;
-    item.detailMin = LevelDistance(patch.level, patch.error);
-    if (patch.parent >= 0) {
-      const Patch& parent = _patches[std::size_t(patch.parent)];
-      item.detailMax = LevelDistance(parent.level, parent.error);
-      item.detailParent = parent.bounds;
-    } else {
-      item.detailParent = patch.bounds;
+  // The views that pass over the ground and those that look closely each draw it to their own
+  // tolerance; where the two ask the same, one tree serves them all.
+  struct Look {
+    float pixelError;
+    float baseMapDistance;
+  };
+  const std::array<Look, 2> looks = {{{PixelError, BaseMapDistance}, {ClosePixelError, CloseBaseMapDistance}}};
+  const bool shared = ClosePixelError == PixelError && CloseBaseMapDistance == BaseMapDistance;
+  for (std::size_t close = 0; close < (shared ? 1 : 2); ++close) {
+    const Look& look = looks[close];
+    const auto& materials = _materials[close];
+    for (const auto& material : materials) {
+      material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
+      material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+      material->SetTexture("Normals", _normals);
+      material->SetFloat("BaseMapDistance", look.baseMapDistance);
+      material->SetVector("Sward", Sward);
     }
-    scene.items.push_back(item);
+    // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
+    // the ground, and its patches are culled in each depth slice on their own.
+    for (const Patch& patch : _patches) {
+      RenderItem item;
+      item.mesh = &patch.mesh->Gpu();
+      item.material = materials[0].get();
+      // Apparent metres past which the shader's tufts and blades, then its grain, have faded out.
+      item.farMaterials = {
+          {{kTuftsFade, materials[1].get()}, {std::max(look.baseMapDistance, kTuftsFade), materials[2].get()}}};
+      item.layer = Layer;
+      item.castShadows = false;
+      item.alone = true;
+      if (!shared) item.closeLook = close == 1;
+      item.bounds = patch.bounds;
+      item.detailMin = LevelDistance(patch.level, patch.error, look.pixelError);
+      if (patch.parent >= 0) {
+        const Patch& parent = _patches[std::size_t(patch.parent)];
+        item.detailMax = LevelDistance(parent.level, parent.error, look.pixelError);
+        item.detailParent = parent.bounds;
+      } else {
+        item.detailParent = patch.bounds;
+      }
+      scene.items.push_back(item);
+    }
   }
 }
 

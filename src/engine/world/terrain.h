@@ -82,6 +82,10 @@ class Terrain : public RenderSource {
   // Metres (distance / magnification) past which the ground is drawn from its broad paint alone,
   // without the fine noises; they fade out over the last half.
   float BaseMapDistance = 400;
+  // The same two in a view that looks closely (a sight held to the eye), where things stand on
+  // the ground far out and the eye studies it.
+  float ClosePixelError = 1.5F;
+  float CloseBaseMapDistance = 2000;
   // The display colour that unmown ground leans to near the eye, by its alpha (0..1), before its
   // grain darkens it a little: the tone of the sward a meadow's grass stands in, so that the
   // clumps' feet melt into the ground.
@@ -149,16 +153,17 @@ class Terrain : public RenderSource {
   // sample, on the stretches of the border on either side of sample (x, z).
   float EdgeDip(int x, int z, int stride, int x0, int z0, int x1, int z1) const;
   // Metres (distance / magnification) from which a patch of `level` whose error is `error`
-  // metres is fine enough.
-  float LevelDistance(int level, float error) const;
+  // metres is fine enough, where the ground may stand `pixelError` pixels off.
+  float LevelDistance(int level, float error, float pixelError) const;
   void UpdateCollider();
 
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
   std::shared_ptr<TextureAsset> _paint;
   std::shared_ptr<TextureAsset> _normals;  // one texel a height sample, made with the patches
   Image _paintImage;
-  // The full ground, then the plainer variants for ground past the tufts and past the grain.
-  std::array<std::shared_ptr<Material>, 3> _materials;
+  // For the views that pass over the ground, then for those that look closely: the full ground,
+  // then the plainer variants for ground past the tufts and past the grain.
+  std::array<std::array<std::shared_ptr<Material>, 3>, 2> _materials;
   std::vector<Patch> _patches;
   std::vector<std::vector<float>> _errors;  // per level, metres, a row of patches at a time
   // While the patches are made: per count of samples along x and z, the first patch of that shape.

@@ -296,7 +296,6 @@ class FirstPersonSniper : public ostov::Component, public ISceneHelper {
   void ShowFireButtons(bool show);
   void ShowTurretWheels(bool show);
   void SetAimColour(bool aiming);
-  void SetGroundDetail(bool aiming);
   // The view that shows a zoom change: the scope's or the binoculars'.
   OnAim* ZoomView(bool isRifle) const;
   // HUD switches.

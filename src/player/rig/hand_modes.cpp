@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "engine/world/terrain.h"
 #include "player/body/correctors_hide.h"
 #include "player/body/panel_script.h"
 #include "player/body/sniper_simple_mose_rotator.h"
@@ -56,14 +55,6 @@ void FirstPersonSniper::ShowTurretWheels(bool show) {
 
 void FirstPersonSniper::SetAimColour(bool aiming) {
   if (SkopeImageComponent) SkopeImageComponent->Color = aiming ? kAimingColour : ostov::Color::White();
-}
-
-void FirstPersonSniper::SetGroundDetail(bool aiming) {
-  // Through the optic the ground is looked at closely, far out; beside it, the eye passes over.
-  for (ostov::Terrain* terrain : GetWorld().FindAll<ostov::Terrain>()) {
-    terrain->PixelError = aiming ? 1.5F : 6.0F;
-    terrain->BaseMapDistance = aiming ? 2000.0F : 300.0F;
-  }
 }
 
 bool FirstPersonSniper::varifyThatModeChange() const {
@@ -297,7 +288,6 @@ void FirstPersonSniper::ButtonSkopeClick() {
   }
   if (entering && _sniperMouseRotator) _sniperMouseRotator->autoZeroVerticalOnMobile = false;
   SetAimColour(entering);
-  SetGroundDetail(entering);
 }
 
 void FirstPersonSniper::ActionAfterAimEnd() {

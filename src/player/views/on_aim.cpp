@@ -17,7 +17,6 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/sky.h"
-#include "engine/world/terrain.h"
 #include "player/body/correctors_hide.h"
 #include "player/body/sniper_simple_mose_rotator.h"
 #include "player/devices/turret_wheels.h"
@@ -213,15 +212,15 @@ void OnAim::SkopeCamera() {
   const bool aiming = WeaponState::IsAiming();
   const bool display = GameSettings::IsEnableScopeDisplay();
   SkopeObjectOnOff();
-  // Far out through the optic the ground keeps its fine paint; beside it, it needs less.
-  for (ostov::Terrain* terrain : GetWorld().FindAll<ostov::Terrain>())
-    terrain->BaseMapDistance = aiming ? 2000.0F : 200.0F;
   ostov::Object* reticle = FirstTagged(GetWorld(), "SightReticle", true);
   ShowRenderer(reticle, aiming);
   if (display) ShowRenderer(FirstTagged(GetWorld(), "SkopeViewPort", true), aiming);
   ShowFirstImage(FirstTagged(GetWorld(), "Rangefinder", true), aiming);
   FindCameras(display);
   if (!_camera) return;
+  // Held to the eye, the optic looks closely: far out the ground is drawn finer and keeps its
+  // fine paint. On the scope's display beside the eye it is a glance like any other.
+  _camera->CloseLook = aiming;
   SetMagnification();
   const bool cameraOn = aiming || (IsShowCameraWhenNotAiming() && display);
   _camera->SetEnabled(cameraOn);

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
+
 #include <array>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
@@ -632,6 +633,25 @@ TEST_F(RendererTest, DetailFollowsDistanceDividedByMagnification) {
   EXPECT_GT(Draw().At(32, 32).r, 128);
   camera.fieldOfView = 60;
   EXPECT_GT(Draw().At(32, 32).b, 128);
+}
+
+// Items meant for views that look closely, and items meant for the others, share the views.
+TEST_F(RendererTest, AViewThatLooksCloselyDrawsWhatIsMeantForSuchViews) {
+  RenderItem glance{.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({0, 0, 50}, Vec3(40))};
+  glance.closeLook = false;
+  RenderItem close = glance;
+  close.material = &NewMaterial(Color(0, 1, 0));
+  close.closeLook = true;
+  RenderItem both{.mesh = cube.get(), .material = &NewMaterial(Color(0, 0, 1)), .world = At({0, 0, 30}, Vec3(4))};
+  scene.items = {glance, close, both};
+  for (const bool looksClosely : {false, true}) {
+    camera.closeLook = looksClosely;
+    const Image image = Draw();
+    const Rgba8 wall = image.At(4, 4);
+    EXPECT_GT(looksClosely ? wall.g : wall.r, 128) << looksClosely;
+    EXPECT_LT(looksClosely ? wall.r : wall.g, 50) << looksClosely;
+    EXPECT_GT(image.At(32, 32).b, 128) << "an item for every view is drawn in both";
+  }
 }
 
 TEST_F(RendererTest, EffectsChangeTheCamerasPicture) {

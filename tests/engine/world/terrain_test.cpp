@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/register.h"
 #include "engine/render/components.h"
 #include "engine/render/gl_test.h"
+#include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/object.h"
 #include "engine/world/register.h"
@@ -110,8 +112,9 @@ TEST_F(TerrainScene, EditedHeightsAreWhatTheGroundAndContentReport) {
 
 using TerrainDrawing = WorldGlTest;
 
-// Wherever the eye and whatever the magnification, each spot of ground is drawn by one patch
-// alone (no hole, nothing twice), and the spot under the eye by a patch of every sample.
+// Wherever the eye and whatever the magnification, in a view that looks closely or not, each
+// spot of ground is drawn by one patch alone (no hole, nothing twice), and the spot under the eye
+// by a patch of every sample.
 TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
   engine.GetWorld().CreateScene("Test");
   Object& o = engine.GetWorld().CreateObject("Ground");
@@ -126,7 +129,8 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
   ASSERT_GT(scene.items.size(), 4U);
   const Vec3 eyes[] = {{0, 20, 0}, {-1000, 5, -1000}, {300, 40, -700}, {1500, 10, 200}};
   for (const Vec3& eye : eyes) {
-    for (float magnification : {1.0F, 6.0F, 40.0F}) {
+    for (const auto& [magnification, close] :
+         {std::pair{1.0F, false}, std::pair{6.0F, false}, std::pair{6.0F, true}, std::pair{40.0F, true}}) {
       const float perMetre = 1 / magnification;
       for (float x = -1020; x < 1024; x += 48) {
         for (float z = -1020; z < 1024; z += 48) {
@@ -135,7 +139,7 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
           for (const RenderItem& item : scene.items) {
             const Bounds& b = *item.bounds;
             if (x < b.min.x || x > b.max.x || z < b.min.z || z > b.max.z) continue;
-            if (!InDetailRange(item, b, eye, perMetre)) continue;
+            if (!ForLook(item, close) || !InDetailRange(item, b, eye, perMetre)) continue;
             ++drawn;
             width = b.max.x - b.min.x;
           }
@@ -163,7 +167,8 @@ TEST_F(TerrainDrawing, CoarserLevelsTakeOverBySmoothnessAndPixelError) {
     RenderScene scene;
     terrain.Submit(scene);
     std::vector<float> from;
-    for (const RenderItem& item : scene.items) from.push_back(item.detailMin);
+    for (const RenderItem& item : scene.items)
+      if (ForLook(item, false)) from.push_back(item.detailMin);
     return from;
   };
   terrain.SetHeightmap(Heightmap(257, 8.0F));
@@ -194,6 +199,51 @@ TEST_F(TerrainDrawing, CoarserLevelsTakeOverBySmoothnessAndPixelError) {
     }
   }
   EXPECT_GT(byError, 0);
+}
+
+// A view that looks closely (a sight) draws the ground to its own tolerance, finer and with its
+// fine paint farther out; the others keep theirs. Where the two ask the same, one tree serves both.
+TEST_F(TerrainDrawing, ViewsThatLookCloselyDrawTheGroundToTheirOwnTolerance) {
+  engine.GetWorld().CreateScene("Test");
+  Terrain& terrain = engine.GetWorld().CreateObject("Ground").AddComponent<Terrain>();
+  terrain.Samples = 257;
+  terrain.Size = 2048;
+  terrain.Rebuild();  // mountains: the error decides far out
+  terrain.PixelError = 6;
+  terrain.BaseMapDistance = 400;
+  terrain.ClosePixelError = 1.5F;
+  terrain.CloseBaseMapDistance = 2000;
+  RenderScene scene;
+  terrain.Submit(scene);
+  std::vector<const RenderItem*> plain, close;
+  for (const RenderItem& item : scene.items) {
+    ASSERT_TRUE(item.closeLook.has_value());
+    (*item.closeLook ? close : plain).push_back(&item);
+  }
+  ASSERT_EQ(plain.size(), close.size());
+  int finer = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const RenderItem& p = *plain[i];
+    const RenderItem& c = *close[i];
+    ASSERT_EQ(p.mesh, c.mesh);
+    EXPECT_GE(c.detailMin, p.detailMin);
+    EXPECT_GE(c.detailMax, p.detailMax);
+    if (c.detailMin > p.detailMin) ++finer;
+    EXPECT_FLOAT_EQ(p.farMaterials[1].from, 400);
+    EXPECT_FLOAT_EQ(c.farMaterials[1].from, 2000);
+    for (const auto& [item, distance] : {std::pair{&p, 400.0F}, std::pair{&c, 2000.0F}}) {
+      EXPECT_FLOAT_EQ(item->material->GetFloat("BaseMapDistance"), distance);
+      EXPECT_FLOAT_EQ(item->farMaterials[1].material->GetFloat("BaseMapDistance"), distance);
+    }
+  }
+  EXPECT_GT(finer, 0) << "the rough patches stay fine farther out in the close view";
+
+  terrain.ClosePixelError = terrain.PixelError;
+  terrain.CloseBaseMapDistance = terrain.BaseMapDistance;
+  RenderScene shared;
+  terrain.Submit(shared);
+  EXPECT_EQ(shared.items.size(), plain.size());
+  for (const RenderItem& item : shared.items) EXPECT_FALSE(item.closeLook.has_value());
 }
 
 // Content keeps the terrain at the world's origin with its corner as Origin: what shapes it then

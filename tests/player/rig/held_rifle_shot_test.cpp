@@ -79,7 +79,9 @@ TEST_F(RigShotTest, TheBulletCameraFollowsAShotToATargetAndGivesTheScreenBack) {
   EXPECT_TRUE(WeaponState::IsAiming());
 }
 
-TEST_F(RigShotTest, AimingDrawsTheGroundFinerFartherAndTheWeatherFallsInTheScope) {
+// Through the optic the eye looks closely, and the ground is drawn finer for that view alone:
+// the views beside it, the bullet camera's among them, keep the ground's everyday detail.
+TEST_F(RigShotTest, TheScopeLooksCloselyAndTheWeatherFallsInIt) {
   ostov::Terrain* terrain = nullptr;
   ostov::SkySystem* sky = nullptr;
   {
@@ -89,18 +91,25 @@ TEST_F(RigShotTest, AimingDrawsTheGroundFinerFartherAndTheWeatherFallsInTheScope
     terrain->Size = 256;
     sky = &World().CreateObject("Sky").AddComponent<ostov::SkySystem>();
   }
+  const ostov::Terrain plain;
   FirstPersonSniper& rig = Aimed(RiflesEnum::SV98);
-  const float aimed = terrain->PixelError;
-  EXPECT_LT(aimed, ostov::Terrain().PixelError);
-  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 2000);
-  ASSERT_TRUE(rig.Aim && rig.Aim->AimCamera());
+  ASSERT_TRUE(rig.Aim && rig.Aim->AimCamera() && rig.Aim->MainCamera());
+  EXPECT_TRUE(rig.Aim->AimCamera()->MakeView().closeLook);
+  EXPECT_FALSE(rig.Aim->MainCamera()->MakeView().closeLook);
+  ostov::Object* bulletCamera = World().Find("BulletCamera", true);
+  ASSERT_TRUE(bulletCamera != nullptr);
+  EXPECT_FALSE(bulletCamera->GetComponent<ostov::Camera>()->MakeView().closeLook);
+  // The ground's own tolerances stay as they are; each view picks its own.
+  EXPECT_FLOAT_EQ(terrain->PixelError, plain.PixelError);
+  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, plain.BaseMapDistance);
   EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->AimCamera());
   rig.ButtonSkopeClick();
   for (int i = 0; i < 240 && WeaponState::IsAiming(); ++i) Step(1);
   ASSERT_FALSE(WeaponState::IsAiming());
-  // Beside the optic the ground is drawn as it was before the first aim.
-  EXPECT_FLOAT_EQ(terrain->PixelError, ostov::Terrain().PixelError);
-  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, 300);
+  // Shown on the scope's display beside the eye, the optic's picture is a glance like any other.
+  EXPECT_FALSE(rig.Aim->AimCamera()->MakeView().closeLook);
+  EXPECT_FLOAT_EQ(terrain->PixelError, plain.PixelError);
+  EXPECT_FLOAT_EQ(terrain->BaseMapDistance, plain.BaseMapDistance);
   EXPECT_EQ(sky->ViewCamera.Get(), rig.Aim->MainCamera());
 }
 
