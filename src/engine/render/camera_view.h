@@ -96,6 +96,10 @@ struct CameraView {
   // The eye studies what this view shows (a sight held to it), where elsewhere it passes over:
   // things that offer a finer detail for such views (the ground) draw it here.
   bool closeLook = false;
+  // Multiplies the quality's detail scale for the trees of detail (the ground) in this view
+  // alone: above 1 their coarser levels take over sooner (a narrow view that frames one thing
+  // and not the land round it).
+  float groundDetailScale = 1;
 
   Mat4 View() const;
   // The projection for a viewport of this aspect (width / height), with depth from `near` to `far`.

@@ -54,6 +54,7 @@ CameraView Camera::MakeView() const {
   v.fog = Fog;
   v.richLighting = RichLighting;
   v.closeLook = CloseLook;
+  v.groundDetailScale = GroundDetailScale;
   for (ImageEffectComponent* effect : o.GetComponents<ImageEffectComponent>()) {
     if (!effect->ActiveAndEnabled() || !effect->DrawsIn(v, _aspect)) continue;
     effect->ViewWhileOn(v);
@@ -199,6 +200,7 @@ OSTOV_DESCRIBE(Camera) {
   type.Field("StillPicture", &Camera::StillPicture);
   type.Field("Samples", &Camera::Samples);
   type.Field("CloseLook", &Camera::CloseLook);
+  type.Field("GroundDetailScale", &Camera::GroundDetailScale);
   type.Field("ReplacementShader", &Camera::ReplacementShader);
   type.Field("ReplaceTaggedOnly", &Camera::ReplaceTaggedOnly);
   type.Field("ReplacementTag", &Camera::ReplacementTag);

@@ -55,7 +55,8 @@ class Camera : public Component {
   std::optional<bool> Fog;  // haze for this camera alone; none: the scene's setting
   // Richer lighting for this camera alone; none: the quality level's choice.
   std::optional<bool> RichLighting;
-  bool CloseLook = false;  // see CameraView::closeLook
+  bool CloseLook = false;       // see CameraView::closeLook
+  float GroundDetailScale = 1;  // see CameraView::groundDetailScale
 
   // A projection set directly, instead of the one from the field of view (a scope's zoom).
   void SetProjection(const Mat4& projection) { _projection = projection; }

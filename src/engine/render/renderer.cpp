@@ -289,6 +289,7 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
     pass.cameraPosition = camera.position;
     pass.magnification = magnification;
     pass.closeLook = camera.closeLook;
+    pass.groundDetailScale = camera.groundDetailScale;
     pass.mask = camera.cullingMask;
     pass.source = camera.source;
     pass.frustum = Frustum(pass.viewProjection);
@@ -652,6 +653,7 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
   _runs.clear();
   // Detail follows the apparent size: far through a scope looks near.
   const float detailPerMetre = _quality.detailScale / std::max(pass.magnification, 1e-3F);
+  const float groundPerMetre = detailPerMetre * std::max(pass.groundDetailScale, 1e-3F);
   for (const RenderItem& item : scene.items) {
     const Mesh* mesh = item.instances != nullptr ? &item.instances->GetMesh() : item.mesh;
     if (mesh == nullptr || (item.instances != nullptr && item.instances->Count() == 0)) continue;
@@ -661,7 +663,8 @@ void Renderer::Collect(const RenderScene& scene, const Pass& pass, bool casters,
     if (!InMagnificationRange(item, pass.magnification) || !ForLook(item, pass.closeLook)) continue;
     const Material& material = item.material != nullptr ? *item.material : *_defaultMaterial;
     if (casters && material.Transparent()) continue;
-    auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, detailPerMetre); };
+    const float perMetre = item.detailParent ? groundPerMetre : detailPerMetre;
+    auto inRange = [&](const Bounds& b) { return InDetailRange(item, b, pass.cameraPosition, perMetre); };
     auto inView = [&](const Bounds& b) {
       return pass.frustum.Intersects(b) &&
              (!pass.receivers || pass.receivers->IntersectsSwept(b, pass.casterSweep, pass.receiverMargin));

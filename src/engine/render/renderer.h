@@ -99,7 +99,8 @@ class Renderer {
     Mat4 viewProjection{1};
     Vec3 cameraPosition{0};
     float magnification = 1;
-    bool closeLook = false;  // the view's; see CameraView::closeLook
+    bool closeLook = false;       // the view's; see CameraView::closeLook
+    float groundDetailScale = 1;  // the view's; see CameraView::groundDetailScale
     std::uint32_t mask = ~0U;
     Frustum frustum{Mat4(1)};
     bool shadows = false;

@@ -82,6 +82,7 @@ bool Renderer::RenderShadowMap(const RenderScene& scene, const CameraView& camer
   pass.cameraPosition = camera.position;  // detail is chosen as the camera sees it
   pass.magnification = magnification;
   pass.closeLook = camera.closeLook;
+  pass.groundDetailScale = camera.groundDetailScale;
   pass.mask = camera.cullingMask;
   pass.frustum = Frustum(lightViewProjection);
   pass.casterPass = true;

@@ -48,6 +48,18 @@ class RendererTest : public GlTest {
     return *materials.back();
   }
 
+  // Two levels of detail of a 40 m cube `z` metres ahead: the fine one (red) drawn nearer than
+  // `split` metres, the coarse one (green) beyond.
+  std::array<RenderItem, 2> DetailLevels(float z, float split) {
+    RenderItem fine{.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({0, 0, z}, Vec3(40))};
+    fine.detailMax = split;
+    RenderItem coarse = fine;
+    coarse.material = &NewMaterial(Color(0, 1, 0));
+    coarse.detailMin = split;
+    coarse.detailMax = 1e9F;
+    return {fine, coarse};
+  }
+
   Image Draw(int width = 64, int height = 64) {
     RenderTarget& t = Target(width, height);
     renderer->Render(scene, camera, Screen{&t});
@@ -614,12 +626,7 @@ TEST_F(RendererTest, BonesMoveTheVerticesTheyHold) {
 }
 
 TEST_F(RendererTest, DetailFollowsDistanceDividedByMagnification) {
-  RenderItem near{.mesh = cube.get(), .material = &NewMaterial(Color(1, 0, 0)), .world = At({0, 0, 400}, Vec3(40))};
-  near.detailMax = 200;
-  RenderItem far = near;
-  far.material = &NewMaterial(Color(0, 1, 0));
-  far.detailMin = 200;
-  far.detailMax = 1e9F;
+  const auto [near, far] = DetailLevels(400, 200);
   scene.items = {near, far};
   renderer->SetQuality(QualitySettings{});
   camera.fieldOfView = 60;
@@ -651,6 +658,26 @@ TEST_F(RendererTest, AViewThatLooksCloselyDrawsWhatIsMeantForSuchViews) {
     EXPECT_GT(looksClosely ? wall.g : wall.r, 128) << looksClosely;
     EXPECT_LT(looksClosely ? wall.r : wall.g, 50) << looksClosely;
     EXPECT_GT(image.At(32, 32).b, 128) << "an item for every view is drawn in both";
+  }
+}
+
+// A view may take the ground's coarser levels sooner than its magnification alone would give;
+// things of other kinds keep their detail there.
+TEST_F(RendererTest, AViewsGroundDetailScaleCoarsensTheGroundAlone) {
+  auto [fine, coarse] = DetailLevels(270, 300);
+  renderer->SetQuality(QualitySettings{});
+  for (const bool ground : {true, false}) {
+    SCOPED_TRACE(ground);
+    // As the ground's patches are: judged by the nearest point of their box, 250 m off.
+    const std::optional<Bounds> box = ground ? std::optional(Bounds{{-20, -20, 250}, {20, 20, 290}}) : std::nullopt;
+    fine.detailParent = coarse.detailParent = box;
+    scene.items = {fine, coarse};
+    for (const auto& [scale, coarser] : {std::pair{1.0F, false}, std::pair{1.43F, ground}}) {
+      camera.groundDetailScale = scale;
+      const Rgba8 seen = Draw().At(32, 32);
+      EXPECT_GT(coarser ? seen.g : seen.r, 128) << scale;
+      EXPECT_LT(coarser ? seen.r : seen.g, 50) << scale;
+    }
   }
 }
 
