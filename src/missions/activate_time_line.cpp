@@ -5,9 +5,15 @@
 #include "engine/animation/director.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 
 namespace talvorek {
+
+namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kTimelineSignal{"TimelineSignal"};
+}  // namespace
 
 void ActivateTimeLine::Start() {
   if (!IsFindFPSController) return;
@@ -27,11 +33,11 @@ void ActivateTimeLine::Entered(ostov::Object& other) {
   if (!Enable || !Listed(other)) return;
   if (IsSignal) {
     if (IsRemoveObjectAfterSignal) std::erase_if(TriggeredObj, [&](const auto& o) { return o.Get() == &other; });
-    ostov::SendMessage(other, "TimelineSignal");
+    ostov::SendMessage(other, kTimelineSignal);
     // A receiver may destroy what it was told of; hold the list by handles.
     const auto receivers = TimelineSignalObj;
     for (const auto& r : receivers)
-      if (ostov::Object* receiver = r.Get()) ostov::SendMessage(*receiver, "TimelineSignal");
+      if (ostov::Object* receiver = r.Get()) ostov::SendMessage(*receiver, kTimelineSignal);
   }
   if (IsStartMotor) StartMotor();
 }

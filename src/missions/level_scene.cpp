@@ -9,6 +9,11 @@
 
 namespace talvorek {
 
+namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kPause{"Pause"};
+}  // namespace
+
 void Level::SetDead(const ostov::Object& transform, const std::string& name, const ostov::Object* cameraTransfrom) {
   if (cameraTransfrom == nullptr) {
     if (const ostov::Camera* main = ostov::Camera::Main(transform.GetWorld())) cameraTransfrom = &main->GetObject();
@@ -23,7 +28,7 @@ void Level::SetDead(const ostov::Object& transform, const std::string& name, con
 void Level::SetSpeed(const ostov::Object& transform, float speed) { SetSpeed(transform.InstanceId(), speed); }
 
 void Level::StopSniper(ostov::World& world, bool isKilled) {
-  for (ostov::Object* soldier : world.FindWithTag("EnemySoldier")) ostov::SendMessage(*soldier, "Pause", true);
+  for (ostov::Object* soldier : world.FindWithTag("EnemySoldier")) ostov::SendMessage(*soldier, kPause, true);
   for (ostov::Object* part : world.FindWithTag("SniperComponent")) part->SetActive(false);
 
   const auto players = world.FindWithTag("Player");

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "player/hits/collision_detector_script.h"
 #include "sport/sport_shoting.h"
@@ -12,6 +13,11 @@
 #include "sport/task_random.h"
 
 namespace talvorek {
+
+namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kTimelineSignal{"TimelineSignal"};
+}  // namespace
 
 // --- Figures ---
 
@@ -243,10 +249,10 @@ void TargetActivator::Entered(ostov::Object& other) {
   Raise();
   if (IsSignal) {
     if (IsRemoveObjectAfterSignal) std::erase_if(TriggeredObj, [&](const auto& o) { return o.Get() == &other; });
-    ostov::SendMessage(other, "TimelineSignal");
+    ostov::SendMessage(other, kTimelineSignal);
     const auto receivers = TimelineSignalObj;
     for (const auto& r : receivers)
-      if (ostov::Object* receiver = r.Get()) ostov::SendMessage(*receiver, "TimelineSignal");
+      if (ostov::Object* receiver = r.Get()) ostov::SendMessage(*receiver, kTimelineSignal);
   }
 }
 

@@ -82,6 +82,22 @@ void ThrowWrongValue(const Value& v, const char* wanted) {
   throw std::invalid_argument(std::string("expected ") + wanted + ", got " + v.Describe());
 }
 
+namespace {
+std::vector<const MemberName*>& DeclaredNames() {
+  static std::vector<const MemberName*> names;
+  return names;
+}
+}  // namespace
+
+MemberName::MemberName(const char* name, const char* owner, std::source_location where)
+    : _name(name), _owner(owner), _where(where) {
+  DeclaredNames().push_back(this);
+}
+
+MemberName::~MemberName() { std::erase(DeclaredNames(), this); }
+
+std::vector<const MemberName*> MemberName::All() { return DeclaredNames(); }
+
 bool CallMethod(Component& component, std::string_view method, std::span<const Value> args) {
   const TypeInfo* type = component.Type();
   const MethodInfo* m = type != nullptr ? type->FindMethod(method) : nullptr;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -208,6 +209,33 @@ class TypeRegistry {
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> _byName;
   std::map<std::type_index, const TypeInfo*> _byType;
   std::map<std::type_index, std::vector<std::pair<std::string, int64_t>>> _enums;
+};
+
+// The name of a field or method that code reaches by text: a message it sends, a method it calls
+// or a field it reads on a component whose type it cannot include. Each is declared once, at
+// namespace scope, and joins a list that can be checked against the registry, so that a misspelt
+// name shows in a test rather than as a message that nobody hears.
+class MemberName {
+ public:
+  // `owner`, when given, is the registered type that must have the member. Both are literals.
+  explicit MemberName(const char* name, const char* owner = "",
+                      std::source_location where = std::source_location::current());
+  ~MemberName();
+  MemberName(const MemberName&) = delete;
+  MemberName& operator=(const MemberName&) = delete;
+
+  std::string_view Name() const { return _name; }
+  operator std::string_view() const { return _name; }
+  std::string_view Owner() const { return _owner; }
+  const std::source_location& Where() const { return _where; }
+
+  // Every name declared in the program.
+  static std::vector<const MemberName*> All();
+
+ private:
+  std::string_view _name;
+  std::string_view _owner;
+  std::source_location _where;
 };
 
 // Calls a method by name on one component; false when its type has no such method. An exception

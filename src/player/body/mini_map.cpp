@@ -11,6 +11,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widget.h"
@@ -26,13 +27,16 @@ OSTOV_DESCRIBE(MiniMap) {
 namespace {
 // A surprise-attack sniper that has not shown himself gets no arrow. His behaviour lives with the
 // missions, above the player, so its two flags are read through the component registry.
+const ostov::MemberName kIsSurpriseAttack{"IsSurpriseAttack", "NetowkEnemy"};
+const ostov::MemberName kIsVisibleSurptiseAttack{"IsVisibleSurptiseAttack", "NetowkEnemy"};
+
 bool HiddenSniper(const ostov::Object& enemy) {
   for (int i = 0; i < enemy.ComponentCount(); ++i) {
     const ostov::Component& c = enemy.ComponentAt(i);
     const ostov::TypeInfo* type = c.Type();
-    if (type == nullptr || type->Name != "NetowkEnemy") continue;
-    const ostov::FieldInfo* surprise = type->FindField("IsSurpriseAttack");
-    const ostov::FieldInfo* visible = type->FindField("IsVisibleSurptiseAttack");
+    if (type == nullptr || type->Name != kIsSurpriseAttack.Owner()) continue;
+    const ostov::FieldInfo* surprise = type->FindField(kIsSurpriseAttack);
+    const ostov::FieldInfo* visible = type->FindField(kIsVisibleSurptiseAttack);
     if (surprise == nullptr || visible == nullptr) return false;
     return ostov::FromValue<bool>(surprise->Get(c)) && !ostov::FromValue<bool>(visible->Get(c));
   }

@@ -39,6 +39,13 @@ OSTOV_DESCRIBE(ModeChangeScript) {
 }
 
 namespace {
+// What the gestures ask of the rig, which lies above the body's code.
+const ostov::MemberName kButtonSkopeClick{"ButtonSkopeClick", "FirstPersonSniper"};
+const ostov::MemberName kBinocleDown{"BinocleDown", "FirstPersonSniper"};
+const ostov::MemberName kMeteoDown{"MeteoDown", "FirstPersonSniper"};
+const ostov::MemberName kRifleDown{"RifleDown", "FirstPersonSniper"};
+const ostov::MemberName kButtonModeClick{"ButtonModeClick", "FirstPersonSniper"};
+
 // Screen pixels run down the screen; the gestures think of "up" as up.
 float Rise(const ostov::PointerEvent& e, float fromY) { return fromY - e.position.y; }
 
@@ -196,7 +203,7 @@ uint32_t ModeChangeScript::PointerMask() const {
          ostov::PointerKind::EndDrag;
 }
 
-void ModeChangeScript::CallRig(const char* method, std::vector<ostov::Value> args) {
+void ModeChangeScript::CallRig(const ostov::MemberName& method, std::vector<ostov::Value> args) {
   ostov::Object* rig = FirstPersonSniper.Get();
   if (rig == nullptr) {
     ostov::Log::Warning("{}: no player rig to tell of the gesture", GetObject().Path());
@@ -205,24 +212,24 @@ void ModeChangeScript::CallRig(const char* method, std::vector<ostov::Value> arg
   for (int i = 0; i < rig->ComponentCount(); ++i) {
     if (ostov::CallMethod(rig->ComponentAt(i), method, args)) return;
   }
-  ostov::Log::Warning("{}: the player rig has no {}", GetObject().Path(), method);
+  ostov::Log::Warning("{}: the player rig has no {}", GetObject().Path(), method.Name());
 }
 
 void ModeChangeScript::OnPointerClick(const ostov::PointerEvent& e) {
   if (e.clickCount != 2) return;
   if (IsScopeTap) {
-    CallRig("ButtonSkopeClick");
+    CallRig(kButtonSkopeClick);
     return;
   }
   switch (GameSettings::HandMode) {
     case HandMode::Rifle:
-      CallRig("BinocleDown");
+      CallRig(kBinocleDown);
       break;
     case HandMode::Binocularis:
-      CallRig("MeteoDown");
+      CallRig(kMeteoDown);
       break;
     case HandMode::Meteo:
-      CallRig("RifleDown", {ostov::Value(false)});
+      CallRig(kRifleDown, {ostov::Value(false)});
       break;
   }
 }
@@ -234,9 +241,9 @@ void ModeChangeScript::OnDrag(const ostov::PointerEvent& e) {
   _isIntit = true;
   const float rise = Rise(e, _lastPos);
   if (rise > SwipePixels) {
-    CallRig("ButtonModeClick", {ostov::Value(true), ostov::Value(false)});
+    CallRig(kButtonModeClick, {ostov::Value(true), ostov::Value(false)});
   } else if (rise < -SwipePixels) {
-    CallRig("ButtonModeClick", {ostov::Value(false), ostov::Value(true)});
+    CallRig(kButtonModeClick, {ostov::Value(false), ostov::Value(true)});
   }
 }
 

@@ -121,7 +121,7 @@ class ModeChangeScript : public ostov::Component, public ostov::PointerHandler {
   void OnEndDrag(const ostov::PointerEvent& e) override;
 
  private:
-  void CallRig(const char* method, std::vector<ostov::Value> args = {});
+  void CallRig(const ostov::MemberName& method, std::vector<ostov::Value> args = {});
   float _lastPos = 0;  // screen px
   bool _isIntit = false;
 };

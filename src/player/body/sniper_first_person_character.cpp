@@ -14,6 +14,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/virtual_input.h"
 #include "player/hits/collision_detector_script.h"
@@ -53,6 +54,12 @@ namespace {
 constexpr float kPoseSeconds = 0.1F;    // s the arms take between the walking and running poses
 constexpr float kAimSpeedShare = 0.4F;  // share of the speed left while aiming
 constexpr float kPushShare = 0.1F;      // share of the body's velocity given as an impulse to what it walks into
+
+// The soldier's behaviour lives above the player; his scene fields are set by the names his type
+// gives them: what he aims at, the object his sight must reach, and his order to fire.
+const ostov::MemberName kTargetTransform{"TargetTransform", "Soldier2AnimationScript"};
+const ostov::MemberName kTargetTrigger{"TargetTrigger", "Soldier2AnimationScript"};
+const ostov::MemberName kFire{"Fire", "Soldier2AnimationScript"};
 }  // namespace
 
 ostov::CharacterController* SniperFirstPersonCharacter::MCharacterController() const {
@@ -324,23 +331,21 @@ void SniperFirstPersonCharacter::Play(const std::string& sound) {
 void SniperFirstPersonCharacter::SetSoldierFire(const std::string& targetName, ostov::Object& soldier) {
   ostov::Component* script = nullptr;
   for (int i = 0; i < soldier.ComponentCount(); ++i) {
-    if (soldier.ComponentAt(i).TypeName() == "Soldier2AnimationScript") script = &soldier.ComponentAt(i);
+    if (soldier.ComponentAt(i).TypeName() == kTargetTransform.Owner()) script = &soldier.ComponentAt(i);
   }
   ostov::Object* target = GetWorld().Find(targetName);
   if (script == nullptr || target == nullptr) return;
-  // The soldier's behaviour lives above the player; its scene fields are set by the names the
-  // soldier gives them: what he aims at, and the object his sight must reach.
   const ostov::TypeInfo* type = script->Type();
-  for (const char* field : {"TargetTransform", "TargetTrigger", "Fire"}) {
-    const ostov::FieldInfo* f = type->FindField(field);
+  for (const ostov::MemberName* field : {&kTargetTransform, &kTargetTrigger, &kFire}) {
+    const ostov::FieldInfo* f = type->FindField(*field);
     if (f == nullptr) {
-      ostov::Log::Warning("{}: a soldier without {} cannot be set on {}", soldier.Path(), field, targetName);
+      ostov::Log::Warning("{}: a soldier without {} cannot be set on {}", soldier.Path(), field->Name(), targetName);
       return;
     }
   }
-  for (const char* field : {"TargetTransform", "TargetTrigger"})
-    type->FindField(field)->Set(*script, ostov::ToValue(ostov::Handle<ostov::Object>(target)));
-  type->FindField("Fire")->Set(*script, ostov::Value(true));
+  for (const ostov::MemberName* field : {&kTargetTransform, &kTargetTrigger})
+    type->FindField(*field)->Set(*script, ostov::ToValue(ostov::Handle<ostov::Object>(target)));
+  type->FindField(kFire)->Set(*script, ostov::Value(true));
 }
 
 void SniperFirstPersonCharacter::UpdateSoltderToDirection(const ostov::Vec3& toPosition, ostov::Object& soldier) {

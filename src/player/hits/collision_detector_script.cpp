@@ -12,12 +12,18 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "player/hits/effect_spawn.h"
 
 namespace talvorek {
 
 namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kStopAnimator{"StopAnimator"};
+const ostov::MemberName kHit{"Hit"};
+// The zone's behaviour lives with the missions, above the hits.
+const ostov::MemberName kStartMotor{"StartMotor", "ActivateTimeLine"};
 
 using Style = DecalScript::DecalStyle;
 
@@ -150,7 +156,7 @@ void CollisionDetectorScript::Ragdoll(const HitInfo& hit) {
     GetWorld().Destroy(*body);
   }
   if (auto* collider = root.GetComponent<ostov::Collider>()) collider->SetEnabled(false);
-  ostov::SendMessage(root, "StopAnimator", hit);
+  ostov::SendMessage(root, kStopAnimator, hit);
   if (auto* animator = root.GetComponent<ostov::Animator>()) animator->SetEnabled(false);
   if (auto* clips = root.GetComponent<ostov::ClipPlayer>()) clips->SetEnabled(false);
   if (!hit.IsHideBlood) Blood(hit);
@@ -186,10 +192,10 @@ void CollisionDetectorScript::WoodTarget(const HitInfo& hit) {
   }
   if (auto* push = self.GetComponent<ostov::ConstantForce>()) push->SetEnabled(true);
   // A wooden figure may start a part of the scenario when it falls.
-  if (ostov::Component* trigger = ComponentNamed(self, "ActivateTimeLine")) ostov::CallMethod(*trigger, "StartMotor");
+  if (ostov::Component* trigger = ComponentNamed(self, kStartMotor.Owner())) ostov::CallMethod(*trigger, kStartMotor);
   ostov::Object* hitObject = HitObject(hit);
   const std::string name = hitObject != nullptr ? hitObject->Name : self.Name;
-  if (hitObject != nullptr) ostov::SendMessage(*hitObject, "Hit", name);
+  if (hitObject != nullptr) ostov::SendMessage(*hitObject, kHit, name);
   if (_hit) _hit(name);
   if (IsChangeWoodTargetToWood)
     _collisionObjectType = CollisionObjectType::Wood;
@@ -202,7 +208,7 @@ void CollisionDetectorScript::WoodWithMessage(const HitInfo& hit) {
   ostov::Object* hitObject = HitObject(hit);
   DecalScript* holder = hitObject != nullptr ? hitObject->GetComponentInParent<DecalScript>() : nullptr;
   Decal(holder != nullptr ? holder : CachedDecals(), hit, Style::Wood);
-  if (hitObject != nullptr) ostov::SendMessage(*hitObject, "Hit", hitObject->Name);
+  if (hitObject != nullptr) ostov::SendMessage(*hitObject, kHit, hitObject->Name);
 }
 
 void CollisionDetectorScript::MetallTarget(const HitInfo& hit) {
@@ -220,7 +226,7 @@ void CollisionDetectorScript::MetallTarget(const HitInfo& hit) {
     }
     push->SetEnabled(true);
   }
-  if (ostov::Object* hitObject = HitObject(hit)) ostov::SendMessage(*hitObject, "Hit", hitObject->Name);
+  if (ostov::Object* hitObject = HitObject(hit)) ostov::SendMessage(*hitObject, kHit, hitObject->Name);
   _delayForDisableForce = 1.5F;
   _collisionObjectType = CollisionObjectType::Empty;
 }
@@ -239,7 +245,7 @@ void CollisionDetectorScript::MetallGong(const HitInfo& hit) {
   ostov::Object* hitObject = HitObject(hit);
   if (hitObject != nullptr && _isSendHitEnable) {
     _isSendHitEnable = false;
-    ostov::SendMessage(*hitObject, "Hit", hitObject->Name);
+    ostov::SendMessage(*hitObject, kHit, hitObject->Name);
   }
 }
 
@@ -277,7 +283,7 @@ void CollisionDetectorScript::PaperTarget(const HitInfo& hit) {
                                                  ostov::Vec3(placed.RaycastHit.Ray.Point), turn, parent))
       HitPoints.emplace_back(made);
   }
-  ostov::SendMessage(*hitObject, "Hit", hit.RaycastHit);
+  ostov::SendMessage(*hitObject, kHit, hit.RaycastHit);
 }
 
 void CollisionDetectorScript::TemplatesMadeInPlay(std::vector<std::string>& paths) const {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "player/hits/collision_detector_script.h"
 #include "player/hits/effect_spawn.h"
@@ -17,6 +18,8 @@
 namespace talvorek {
 
 namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kDeadSignal{"DeadSignal"};
 
 // Where a hit man bleeds, as he sees it: before his eyes, out of his walking capsule (0.5 m
 // round) and a little below them while he stands, so that the spray shows at the bottom of the
@@ -74,7 +77,7 @@ void PlayerDeathCollider::Dead(bool isAudio) {
     _isDead = true;
   }
   for (const auto& receiver : DeadSignalObj)
-    if (ostov::Object* o = receiver.Get()) ostov::SendMessage(*o, "DeadSignal");
+    if (ostov::Object* o = receiver.Get()) ostov::SendMessage(*o, kDeadSignal);
 }
 
 void PlayerDeathCollider::Bleed(const ostov::Object& camera) {

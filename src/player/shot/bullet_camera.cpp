@@ -7,6 +7,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "player/hits/hit_info.h"
@@ -15,6 +16,8 @@
 namespace talvorek {
 
 namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kTargetBloodStart{"TargetBloodStart"};
 
 constexpr float kStartLookAhead = 0.3F;      // m ahead of the bullet the camera looks at first
 constexpr float kLeastLookAhead = 0.1F;      // m
@@ -179,7 +182,7 @@ void BulletCamera::ChangeToTarget(const ostov::PhysicsHit& hit, const BulletSege
     record.RaycastHit = hit;
     record.Direction = dir;
     record.Eneregy = static_cast<float>(curseg.Energy);
-    ostov::SendMessage(body->GetObject(), "TargetBloodStart", record);
+    ostov::SendMessage(body->GetObject(), kTargetBloodStart, record);
   }
 }
 

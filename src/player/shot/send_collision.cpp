@@ -4,9 +4,15 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "player/hits/hit_info.h"
 
 namespace talvorek {
+
+namespace {
+// Messages and members of other components, by the names their types describe.
+const ostov::MemberName kTargetEmptyDestroy{"TargetEmptyDestroy"};
+}  // namespace
 
 OSTOV_DESCRIBE(SendCollision) { type.Field("TriggeredObj", &SendCollision::TriggeredObj); }
 
@@ -20,7 +26,7 @@ void SendCollision::OnTriggerEnter(ostov::Collider& other) {
   contact.transform = &touched;
   contact.Hit = touched.Position();
   contact.HitType = MeleeHitType::Axe;
-  ostov::SendMessage(touched, "TargetEmptyDestroy", contact);
+  ostov::SendMessage(touched, kTargetEmptyDestroy, contact);
 }
 
 }  // namespace talvorek

@@ -10,6 +10,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "missions/level.h"
 #include "player/shot/bullet_audio.h"
@@ -21,6 +22,9 @@
 namespace talvorek {
 
 namespace {
+// A message of the bench rest's, which no type hears yet: it is told that a shot has flown its
+// course, for any receiver it may come to carry.
+const ostov::MemberName kShotAnotheCollision{"ShotAnotheCollision"};
 
 constexpr float kDelayedHitSeconds = 3.4F;  // real time: the bullet camera circles the impact first
 constexpr float kSpinDegreesPerJoule = 23;  // how far the drawn bullet turns about its flight
@@ -168,7 +172,7 @@ void ShotInit::Fly(ShotHistory& shot) {
     if (path.empty() || !path.back().IsVerifyTarget) return;
     shot.IsSlowMove = false;
     shot.IsSlowMoveDestroy = true;
-    if (ostov::Object* benchrest = _brncrestObj.Get()) ostov::SendMessage(*benchrest, "ShotAnotheCollision");
+    if (ostov::Object* benchrest = _brncrestObj.Get()) ostov::SendMessage(*benchrest, kShotAnotheCollision);
     EndBullet(shot);
     return;
   }

@@ -13,7 +13,7 @@ namespace talvorek {
 
 namespace {
 
-constexpr const char* kTargetDestroy = "TargetDestroy";
+const ostov::MemberName kTargetDestroy{"TargetDestroy"};
 
 ostov::Object* Receiver(const ostov::PhysicsHit& hit) {
   if (ostov::Rigidbody* body = hit.Rigidbody.Get()) return &body->GetObject();

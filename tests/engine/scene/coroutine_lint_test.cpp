@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
+#include <string>
+
+#include "engine/scene/source_files.h"
 
 namespace ostov {
 namespace {
@@ -16,26 +18,17 @@ TEST(Coroutines, NoLambdaOrBracedAwaiterIsWrittenInsideACoAwait) {
   const std::filesystem::path root = TALVOREK_SOURCE_DIR;
   // From co_await to the end of its statement, a lambda's introducer: [captures] then ( { or mutable.
   const std::regex awaitedLambda(R"(co_await[^;]*\[[^\[\];]*\]\s*(\(|\{|mutable)|co_await\s+[\w:<>]+\s*\{)");
-  int files = 0;
-  for (const char* folder : {"src", "tests", "tools"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".cpp" && ext != ".h") continue;
-      ++files;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string code = text.str();
-      for (auto it = std::sregex_iterator(code.begin(), code.end(), awaitedLambda); it != std::sregex_iterator();
-           ++it) {
-        const auto line = std::count(code.begin(), code.begin() + it->position(), '\n') + 1;
+  const int files = ForEachSourceFile(
+      root, {"src", "tests", "tools"}, [&](const std::filesystem::path& path, const std::string& code) {
         // This file's own comment names the pattern.
-        if (entry.path().filename() == "coroutine_lint_test.cpp") continue;
-        ADD_FAILURE() << std::filesystem::relative(entry.path(), root).generic_string() << ":" << line
-                      << ": name the lambda or awaiter before the co_await";
-      }
-    }
-  }
+        if (path.filename() == "coroutine_lint_test.cpp") return;
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), awaitedLambda); it != std::sregex_iterator();
+             ++it) {
+          const auto line = std::count(code.begin(), code.begin() + it->position(), '\n') + 1;
+          ADD_FAILURE() << std::filesystem::relative(path, root).generic_string() << ":" << line
+                        << ": name the lambda or awaiter before the co_await";
+        }
+      });
   EXPECT_GT(files, 10);
 }
 
