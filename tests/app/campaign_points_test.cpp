@@ -92,26 +92,36 @@ TEST(CampaignPoints, TheSecondFactorysRunnersAndFriendsRunToPointsOnTheGround) {
   ExpectOnTheGround(engine, points, "Kelmor3");
 }
 
-// The start and the facing a stage's timeline gives the player: the last it calls for.
-std::pair<int, int> OpeningOf(const ostov::Director& stage) {
-  int start = -1, facing = -1;
+// What a stage's timeline sets up at its start: the player's start and facing (the last it calls
+// for) and where the men it brings in at once stand.
+struct Opening {
+  int Start = -1;
+  int Facing = -1;
+  std::vector<int> Men;  // spawn positions, by index
+};
+
+Opening OpeningOf(const ostov::Director& stage) {
+  Opening opening;
   const ostov::TimelineRef timeline = ostov::AnimationLibrary::Shared().Timeline(stage.Timeline);
-  if (timeline == nullptr) return {start, facing};
+  if (timeline == nullptr) return opening;
   for (const ostov::TimelineTrack& track : timeline->Tracks)
     for (const ostov::TimelineSignal& s : track.Signals) {
       if (s.Arguments.empty() || !s.Arguments[0].Is<int64_t>()) continue;
       const int index = int(s.Arguments[0].As<int64_t>());
-      if (s.Method.starts_with("InitPositionAndRotate")) start = facing = index;
-      if (s.Method.starts_with("RotatePosition")) facing = index;
+      if (s.Method.starts_with("InitPositionAndRotate")) opening.Start = opening.Facing = index;
+      if (s.Method.starts_with("RotatePosition")) opening.Facing = index;
+      if (s.Method == "SetPositionForPrefab" && s.Time == 0) opening.Men.push_back(index);
     }
-  return {start, facing};
+  return opening;
 }
 
 // From a lying marksman's eye over each stage's start, the line to the point he faces meets no
 // ground or wall short of it, and the point stands where a man lying or standing there is hit:
-// off the ground by no more than a man's height.
+// off the ground by no more than a man's height. A man the stage brings in starts there, in plain
+// sight, so the scope raised at once finds him rather than the place men will come to.
 void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
   constexpr float kLyingEye = 0.4F;  // m over the ground
+  constexpr float kChest = 0.95F;    // m over the ground, a standing man's
   const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(engine.GetWorld());
   auto ground = [&](const ostov::Vec3& p) {
     const auto hit =
@@ -123,7 +133,8 @@ void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
     for (const auto& key : logic->Keys) {
       const ostov::Director* stage = key.Get();
       ASSERT_NE(stage, nullptr) << scene;
-      const auto [start, facing] = OpeningOf(*stage);
+      const Opening opening = OpeningOf(*stage);
+      const int start = opening.Start, facing = opening.Facing;
       if (start < 0) continue;
       const std::string name = std::string(scene) + ", " + stage->GetObject().Name;
       ASSERT_LT(size_t(start), logic->InitPositionDic.size()) << name;
@@ -139,6 +150,20 @@ void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
                                        ostov::QueryTriggers::Ignore);
       EXPECT_FALSE(hit.has_value()) << name << ": the view meets " << hit->Transform->Name << " "
                                     << glm::length(line) - hit->Ray.Distance << " m short of the point faced";
+      // Men who run have left their start by the time the scope is up: a point a few strides
+      // along the way of one of them is as good as his start.
+      constexpr float kStrides = 25;  // m
+      bool manInSight = false;
+      for (const int m : opening.Men) {
+        ASSERT_LT(size_t(m), logic->PrefabPositions.size()) << name;
+        ostov::Vec3 chest = logic->PrefabPositions[size_t(m)];
+        chest.y = ground(chest) + kChest;
+        if (glm::length(chest - point) > kStrides) continue;
+        const ostov::Vec3 toMan = chest - eye;
+        manInSight |= !physics.Raycast(eye, glm::normalize(toMan), glm::length(toMan), ostov::kAllLayers,
+                                       ostov::QueryTriggers::Ignore);
+      }
+      EXPECT_TRUE(manInSight) << name << ": no man the stage brings in stands in sight near the point faced";
       ++openings;
     }
   }
