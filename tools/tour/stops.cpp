@@ -154,7 +154,10 @@ std::vector<Stop> Ranges() {
                    Progress() + kToMatches +
                        "tap FClassTrening\nwait 0.3\ntap Start\nwait-text \"Тренировка Ф-класс\"\ntap Range800\n"
                        "screenshot range-fclass-training-choice.png\n"
-                       "tap SelectRange\nwait-text \"Снаряжение\"\ntap StartButton\n"
+                       // The loadout fills its list of match rifles a moment after it opens:
+                       // the rifle is taken once it shows, with its 3-12 power sight.
+                       "tap SelectRange\nwait-text \"Снаряжение\"\n"
+                       "wait-text \"ORSIS T-5000 .308W\"\nexpect-text \"Dedal DH 3_12x56\"\ntap StartButton\n"
                        "wait-text \"Поправка по вертикале\"\n"
                        "screenshot range-fclass-training-briefing.png\ntap Ok\n" +
                        WideAndScope("range-fclass-training") + FullPower("range-fclass-training")});
