@@ -93,27 +93,35 @@ MeshData Face(const Vec2& size, float height, float z) {
   return face;
 }
 
-// The board's shape, the same for every board of one size: its faces are part 0, its wood part 1.
+// The board's shape, the same for every board of one size: its faces are part 0, its wood part 1,
+// and part 2 the solid board that throws its shadow.
 MeshData BoardMesh(const Vec2& size, float height) {
-  // The number on both faces, each read the right way round from its own side, a little proud of
-  // the wooden board it is painted on; each material's pieces make one part.
+  // The number on both faces, each read the right way round from its own side: the faces are
+  // the board's front and back, in a narrow wooden rim. No wood lies behind a face: a surface a
+  // few millimetres behind another shows through it in patches from a hundred metres off,
+  // where the depth buffer no longer tells them apart.
   constexpr float kThickness = 0.04F;
-  MeshData faces = Face(size, height, kThickness * 0.5F + 0.002F);
-  faces.Append(Face(size, height, -kThickness * 0.5F - 0.002F));
+  constexpr float kRim = 0.01F;
+  MeshData faces = Face(size, height, kThickness * 0.5F);
+  faces.Append(Face(size, height, -kThickness * 0.5F));
   faces.parts.clear();
-  MeshData wood = BoxMesh(Vec3(size.x + 0.02F, size.y + 0.02F, kThickness));
-  wood.Transform(glm::translate(Mat4(1), Vec3(0, height + size.y * 0.5F, 0)));
+  MeshData wood;
+  const auto add = [&wood](const Vec3& box, const Vec3& at) { wood.Append(BoxMesh(box), glm::translate(Mat4(1), at)); };
+  const float middle = height + size.y * 0.5F;
   for (float side : {-1.0F, 1.0F}) {
-    // Up into the board, thinner than it, so that no post shows across the number.
-    const float reach = height + size.y * 0.5F;
-    MeshData post = BoxMesh(Vec3(0.06F, reach, kThickness * 0.75F));
-    post.Transform(glm::translate(Mat4(1), Vec3(side * size.x * 0.38F, reach * 0.5F, 0)));
-    wood.Append(post);
+    add(Vec3(size.x + 2 * kRim, kRim, kThickness), Vec3(0, middle + side * (size.y + kRim) * 0.5F, 0));
+    add(Vec3(kRim, size.y, kThickness), Vec3(side * (size.x + kRim) * 0.5F, middle, 0));
+    // From the ground up to the rim, thinner than the board.
+    const float reach = height - kRim;
+    add(Vec3(0.06F, reach, kThickness * 0.75F), Vec3(side * size.x * 0.38F, reach * 0.5F, 0));
   }
   wood.parts.clear();
+  MeshData shadow = BoxMesh(Vec3(size.x, size.y, kThickness));
+  shadow.parts.clear();
   MeshData mesh;
   mesh.Append(faces);
   mesh.Append(wood);
+  mesh.Append(shadow, glm::translate(Mat4(1), Vec3(0, middle, 0)));
   return mesh;
 }
 
@@ -194,13 +202,15 @@ void Signboard::Submit(RenderScene& scene) {
   item.material = _face.get();
   // Less than two pixels high on a large screen.
   item.farMaterials[0] = {.from = Size.y * 500, .material = _plainFace.get()};
-  // The wood behind the face throws its shadow.
   item.castShadows = false;
   scene.items.push_back(item);
   item.farMaterials[0] = {};
   item.castShadows = true;
   item.part = 1;
   item.material = _wood.get();
+  scene.items.push_back(item);
+  item.part = 2;
+  item.castsOnly = true;
   scene.items.push_back(item);
 }
 
