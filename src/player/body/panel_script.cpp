@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/value.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 
@@ -21,7 +22,9 @@ OSTOV_DESCRIBE(PanelScript) {
       .Field("_offset3", &PanelScript::_offset3)
       .Field("isClick", &PanelScript::isClick)
       .Field("HandleIcon", &PanelScript::HandleIcon)
-      .Field("OpenIcon", &PanelScript::OpenIcon);
+      .Field("OpenIcon", &PanelScript::OpenIcon)
+      .Field("Columns", &PanelScript::Columns)
+      .Field("ColumnsBottom", &PanelScript::ColumnsBottom);
   type.Method("BnClick", &PanelScript::BnClick)
       .Method("BnClick2", &PanelScript::BnClick2)
       .Method("CloseSettings", &PanelScript::CloseSettings);
@@ -66,7 +69,32 @@ void PanelScript::Start() {
     _offset3 = -64;
   }
   if (const ostov::UiImage* icon = HandleIcon.Get()) _closedIcon = icon->Picture;
+  if (const ostov::UiRect* rect = PanelTransform.Get()) _closedStrip = rect->Size.y - _offset2;
   ShowHandle();
+  FitColumns();
+}
+
+void PanelScript::LateUpdate() { FitColumns(); }
+
+// The buttons a rifle has no use for are hidden, so the columns grow and shrink with the device
+// in hand; the panel follows them rather than hang down half empty.
+void PanelScript::FitColumns() {
+  ostov::UiRect* rect = PanelTransform.Get();
+  if (Columns.empty() || rect == nullptr || GameSettings::IsShortPanelEnabled) return;
+  float bottom = 0;
+  for (const auto& handle : Columns) {
+    ostov::UiRect* column = handle.Get();
+    if (column == nullptr || !column->GetObject().ActiveSelf()) continue;
+    auto* group = column->GetObject().GetComponent<ostov::LayoutGroup>();
+    const float needed = group != nullptr ? group->Arrange(column->Size) : column->Size.y;
+    bottom = std::max(bottom, column->Position.y + needed);
+  }
+  const float height = bottom + ColumnsBottom;
+  if (bottom <= 0 || std::abs(height - rect->Size.y) < 0.5F) return;
+  const bool closed = !isClick && std::abs(PanelY() - _offset2) < 0.5F;
+  rect->Size.y = height;
+  _offset2 = height - _closedStrip;
+  if (closed) MoveTo(_offset2);
 }
 
 void PanelScript::ShowHandle() {

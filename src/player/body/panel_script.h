@@ -39,6 +39,11 @@ class PanelScript : public ostov::Component, public ostov::PointerHandler {
   // while the panel is open, its own while it is closed.
   ostov::Handle<ostov::UiImage> HandleIcon;
   std::string OpenIcon;
+  // Optional: the panel's columns of buttons (laid out from its top). The panel is then as tall
+  // as its longest column needs, with `ColumnsBottom` under it, and shows the same strip of
+  // itself when closed whatever its height.
+  std::vector<ostov::Handle<ostov::UiRect>> Columns;
+  float ColumnsBottom = 0;  // reference units under the longest column: the handle and its margins
 
   // Opens (true), closes (false) or toggles (none) the panel.
   void Click(std::optional<bool> isUp = std::nullopt);
@@ -54,12 +59,15 @@ class PanelScript : public ostov::Component, public ostov::PointerHandler {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void MoveTo(float y);
   void ShowHandle();
+  void FitColumns();
+  float _closedStrip = 0;  // reference units of the panel in view while closed
   std::string _closedIcon;
   float _lastPos = 0;  // screen px, the vertical press place of the drag
   bool top = false;

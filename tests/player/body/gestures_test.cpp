@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
@@ -103,6 +104,49 @@ TEST_F(GesturesTest, SwipesOpenTheClosedPanelThenRaiseItThenCloseIt) {
   EXPECT_FLOAT_EQ(script->PanelY(), 36);
   script->BnClick2();
   EXPECT_FLOAT_EQ(script->PanelY(), 525);
+}
+
+// A drawer with columns of buttons stands as tall as the longer column needs over its handle's
+// room, grows and shrinks as buttons are shown or hidden, and closed keeps the same strip in view.
+TEST_F(GesturesTest, ADrawerWithColumnsIsAsTallAsItsLongerColumn) {
+  ostov::Object& drawer = _world.CreateObject("Drawer");
+  auto& frame = drawer.AddComponent<ostov::UiRect>();
+  frame.Size = ostov::Vec2(160, 600);
+  std::vector<std::vector<ostov::Object*>> buttons(2);
+  auto& panel = drawer.AddComponent<PanelScript>();
+  panel.PanelTransform = &frame;
+  panel.ColumnsBottom = 82;
+  for (int c = 0; c < 2; ++c) {
+    ostov::Object& column = _world.CreateObject(c == 0 ? "Devices" : "Switches");
+    column.SetParent(&drawer);
+    auto& place = column.AddComponent<ostov::UiRect>();
+    place.Position = ostov::Vec2(0, 92);
+    place.Size = ostov::Vec2(64, 420);
+    column.AddComponent<ostov::LayoutGroup>();
+    for (int i = 0; i < (c == 0 ? 3 : 6); ++i) {
+      ostov::Object& button = _world.CreateObject("Button");
+      button.SetParent(&column);
+      button.AddComponent<ostov::UiRect>().Size = ostov::Vec2(64, 64);
+      buttons[size_t(c)].push_back(&button);
+    }
+    panel.Columns.emplace_back(&place);
+  }
+  for (size_t i = 2; i < 6; ++i) buttons[1][i]->SetActive(false);
+  _world.Step(0.02F);
+  panel.Click(false);
+  EXPECT_FLOAT_EQ(frame.Size.y, 92 + 3 * 64 + 2 * 8 + 82) << "the three devices are the longer column";
+  EXPECT_FLOAT_EQ(panel.PanelY(), frame.Size.y - 75) << "closed, the handle's strip shows as before";
+  for (size_t i = 2; i < 6; ++i) buttons[1][i]->SetActive(true);
+  _world.Step(0.02F);
+  EXPECT_FLOAT_EQ(frame.Size.y, 92 + 6 * 64 + 5 * 8 + 82);
+  EXPECT_FLOAT_EQ(panel.PanelY(), frame.Size.y - 75) << "it stays closed as it grows";
+  panel.Click(true);
+  EXPECT_FLOAT_EQ(panel.PanelY(), 36);
+  buttons[1][5]->SetActive(false);
+  _world.Step(0.02F);
+  EXPECT_FLOAT_EQ(panel.PanelY(), 36) << "an open drawer stays open as it shrinks";
+  panel.Click(false);
+  EXPECT_FLOAT_EQ(panel.PanelY(), frame.Size.y - 75);
 }
 
 // The handle's chevron points the way the panel will go: down while it is closed, up once open,
