@@ -297,7 +297,8 @@ std::vector<Stop> AllStops() {
        {"vision-thermal-day-scope.png", "--rifle", "SV98", "--vision", "thermal", "--target", "300", "--hot"},
        "RangeValley"});
   // The sport range by day, at dusk, at night, in rain and in snow, down the lane and through a 20x
-  // scope onto its far end: the pictures the range is judged by.
+  // scope onto its far end, the reticle on the northern 1,600 m targets with the nearer rows beside
+  // them: the pictures the range is judged by.
   struct Weather {
     const char* Name;
     const char* Hour;
@@ -313,10 +314,11 @@ std::vector<Stop> AllStops() {
     wide.Tool = "worldshot";
     wide.Args.insert(wide.Args.end(), when.begin(), when.end());
     stops.push_back(std::move(wide));
-    Stop scope{name + "-x20",
-               "",
-               {name + "-scope.png", "--rifle", "ORSIS338", "--zoom", "20", "--at", "0,1.0,0", "--look", "-1830,6,0"},
-               "Tournament"};
+    Stop scope{
+        name + "-x20",
+        "",
+        {name + "-scope.png", "--rifle", "ORSIS338", "--zoom", "20", "--at", "0,1.0,0", "--look", "-1600,3.6,18"},
+        "Tournament"};
     scope.Args.insert(scope.Args.end(), when.begin(), when.end());
     stops.push_back(std::move(scope));
   }
