@@ -25,6 +25,7 @@ OSTOV_DESCRIBE(ScrollView) {
   type.Field("Vertical", &ScrollView::Vertical);
   type.Field("WheelStep", &ScrollView::WheelStep);
   type.Field("Deceleration", &ScrollView::Deceleration);
+  type.Field("FitContent", &ScrollView::FitContent);
 }
 
 namespace {

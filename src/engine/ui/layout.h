@@ -37,6 +37,9 @@ class ScrollView : public Component, public PointerHandler {
   bool Vertical = true;
   float WheelStep = 60;         // reference units per wheel step
   float Deceleration = 0.135F;  // share of the fling speed left after a second, 0..1; 0: none
+  // A vertical view whose content is shorter than its rectangle shrinks to the content from its
+  // top, so that its frame never hangs empty below the last row.
+  bool FitContent = false;
 
   // Reference units scrolled from the content's resting place, 0 .. its overhang.
   Vec2 Offset() const { return _offset; }

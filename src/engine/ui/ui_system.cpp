@@ -141,6 +141,16 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
   if (!root && ui != nullptr) rect = ui->GetAnchoring().Resolve(parent);
   rect.x += shift.x;
   rect.y += shift.y;
+  ScrollView* scroll = o.GetComponent<ScrollView>();
+  if (scroll != nullptr && !scroll->Enabled()) scroll = nullptr;
+  if (!root && scroll != nullptr && scroll->FitContent && scroll->Vertical) {
+    if (UiRect* content = scroll->Content.Get()) {
+      auto* group = content->GetObject().GetComponent<LayoutGroup>();
+      const Rect laid = content->GetAnchoring().Resolve(rect);
+      const float needed = group != nullptr && group->Enabled() ? group->Arrange(laid.Size(), scale) : laid.h;
+      rect.h = std::min(rect.h, needed);
+    }
+  }
   const Rect onScreen = rect.Scaled(scale);
   if (ui != nullptr) {
     ui->_canvasRect = rect;
@@ -158,8 +168,6 @@ void UiSystem::Visit(Object& o, const Rect& parent, const Rect& clip, float scal
       if (label->Enabled()) label->LayoutFor(onScreen.Size(), scale);
   }
   Rect childClip = clip;
-  ScrollView* scroll = o.GetComponent<ScrollView>();
-  if (scroll != nullptr && !scroll->Enabled()) scroll = nullptr;
   if (scroll != nullptr) childClip = clip.Intersect(onScreen);
   for (int i = 0; i < o.ChildCount(); ++i) {
     Object& child = o.Child(i);

@@ -211,6 +211,32 @@ TEST_F(WidgetsTest, ScrollViewClipsScrollsAndADragIsNoClick) {
   EXPECT_NEAR(scroll.Offset().y, 590, 1);
 }
 
+// A view that fits its content stands no taller than its rows from its top, and keeps its full
+// height, scrolling, once they need more.
+TEST_F(WidgetsTest, AScrollViewThatFitsItsContentShrinksToShortRows) {
+  Object& view = Widget("List", nullptr, {100, 100, 400, 300});
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.FitContent = true;
+  Object& content = Box("Content", &view, {0, 0, 400, 0});
+  content.GetComponent<UiRect>()->SetAnchor("stretch-top");
+  auto& column = content.AddComponent<LayoutGroup>();
+  column.FitContent = true;
+  column.Spacing = 10;
+  column.Padding = Vec4(0, 12, 0, 12);
+  scroll.Content = Handle<UiRect>(content.GetComponent<UiRect>());
+  std::vector<Object*> rows;
+  for (int i = 0; i < 4; ++i) rows.push_back(&Widget("Row" + std::to_string(i), &content, {0, 0, 0, 90}));
+  for (size_t i = 2; i < 4; ++i) rows[i]->SetActive(false);
+  Frame();
+  const Rect shown = view.GetComponent<UiRect>()->ScreenRect();
+  EXPECT_FLOAT_EQ(shown.y, 100) << "it keeps its top";
+  EXPECT_FLOAT_EQ(shown.h, 12 + 90 + 10 + 90 + 12);
+  for (size_t i = 2; i < 4; ++i) rows[i]->SetActive(true);
+  Frame();
+  EXPECT_FLOAT_EQ(view.GetComponent<UiRect>()->ScreenRect().h, 300) << "four rows need more than it has";
+  EXPECT_GT(scroll.Overhang().y, 0);
+}
+
 TEST_F(WidgetsTest, AColumnThatFitsTextGivesEachWrappingLabelTheHeightOfItsLines) {
   Object& column = Box("Column", nullptr, {100, 100, 300, 600});
   auto& group = column.AddComponent<LayoutGroup>();
