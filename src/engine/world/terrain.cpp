@@ -18,9 +18,12 @@
 namespace ostov {
 
 namespace {
-constexpr int kPatchCells = 32;  // cells per side of every patch, at the patch's own stride
+constexpr int kPatchCells = 16;  // cells per side of every patch, at the patch's own stride
 // Cells of a block of a patch, along x and z: as many triangles as the renderer takes together,
-// so that each of its runs of triangles covers one block, and each side's skirt one run.
+// so that each of its runs of triangles covers one block, and two sides' skirt one run.
+// Small patches let the fine ones end close round the eye: a patch is split as a whole, so
+// wherever the eye needs every sample, the whole patch that holds it, out to its far edge,
+// takes them; farther off, the thin rows of ground seen edge on stay few.
 constexpr int kBlockColumns = 8;
 constexpr int kBlockRows = 4;
 constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone

@@ -146,7 +146,7 @@ TEST_F(TerrainDrawing, OnePatchDrawsEachSpotAndTheFinestLieUnderTheEye) {
           ASSERT_EQ(drawn, 1) << "eye " << eye.x << "," << eye.z << " x" << magnification << " at " << x << "," << z;
           const bool underEye = std::abs(x - eye.x) < 40 && std::abs(z - eye.z) < 40;
           if (underEye) {
-            EXPECT_NEAR(width, 256, 1) << eye.x << "," << eye.z;
+            EXPECT_NEAR(width, 128, 1) << eye.x << "," << eye.z;  // 16 cells of 8 m
           }
         }
       }
@@ -174,7 +174,7 @@ TEST_F(TerrainDrawing, CoarserLevelsTakeOverBySmoothnessAndPixelError) {
   terrain.SetHeightmap(Heightmap(257, 8.0F));
   for (float pixelError : {0.5F, 2.0F, 8.0F}) {
     const std::vector<float> flat = levels(pixelError);
-    EXPECT_FLOAT_EQ(*std::max_element(flat.begin(), flat.end()), 400);  // the whole map, from 400 m
+    EXPECT_FLOAT_EQ(*std::max_element(flat.begin(), flat.end()), 800);  // the whole map, from 800 m
     for (float from : flat) {
       // 0 for the finest patches, the detail distance times a power of two for the others.
       const float steps = from > 0 ? std::log2(from / 100) : 0;
@@ -191,9 +191,9 @@ TEST_F(TerrainDrawing, CoarserLevelsTakeOverBySmoothnessAndPixelError) {
     if (coarse[i] > 0) {
       EXPECT_GE(coarse[i], 100);
     }
-    // Past the farthest floor (the top level's, 400 m) the error decides, in proportion to
+    // Past the farthest floor (the top level's, 800 m) the error decides, in proportion to
     // the pixels allowed.
-    if (coarse[i] > 400) {
+    if (coarse[i] > 800) {
       EXPECT_NEAR(fine[i], coarse[i] * 4, coarse[i] * 1e-4F);
       ++byError;
     }
