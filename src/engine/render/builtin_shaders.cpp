@@ -501,6 +501,42 @@ out vec4 o_color;
 void main() { o_color = texture(u_source, v_uv); }
 )";
 
+// Stair-stepped edges smoothed after the picture is drawn. The direction along an edge comes
+// from the four diagonal neighbours; the picture is then averaged along it, over a short and,
+// where that stays within the neighbourhood's range, a longer stretch. Flat and finely textured
+// places keep their own pixel: only a contrast well above the surface's grain counts as an edge.
+const char* const kSmoothEdgesFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec2 u_texelSize;
+out vec4 o_color;
+float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  ivec2 p = ivec2(v_uv / u_texelSize);
+  ivec2 last = textureSize(u_source, 0) - 1;
+  ivec2 a = max(p - 1, ivec2(0));
+  ivec2 b = min(p + 1, last);
+  vec4 centre = texelFetch(u_source, p, 0);
+  float nw = Luma(texelFetch(u_source, a, 0));
+  float ne = Luma(texelFetch(u_source, ivec2(b.x, a.y), 0));
+  float sw = Luma(texelFetch(u_source, ivec2(a.x, b.y), 0));
+  float se = Luma(texelFetch(u_source, b, 0));
+  float m = Luma(centre);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  float least = max(0.03, 0.0625 * hi);
+  o_color = centre;
+  if (hi - lo > least) {
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), vec2(-8.0), vec2(8.0)) * u_texelSize * (1.0 / 6.0);
+    vec4 smoothed = 0.5 * (texture(u_source, v_uv - along) + texture(u_source, v_uv + along));
+    float edge = smoothstep(least, 2.0 * least, hi - lo);
+    o_color = vec4(mix(centre.rgb, smoothed.rgb, edge), centre.a);
+  }
+}
+)";
+
 }  // namespace
 
 const std::string& FramePreludeSource() {
@@ -535,6 +571,7 @@ void AddBuiltinShaders(ShaderLibrary& library) {
   library.Add("sky", kSkyVertex, kSkyFragment);
   library.Add("aperture", kApertureVertex, kApertureFragment);
   library.AddEffect("effect/copy", kCopyFragment);
+  library.AddEffect("effect/smooth-edges", kSmoothEdgesFragment);
 }
 
 }  // namespace ostov

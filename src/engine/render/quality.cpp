@@ -10,6 +10,7 @@ QualitySettings QualitySettings::ForLevel(int level) {
   switch (q.level) {
     case 0:
       q.shadows = false;
+      q.smoothEdges = false;
       q.detailScale = 1.6F;
       break;
     case 1:

@@ -224,7 +224,11 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
 
   const bool effects = std::any_of(camera.effects.begin(), camera.effects.end(),
                                    [](const auto& e) { return e != nullptr && e->enabled; });
-  if (effects) {
+  // Effects and the smoothing of edges read what the camera drew: it is drawn offscreen first,
+  // into a picture of the viewport's size.
+  const bool smooth = SmoothsEdges(camera);
+  const bool offscreen = effects || smooth;
+  if (offscreen) {
     auto& first = _effectTargets[0];
     if (first == nullptr || first->Width() != viewport.width || first->Height() != viewport.height ||
         first->Samples() != std::max(_quality.samples, 1)) {
@@ -236,12 +240,13 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
   } else {
     BindDestination(camera, screen, viewport);
   }
+  const PixelRect drawn = offscreen ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
 
   // An eyepiece's field: drawing keeps to the square round it, and in each depth slice the
   // corners outside it are filled at the near plane first, so that nothing there is shaded.
   std::optional<PixelRect> field;
   float fieldRadius = 0;  // pixels
-  if (!effects) field = EyepieceField(camera, viewport, fieldRadius);
+  if (!effects) field = EyepieceField(camera, drawn, fieldRadius);
 
   // A heat picture starts with alpha 0 everywhere, the mark of heat, which its heat programs keep.
   const auto cleared = [&](Color c) {
@@ -296,7 +301,7 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
     pass.shadows = _shadowActive;
     pass.fog = camera.fog.value_or(scene.environment.fog);
     if (i > 0) _device.Clear(std::nullopt, true, true);
-    if (field) MaskOutside(viewport, fieldRadius);
+    if (field) MaskOutside(drawn, fieldRadius);
     // The sky is shaded once, where no slice drew: with one slice after its solid things; with
     // two, after the near slice's, where the far slice left the stencil clear.
     SkyStep sky = SkyStep::None;
@@ -312,13 +317,15 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
   }
   if (field) _device.SetScissor(std::nullopt);
 
-  if (effects) {
-    ApplyEffects(camera, screen, viewport, scene.seconds);
+  if (offscreen) {
+    // Without effects, only the eyepiece's field is smoothed; the rest of the viewport is tube.
+    float radius = 0;
+    const std::optional<PixelRect> shown = effects ? std::nullopt : EyepieceField(camera, viewport, radius);
+    ApplyEffects(camera, screen, viewport, scene.seconds, smooth, shown);
     // The effects work on the whole viewport, and some lift black into grain and glow: the tube
     // round an eyepiece's field is blacked out again over what they made.
-    float radius = 0;
-    if (EyepieceField(camera, viewport, radius)) MaskOutside(viewport, radius, true);
-    _clock.Mark(camera.name + " effects", _device.Stats().triangles);
+    if (effects && EyepieceField(camera, viewport, radius)) MaskOutside(viewport, radius, true);
+    _clock.Mark(camera.name + (effects ? " effects" : " smoothing"), _device.Stats().triangles);
   }
 }
 
@@ -611,6 +618,7 @@ void Renderer::PrepareSky(const Material* sky) {
 void Renderer::PrepareOwnPrograms() {
   _shaders.Get("aperture", {});
   _shaders.Get("effect/copy", {});
+  _shaders.Get("effect/smooth-edges", {});
   _shaders.Get("unlit", {"FOG"});
 }
 
@@ -1058,10 +1066,30 @@ void Renderer::DrawLines(const RenderScene& scene, const Pass& pass) {
   _device.Draw(*_lineArray, Primitive::Lines, 0, int(scene.lines.size() / 2 * 2));
 }
 
-void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds) {
+bool Renderer::SmoothsEdges(const CameraView& camera) const {
+  // Only a view that paints the whole of its viewport: one drawn over another needs the picture
+  // below. A picture of heat holds levels and marks, not colours to blend.
+  return _quality.smoothEdges && camera.target == nullptr &&
+         (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor) && camera.replacementShader.empty();
+}
+
+void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds,
+                            bool smooth, const std::optional<PixelRect>& field) {
   std::vector<ImageEffect*> active;
   for (const auto& e : camera.effects)
     if (e != nullptr && e->enabled) active.push_back(e.get());
+  // Smoothed before the effects, so that the grain and glow they add stay crisp. A multisampled
+  // picture is smooth already, and needs a step only when no effect takes it to the destination.
+  if (smooth) {
+    if (_smoothEdges == nullptr) {
+      _smoothEdges = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/smooth-edges"));
+      _plainCopy = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/copy"));
+    }
+    if (_effectTargets[0]->Samples() <= 1)
+      active.insert(active.begin(), _smoothEdges.get());
+    else if (active.empty())
+      active.push_back(_plainCopy.get());
+  }
   int from = 0;
   for (std::size_t i = 0; i < active.size(); ++i) {
     const RenderTarget& source = *_effectTargets[from];
@@ -1071,6 +1099,10 @@ void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, cons
     auto bind = [&] {
       if (last) {
         BindDestination(camera, screen, viewport);
+        if (field) {
+          _device.Clear(Color::Black());
+          _device.SetScissor(*field);
+        }
       } else {
         _device.BindTarget(next);
       }
@@ -1080,6 +1112,7 @@ void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, cons
     active[i]->Render(context, *source.ColorTexture());
     from = 1 - from;
   }
+  if (field) _device.SetScissor(std::nullopt);
 }
 
 }  // namespace ostov

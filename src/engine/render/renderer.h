@@ -1,8 +1,8 @@
 #pragma once
 // The forward renderer: draws a RenderScene through cameras, lowest depth first. Per camera:
 // the sun's shadow map, then each depth slice (far, then near) with solid things front to
-// back, the sky, see-through things back to front and lines; then the camera's full-screen
-// effects.
+// back, the sky, see-through things back to front and lines; then, where the quality asks for
+// it, the smoothing of its stair-stepped edges, and the camera's full-screen effects.
 
 #include <array>
 #include <memory>
@@ -22,6 +22,7 @@ struct CameraView;
 class GpuBuffer;
 class InstanceBuffer;
 class Material;
+class MaterialEffect;
 class Mesh;
 class RenderTarget;
 class Shader;
@@ -172,7 +173,13 @@ class Renderer {
   // with `black`, paints it black instead and leaves the depth as it is.
   void MaskOutside(const PixelRect& viewport, float radius, bool black = false);
   void UploadFrame(const RenderScene& scene, const Pass& pass);
-  void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds);
+  // Whether the camera's picture has its edges smoothed after drawing.
+  bool SmoothsEdges(const CameraView& camera) const;
+  // The camera's effects, after the smoothing of its edges with `smooth`, from the first
+  // offscreen picture to the destination; with `field`, only that part of the destination is
+  // drawn and the rest of the viewport painted black.
+  void ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds,
+                    bool smooth, const std::optional<PixelRect>& field);
   // The program that draws `material` in the camera being drawn; `heat` tells whether it writes
   // heat there (the camera's replacement program, or the material's own in its variant REPLACED).
   const Shader* Variant(const Material& material, bool instanced, bool skinned, bool shadowCaster,
@@ -211,6 +218,8 @@ class Renderer {
   bool _shadowActive = false;
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
+  std::unique_ptr<MaterialEffect> _smoothEdges;  // made when first needed
+  std::unique_ptr<MaterialEffect> _plainCopy;
   std::unique_ptr<RenderTarget> _closeUp;  // kept between frames, grown and shrunk in steps
   int _closeUpSamples = 0;                 // what it was made for
   // The pictures of still cameras, with what each was drawn from: exact identities, and numbers

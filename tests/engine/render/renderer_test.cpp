@@ -998,6 +998,80 @@ TEST_F(RendererTest, AnEyepieceFieldIsDrawnAndTheTubeRoundItIsBlack) {
   EXPECT_GT(Draw(128, 64).At(120, 32).r, 200);
 }
 
+// From the medium level up, a view that paints its whole viewport has its stair-stepped edges
+// smoothed (multisampled at the best level); the flat colours either side keep their own, a view
+// drawn over it still finds it below, and an eyepiece's tube stays black.
+TEST_F(RendererTest, TheQualityLevelSmoothsTheEdgesOfAWholeView) {
+  Material& red = NewMaterial(Color(1, 0, 0));
+  camera.background = Color(0, 0, 1);
+  const Mat4 tilted = glm::rotate(Mat4(1), 0.3F, Vec3(0, 0, 1));
+  scene.items.push_back({.mesh = cube.get(), .material = &red, .world = At({0, 0, 10}) * tilted * At({}, {4, 4, 1})});
+  struct Blend {
+    int blended = 0;
+    Vec2 middle{0};
+  };
+  auto measure = [](const Image& image) {
+    Blend b;
+    float weight = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        const Rgba8 c = image.At(x, y);
+        b.blended += c.r > 30 && c.b > 30 ? 1 : 0;
+        b.middle += float(c.r) * Vec2(float(x), float(y));
+        weight += float(c.r);
+      }
+    b.middle /= std::max(weight, 1.0F);
+    return b;
+  };
+  for (const int level : {1, 3}) {
+    SCOPED_TRACE(level);
+    QualitySettings off = QualitySettings::ForLevel(level);
+    off.smoothEdges = false;
+    off.samples = 1;
+    renderer->SetQuality(off);
+    const Image sharp = Draw(96, 64);
+    renderer->SetQuality(QualitySettings::ForLevel(level));
+    const Image smooth = Draw(96, 64);
+    EXPECT_EQ(measure(sharp).blended, 0);
+    EXPECT_GT(measure(smooth).blended, 20) << "the square's edges blend into the wall";
+    EXPECT_LT(glm::length(measure(smooth).middle - measure(sharp).middle), 0.5F) << "and it stays where it was";
+    EXPECT_EQ(smooth.At(2, 2), sharp.At(2, 2));
+    EXPECT_EQ(smooth.At(48, 32), sharp.At(48, 32));
+  }
+  renderer->SetQuality(QualitySettings::ForLevel(0));
+  EXPECT_EQ(measure(Draw(96, 64)).blended, 0) << "the lowest level leaves the steps";
+
+  // A reticle's camera over the smoothed view draws its own, sharp, and keeps the rest.
+  renderer->SetQuality(QualitySettings::ForLevel(1));
+  const Image alone = Draw(96, 64);
+  CameraView over = camera;
+  over.depth = 1;
+  over.clear = ClearMode::DepthOnly;
+  over.cullingMask = 1U << 4;
+  Material& green = NewMaterial(Color(0, 1, 0));
+  scene.items.push_back({.mesh = cube.get(), .material = &green, .world = At({-3, 0, 8}), .layer = 4});
+  camera.cullingMask = ~(1U << 4);
+  const CameraView* cameras[] = {&camera, &over};
+  RenderTarget& t = Target(96, 64);
+  renderer->Render(scene, cameras, Screen{&t});
+  const Image both = device->ReadTarget(t);
+  EXPECT_EQ(both.At(48, 32), alone.At(48, 32));
+  EXPECT_EQ(both.At(2, 2), alone.At(2, 2));
+  const Vec2 cube = PixelOf({-3, 0, 8}, 96, 64);
+  EXPECT_GT(both.At(int(cube.x), int(cube.y)).g, 200);
+  EXPECT_EQ(both.At(int(cube.x), int(cube.y)).b, 0);
+
+  // Through an eyepiece, whatever the picture held before, only the field shows.
+  camera.aperture = 0.5F;
+  RenderTarget& white = Target(128, 64, Color::White());
+  renderer->Render(scene, camera, Screen{&white});
+  const Image field = device->ReadTarget(white);
+  EXPECT_GT(field.At(64, 32).r, 200);
+  EXPECT_EQ(field.At(64, 4), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(field.At(120, 32), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(field.At(79, 47), (Rgba8{0, 0, 0, 255}));
+}
+
 // A still camera's picture is the one it would draw, laid over the view; it is kept while only
 // the eye moves, and drawn again as soon as its projection or a material changes.
 TEST_F(RendererTest, AStillCameraKeepsItsPictureUntilWhatItDrawsChanges) {
