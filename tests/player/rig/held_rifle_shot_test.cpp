@@ -6,7 +6,9 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -139,15 +141,24 @@ TEST_P(HeldRifleShotTest, LandsOnTheAimPointAndDriftsWithTheWindAsItsTablesSay) 
   EXPECT_NEAR(windy.Up, still.Up, up);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHeldRifle, HeldRifleShotTest,
-                         ::testing::Values(HeldRifle{RiflesEnum::SVD, 500}, HeldRifle{RiflesEnum::VSS, 200},
-                                           HeldRifle{RiflesEnum::VSK94, 200}, HeldRifle{RiflesEnum::VSSK, 300},
-                                           HeldRifle{RiflesEnum::SVU, 400}, HeldRifle{RiflesEnum::SV98, 700},
-                                           HeldRifle{RiflesEnum::M110SASS, 600}, HeldRifle{RiflesEnum::SV98338, 1000},
-                                           HeldRifle{RiflesEnum::AWM, 1000}, HeldRifle{RiflesEnum::M40A5, 800},
-                                           HeldRifle{RiflesEnum::ORSIS300, 900}, HeldRifle{RiflesEnum::ORSIS308, 800},
-                                           HeldRifle{RiflesEnum::ORSIS338, 1000}, HeldRifle{RiflesEnum::ORSIS264, 900}),
+// Each kind and the range it is fired at: every kind the armoury names has its row here.
+const HeldRifle kHeldRifles[] = {
+    {RiflesEnum::SVD, 500},       {RiflesEnum::VSS, 200},      {RiflesEnum::VSK94, 200},    {RiflesEnum::VSSK, 300},
+    {RiflesEnum::SVU, 400},       {RiflesEnum::SV98, 700},     {RiflesEnum::M110SASS, 600}, {RiflesEnum::SV98338, 1000},
+    {RiflesEnum::AWM, 1000},      {RiflesEnum::M40A5, 800},    {RiflesEnum::ORSIS300, 900}, {RiflesEnum::ORSIS308, 800},
+    {RiflesEnum::ORSIS338, 1000}, {RiflesEnum::ORSIS264, 900},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryHeldRifle, HeldRifleShotTest, ::testing::ValuesIn(kHeldRifles),
                          [](const auto& info) { return std::string(RiflesEnumName(info.param.Kind)); });
+
+TEST(HeldRifles, EveryNamedKindIsFired) {
+  for (int kind = 1; !RiflesEnumName(static_cast<RiflesEnum>(kind)).empty(); ++kind) {
+    const auto rows = std::count_if(std::begin(kHeldRifles), std::end(kHeldRifles),
+                                    [kind](const HeldRifle& row) { return static_cast<int>(row.Kind) == kind; });
+    EXPECT_EQ(rows, 1) << RiflesEnumName(static_cast<RiflesEnum>(kind));
+  }
+}
 
 }  // namespace
 }  // namespace talvorek
