@@ -225,7 +225,14 @@ void HudKeys::Touch(size_t row, ostov::Object& control) {
     Push(static_cast<int>(ostov::InputEventType::PointerUp), row, at, false);
     return;
   }
-  _fingers[row] = {true, at};
+  _fingers[row] = {true, at, at};
+}
+
+bool HudKeys::DraggedFarEnough(const HudKeyBinding& binding, const Finger& finger) const {
+  if (binding.How != HudKeyBinding::Touch::Drag || binding.Velocity == ostov::Vec2(0.0F)) return true;
+  ostov::UiSystem* ui = ostov::UiSystem::Of(GetWorld());
+  const float threshold = ui != nullptr ? ui->Router().DragThreshold : 0.0F;
+  return glm::distance(finger.position, finger.pressedAt) >= threshold;
 }
 
 void HudKeys::Release(size_t row) {
@@ -257,7 +264,10 @@ void HudKeys::Update() {
     }
     if (input.ButtonDown(binding.Key) && !_fingers[row].down) Press(row);
     if (!_fingers[row].down) continue;
-    if (!input.Button(binding.Key)) {
+    const bool held = input.Button(binding.Key);
+    // A short press still drags its finger as far as a drag must go before it is lifted, so a tap
+    // turns a drum by one click instead of not at all.
+    if (!held && DraggedFarEnough(binding, _fingers[row])) {
       Release(row);
       continue;
     }

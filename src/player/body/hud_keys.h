@@ -88,8 +88,9 @@ class HudKeys : public ostov::Component {
  private:
   struct Finger {
     bool down = false;
-    ostov::Vec2 position{0, 0};  // screen px
-    int revealing = 0;           // frames left to wait for the control to come into view
+    ostov::Vec2 position{0, 0};   // screen px
+    ostov::Vec2 pressedAt{0, 0};  // screen px, where it touched
+    int revealing = 0;            // frames left to wait for the control to come into view
   };
   void Press(size_t row);
   void Touch(size_t row, ostov::Object& control);
@@ -99,6 +100,8 @@ class HudKeys : public ostov::Component {
   ostov::Object* FindControl(const HudKeyBinding& row) const;
   void Push(int type, size_t row, ostov::Vec2 position, bool pressed);
   float CanvasScale() const;
+  // Whether a dragging finger whose key is up has moved far enough to count as a drag.
+  bool DraggedFarEnough(const HudKeyBinding& binding, const Finger& finger) const;
   std::vector<Finger> _fingers;  // per row
   std::vector<bool> _warned;     // per row: its missing control was reported
 };

@@ -30,6 +30,18 @@ struct HeldControl : public ostov::Component, public ostov::PointerHandler {
   void OnPointerUp(const ostov::PointerEvent&) override { held = false; }
 };
 
+// Counts the drags it is given and whether a finger is still on it, as a turret drum hears them.
+struct DraggedControl : public ostov::Component, public ostov::PointerHandler {
+  int drags = 0;
+  bool pressed = false;
+  uint32_t PointerMask() const override {
+    return ostov::PointerKind::Down | ostov::PointerKind::Up | ostov::PointerKind::BeginDrag;
+  }
+  void OnPointerDown(const ostov::PointerEvent&) override { pressed = true; }
+  void OnPointerUp(const ostov::PointerEvent&) override { pressed = false; }
+  void OnBeginDrag(const ostov::PointerEvent&) override { ++drags; }
+};
+
 class HudKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -167,6 +179,32 @@ TEST_F(HudKeysTest, HeldKeyDragsTheLookPadLikeAFinger) {
   Key("Right", false);
   EXPECT_FALSE(look->IsTouch());
   EXPECT_EQ(ostov::VirtualInput::Shared().Axis("Mouse X"), 0);
+}
+
+// A drum's key let go before its finger has moved far enough to drag still gives the drum its
+// drag, so a quick tap turns it once; the finger is lifted just after.
+TEST_F(HudKeysTest, AShortPressStillDragsADrumOnce) {
+  ostov::Object& wheel = engine.GetWorld().CreateObject("Drum", &keys->GetObject());
+  auto& rect = wheel.AddComponent<ostov::UiRect>();
+  rect.SetAnchor("bottom-left");
+  rect.Size = ostov::Vec2(200, 80);
+  wheel.AddComponent<ostov::UiImage>();
+  auto& drum = wheel.AddComponent<DraggedControl>();
+  keys->Table = HudKeyTable::Read(Table(R"(
+Keys:
+  - {key: I, touch: drag, control: Drum, velocity: [-120, 0], text: "Поправка"}
+)"));
+  Frame();
+  for (const int heldFrames : {0, 1, 3}) {
+    SCOPED_TRACE(heldFrames);
+    const int before = drum.drags;
+    queue.PushKey("I", true);
+    for (int i = 0; i < heldFrames; ++i) Frame();
+    queue.PushKey("I", false);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(drum.drags, before + 1);
+    EXPECT_FALSE(drum.pressed) << "the finger is lifted";
+  }
 }
 
 TEST(HudKeyTable, ReadsRowsAndGroupsThemForTheHelp) {
