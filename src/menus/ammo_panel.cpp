@@ -11,7 +11,6 @@
 #include "core/scenes/scene_helper.h"
 #include "core/weapon_state.h"
 #include "engine/platform/input.h"
-#include "engine/scene/frame_clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
@@ -24,8 +23,6 @@
 namespace talvorek {
 
 namespace {
-
-constexpr float kReloadDelay = 0.5F;  // s
 
 Weapon FixedSight(const char* text) { return {.Text = text}; }
 
@@ -158,13 +155,8 @@ void AmmoPanel::Awake() {
 
 void AmmoPanel::Start() {
   SceneHelper::LevelStarted();
-  _delayReload = kReloadDelay;
-}
-
-void AmmoPanel::Update() {
-  if (_delayReload <= 0) return;
-  _delayReload -= Clock().DeltaTime;
-  if (_delayReload > 0) return;
+  // The list and its choice are in place before the screen's first frame: a start tapped at once
+  // takes a rifle the mode offers, the one on show.
   Reload();
   SetCurrent();
 }

@@ -114,7 +114,6 @@ class AmmoPanel : public PreferenceHelper {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   void AllowSkopeSelectBn(bool allow);
@@ -124,7 +123,6 @@ class AmmoPanel : public PreferenceHelper {
 
   static inline bool _isInit = false;
   std::unique_ptr<PlayerAmmunitionPrefs> _amunitionPrefs;
-  float _delayReload = 0;  // s until the list is first filled
   int _currentWeaponIndex = 0;
   int _currentScopeIndex = 0;  // -1 while a scope is being looked up
   const Weapon* _currentWeapon = nullptr;

@@ -109,7 +109,8 @@ std::string CurrentRifle::GetWeaponInfoRu(RiflesEnum kind) { return ClickNoteOf(
 std::string CurrentRifle::GetWeaponInfo(RiflesEnum kind) { return ClickNoteOf(kind).English; }
 
 void CurrentRifle::Start() {
-  // The rifles are not yet restricted to the mode's: the start button waits for the loadout's choice.
+  // The kit brought from the menu may not be the mode's: the start button answers only once the
+  // loadout has chosen one of the mode's rifles, and stays off where the mode offers none.
   _isHoldingStart = true;
   Reload();
   _isHoldingStart = false;

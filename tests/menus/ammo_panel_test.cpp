@@ -305,20 +305,40 @@ TEST_F(AmmoPanelTest, APieceDroppedOnItsSlotIsEquippedAndEveryDropIsStored) {
   EXPECT_EQ(WeaponState::CurrentRifleType, RiflesEnum::ORSIS300) << "a rifle's slot is wider";
 }
 
-TEST_F(AmmoPanelTest, TheStartButtonWaitsForTheModesRifles) {
-  auto& start = _world.CreateObject("MainButton").AddComponent<ostov::Button>();
-  start.SetInteractable(false);
-  auto& canvas = _world.CreateObject("Canvas");
-  auto& card = canvas.AddComponent<CurrentRifle>();
-  card.IsReloadRifleModel = false;
-  auto& panel = canvas.AddComponent<AmmoPanel>();
-  panel.CurrentRiflePanel = ostov::Handle<CurrentRifle>(&card);
-  GameSettings::AllowingRifles = static_cast<AllowingRifles>(1920);
-  _world.Step(0.1F);
-  EXPECT_FALSE(start.Interactable()) << "the card's first refresh comes before the list is restricted";
-  for (int i = 0; i < 30; ++i) _world.Step(0.02F);
-  EXPECT_TRUE(start.Interactable());
-  EXPECT_TRUE(IsOrsis(WeaponState::CurrentRifleType));
+TEST_F(AmmoPanelTest, TheStartButtonAnswersAtOnceWithTheModesRifle) {
+  struct Case {
+    uint16_t Rifles;
+    bool CardFirst;  // which of the two starts first
+    bool Ready;
+    RiflesEnum Rifle;
+  };
+  const Case cases[] = {
+      {1920, true, true, RiflesEnum::ORSIS308},
+      {1920, false, true, RiflesEnum::ORSIS308},
+      {0, true, false, RiflesEnum::VSK94},  // a mode that offers none leaves the kit and the button alone
+  };
+  for (const Case& c : cases) {
+    // The kit brought from the menu is one the mode does not offer.
+    WeaponState::CurrentRifleType = RiflesEnum::VSK94;
+    GameSettings::AllowingRifles = static_cast<AllowingRifles>(c.Rifles);
+    ostov::World world;
+    world.CreateScene("AmmoSelect");
+    auto& start = world.CreateObject("MainButton").AddComponent<ostov::Button>();
+    start.SetInteractable(false);
+    auto& canvas = world.CreateObject("Canvas");
+    CurrentRifle* card = c.CardFirst ? &canvas.AddComponent<CurrentRifle>() : nullptr;
+    auto& panel = canvas.AddComponent<AmmoPanel>();
+    if (card == nullptr) card = &canvas.AddComponent<CurrentRifle>();
+    card->IsReloadRifleModel = false;
+    panel.CurrentRiflePanel = ostov::Handle<CurrentRifle>(card);
+    world.Step(0.02F);
+    EXPECT_EQ(start.Interactable(), c.Ready) << c.Rifles << (c.CardFirst ? ", card first" : ", panel first");
+    EXPECT_EQ(WeaponState::CurrentRifleType, c.Rifle) << c.Rifles;
+    if (c.Ready) {
+      ASSERT_NE(panel.CurrentWeapon(), nullptr) << "the choice is on show from the first frame";
+      EXPECT_EQ(panel.CurrentWeapon()->Rifle, c.Rifle);
+    }
+  }
 }
 
 }  // namespace talvorek
