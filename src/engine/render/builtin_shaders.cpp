@@ -301,10 +301,11 @@ void main() {
   ndl = ndl * 0.6 + 0.4;
 #ifdef ROOTED
   // Low down (the foot of the picture, v = 1) blades are lit as the ground they stand in, so
-  // that a low sun does not pick out where a clump begins; a low sun only warms their tips a
-  // little, where a high one shines through them.
-  ndl = mix(u_sunDirection.y, ndl,
-            smoothstep(1.0, 0.75, v_uv.y) * (0.2 + 0.8 * smoothstep(0.0, 0.5, u_sunDirection.y)));
+  // that a low sun does not pick out where a clump begins; a high sun shines through their tips.
+  // An evening sun lights them all as the ground: grazing the sward, it would fall several times
+  // as squarely on an upright blade as on the ground between, and the blades would glow straw
+  // over a sward gone dark olive under the blue sky.
+  ndl = mix(u_sunDirection.y, ndl, smoothstep(1.0, 0.75, v_uv.y) * smoothstep(0.25, 0.75, u_sunDirection.y));
 #endif
 #endif
   float shadow = ndl > 0.0 ? SunShadow(v_world, n) : 1.0;
