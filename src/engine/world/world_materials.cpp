@@ -132,16 +132,19 @@ std::shared_ptr<TextureAsset> CloudTexture() {
 
 // `count` upright pictures crossed round the vertical, `halfWidth` and `height` metres, lit from
 // above on both faces (the foliage shader mirrors the normal for the back); the top is free in
-// the wind by `sway`, the foot rigid.
-MeshData CrossedPictures(int count, float halfWidth, float height, float sway, float lean) {
+// the wind by `sway`, the foot rigid. They span the picture's height from `from` to `to` (shares
+// of it from its foot), as high above the ground as that part of the picture stands.
+MeshData CrossedPictures(int count, float halfWidth, float height, float sway, float lean, float from, float to) {
   MeshData mesh;
   for (int k = 0; k < count; ++k) {
     const float a = float(k) * kTau / float(2 * count);
     const Vec3 side(std::cos(a) * halfWidth, 0, std::sin(a) * halfWidth);
     const Vec3 facing = glm::normalize(Vec3(-side.z, 0, side.x));
     const auto first = std::uint32_t(mesh.positions.size());
-    const Vec3 corners[4] = {-side, side, -side + Vec3(0, height, 0), side + Vec3(0, height, 0)};
-    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    const Vec3 foot(0, from * height, 0);
+    const Vec3 top(0, to * height, 0);
+    const Vec3 corners[4] = {foot - side, foot + side, top - side, top + side};
+    const Vec2 uvs[4] = {{0, 1 - from}, {1, 1 - from}, {0, 1 - to}, {1, 1 - to}};
     for (int i = 0; i < 4; ++i) {
       mesh.positions.push_back(corners[i]);
       mesh.normals.push_back(glm::normalize(facing * lean + Vec3(0, 1, 0)));
@@ -220,55 +223,109 @@ std::shared_ptr<Material> MakePrecipitationMaterial(bool snow) {
   return m;
 }
 
+// The share of the grass picture's height where its lowest feet and its highest tips lie: the
+// card spans no more of it, so that no time is spent on the clear rows above and below.
+constexpr float kCardFoot = 0.04F;
+constexpr float kCardTop = 0.92F;
+
 PlantArt GrassArt() {
   static PlantArt art = [] {
-    const int wide = 256;
-    const int high = 128;
-    // The sward's tone, which a meadow's ground takes near the eye (the terrain's Sward): the
-    // blades' feet melt into it, so that a card shows no foot, and the clear texels carry it
-    // too, so that the smaller mipmaps blend the blades into it.
-    const Vec4 ground = Rgb(0x56512F);
-    Image picture(wide, high, Rgba8{86, 81, 47, 0});
+    const int wide = 512;
+    const int high = 256;
+    // A blade's lean is the share of half the card's width by which its tip leans over.
+    const float span = float(wide) * 0.5F;
+    // The sward's tone, which a meadow's ground takes near the eye (the terrain's Sward), as its
+    // grain leaves it on the whole, a shade darker: the blades' feet melt into it, so that a card
+    // shows no foot (a foot paler than the ground beside it marks the card out, a darker one
+    // reads as the shade low in the sward), and the clear texels carry it too, so that the
+    // smaller mipmaps blend the blades into it.
+    const Vec4 ground = Rgb(0x4E4A2B);
+    Image picture(wide, high, Rgba8{78, 74, 43, 0});
     Random random(9);
-    // One card of single blades spread evenly along it, most of them near one height, so that
-    // cards side by side make one carpet with no clump's mound or gap. Straw, olive and a few
-    // green blades, as in a summer sward gone to seed, each its own shade; the tips catch the
-    // light. Back to front: the blades drawn last stand before the others.
-    const int blades = 200;
-    for (int b = 0; b < blades; ++b) {
+    // One card of thin blades, a few millimetres wide, spread along it in small tufts with single
+    // blades between: each tuft fans out from a narrow foot, so that the ground shows between
+    // the feet and no solid band runs along the card's foot. Tufts differ in height, and a slow
+    // swell runs along the card, so that its top is ragged and cards side by side still make one
+    // carpet with no clump's mound or gap. Straw, olive and a few green blades, as in a summer
+    // sward gone to seed, each its own shade; the tips catch the light.
+    struct Blade {
+      float x, tall, lean, width, foot, depth;
+      Vec4 tone;
+    };
+    std::vector<Blade> blades;
+    const float swell = random.Value() * kTau;
+    auto bladeTone = [&](float kind) {
+      return (kind < 0.45F  ? glm::mix(Rgb(0x6E6442), Rgb(0x80734C), random.Value())
+              : kind < 0.8F ? glm::mix(Rgb(0x5C5A3C), Rgb(0x6C6743), random.Value())
+                            : glm::mix(Rgb(0x485228), Rgb(0x586232), random.Value())) *
+             (0.85F + 0.3F * random.Value());
+    };
+    auto add = [&](float x, float tall, float lean, const Vec4& tone) {
+      // Shorter toward the card's ends, so that no card stands as a block among its neighbours.
+      const float end = std::min(x, float(wide) - x) / float(wide);
+      tall *= 0.6F + 0.4F * glm::smoothstep(0.0F, 0.25F, end);
+      tall *= 0.94F + 0.06F * std::sin(swell + x / float(wide) * 7.0F);
+      tall = std::min(tall, kCardTop);
+      // A blade bowing out past the card's end would be cut off by it: it bows inward instead.
+      const float tip = x + lean * span * tall;
+      if (tip < 3 || tip > float(wide) - 3) lean = -lean;
+      // Most blades are thin, a few broad.
+      const float w = random.Value();
+      blades.push_back({.x = x,
+                        .tall = tall,
+                        .lean = lean,
+                        .width = 0.45F + 0.9F * w * w,
+                        .foot = kCardFoot + 0.3F * std::pow(random.Value(), 1.5F),
+                        .depth = random.Value(),
+                        .tone = tone});
+    };
+    const int tufts = 36;
+    for (int t = 0; t < tufts; ++t) {
+      const float x = (float(t) + 0.15F + 0.7F * random.Value()) / float(tufts) * float(wide - 24) + 12;
       const float pick = random.Value();
-      float tall = pick < 0.15F  ? 0.2F + 0.3F * random.Value()
-                   : pick < 0.9F ? 0.55F + 0.3F * random.Value()
-                                 : 0.85F + 0.15F * random.Value();
-      const float x0 = (float(b) + random.Value()) / float(blades) * float(wide - 8) + 4;
-      // Shorter toward the card's ends, so that no card stands as a block with a flat top
-      // among its neighbours.
-      const float end = std::min(x0, float(wide) - x0) / float(wide);
-      tall *= 0.6F + 0.4F * glm::smoothstep(0.0F, 0.25F, end) * (0.8F + 0.2F * random.Value());
-      // Blades lean either way, the tall ones bowing under their own weight, some far over.
-      const float lean = (random.Value() - 0.5F) * (0.45F + 0.9F * tall) * (random.Value() < 0.25F ? 2.0F : 1.0F);
-      const float width = 0.3F + 0.45F * random.Value();
+      const float height = pick < 0.25F   ? 0.35F + 0.25F * random.Value()
+                           : pick < 0.85F ? 0.6F + 0.25F * random.Value()
+                                          : 0.85F + 0.1F * random.Value();
+      // Most of a tuft's blades are of one kind and shade, so that seen from a few metres the
+      // sward is mottled with them and not an even blend.
       const float kind = random.Value();
-      const Vec4 tone = (kind < 0.45F  ? glm::mix(Rgb(0x6E6442), Rgb(0x80734C), random.Value())
-                         : kind < 0.8F ? glm::mix(Rgb(0x5C5A3C), Rgb(0x6C6743), random.Value())
-                                       : glm::mix(Rgb(0x485228), Rgb(0x586232), random.Value())) *
-                        (0.85F + 0.3F * random.Value()) *
-                        // Those behind stand in the shade of those before them.
-                        (0.82F + 0.23F * float(b) / float(blades));
+      const float lit = 0.88F + 0.24F * random.Value();
+      const int count = 4 + int(random.Value() * 7.0F);
+      for (int b = 0; b < count; ++b) {
+        // Fanned out from the tuft's narrow foot, the tall ones bowing under their own weight,
+        // some far over.
+        const float off = (random.Value() - 0.5F) * 3.0F;
+        const float tall = height * (0.7F + 0.35F * random.Value());
+        const float lean = (off * 0.12F + (random.Value() - 0.5F) * 0.6F) * (0.45F + 0.9F * tall) *
+                           (random.Value() < 0.2F ? 1.8F : 1.0F);
+        add(x + off, tall, lean, bladeTone(random.Value() < 0.8F ? kind : random.Value()) * lit);
+      }
+    }
+    // Short single blades between the tufts.
+    for (int b = 0; b < 20; ++b)
+      add(8 + random.Value() * float(wide - 16), 0.2F + 0.35F * random.Value(), (random.Value() - 0.5F) * 0.5F,
+          bladeTone(random.Value()));
+    // Back to front: the blades drawn last stand before the others, and those behind stand in
+    // their shade.
+    std::sort(blades.begin(), blades.end(), [](const Blade& a, const Blade& b) { return a.depth < b.depth; });
+    for (const Blade& b : blades) {
+      const Vec4 tone = b.tone * (0.82F + 0.23F * b.depth);
       for (int y = 0; y < high; ++y) {
-        const float v = 1 - float(y) / float(high);
-        if (v > tall) continue;
-        const float along = v / tall;  // 0 foot .. 1 tip
+        const float v = 1 - (float(y) + 0.5F) / float(high);
+        if (v > b.tall || v < b.foot) continue;
+        const float along = v / b.tall;  // 0 foot .. 1 tip
         // Widest a little above the foot and tapering to a point.
-        const float half = width * (1 - along * along) * (0.4F + 0.6F * glm::smoothstep(0.0F, 0.3F, along)) + 0.1F;
-        const float cx = x0 + lean * float(high) * along * along * tall;
-        // Low down every blade takes the ground's tone, whatever its own.
-        const float rise = glm::smoothstep(0.0F, 0.18F, v);
+        const float half = b.width * (1 - along * along) * (0.55F + 0.45F * glm::smoothstep(0.0F, 0.2F, along)) + 0.3F;
+        const float cx = b.x + b.lean * span * along * along * b.tall;
+        // Each blade rises out of the sward at a height of its own, in the ground's tone at first,
+        // whatever its own, and takes its own as it rises out of the sward's shade: the card has no
+        // foot, no line runs along it, and where its blades crowd they are the ground's tone.
+        const float shade = glm::smoothstep(0.0F, 0.4F, (v - b.foot) / (b.tall - b.foot));
         for (int x = int(cx - half - 1); x <= int(cx + half + 1); ++x) {
           if (x < 0 || x >= wide) continue;
           const float cover = std::clamp(half + 0.5F - std::abs(float(x) + 0.5F - cx), 0.0F, 1.0F);
           if (cover <= 0) continue;
-          Vec4 c = glm::mix(ground, tone * (0.8F + 0.3F * along), rise);
+          Vec4 c = glm::mix(ground, tone * (0.75F + 0.45F * along * std::sqrt(along)), shade);
           c.a = 1;
           if (cover < 1) c = glm::mix(picture.AtFloat(x, y), c, cover);
           picture.SetFloat(x, y, c);
@@ -277,7 +334,7 @@ PlantArt GrassArt() {
     }
     // One upright card turned its own way at each place: two triangles, half a crossed pair's,
     // so that twice as many stand for the same cost and the sward reads even.
-    MeshData card = CrossedPictures(1, 0.4F, 0.5F, 1, 0.15F);
+    MeshData card = CrossedPictures(1, 0.4F, 0.5F, 1, 0.15F, kCardFoot, kCardTop);
     auto m = PictureFoliage(std::move(picture), 0.45F, 0.02F);
     m->SetKeyword("FADE_FAR", true);
     m->SetKeyword("ROOTED", true);
