@@ -131,9 +131,10 @@ float SurfaceHeat(float heat, vec3 colour, float sunlit, float up, vec3 keep) {
 // Meshes: rigid, skinned (SKINNED), instanced (INSTANCED), swaying in the wind (WIND); instanced
 // pictures that turn to the eye (BILLBOARD); instances that sink away toward their range (FADE_FAR);
 // foliage whose foot is lit as the ground (ROOTED); pictures of fine strands whose cover holds in
-// their smaller mipmaps (KEEP_COVER); foliage that never carries snow (NO_SNOW); surfaces that are
-// never metal, glossy or wet-filmed (MATTE). The last two only leave out work: a software
-// rasteriser shades both sides of a branch on a uniform for every pixel.
+// their smaller mipmaps (KEEP_COVER); pictures with finer detail laid over them (NEEDLE_GRAIN);
+// foliage that never carries snow (NO_SNOW); surfaces that are never metal, glossy or wet-filmed
+// (MATTE). The last two only leave out work: a software rasteriser shades both sides of a branch
+// on a uniform for every pixel.
 const char* const kMeshVertex = R"(
 uniform mat4 u_model;
 #ifdef SKINNED
@@ -223,6 +224,10 @@ uniform float Snow;          // 0..1 snow lying on the upper faces of foliage (F
 // g and b how its surface slopes round the stem and out along the bough, 0.5 level.
 uniform sampler2D SnowMap;
 #endif
+#ifdef NEEDLE_GRAIN
+uniform sampler2D GrainMap;  // r: single needles to lay over the picture, about a mean of 0.5
+uniform vec4 GrainScale;     // xy: how many times the picture's span repeats them
+#endif
 uniform float Heat;          // 0..1, what a heat sensor reads of it in the night air (REPLACED)
 // 0..1: how far rain darkens it, cloth and wood most, metal least; 0 stays as it is in any
 // weather and mirrors nothing. Whatever can get wet mirrors the sky a little, and in the rain a
@@ -263,6 +268,11 @@ void main() {
 #ifdef SHADOW_CASTER
   o_color = vec4(1.0);
 #else
+#ifdef NEEDLE_GRAIN
+  // Close to, a texel of the picture spans centimetres: the single needles, a finer pattern,
+  // lighten and darken it. Their smaller mipmaps are their mean, so they fade a few metres off.
+  base.rgb *= 0.5 + texture(GrainMap, uv * GrainScale.xy).r;
+#endif
   vec3 albedo = ToLinear(base.rgb);
   vec3 n = normalize(v_normal);
 #if defined(BILLBOARD)

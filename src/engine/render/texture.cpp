@@ -60,9 +60,10 @@ void Texture::Create(const std::uint8_t* rgba, const TextureOptions& options) {
   glTexImage2D(GL_TEXTURE_2D, 0, info.internal, _width, _height, 0, info.format, info.type,
                _format == TextureFormat::Rgba8 ? rgba : nullptr);
 
-  _mipmapped = options.filter == TextureFilter::Mipmapped && !IsDepth(_format);
+  const bool oneLevel = options.filter == TextureFilter::NearestMipmap;
+  _mipmapped = (options.filter == TextureFilter::Mipmapped || oneLevel) && !IsDepth(_format);
   const GLint mag = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-  const GLint min = _mipmapped ? GL_LINEAR_MIPMAP_LINEAR : mag;
+  const GLint min = !_mipmapped ? mag : oneLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

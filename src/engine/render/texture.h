@@ -10,7 +10,9 @@ namespace ostov {
 
 class Image;
 
-enum class TextureFilter { Nearest, Linear, Mipmapped };
+// Mipmapped reads two mipmap levels and blends them; NearestMipmap only the nearer level, at half
+// the cost on a software rasteriser, for fine detail whose step between levels does not show.
+enum class TextureFilter { Nearest, Linear, Mipmapped, NearestMipmap };
 enum class TextureWrap { Clamp, Repeat };
 
 struct TextureOptions {

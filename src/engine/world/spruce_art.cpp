@@ -214,6 +214,44 @@ const Image& Needles() {
   return picture;
 }
 
+// Single needles, laid over the needles' texture where the eye comes close to a tree: there one
+// of its texels spans centimetres and its strokes blur into smears. A tiling pattern of short,
+// thin strokes out along the boughs (down the picture), slanting either way, lighter and darker
+// about a mean of one half; the shader brightens and darkens the needles by it. Its smaller
+// mipmaps are that mean, so that it fades of itself a few metres off.
+constexpr int kGrainSize = 128;
+
+Image NeedleGrainPicture() {
+  std::vector<float> tone(std::size_t(kGrainSize * kGrainSize), 0.42F);
+  Random random(43);
+  for (int n = 0; n < 2600; ++n) {
+    const float x0 = random.Value() * float(kGrainSize);
+    const float y0 = random.Value() * float(kGrainSize);
+    const float angle = (random.Value() < 0.5F ? -1.0F : 1.0F) * (0.35F + 0.4F * random.Value());
+    const float length = 5 + 5 * random.Value();
+    const float lit = 0.3F + 0.65F * random.Value();
+    const Vec2 step(std::sin(angle) * 0.5F, std::cos(angle) * 0.5F);
+    for (int i = 0; i < int(length * 2); ++i) {
+      const Vec2 p = Vec2(x0, y0) + step * float(i);
+      // Lighter toward the tip.
+      const float t = lit * (0.85F + 0.15F * float(i) / (length * 2));
+      const int x = int(std::floor(p.x)) & (kGrainSize - 1);
+      const int y = int(std::floor(p.y)) & (kGrainSize - 1);
+      tone[std::size_t(y * kGrainSize + x)] = t;
+    }
+  }
+  double sum = 0;
+  for (const float t : tone) sum += t;
+  const float shift = 0.5F - float(sum / double(tone.size()));
+  Image picture(kGrainSize, kGrainSize);
+  for (int y = 0; y < kGrainSize; ++y)
+    for (int x = 0; x < kGrainSize; ++x) {
+      const float t = std::clamp(tone[std::size_t(y * kGrainSize + x)] + shift, 0.0F, 1.0F);
+      picture.SetFloat(x, y, Vec4(t, t, t, 1));
+    }
+  return picture;
+}
+
 // Where snow lies on a tier, over the needles' texture: r how much of it is covered (0 bare
 // .. 1), g and b how steeply the snow's surface falls away round the stem (u) and out along the
 // bough (v), 0.5 level. It settles in cushions along the boughs, out of the shelter of the tier
@@ -712,16 +750,36 @@ MeshData OutlinePicture(const Image& picture, float halfWidth, float sway) {
   return mesh;
 }
 
+// The boughs drawn solid, with no alpha to cut away.
+std::shared_ptr<Material> SolidSpruceMaterial() {
+  static std::shared_ptr<Material> material = [] {
+    auto m = std::make_shared<Material>(*SpruceMaterial());
+    m->SetKeyword("ALPHA_TEST", false);
+    m->queue = kQueueOpaque;
+    m->state.cull = CullMode::Back;
+    return m;
+  }();
+  return material;
+}
+
+// The near tree's materials carry the single needles: round a tier about forty times, out along
+// it eight, a few millimetres a texel on the low tiers that stand at the eye's height.
+std::shared_ptr<Material> WithNeedleGrain(const Material& material) {
+  static const std::shared_ptr<TextureAsset> grain = std::make_shared<TextureAsset>(
+      NeedleGrainPicture(), TextureOptions{.filter = TextureFilter::NearestMipmap, .wrap = TextureWrap::Repeat});
+  auto m = std::make_shared<Material>(material);
+  m->SetKeyword("NEEDLE_GRAIN", true);
+  m->SetTexture("GrainMap", grain);
+  m->SetVector("GrainScale", Vec4(40, 8, 0, 0));
+  return m;
+}
+
 }  // namespace
 
 PlantArt PineArt() {
   static PlantArt art = [] {
-    auto solid = std::make_shared<Material>(*SpruceMaterial());
-    solid->SetKeyword("ALPHA_TEST", false);
-    solid->queue = kQueueOpaque;
-    solid->state.cull = CullMode::Back;
     return PlantArt{std::make_shared<MeshAsset>(SplitAtRim(SpruceMesh(6, true, 1, 6), kNeedleRim), "pine"),
-                    SpruceMaterial(), solid};
+                    WithNeedleGrain(*SpruceMaterial()), WithNeedleGrain(*SolidSpruceMaterial())};
   }();
   return art;
 }
@@ -730,8 +788,9 @@ PlantArt PineMiddleArt() {
   static PlantArt art = [] {
     // The fringe of needle tips is finer than a pixel from here on, and the sun's map, which
     // holds these trees' shadows, is cheaper for meshes that cut nothing away: the whole tree
-    // takes the near tree's solid boughs' material.
-    return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"), PineArt().solid};
+    // takes the solid boughs' material, without the single needles, which it is too far to show.
+    return PlantArt{std::make_shared<MeshAsset>(SpruceMesh(5, false, 2, 4), "pine, middle distance"),
+                    SolidSpruceMaterial()};
   }();
   return art;
 }
