@@ -174,7 +174,7 @@ void Host::Draw(int width, int height, const RenderTarget* target) {
   } else {
     _device->BindWindow(width, height);
   }
-  if (scaled && _sceneRenderer->Stats().cameras > 0) _device->StretchFrom(*_worldTarget);
+  if (scaled && _sceneRenderer->Stats().cameras > 0) _renderer->Stretch(*_worldTarget);
   clock.Mark("stretch");
   _canvas->Begin(width, height);
   _ui->Draw(*_painter);

@@ -104,17 +104,6 @@ void Device::BindWindow(int width, int height) {
   SetViewport({0, 0, width, height});
 }
 
-void Device::StretchFrom(const RenderTarget& source) {
-  source.Resolve();
-  GLint draw = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.ResolvedFramebuffer());
-  SetScissor(std::nullopt);
-  glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, _targetWidth, _targetHeight, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(draw));
-}
-
 PixelRect Device::ToGl(const PixelRect& r) const { return {r.x, _targetHeight - r.y - r.height, r.width, r.height}; }
 
 void Device::SetViewport(const PixelRect& rect) {

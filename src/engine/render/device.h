@@ -70,10 +70,6 @@ class Device {
   void BindTarget(const RenderTarget& target);
   // Drawing goes to the window's framebuffer, `width` by `height` pixels.
   void BindWindow(int width, int height);
-  // Spreads `source`'s picture over the whole of what drawing goes to, filtered: a straight copy,
-  // far cheaper than drawing it as a textured quad on a software rasteriser. The scissor is
-  // left off.
-  void StretchFrom(const RenderTarget& source);
   int TargetWidth() const { return _targetWidth; }
   int TargetHeight() const { return _targetHeight; }
 

@@ -1073,6 +1073,15 @@ bool Renderer::SmoothsEdges(const CameraView& camera) const {
          (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor) && camera.replacementShader.empty();
 }
 
+void Renderer::Stretch(const RenderTarget& source) {
+  source.Resolve();
+  if (_plainCopy == nullptr) _plainCopy = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/copy"));
+  _device.SetScissor(std::nullopt);
+  _device.SetViewport({0, 0, _device.TargetWidth(), _device.TargetHeight()});
+  EffectContext context(_device, _shaders, 0, Vec2(float(_device.TargetWidth()), float(_device.TargetHeight())));
+  _plainCopy->Render(context, *source.ColorTexture());
+}
+
 void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, const PixelRect& viewport, float seconds,
                             bool smooth, const std::optional<PixelRect>& field) {
   std::vector<ImageEffect*> active;
@@ -1081,10 +1090,9 @@ void Renderer::ApplyEffects(const CameraView& camera, const Screen& screen, cons
   // Smoothed before the effects, so that the grain and glow they add stay crisp. A multisampled
   // picture is smooth already, and needs a step only when no effect takes it to the destination.
   if (smooth) {
-    if (_smoothEdges == nullptr) {
+    if (_smoothEdges == nullptr)
       _smoothEdges = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/smooth-edges"));
-      _plainCopy = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/copy"));
-    }
+    if (_plainCopy == nullptr) _plainCopy = std::make_unique<MaterialEffect>(std::make_shared<Material>("effect/copy"));
     if (_effectTargets[0]->Samples() <= 1)
       active.insert(active.begin(), _smoothEdges.get());
     else if (active.empty())

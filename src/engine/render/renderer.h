@@ -62,6 +62,9 @@ class Renderer {
     const CameraView* one[] = {&camera};
     Render(scene, one, screen);
   }
+  // Spreads `source`'s picture, filtered, over the whole of what drawing goes to (the world drawn
+  // at a lower resolution, over the screen). The scissor is left off.
+  void Stretch(const RenderTarget& source);
   // What the last Render cost.
   const RenderStats& Stats() const { return _stats; }
   // Builds the shader variants that drawing with `material` asks for (alone, as copies of one
@@ -219,9 +222,9 @@ class Renderer {
 
   std::unique_ptr<RenderTarget> _effectTargets[2];
   std::unique_ptr<MaterialEffect> _smoothEdges;  // made when first needed
-  std::unique_ptr<MaterialEffect> _plainCopy;
-  std::unique_ptr<RenderTarget> _closeUp;  // kept between frames, grown and shrunk in steps
-  int _closeUpSamples = 0;                 // what it was made for
+  std::unique_ptr<MaterialEffect> _plainCopy;    // made when first needed
+  std::unique_ptr<RenderTarget> _closeUp;        // kept between frames, grown and shrunk in steps
+  int _closeUpSamples = 0;                       // what it was made for
   // The pictures of still cameras, with what each was drawn from: exact identities, and numbers
   // compared with a tolerance (projections, and the items' places in the view).
   struct StillPicture {

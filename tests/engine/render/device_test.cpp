@@ -113,19 +113,6 @@ TEST_F(DeviceTest, PicturesAndTargetsKeepTheirTopAtTheTop) {
   const Image copy = device->ReadPixels();
   EXPECT_EQ(copy.At(1, 0), (Rgba8{255, 0, 0, 255}));
   EXPECT_EQ(copy.At(1, 3), (Rgba8{0, 0, 255, 255}));
-
-  // Stretched over a larger target (as the world is spread over the screen), it covers all of
-  // it the same way up, even with a scissor left on.
-  RenderTarget large(8, 12);
-  device->BindTarget(large);
-  device->Clear(Color::Black());
-  device->SetScissor(PixelRect{0, 0, 1, 1});
-  device->StretchFrom(first);
-  const Image stretched = device->ReadTarget(large);
-  EXPECT_EQ(stretched.At(0, 0), (Rgba8{255, 0, 0, 255}));
-  EXPECT_EQ(stretched.At(7, 0), (Rgba8{255, 0, 0, 255}));
-  EXPECT_EQ(stretched.At(0, 11), (Rgba8{0, 0, 255, 255}));
-  EXPECT_EQ(stretched.At(7, 11), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST_F(DeviceTest, MultisampledTargetsResolveToSmoothEdges) {

@@ -163,6 +163,27 @@ TEST_F(RendererTest, OverlaysKeepThePictureBelowAndATextureCameraDrawsIntoItsTex
   }
 }
 
+TEST_F(RendererTest, AStretchedPictureCoversTheWholeDestinationTheSameWayUpAndFiltered) {
+  // Red over blue, as the world drawn at a lower resolution is spread over the screen.
+  RenderTarget small(2, 2);
+  device->BindTarget(small);
+  device->Clear(Color(0, 0, 1, 1));
+  device->SetScissor(PixelRect{0, 0, 2, 1});
+  device->Clear(Color(1, 0, 0, 1));
+  RenderTarget& large = Target(8, 12);
+  device->SetScissor(PixelRect{0, 0, 1, 1});  // left on by what drew before
+  renderer->Stretch(small);
+  const Image stretched = device->ReadTarget(large);
+  for (const int x : {0, 7}) {
+    EXPECT_EQ(stretched.At(x, 0), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(stretched.At(x, 11), (Rgba8{0, 0, 255, 255}));
+  }
+  // Between the two rows the colours are blended, not stepped.
+  const Rgba8 middle = stretched.At(3, 6);
+  EXPECT_GT(middle.r, 40);
+  EXPECT_GT(middle.b, 40);
+}
+
 TEST_F(RendererTest, ADirectlySetProjectionMagnifies) {
   scene.items.push_back({.mesh = cube.get(), .material = &NewMaterial(Color::White()), .world = At({0, 0, 100})});
   auto width = [&](float k) {
