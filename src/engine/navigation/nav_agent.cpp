@@ -36,6 +36,7 @@ bool NavigationScene::Bake(const NavBakeSettings& settings, LayerMask layers,
   std::unique_ptr<NavMesh> mesh = NavMesh::Bake(vertices, ground.Indices, settings);
   if (!mesh) return false;
   SetMesh(std::move(mesh));
+  _ground = layers;
   return true;
 }
 
@@ -44,6 +45,7 @@ void NavigationScene::SetMesh(std::unique_ptr<NavMesh> mesh) {
   for (const auto& handle : _agents)
     if (NavMeshAgent* a = handle.Get()) a->_agent = 0;
   _crowd.reset();
+  _ground = 0;
   _mesh = std::move(mesh);
   if (!_mesh) return;
   _crowd = std::make_unique<NavCrowd>(*_mesh);
@@ -76,7 +78,20 @@ void NavigationScene::Step(float dt) {
   }
   _crowd->Update(dt);
   for (const auto& handle : agents)
-    if (NavMeshAgent* a = handle.Get(); a != nullptr && a->_agent != 0) a->Carry(*_crowd, dt);
+    if (NavMeshAgent* a = handle.Get(); a != nullptr && a->_agent != 0) a->Carry(*this, dt);
+}
+
+std::optional<float> NavigationScene::GroundUnder(const Vec3& onMesh) const {
+  const PhysicsScene* physics = PhysicsScene::Find(_world);
+  if (_ground == 0 || _mesh == nullptr || physics == nullptr) return std::nullopt;
+  // A step the agents climb plus one height step of the bake covers the mesh's error above or
+  // below the ground, and stays under the headroom an agent needs.
+  const NavBakeSettings& s = _mesh->Settings();
+  const float reach = s.AgentMaxClimb + s.CellHeight;
+  const std::optional<PhysicsHit> hit =
+      physics->Raycast(onMesh + Vec3(0, reach, 0), Vec3(0, -1, 0), 2 * reach, _ground, QueryTriggers::Ignore);
+  if (!hit) return std::nullopt;
+  return static_cast<float>(hit->Ray.Point.y);
 }
 
 OSTOV_DESCRIBE(NavMeshAgent) {
@@ -100,14 +115,22 @@ NavCrowd* NavMeshAgent::Crowd() const {
 
 void NavMeshAgent::Join(NavCrowd& crowd) {
   _placed = GetObject().Position();
+  _grounded.reset();
   _agent = crowd.AddAgent(_placed, _params);
   if (_destination) crowd.SetDestination(_agent, *_destination);
 }
 
-void NavMeshAgent::Carry(NavCrowd& crowd, float dt) {
+void NavMeshAgent::Carry(const NavigationScene& scene, float dt) {
+  const NavCrowd& crowd = *scene.Crowd();
   if (!crowd.IsOnNavMesh(_agent)) return;
   Object& object = GetObject();
-  object.SetPosition(crowd.Position(_agent));
+  // An agent that stands still keeps the ground it found.
+  const Vec3 onMesh = crowd.Position(_agent);
+  if (!_grounded || glm::length(onMesh - *_grounded) > 1e-4F) {
+    _grounded = onMesh;
+    _groundHeight = scene.GroundUnder(onMesh);
+  }
+  object.SetPosition(_groundHeight ? Vec3(onMesh.x, *_groundHeight, onMesh.z) : onMesh);
   _placed = object.Position();
   const Vec3 v = crowd.Velocity(_agent);
   if (!UpdateRotation || glm::length(Vec2(v.x, v.z)) < 0.05F) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Navigation for a scene world: one walkable mesh, baked from the world's still colliders or set
 // by the game, and the agents that walk it. Agents move with the world's physics steps and carry
-// their objects along, turned toward where they go.
+// their objects along, turned toward where they go, and stood on the ground the mesh was baked from.
 
 #include <memory>
 #include <optional>
@@ -37,6 +37,11 @@ class NavigationScene {
 
   void Step(float dt);
 
+  // The height of the baked ground under a point of the mesh, when it lies within the mesh's
+  // vertical error of it. The mesh is built from coarse height steps and floats a little above
+  // the ground; an object stood on the mesh would too.
+  std::optional<float> GroundUnder(const Vec3& onMesh) const;
+
   // The agents' side.
   void Enlist(NavMeshAgent& agent);
   void Dismiss(const NavMeshAgent& agent);
@@ -45,6 +50,7 @@ class NavigationScene {
   World& _world;
   std::unique_ptr<NavMesh> _mesh;
   std::unique_ptr<NavCrowd> _crowd;
+  LayerMask _ground = 0;  // the layers the mesh was baked from; none for a mesh set by the game
   std::vector<Handle<NavMeshAgent>> _agents;
   int _hook = 0;
 };
@@ -96,12 +102,15 @@ class NavMeshAgent : public Component {
   friend class NavigationScene;
   NavCrowd* Crowd() const;
   void Join(NavCrowd& crowd);
-  void Carry(NavCrowd& crowd, float dt);
+  void Carry(const NavigationScene& scene, float dt);
   void Retune();
 
   NavAgentParams _params;
   int _agent = 0;
   Vec3 _placed{0.0F};  // where the agent last put its object
+  // Where on the mesh the agent stood when its object was last stood on the ground.
+  std::optional<Vec3> _grounded;
+  std::optional<float> _groundHeight;  // world metres; none where no ground lies near the mesh
   std::optional<Vec3> _destination;
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -17,10 +19,11 @@ struct Village {
     Box("Ground", {0, -0.5F, 0}, {60, 1, 60});
     Box("House", {0, 1.5F, 0}, {10, 3, 10});
   }
-  void Box(const char* name, Vec3 at, Vec3 size) {
+  Object& Box(const char* name, Vec3 at, Vec3 size) {
     Object& o = Scene.CreateObject(name);
     o.SetPosition(at);
     o.AddComponent<BoxCollider>().SetSize(size);
+    return o;
   }
 };
 
@@ -83,6 +86,33 @@ TEST(NavMeshAgent, WalksItsObjectRoundAHouseFacingTheWayItGoes) {
   village.Scene.Step(0.02F);
   ASSERT_TRUE(agent.CalculatePath({15, 0, 0}, path));
   EXPECT_LT(path.Length(), 30.5F);
+}
+
+// The walkable mesh is built in steps of a fifth of a metre and lies that much off the ground in
+// places; the agent stands its object on the ground itself, up a slope and on a raised floor.
+TEST(NavMeshAgent, StandsItsObjectOnTheGroundUpASlopeAndOnAFloor) {
+  Village village;
+  // A 12 degree slab rising along +x from the ground to a floor 1.9 m up.
+  village.Box("Slope", {-10, 0.95F, 20}, {9.2F, 0.2F, 4}).SetEulerAngles({0, 0, 12});
+  village.Box("Floor", {0, 1.5F, 20}, {12, 0.8F, 4});
+  Object& soldier = village.Scene.CreateObject("Soldier");
+  soldier.SetPosition({-20, 0, 20});
+  NavMeshAgent& agent = soldier.AddComponent<NavMeshAgent>();
+  village.Scene.Step(0.02F);
+  ASSERT_TRUE(NavigationScene::Of(village.Scene).Bake());
+  village.Scene.Step(0.02F);
+  ASSERT_TRUE(agent.SetDestination({4, 1.9F, 20}));
+  const PhysicsScene& physics = PhysicsScene::Of(village.Scene);
+  float gap = 0;
+  for (int i = 0; i < 1200; ++i) {
+    village.Scene.Step(0.02F);
+    const Vec3 p = soldier.Position();
+    const auto ground = physics.Raycast(p + Vec3(0, 1, 0), {0, -1, 0}, 3);
+    ASSERT_TRUE(ground.has_value()) << i;
+    gap = std::max(gap, std::abs(p.y - static_cast<float>(ground->Ray.Point.y)));
+  }
+  EXPECT_LT(gap, 0.01F);
+  EXPECT_LT(glm::length(soldier.Position() - Vec3(4, 1.9F, 20)), 0.3F) << "he walks all the way up";
 }
 
 }  // namespace
