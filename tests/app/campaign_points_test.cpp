@@ -2,7 +2,8 @@
 // maps: each must lie on the ground or a floor of the map it belongs to, or its runner would stop
 // short of it in the air or below the earth. A map that is reshaped has to keep them there. So
 // must the points each stage turns the lying marksman to at its start: the scope raised there
-// has to look at a man, not into the ground before him.
+// has to look at a man, not into the ground before him; and where a runner ends his run, a man
+// who lies there has to show himself to the post of his stage.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,15 @@ void ExpectOnTheGround(ostov::Engine& engine, const std::vector<ostov::Vec3>& po
   }
 }
 
+// The height of the ground or floor under a point, within a few metres of it.
+float GroundAt(const ostov::PhysicsScene& physics, const ostov::Vec3& p) {
+  const auto hit =
+      physics.Raycast(p + ostov::Vec3(0, 3, 0), {0, -1, 0}, 10, ostov::kAllLayers, ostov::QueryTriggers::Ignore);
+  return hit ? float(hit->Ray.Point.y) : -1e9F;
+}
+
+constexpr float kLyingEye = 0.4F;  // m over the ground
+
 TEST(CampaignPoints, TheVillageRunnersRunToPointsOnTheGround) {
   RegisterGame(ostov::TypeRegistry::Shared());
   ostov::Engine engine;
@@ -76,20 +86,72 @@ TEST(CampaignPoints, TheVillageRunnersRunToPointsOnTheGround) {
   ExpectOnTheGround(engine, points, "Kelmor1");
 }
 
+using Works = Level12Manager;
+using WorksSetUp = std::function<void(Works&, int)>;
+
+// The machine works' runners, each with the start of the stage that sends him, from which the
+// player shoots: three from the slag heap, three from the coal heap, four from the coal store.
+struct WorksRunner {
+  WorksSetUp SetUp;
+  int Post;  // of the mission's starts
+};
+const std::vector<WorksRunner>& WorksRunners() {
+  static const std::vector<WorksRunner> runners = {
+      {[](Works& m, int i) { m.SetSettengSoldier1Level3(i); }, 1},
+      {[](Works& m, int i) { m.SetSettengSoldier2Level3(i); }, 1},
+      {[](Works& m, int i) { m.SetSettengSoldier3Level3(i); }, 1},
+      {[](Works& m, int i) { m.SetSettengSoldier1Level4(i); }, 2},
+      {[](Works& m, int i) { m.SetSettengSoldier2Level4(i); }, 2},
+      {[](Works& m, int i) { m.SetSettengSoldier3Level4(i); }, 2},
+      {[](Works& m, int i) { m.SetSettengSoldier1Level5(i); }, 3},
+      {[](Works& m, int i) { m.SetSettengSoldier2Level5(i); }, 3},
+      {[](Works& m, int i) { m.SetSettengSoldier1Level5_1(i); }, 3},
+      {[](Works& m, int i) { m.SetSettengSoldier1Level5_2(i); }, 3},
+  };
+  return runners;
+}
+
 TEST(CampaignPoints, TheSecondFactorysRunnersAndFriendsRunToPointsOnTheGround) {
   RegisterGame(ostov::TypeRegistry::Shared());
   ostov::Engine engine;
-  using M = Level12Manager;
-  const std::vector<ostov::Vec3> points = RunPoints<M>(
-      "Kelmor3",
-      {[](M& m, int i) { m.SetSettengSoldier1Level3(i); }, [](M& m, int i) { m.SetSettengSoldier2Level3(i); },
-       [](M& m, int i) { m.SetSettengSoldier3Level3(i); }, [](M& m, int i) { m.SetSettengSoldier1Level4(i); },
-       [](M& m, int i) { m.SetSettengSoldier2Level4(i); }, [](M& m, int i) { m.SetSettengSoldier3Level4(i); },
-       [](M& m, int i) { m.SetSettengSoldier1Level5(i); }, [](M& m, int i) { m.SetSettengSoldier2Level5(i); },
-       [](M& m, int i) { m.SetSettengSoldier1Level5_1(i); }, [](M& m, int i) { m.SetSettengSoldier1Level5_2(i); },
-       [](M& m, int i) { m.SetSettengSoldier1Drug(i); }, [](M& m, int i) { m.SetSettengSoldier2Drug(i); }},
-      engine);
-  ExpectOnTheGround(engine, points, "Kelmor3");
+  std::vector<WorksSetUp> setUps;
+  for (const WorksRunner& runner : WorksRunners()) setUps.push_back(runner.SetUp);
+  setUps.push_back([](Works& m, int i) { m.SetSettengSoldier1Drug(i); });
+  setUps.push_back([](Works& m, int i) { m.SetSettengSoldier2Drug(i); });
+  ExpectOnTheGround(engine, RunPoints<Works>("Kelmor3", setUps, engine), "Kelmor3");
+}
+
+// A runner who was missed on his way, or not seen in time, is shot where he stops, lying or
+// kneeling behind what cover he took there: from the lying player's eye over his stage's start,
+// a man who lies at his stop shows at least the top of his head, whose middle is about 0.4 m up.
+TEST(CampaignPoints, TheMachineWorksRunnersStopInSightOfTheirStagesStart) {
+  RegisterGame(ostov::TypeRegistry::Shared());
+  ostov::Engine engine;
+  std::vector<WorksSetUp> setUps;
+  for (const WorksRunner& runner : WorksRunners()) setUps.push_back(runner.SetUp);
+  const std::vector<ostov::Vec3> stops = RunPoints<Works>("Kelmor3", setUps, engine);
+  const auto* logic = engine.GetContent().Instantiate("Prefabs/Scenarios/Kelmor3Scene1").GetComponent<SceneLogic>();
+  ASSERT_NE(logic, nullptr);
+  const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(engine.GetWorld());
+  constexpr float kLyingHeadShows = 0.35F;  // m over the ground
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const size_t post = size_t(WorksRunners()[i].Post);
+    ASSERT_LT(post, logic->InitPositionDic.size());
+    ostov::Vec3 eye = logic->InitPositionDic[post];
+    eye.y = GroundAt(physics, eye) + kLyingEye;
+    ostov::Vec3 stop = stops[i];
+    stop.y = GroundAt(physics, stop);
+    // The lowest point over the stop that the eye sees, to a centimetre.
+    float lowest = 0;
+    for (; lowest < 2; lowest += 0.01F) {
+      const ostov::Vec3 line = stop + ostov::Vec3(0, lowest, 0) - eye;
+      if (!physics.Raycast(eye, glm::normalize(line), glm::length(line), ostov::kAllLayers,
+                           ostov::QueryTriggers::Ignore))
+        break;
+    }
+    EXPECT_LT(lowest, kLyingHeadShows) << "the runner to (" << stop.x << ", " << stop.z << ") lies hidden from ("
+                                       << eye.x << ", " << eye.z << ") up to " << lowest << " m";
+  }
 }
 
 // What a stage's timeline sets up at its start: the player's start and facing (the last it calls
@@ -120,14 +182,8 @@ Opening OpeningOf(const ostov::Director& stage) {
 // off the ground by no more than a man's height. A man the stage brings in starts there, in plain
 // sight, so the scope raised at once finds him rather than the place men will come to.
 void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
-  constexpr float kLyingEye = 0.4F;  // m over the ground
-  constexpr float kChest = 0.95F;    // m over the ground, a standing man's
+  constexpr float kChest = 0.95F;  // m over the ground, a standing man's
   const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(engine.GetWorld());
-  auto ground = [&](const ostov::Vec3& p) {
-    const auto hit =
-        physics.Raycast(p + ostov::Vec3(0, 3, 0), {0, -1, 0}, 10, ostov::kAllLayers, ostov::QueryTriggers::Ignore);
-    return hit ? float(hit->Ray.Point.y) : -1e9F;
-  };
   int openings = 0;
   for (const SceneLogic* logic : engine.GetWorld().FindAll<SceneLogic>()) {
     for (const auto& key : logic->Keys) {
@@ -140,9 +196,9 @@ void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
       ASSERT_LT(size_t(start), logic->InitPositionDic.size()) << name;
       ASSERT_LT(size_t(facing), logic->RotatePositionDic.size()) << name;
       ostov::Vec3 eye = logic->InitPositionDic[size_t(start)];
-      eye.y = ground(eye) + kLyingEye;
+      eye.y = GroundAt(physics, eye) + kLyingEye;
       const ostov::Vec3 point = logic->RotatePositionDic[size_t(facing)];
-      const float over = point.y - ground(point);
+      const float over = point.y - GroundAt(physics, point);
       EXPECT_GT(over, 0.2F) << name << ": the point faced is in the ground";
       EXPECT_LT(over, 2.0F) << name << ": the point faced is in the air";
       const ostov::Vec3 line = point - eye;
@@ -157,7 +213,7 @@ void ExpectOpeningsInSight(ostov::Engine& engine, const char* scene) {
       for (const int m : opening.Men) {
         ASSERT_LT(size_t(m), logic->PrefabPositions.size()) << name;
         ostov::Vec3 chest = logic->PrefabPositions[size_t(m)];
-        chest.y = ground(chest) + kChest;
+        chest.y = GroundAt(physics, chest) + kChest;
         if (glm::length(chest - point) > kStrides) continue;
         const ostov::Vec3 toMan = chest - eye;
         manInSight |= !physics.Raycast(eye, glm::normalize(toMan), glm::length(toMan), ostov::kAllLayers,

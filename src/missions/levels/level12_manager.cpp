@@ -227,7 +227,9 @@ void Level12Manager::SetSettengSoldier1Level4(int i) {
   SetSettengRunSoldierBaseLevel3(i, {-121.6F, 1.86F, 19.1F}, true, true, 2000);
 }
 void Level12Manager::SetSettengSoldier2Level4(int i) {
-  SetSettengRunSoldierBaseLevel3(i, {30.5F, 1.86F, 174.1F}, true, true, 2000);
+  // He takes cover at the foot of the dock's ramp, where lying he still shows his head over it to
+  // the coal heap; behind the dock's full height he would lie out of the sniper's sight.
+  SetSettengRunSoldierBaseLevel3(i, {34.5F, 1.86F, 172.5F}, true, true, 2000);
 }
 void Level12Manager::SetSettengSoldier3Level4(int i) {
   SetSettengRunSoldierBaseLevel3(i, {-157.1F, 1.86F, -16.3F}, true, true, 2000);
