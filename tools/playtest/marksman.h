@@ -124,8 +124,9 @@ class Marksman {
   double FlightTime(double range) const;
   // Shoots a soldier where he stands or ahead of him as he walks; empty once he is down.
   std::string FireAtSoldier(ostov::Object& target);
-  // Logs what stands between the eye and the target; says, after a shot, where its bullet went.
-  void LogBlocked(const ostov::Object& target);
+  // Logs what stands between the eye and the point `to` on the target; says, after a shot, where
+  // its bullet went.
+  void LogBlocked(const ostov::Object& target, const ostov::Vec3& to);
   std::string Passed(const ostov::Object& target) const;
   // The part of the soldier to aim at, the one of which the eye sees the most: where the middle of
   // what is seen of it lies from his chest, and how wide and tall that is as the eye sees it, m.
@@ -160,7 +161,10 @@ class Marksman {
   std::function<bool()> _frame;
   std::string _failure = "a frame of the game failed (see above)";
   double _walkerWait = 0;  // s spent waiting for a walker to stop
-  int _rounds = 0;         // rounds fired since the play began
+  // The next soldier was picked though hidden, for nobody has been in sight for long: there is no
+  // other way than a shot past his cover.
+  bool _pastCover = false;
+  int _rounds = 0;  // rounds fired since the play began
   // Swipe gains (pixels per radian, x and y) by band, for each way of looking.
   std::map<int, std::vector<ostov::Vec2>> _swipeGains;
   // Of the small swipes that centre the breath's sway, and whether each axis was learnt yet.

@@ -161,7 +161,6 @@ std::string Marksman::Fire(const ostov::Object& target) {
 std::string Marksman::PullTrigger(double range, const ostov::Handle<ostov::Object>& soldier) {
   const auto& rifle = WeaponState::Rifle;
   const std::string name = soldier ? soldier->Name : "";
-  if (soldier) LogBlocked(*soldier);
   const int shots = Level::ShotCount;
   if (!Tap("FireButton")) return "the fire button cannot be pressed";
   for (double t = 0; Level::ShotCount == shots; t += kFrame)
@@ -183,11 +182,10 @@ std::string Marksman::PullTrigger(double range, const ostov::Handle<ostov::Objec
   return {};
 }
 
-void Marksman::LogBlocked(const ostov::Object& target) {
+void Marksman::LogBlocked(const ostov::Object& target, const Vec3& to) {
   // What a person would see in the optic: the ground or a wall between him and the target.
   if (Eye() == nullptr) return;
   const Vec3 from = Eye()->Position();
-  const Vec3 to = AimPointOf(target);
   const ostov::LayerMask struck = (1U << 24) | (1U << 25) | (1U << 29) | (1U << 30);
   if (auto hit = ostov::PhysicsScene::Of(_host.GetWorld()).Linecast(from, to, struck, ostov::QueryTriggers::Ignore))
     if (ostov::Object* in = hit->Transform.Get(); in != nullptr && !in->IsChildOf(target) && in != &target) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -59,6 +60,9 @@ constexpr int kLookFrames = 3;
 constexpr double kSetOff = 1.0;
 // Farther than this aside of the view, rad, a point is turned to with the optic lowered.
 constexpr double kFarAside = 0.015;
+// A part of him that shows less than this across or up, m, beside a post or over a rise, is no
+// mark: the bullet would as likely strike the cover.
+constexpr double kLeastSight = 0.08;
 
 // How near the reticle must come to a part of him `size` m across at `range` m, rad.
 double Tolerance(double size, double range) { return std::max(0.03, size / 3.5) / range; }
@@ -193,6 +197,7 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
   const double since = world.Clock().Time;
   // One followed for long who never stopped is led as a walker from then on.
   bool keepsGoing = false;
+  const bool pastCover = std::exchange(_pastCover, false);
   for (int fired = 0; fired < 3;) {
     if (Down(soldier)) return {};
     if (world.Clock().Time - since > 90) return name + " never came under the reticle";
@@ -243,14 +248,16 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
     // He is aimed at in the middle of the part of him in sight, the chest when it can be seen.
     Vec3 part{0, 0, 0};
     double across = 0, height = 0;
-    bool pastCover = false;
+    // Nothing of him in sight: he is aimed at his chest, and the trigger waits until he steps clear
+    // of the cover; only one picked when nobody at all has been in sight for long is shot past it.
+    bool hidden = false;
     const auto look = [&] {
-      const bool before = pastCover;
-      pastCover = !PartInSight(*soldier, part, across, height);
-      if (!pastCover) return;
-      // Nothing of him in sight: the shot goes past the cover at his chest; a walker is let come
-      // out from behind it first.
-      if (!before && !walking) std::printf("[marksman] %s is hidden; a shot past the cover\n", name.c_str());
+      const bool before = hidden;
+      hidden = !PartInSight(*soldier, part, across, height);
+      if (!hidden) return;
+      if (!before && !walking)
+        std::printf("[marksman] %s is hidden; %s\n", name.c_str(),
+                    pastCover ? "a shot past the cover" : "waiting for him to step clear");
       part = {0, 0, 0}, across = 0.3, height = 0.4;
     };
     if (!spot) look();
@@ -318,8 +325,8 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
         // He turned back or stopped short of the point ahead: the lead is taken anew.
         if (glm::dot(v, velocity) < 0 || glance < kStanding) break;
         // The trigger and the shot take about two frames.
-        if (pastCover && ++sinceLook % kLookFrames == 0) look();
-        if (pastCover) continue;
+        if (hidden && ++sinceLook % kLookFrames == 0) look();
+        if (hidden) continue;
         meets = now + part + v * static_cast<float>(flight + 2 * kFrame);
         const float along = glm::dot(AimError(meets + offset), way);
         if (!riding && along > -kSway) {
@@ -339,6 +346,8 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
           look();
         }
         if (glance > kStanding) continue;
+        if (hidden && !pastCover && ++sinceLook % kLookFrames == 0) look();
+        if (hidden && !pastCover) continue;
         meets = track.Last() + part;
       }
       const ostov::Vec2 e = AimError(meets + offset);
@@ -346,10 +355,11 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       if (std::abs(e.x) >= Tolerance(across, range) || std::abs(e.y) >= Tolerance(height, range)) continue;
       // No shot while a post or a pipe he walks behind stands in the way, unless there is no
       // other way to reach him.
-      if (!pastCover && !InSight(*soldier, meets)) continue;
+      if (!hidden && !InSight(*soldier, meets)) continue;
       if (glm::length(v) > kStanding && walking)
         std::printf("[marksman] %s walks %.1f m/s at %.0f m: led %.2f m for %.2f s of flight\n", name.c_str(),
                     glm::length(v), range, glm::length(v) * (flight + 2 * kFrame), flight);
+      LogBlocked(*soldier, meets);
       if (std::string failure = PullTrigger(range, soldier); !failure.empty()) return failure;
       ++fired;
       shot = true;
@@ -362,6 +372,8 @@ std::string Marksman::FireAtSoldier(ostov::Object& target) {
       if (walking && !riding) mean -= way * glm::dot(mean, way);
       if (!Nudge(mean)) return _failure;
     }
+    // One who stood hidden all the while is left until he comes out; another may show meanwhile.
+    if (!shot && !setOff && hidden && !walking && !pastCover) return {};
   }
   return Down(soldier) ? "" : name + " still stands after three shots";
 }
@@ -376,15 +388,17 @@ bool Marksman::InSight(const ostov::Object& soldier, const Vec3& point) const {
 }
 
 bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& across, double& height) const {
-  // Of his chest, head, hips and thighs, the one that shows the most of itself: a part is in
-  // sight where the eye sees its middle, or either side of it when a post hides the middle, with
-  // nothing but him in between, and it shows the outline the eye sees of it from there. A part's
-  // world bounds are no measure of that: those of a man lying aslant the line of sight are twice
-  // as wide as his chest and a good deal taller, and a part half behind a wall shows a sliver.
+  // Of his chest, head, hips, thighs and shoulders, the one that shows the most of itself: a part
+  // is in sight where the eye sees its middle, or a point to either side of it when a post hides
+  // the middle, with nothing but him in between, and it shows the outline the eye sees of it from
+  // there, if that is wide and tall enough to be a mark. A part's world bounds are no measure of
+  // that: those of a man lying aslant the line of sight are twice as wide as his chest and a good
+  // deal taller, and a part half behind a wall shows a sliver.
   if (Eye() == nullptr) return false;
   const Vec3 eye = Eye()->Position();
   const Vec3 chest = AimPointOf(soldier);
-  static const char* const parts[] = {"Hips/Spine", "Hips/Spine/Head", "Hips", "Hips/UpLegL", "Hips/UpLegR"};
+  static const char* const parts[] = {"Hips/Spine",  "Hips/Spine/Head", "Hips",           "Hips/UpLegL",
+                                      "Hips/UpLegR", "Hips/Spine/ArmL", "Hips/Spine/ArmR"};
   const ostov::PhysicsScene& physics = ostov::PhysicsScene::Of(_host.GetWorld());
   bool found = false;
   for (const char* path : parts) {
@@ -403,7 +417,7 @@ bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& a
       return std::abs(half.x * way.x) + std::abs(half.y * way.y) + std::abs(half.z * way.z);
     };
     const double wide = 2 * bound(right);
-    for (const float side : {0.0F, -0.3F, 0.3F}) {
+    for (const float side : {0.0F, -0.3F, 0.3F, -0.45F, 0.45F}) {
       const Vec3 at = middle + right * static_cast<float>(side * wide);
       if (!SeesPart(physics, eye, at, soldier, *part)) continue;
       // How far the part goes from there each way, within its bounds, as the eye sees it.
@@ -416,6 +430,7 @@ bool Marksman::PartInSight(const ostov::Object& soldier, Vec3& offset, double& a
         return in;
       };
       const double toRight = reach(right), toLeft = reach(-right), toTop = reach(up), toBottom = reach(-up);
+      if (toRight + toLeft < kLeastSight || toTop + toBottom < kLeastSight) continue;
       if (found && (toRight + toLeft) * (toTop + toBottom) <= across * height) break;
       // The middle of what is seen of it.
       offset = at + right * static_cast<float>((toRight - toLeft) / 2) +

@@ -84,7 +84,7 @@ ostov::Object* Marksman::NextEnemy() {
     double across = 0, height = 0;
     const double range = glm::length(AimPointOf(*body) - eye->Position());
     if (!PartInSight(*body, part, across, height)) {
-      if (std::fmod(_walkerWait, 15) < 0.29) LogBlocked(*body);
+      if (std::fmod(_walkerWait, 15) < 0.29) LogBlocked(*body, AimPointOf(*body));
       // A long wait and nobody in sight: a shot past the cover is tried at the nearest.
       if (range < hiddenRange) hiddenRange = range, hidden = body;
       continue;
@@ -98,7 +98,8 @@ ostov::Object* Marksman::NextEnemy() {
   }
   ostov::Object* next = still != nullptr ? still : _walkerWait > 6 ? walker : nullptr;
   if (next == nullptr && _walkerWait > 20) next = nearest;
-  if (next == nullptr && _walkerWait > 30) next = hidden;
+  _pastCover = next == nullptr && _walkerWait > 30 && hidden != nullptr;
+  if (_pastCover) next = hidden;
   if (next != nullptr) {
     _walkerWait = 0;
     return next;
