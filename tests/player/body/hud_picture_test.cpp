@@ -86,6 +86,8 @@ TEST_F(HudPictureTest, PadsFadeAndArrowsPointAtSoldiersOutOfView) {
   const ostov::Vec2 l = ArrowAt(map, behindLeft);
   EXPECT_GT(l.x, 0);
   EXPECT_LT(l.x, 200) << "behind and to the left shows on the left";
+  // The windage drum stands 36 to 120 units from the left edge, about the middle of the height.
+  EXPECT_GE(l.x - 23, 120) << "an arrow on the left stays clear of the windage drum: " << l.y;
   const auto* pad = movePad.Find("Stick")->GetComponent<ostov::UiImage>();
   EXPECT_FLOAT_EQ(pad->Color.a, 1);
   EXPECT_TRUE(host->Screenshot("hud_shown.png"));
