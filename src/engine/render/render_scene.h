@@ -61,7 +61,7 @@ struct RenderItem {
     float from = 0;
     const Material* material = nullptr;
   };
-  std::array<FarMaterial, 2> farMaterials{};
+  std::array<FarMaterial, 3> farMaterials{};
   // World-space bounds for culling; computed from the mesh when not given (give them for
   // skinned meshes, whose bones move the vertices).
   std::optional<Bounds> bounds;

@@ -26,7 +26,8 @@ constexpr int kPatchCells = 16;  // cells per side of every patch, at the patch'
 // takes them; farther off, the thin rows of ground seen edge on stay few.
 constexpr int kBlockColumns = 8;
 constexpr int kBlockRows = 4;
-constexpr float kTuftsFade = 60;  // apparent metres at which the ground shader's tufts are gone
+constexpr float kTuftsFade = 60;   // apparent metres at which the ground shader's tufts are gone
+constexpr float kBladesFade = 30;  // apparent metres at which its single blades are gone
 // Pixels per radian of view on a picture 720 lines tall at the field of view where magnification
 // counts as 1 (60 degrees up and down): 360 / tan(30 degrees).
 constexpr float kPixelsPerRadian = 623.5F;
@@ -266,9 +267,21 @@ void Terrain::BuildPatches() {
       }
     }
   }
+  const int samples = map.Samples();
+  _keptCounts.assign(std::size_t(samples + 1) * std::size_t(samples + 1), 0);
+  const bool painted = _paintImage.Width() == samples && _paintImage.Height() == samples;
+  const auto count = [&](int i, int j) -> std::uint32_t& {
+    return _keptCounts[std::size_t(j) * std::size_t(samples + 1) + std::size_t(i)];
+  };
+  for (int z = 0; z < samples; ++z) {
+    for (int x = 0; x < samples; ++x) {
+      const std::uint32_t here = !painted || _paintImage.At(x, z).g > 0 ? 1 : 0;
+      count(x + 1, z + 1) = here + count(x, z + 1) + count(x + 1, z) - count(x, z);
+    }
+  }
   AddPatch(top, 0, 0, -1);
   _shapes.clear();
-  const int samples = map.Samples();
+  _keptCounts = {};
   Image normals(samples, samples);
   auto unit = [](float v) { return std::uint8_t(std::lround(std::clamp(v * 0.5F + 0.5F, 0.0F, 1.0F) * 255)); };
   for (int z = 0; z < samples; ++z) {
@@ -278,6 +291,14 @@ void Terrain::BuildPatches() {
     }
   }
   _normals = std::make_shared<TextureAsset>(std::move(normals), TextureOptions{.filter = TextureFilter::Linear});
+}
+
+bool Terrain::KeptGrassWithin(int x0, int z0, int x1, int z1) const {
+  const int samples = _heights->Samples();
+  const int lx = std::clamp(x0 - 1, 0, samples - 1), hx = std::clamp(x1 + 1, 0, samples - 1);
+  const int lz = std::clamp(z0 - 1, 0, samples - 1), hz = std::clamp(z1 + 1, 0, samples - 1);
+  const auto at = [&](int i, int j) { return _keptCounts[std::size_t(j) * std::size_t(samples + 1) + std::size_t(i)]; };
+  return at(hx + 1, hz + 1) - at(lx, hz + 1) - at(hx + 1, lz) + at(lx, lz) > 0;
 }
 
 float Terrain::EdgeGap(int level, int x, int z, int x0, int z0, int x1, int z1) const {
@@ -406,6 +427,7 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
   patch.level = level;
   patch.parent = parent;
   patch.error = error;
+  patch.mown = KeptGrassWithin(x0, z0, x1, z1);
   const int index = int(_patches.size());
   _patches.push_back(std::move(patch));
   if (level == 0) return;
@@ -416,14 +438,23 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
 }
 
 void Terrain::MakeMaterials() {
-  if (_materials[0][0] != nullptr) return;
-  for (auto& set : _materials) {
-    set[0] = MakeTerrainMaterial(_paint, _heights->Size());
-    set[1] = MakeTerrainMaterial(_paint, _heights->Size());
-    set[1]->SetKeyword("NO_TUFTS", true);
-    set[2] = MakeTerrainMaterial(_paint, _heights->Size());
-    set[2]->SetKeyword("NO_TUFTS", true);
-    set[2]->SetKeyword("NO_GRAIN", true);
+  if (_materials[0][0][0] != nullptr) return;
+  for (auto& look : _materials) {
+    for (std::size_t wild = 0; wild < look.size(); ++wild) {
+      for (std::size_t stage = 0; stage < look[wild].size(); ++stage) {
+        // Past the grain no kept grass is drawn either.
+        if (wild == 1 && stage == 3) {
+          look[wild][stage] = look[0][stage];
+          continue;
+        }
+        auto material = MakeTerrainMaterial(_paint, _heights->Size());
+        if (wild == 1) material->SetKeyword("NO_MOWN", true);
+        if (stage == 1) material->SetKeyword("NO_BLADES", true);
+        if (stage >= 2) material->SetKeyword("NO_TUFTS", true);
+        if (stage == 3) material->SetKeyword("NO_GRAIN", true);
+        look[wild][stage] = std::move(material);
+      }
+    }
   }
 }
 
@@ -431,8 +462,9 @@ void Terrain::Prepare(Renderer& renderer) {
   // Any patch may come to be drawn by any of them as the view turns and the scope zooms: all are
   // built before play.
   MakeMaterials();
-  for (const auto& set : _materials)
-    for (const auto& material : set) renderer.PrepareSingle(*material);
+  for (const auto& look : _materials)
+    for (const auto& set : look)
+      for (const auto& material : set) renderer.PrepareSingle(*material);
 }
 
 void Terrain::Submit(RenderScene& scene) {
@@ -453,23 +485,27 @@ void Terrain::Submit(RenderScene& scene) {
   const bool shared = ClosePixelError == PixelError && CloseBaseMapDistance == BaseMapDistance;
   for (std::size_t close = 0; close < (shared ? 1 : 2); ++close) {
     const Look& look = looks[close];
-    const auto& materials = _materials[close];
-    for (const auto& material : materials) {
-      material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
-      material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
-      material->SetTexture("Normals", _normals);
-      material->SetFloat("BaseMapDistance", look.baseMapDistance);
-      material->SetVector("Sward", Sward);
+    for (const auto& set : _materials[close]) {
+      for (const auto& material : set) {
+        material->SetVector("TerrainArea", Vec4(corner.x, corner.z, _heights->Size(), float(_heights->Samples())));
+        material->SetVector("Season", Vec4(Surface.snow, Surface.autumn, Surface.wetness, 0));
+        material->SetTexture("Normals", _normals);
+        material->SetFloat("BaseMapDistance", look.baseMapDistance);
+        material->SetVector("Sward", Sward);
+      }
     }
     // Each patch is drawn where its parent is split and it is not: one layer of the tree covers
     // the ground, and its patches are culled in each depth slice on their own.
     for (const Patch& patch : _patches) {
+      const auto& materials = _materials[close][patch.mown ? 0 : 1];
       RenderItem item;
       item.mesh = &patch.mesh->Gpu();
       item.material = materials[0].get();
-      // Apparent metres past which the shader's tufts and blades, then its grain, have faded out.
-      item.farMaterials = {
-          {{kTuftsFade, materials[1].get()}, {std::max(look.baseMapDistance, kTuftsFade), materials[2].get()}}};
+      // Apparent metres past which the shader's single blades, then its tufts, then its grain
+      // have faded out.
+      item.farMaterials = {{{kBladesFade, materials[1].get()},
+                            {kTuftsFade, materials[2].get()},
+                            {std::max(look.baseMapDistance, kTuftsFade), materials[3].get()}}};
       item.layer = Layer;
       item.castShadows = false;
       item.alone = true;

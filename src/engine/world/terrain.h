@@ -14,6 +14,7 @@
 // objects below it stand at their world positions.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -138,8 +139,9 @@ class Terrain : public RenderSource {
     std::shared_ptr<MeshAsset> mesh;
     Bounds bounds;
     int level = 0;
-    int parent = -1;  // index in _patches; -1 for the root
-    float error = 0;  // metres the true ground stands off this patch, or off any below it, at most
+    int parent = -1;   // index in _patches; -1 for the root
+    float error = 0;   // metres the true ground stands off this patch, or off any below it, at most
+    bool mown = true;  // kept grass lies somewhere on it
   };
   TerrainRecipe Recipe() const;
   void MakeMaterials();
@@ -155,19 +157,26 @@ class Terrain : public RenderSource {
   // Metres (distance / magnification) from which a patch of `level` whose error is `error`
   // metres is fine enough, where the ground may stand `pixelError` pixels off.
   float LevelDistance(int level, float error, float pixelError) const;
+  // Whether kept grass lies anywhere the ground's shader reads the paint over the patch of
+  // samples [x0, x1] x [z0, z1]; its filtered reads reach one sample past each side.
+  bool KeptGrassWithin(int x0, int z0, int x1, int z1) const;
   void UpdateCollider();
 
   std::shared_ptr<Heightmap> _heights = std::make_shared<Heightmap>(2, 1.0F);
   std::shared_ptr<TextureAsset> _paint;
   std::shared_ptr<TextureAsset> _normals;  // one texel a height sample, made with the patches
   Image _paintImage;
-  // For the views that pass over the ground, then for those that look closely: the full ground,
-  // then the plainer variants for ground past the tufts and past the grain.
-  std::array<std::array<std::shared_ptr<Material>, 3>, 2> _materials;
+  // For the views that pass over the ground, then for those that look closely; for ground with
+  // kept grass on it, then for ground without: the full ground, then the plainer variants for
+  // ground past the single blades, past the tufts and past the grain (the last one serves both).
+  std::array<std::array<std::array<std::shared_ptr<Material>, 4>, 2>, 2> _materials;
   std::vector<Patch> _patches;
   std::vector<std::vector<float>> _errors;  // per level, metres, a row of patches at a time
   // While the patches are made: per count of samples along x and z, the first patch of that shape.
   std::map<std::pair<int, int>, std::shared_ptr<const MeshAsset>> _shapes;
+  // While the patches are made: per sample, how many samples up to it along both axes (the
+  // sample itself among them) hold kept grass; one row and column of zeros before the first.
+  std::vector<std::uint32_t> _keptCounts;
   bool _meshesStale = true;
   bool _colliderStale = true;
 };

@@ -64,7 +64,9 @@ void main() {
   // The fine noises filter to their mean a little way off (at the distance they look from
   // through the optic): past that they are not fetched. Ground that lies all past where they
   // have faded is drawn by the variants that leave them out (NO_GRAIN from BaseMapDistance,
-  // NO_TUFTS from 60 m): a software rasteriser would work out a branch not taken all the same.
+  // NO_TUFTS from 60 m, NO_BLADES, the single blades alone, from 30 m), and ground with no kept
+  // grass anywhere on it by NO_MOWN: a software rasteriser would work out a branch not taken all
+  // the same.
   float apparent = length(v_world - u_cameraPosition.xyz) / max(u_cameraPosition.w, 1.0);
   // The grain: the noise at two fixed tilings, a few metres and a few tens of metres across.
   // The texture's own mipmaps fade each to its mean where its features grow smaller than a pixel,
@@ -87,6 +89,7 @@ void main() {
     t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
     rag = g.b;
     fine = 0.5 + share * ((g.b - 0.5) * 1.0 + (g.r - 0.5) * 0.5 + (t.b - 0.5) * 1.0 + (t.r - 0.5) * 0.5);
+#ifndef NO_MOWN
     // Mown grass, one read of the picture of it either way. Seen down the lane at a grazing angle
     // with the eye: its blades and their gaps, a few centimetres across and lined up along the
     // lane, show across the view; along it they are filtered only as finely as across, and lying
@@ -122,15 +125,21 @@ void main() {
     }
     vec4 sward = textureGrad(Grain, uv, gx, gy);
     if (!optic) rows = 0.5 + share * (sward.b - 0.5);
-#ifndef NO_TUFTS
+#endif
+#if !defined(NO_TUFTS) && !defined(NO_BLADES)
     // Single blades a hand's breadth apart, on ground that faces the eye: seen edge on they
     // would crowd under one pixel. On mown ground through an optic the clumps of the standing
     // blades are read in their place.
-    bool clumps = optic && paint.g > 0.5;
     vec2 tuv = xz * (1.0 / 0.71);
     vec2 tgx = dx * (1.0 / 0.71);
     vec2 tgy = dy * (1.0 / 0.71);
     Sharpen(tgx, tgy);
+#ifdef NO_MOWN
+    vec4 tuft = textureGrad(Grain, tuv, tgx, tgy);
+    float facing = smoothstep(0.04, 0.2, abs(dot(n, normalize(u_cameraPosition.xyz - v_world))));
+    blade = mix(0.5, tuft.a, facing * (1.0 - smoothstep(15.0, 30.0, apparent)));
+#else
+    bool clumps = optic && paint.g > 0.5;
     if (clumps) {
       tuv = uv * 0.25 + 0.37;
       tgx = gx * 0.25;
@@ -148,6 +157,7 @@ void main() {
       lawn = mix(0.5, grass.x, close);
       straw = grass.y * close;
     }
+#endif
 #endif
   }
 #endif
@@ -204,6 +214,7 @@ void main() {
   // than its ground at hand, so that the haze over it stays a grey-green and its woods stand
   // out dark against it.
   albedo *= mix(vec3(1.0), vec3(1.08, 1.22, 1.58), smoothstep(700.0, 2400.0, distance(v_world, u_cameraPosition.xyz)));
+#ifndef NO_MOWN
   // Kept ground: even, mown stripes, on the level only. Up a berm's or a backstop's face the
   // stripes would stand on end, and through a scope they read as pale columns in the air.
   float level = 1.0 - smoothstep(0.02, 0.08, slope);
@@ -221,6 +232,9 @@ void main() {
   // Mown ground is short, even grass: no clover beds or straw there. In the sward the grass
   // itself makes the pattern, and the ground between its clumps keeps the tone their feet have.
   float rough = (1.0 - paint.g * 0.8) * (1.0 - 0.7 * swardShare);
+#else
+  float rough = 1.0 - 0.7 * swardShare;
+#endif
   albedo = mix(albedo, albedo * vec3(0.70, 0.78, 0.72), thick * 0.8 * rough);
   albedo = mix(albedo, mix(albedo, dry, 0.55) * 1.12, thin * 0.7 * rough);
   // Bare rock where it is steep, scree and thin grass high up.

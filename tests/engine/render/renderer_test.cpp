@@ -972,7 +972,7 @@ TEST_F(RendererTest, AFarItemIsDrawnWithItsPlainerStandIn) {
   Material& near = NewMaterial(Color(1, 0, 0));
   Material& far = NewMaterial(Color(0, 1, 0));
   RenderItem item{.mesh = cube.get(), .material = &near};
-  item.farMaterials = {{{50, &far}, {}}};
+  item.farMaterials = {{{50, &far}, {}, {}}};
   auto colourAt = [&](float distance, float fieldOfView) {
     camera.fieldOfView = fieldOfView;
     scene.items = {item};

@@ -14,6 +14,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/components.h"
 #include "engine/render/gl_test.h"
+#include "engine/render/material.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_library.h"
@@ -278,6 +279,76 @@ TEST_F(TerrainLook, MeadowTakesItsSwardNearTheEyeOnly) {
       EXPECT_NEAR(sward.r, green.r, 1.5F) << c.distance << " m";
       EXPECT_NEAR(sward.g, green.g, 1.5F) << c.distance << " m";
     }
+  }
+}
+
+// Ground with no kept grass on it, and ground past where the single blades fade, is drawn by
+// plainer variants of its shader, which draw what the full shader draws there: to the eye and
+// through an optic, over a meadow with a mown lawn in it, near and far.
+TEST_F(TerrainLook, GroundWithoutLawnOrBladesDrawsAsTheFullShaderDoes) {
+  terrain->Samples = 513;  // patches 64 m across, as the maps have them
+  Object& lawn = engine.GetWorld().CreateObject("Lawn");
+  lawn.SetParent(&terrain->GetObject(), false);
+  lawn.LocalPosition = Vec3(200, 0, 0);
+  lawn.AddComponent<TerrainFlat>().Size = Vec2(120, 200);
+  terrain->Rebuild();
+  struct View {
+    Vec3 eye;
+    Vec3 at;
+    float fov;  // vertical, degrees
+  };
+  int views = 0;
+  for (const View v : {View{{50, 6, 10}, {110, 0, 20}, 60}, View{{120, 1.7F, 0}, {160, 0, 10}, 60},
+                       View{{-160, 1.7F, 0}, {200, 0, 20}, 60}, View{{-200, 2, 30}, {150, 0, 0}, 5},
+                       View{{-350, 2, -40}, {260, 0, 0}, 3}}) {
+    camera.position = v.eye;
+    camera.rotation = LookRotation(glm::normalize(v.at - v.eye));
+    camera.fieldOfView = v.fov;
+    camera.farClip = 4000;
+    scene.items.clear();
+    terrain->Submit(scene);
+    // As submitted, and with every patch drawn as a patch with kept grass on it, by the full
+    // shader out to where the tufts fade.
+    const RenderItem* kept = nullptr;
+    int wild = 0;
+    for (const RenderItem& item : scene.items) {
+      if (item.material->Keywords().empty()) kept = &item;
+      if (item.material->HasKeyword("NO_MOWN")) ++wild;
+    }
+    ASSERT_NE(kept, nullptr);
+    ASSERT_GT(wild, 0);
+    const Material* full = kept->material;
+    const auto far = kept->farMaterials;
+    RenderTarget& t = Target(kSize, kSize);
+    renderer->Render(scene, camera, Screen{&t});
+    const Image plain = device->ReadTarget(t);
+    for (RenderItem& item : scene.items) {
+      item.material = full;
+      item.farMaterials = {{far[1], far[2], {}}};
+    }
+    renderer->Render(scene, camera, Screen{&t});
+    const Image whole = device->ReadTarget(t);
+    if (const char* folder = std::getenv("TALVOREK_TEST_PICTURES")) {
+      plain.SavePng(std::string(folder) + "/terrain_plain_" + std::to_string(views) + ".png");
+      whole.SavePng(std::string(folder) + "/terrain_whole_" + std::to_string(views) + ".png");
+    }
+    // Along the skyline the patches and the skirts of their neighbours lie at the same depth:
+    // which of them shows there follows the order they are drawn in, which the variants change.
+    int worst = 0;
+    int off = 0;
+    for (int x = 0; x < kSize; ++x) {
+      int skyline = 0;
+      while (skyline < kSize && whole.At(x, skyline) == Rgba8{0, 0, 0, 255}) ++skyline;
+      for (int y = skyline + 3; y < kSize; ++y) {
+        const Rgba8 a = plain.At(x, y), b = whole.At(x, y);
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, d);
+        if (d > 1) ++off;
+      }
+    }
+    EXPECT_LE(worst, 2) << "view " << views;
+    EXPECT_LT(off, kSize * kSize / 100) << "view " << views;
+    ++views;
   }
 }
 

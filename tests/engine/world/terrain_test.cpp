@@ -229,11 +229,11 @@ TEST_F(TerrainDrawing, ViewsThatLookCloselyDrawTheGroundToTheirOwnTolerance) {
     EXPECT_GE(c.detailMin, p.detailMin);
     EXPECT_GE(c.detailMax, p.detailMax);
     if (c.detailMin > p.detailMin) ++finer;
-    EXPECT_FLOAT_EQ(p.farMaterials[1].from, 400);
-    EXPECT_FLOAT_EQ(c.farMaterials[1].from, 2000);
+    EXPECT_FLOAT_EQ(p.farMaterials[2].from, 400);
+    EXPECT_FLOAT_EQ(c.farMaterials[2].from, 2000);
     for (const auto& [item, distance] : {std::pair{&p, 400.0F}, std::pair{&c, 2000.0F}}) {
       EXPECT_FLOAT_EQ(item->material->GetFloat("BaseMapDistance"), distance);
-      EXPECT_FLOAT_EQ(item->farMaterials[1].material->GetFloat("BaseMapDistance"), distance);
+      EXPECT_FLOAT_EQ(item->farMaterials[2].material->GetFloat("BaseMapDistance"), distance);
     }
   }
   EXPECT_GT(finer, 0) << "the rough patches stay fine farther out in the close view";
