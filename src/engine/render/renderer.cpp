@@ -108,6 +108,28 @@ std::optional<PixelRect> EyepieceField(const CameraView& camera, const PixelRect
   return PixelRect{fx0, fy0, std::max(fx1 - fx0, 0), std::max(fy1 - fy0, 0)};
 }
 
+// Maps the clip space of `viewport` onto that of its part `part` (both in pixels from the top
+// left), so that a view volume taken from the product holds what is drawn within `part` alone.
+Mat4 FieldCrop(const PixelRect& viewport, const PixelRect& part) {
+  const float w = float(std::max(viewport.width, 1));
+  const float h = float(std::max(viewport.height, 1));
+  const float x0 = 2 * float(part.x - viewport.x) / w - 1;
+  const float x1 = 2 * float(part.x + part.width - viewport.x) / w - 1;
+  // Pixel rows count downward, clip space upward.
+  const float y0 = 1 - 2 * float(part.y + part.height - viewport.y) / h;
+  const float y1 = 1 - 2 * float(part.y - viewport.y) / h;
+  Mat4 crop(1);
+  if (x1 > x0) {
+    crop[0][0] = 2 / (x1 - x0);
+    crop[3][0] = -(x0 + x1) / (x1 - x0);
+  }
+  if (y1 > y0) {
+    crop[1][1] = 2 / (y1 - y0);
+    crop[3][1] = -(y0 + y1) / (y1 - y0);
+  }
+  return crop;
+}
+
 // Equal to a ten-thousandth, or a ten-thousandth of their size: a place in the view worked out
 // from an eye far from the origin wobbles by more than a float's last digits, but a reticle 270 m
 // out may drift no more than 0.1 mrad before its picture is drawn again.
@@ -297,7 +319,8 @@ void Renderer::DrawView(const RenderScene& scene, const CameraView& camera, cons
     pass.groundDetailScale = camera.groundDetailScale;
     pass.mask = camera.cullingMask;
     pass.source = camera.source;
-    pass.frustum = Frustum(pass.viewProjection);
+    // Only the square round an eyepiece's field is drawn: what lies outside it is culled too.
+    pass.frustum = Frustum(field ? FieldCrop(drawn, *field) * pass.viewProjection : pass.viewProjection);
     pass.shadows = _shadowActive;
     pass.fog = camera.fog.value_or(scene.environment.fog);
     if (i > 0) _device.Clear(std::nullopt, true, true);

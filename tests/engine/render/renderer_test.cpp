@@ -1001,6 +1001,7 @@ TEST_F(RendererTest, AnEyepieceFieldIsDrawnAndTheTubeRoundItIsBlack) {
   EXPECT_EQ(image.At(64, 6), (Rgba8{0, 0, 0, 255})) << "beyond it, above";
   EXPECT_EQ(image.At(79, 47), (Rgba8{0, 0, 0, 255})) << "in the square's corner";
   EXPECT_EQ(image.At(120, 32), (Rgba8{0, 0, 0, 255})) << "and the red wall past the square is not drawn";
+  EXPECT_EQ(renderer->Stats().itemsDrawn, 1) << "nor even sent: it is culled with what lies outside the square";
   EXPECT_LT(renderer->Stats().triangles, 40 + 2 * 64 * 2);
 
   // An effect that lifts black (as a night sight's grain and gain do) reads the whole view, but
