@@ -59,7 +59,8 @@ OSTOV_DESCRIBE(Terrain) {
   type.Field("DetailDistance", &Terrain::DetailDistance).Field("Layer", &Terrain::Layer);
   type.Field("PixelError", &Terrain::PixelError).Field("BaseMapDistance", &Terrain::BaseMapDistance);
   type.Field("ClosePixelError", &Terrain::ClosePixelError)
-      .Field("CloseBaseMapDistance", &Terrain::CloseBaseMapDistance);
+      .Field("CloseBaseMapDistance", &Terrain::CloseBaseMapDistance)
+      .Field("CloseDetailDistance", &Terrain::CloseDetailDistance);
   type.Field("Sward", &Terrain::Sward);
   type.Method("Rebuild", &Terrain::Rebuild);
 }
@@ -202,9 +203,9 @@ void Terrain::UpdateCollider() {
       Vec3(Origin.x, 0, Origin.y));
 }
 
-float Terrain::LevelDistance(int level, float error, float pixelError) const {
+float Terrain::LevelDistance(int level, float error, float pixelError, float detailDistance) const {
   if (level == 0) return 0.0F;
-  const float smooth = DetailDistance * float(1 << (level - 1));
+  const float smooth = detailDistance * float(1 << (level - 1));
   return std::max(smooth, error * kPixelsPerRadian / std::max(pixelError, 1e-3F));
 }
 
@@ -480,9 +481,12 @@ void Terrain::Submit(RenderScene& scene) {
   struct Look {
     float pixelError;
     float baseMapDistance;
+    float detailDistance;
   };
-  const std::array<Look, 2> looks = {{{PixelError, BaseMapDistance}, {ClosePixelError, CloseBaseMapDistance}}};
-  const bool shared = ClosePixelError == PixelError && CloseBaseMapDistance == BaseMapDistance;
+  const std::array<Look, 2> looks = {
+      {{PixelError, BaseMapDistance, DetailDistance}, {ClosePixelError, CloseBaseMapDistance, CloseDetailDistance}}};
+  const bool shared =
+      ClosePixelError == PixelError && CloseBaseMapDistance == BaseMapDistance && CloseDetailDistance == DetailDistance;
   for (std::size_t close = 0; close < (shared ? 1 : 2); ++close) {
     const Look& look = looks[close];
     for (const auto& set : _materials[close]) {
@@ -511,10 +515,10 @@ void Terrain::Submit(RenderScene& scene) {
       item.alone = true;
       if (!shared) item.closeLook = close == 1;
       item.bounds = patch.bounds;
-      item.detailMin = LevelDistance(patch.level, patch.error, look.pixelError);
+      item.detailMin = LevelDistance(patch.level, patch.error, look.pixelError, look.detailDistance);
       if (patch.parent >= 0) {
         const Patch& parent = _patches[std::size_t(patch.parent)];
-        item.detailMax = LevelDistance(parent.level, parent.error, look.pixelError);
+        item.detailMax = LevelDistance(parent.level, parent.error, look.pixelError, look.detailDistance);
         item.detailParent = parent.bounds;
       } else {
         item.detailParent = patch.bounds;

@@ -83,10 +83,13 @@ class Terrain : public RenderSource {
   // Metres (distance / magnification) past which the ground is drawn from its broad paint alone,
   // without the fine noises; they fade out over the last half.
   float BaseMapDistance = 400;
-  // The same two in a view that looks closely (a sight held to the eye), where things stand on
-  // the ground far out and the eye studies it.
+  // The same three in a view that looks closely (a sight held to the eye), where things stand on
+  // the ground far out and the eye studies it. Its distances are divided by a magnification many
+  // times over, so that the wide view's nearest take-over would keep the finest patches out to
+  // kilometres even on level ground: there the pixel error decides from much nearer.
   float ClosePixelError = 1.5F;
   float CloseBaseMapDistance = 2000;
+  float CloseDetailDistance = 25;
   // The display colour that unmown ground leans to near the eye, by its alpha (0..1), before its
   // grain darkens it a little: the tone of the sward a meadow's grass stands in, so that the
   // clumps' feet melt into the ground.
@@ -155,8 +158,9 @@ class Terrain : public RenderSource {
   // sample, on the stretches of the border on either side of sample (x, z).
   float EdgeDip(int x, int z, int stride, int x0, int z0, int x1, int z1) const;
   // Metres (distance / magnification) from which a patch of `level` whose error is `error`
-  // metres is fine enough, where the ground may stand `pixelError` pixels off.
-  float LevelDistance(int level, float error, float pixelError) const;
+  // metres is fine enough, where the ground may stand `pixelError` pixels off and the first
+  // coarser level may take over from `detailDistance`.
+  float LevelDistance(int level, float error, float pixelError, float detailDistance) const;
   // Whether kept grass lies anywhere the ground's shader reads the paint over the patch of
   // samples [x0, x1] x [z0, z1]; its filtered reads reach one sample past each side.
   bool KeptGrassWithin(int x0, int z0, int x1, int z1) const;

@@ -222,12 +222,17 @@ TEST_F(TerrainDrawing, ViewsThatLookCloselyDrawTheGroundToTheirOwnTolerance) {
   }
   ASSERT_EQ(plain.size(), close.size());
   int finer = 0;
+  int byError = 0;
   for (std::size_t i = 0; i < plain.size(); ++i) {
     const RenderItem& p = *plain[i];
     const RenderItem& c = *close[i];
     ASSERT_EQ(p.mesh, c.mesh);
-    EXPECT_GE(c.detailMin, p.detailMin);
-    EXPECT_GE(c.detailMax, p.detailMax);
+    // Past the wide view's farthest take-over (its top level's, 1000 m) the error decides, and
+    // in the close view it decides too, four times as far out.
+    if (p.detailMin > 1000) {
+      EXPECT_NEAR(c.detailMin, p.detailMin * 4, p.detailMin * 1e-4F);
+      ++byError;
+    }
     if (c.detailMin > p.detailMin) ++finer;
     EXPECT_FLOAT_EQ(p.farMaterials[2].from, 400);
     EXPECT_FLOAT_EQ(c.farMaterials[2].from, 2000);
@@ -237,13 +242,46 @@ TEST_F(TerrainDrawing, ViewsThatLookCloselyDrawTheGroundToTheirOwnTolerance) {
     }
   }
   EXPECT_GT(finer, 0) << "the rough patches stay fine farther out in the close view";
+  EXPECT_GT(byError, 0);
 
   terrain.ClosePixelError = terrain.PixelError;
   terrain.CloseBaseMapDistance = terrain.BaseMapDistance;
+  terrain.CloseDetailDistance = terrain.DetailDistance;
   RenderScene shared;
   terrain.Submit(shared);
   EXPECT_EQ(shared.items.size(), plain.size());
   for (const RenderItem& item : shared.items) EXPECT_FALSE(item.closeLook.has_value());
+}
+
+// Through a sight, whose magnification divides every distance, level ground is drawn coarse as
+// near as its pixel error allows: with the wide view's nearest take-over it kept the finest
+// patches, a draw each, out to kilometres where coarser ones stand exactly on it.
+TEST_F(TerrainDrawing, ThroughASightLevelGroundGoesCoarseByItsOwnMeasure) {
+  engine.GetWorld().CreateScene("Test");
+  Object& o = engine.GetWorld().CreateObject("Ground");
+  o.LocalPosition = Vec3(-4096, 0, -4096);
+  Terrain& terrain = o.AddComponent<Terrain>();
+  terrain.Samples = 1025;  // 8 m cells, 8192 m across, as the ranges' valleys
+  terrain.Size = 8192;
+  terrain.SetHeightmap(Heightmap(1025, 8.0F));
+  RenderScene scene;
+  terrain.Submit(scene);
+  // A sight at 20 times from 2 m over the ground: what each look draws out to 3 km.
+  const Vec3 eye(0, 2, 0);
+  auto drawn = [&](bool close, float magnification) {
+    int patches = 0;
+    for (const RenderItem& item : scene.items) {
+      const Bounds& b = *item.bounds;
+      if (b.max.x < -3000 || b.min.x > 3000 || b.max.z < -3000 || b.min.z > 3000) continue;
+      if (ForLook(item, close) && InDetailRange(item, b, eye, 1 / magnification)) ++patches;
+    }
+    return patches;
+  };
+  const int sight = drawn(true, 20);
+  const int glance = drawn(false, 20);
+  EXPECT_LT(sight, 250) << "the wide view's measure draws " << glance;
+  EXPECT_LT(sight * 4, glance);
+  EXPECT_GT(sight, drawn(false, 1)) << "still finer than the eye's own view";
 }
 
 // Content keeps the terrain at the world's origin with its corner as Origin: what shapes it then
