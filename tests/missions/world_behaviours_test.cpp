@@ -194,6 +194,53 @@ TEST(CombineScript, CutsAMergeSpreadOverAWorksIntoBlocksThatAreCulledApart) {
   EXPECT_GT(blocks[1].min.x, 399.0F);
 }
 
+// A merge keeps its models' plain levels: each block's stands in only where every piece in it
+// lies at least as far off as its own would take over, and takes of each model only the vertices
+// of the part drawn in the block's material.
+TEST(CombineScript, ABlockKeepsItsPiecesPlainLevelsFromWhereEachWouldTakeOver) {
+  ostov::World world;
+  ostov::Scene& scene = world.CreateScene("Works");
+  auto stone = std::make_shared<ostov::Material>();
+  auto steel = std::make_shared<ostov::Material>();
+  ostov::MeshData twoParts = ostov::BoxMesh({1, 1, 1}, 0.1F, 2);
+  twoParts.Append(ostov::BoxMesh({1, 1, 1}), glm::translate(ostov::Mat4(1), {0, 2, 0}));
+  ostov::MeshData plainParts = ostov::BoxMesh({1, 1, 1});
+  plainParts.Append(ostov::BoxMesh({1, 1, 1}), glm::translate(ostov::Mat4(1), {0, 2, 0}));
+  auto model = std::make_shared<ostov::MeshAsset>(twoParts);
+  model->plain = std::make_shared<ostov::MeshAsset>(plainParts);
+  model->plainFrom = 10;
+  ostov::Object* root = nullptr;
+  {
+    ostov::World::Batch batch(world);
+    root = &scene.CreateObject("Yard");
+    root->AddComponent<CombineScript>();
+    for (int i = 0; i < 3; ++i) {
+      ostov::Object& piece = world.CreateObject("Piece", root);
+      piece.LocalPosition = {static_cast<float>(i) * 4, 0, 0};
+      piece.LocalScale = ostov::Vec3(i == 2 ? 2.0F : 1.0F);
+      auto& renderer = piece.AddComponent<ostov::MeshRenderer>();
+      renderer.Geometry = model;
+      renderer.Materials = {stone, steel};
+    }
+  }
+  world.Step(0.02F);
+  std::vector<const ostov::MeshAsset*> merged;
+  for (int i = 0; i < root->ChildCount(); ++i)
+    if (root->Child(i).Name == CombineScript::CombinedName)
+      merged.push_back(root->Child(i).GetComponent<ostov::MeshRenderer>()->Geometry.get());
+  ASSERT_EQ(merged.size(), 2U);
+  const std::size_t bevelled = ostov::BoxMesh({1, 1, 1}, 0.1F, 2).VertexCount();
+  EXPECT_EQ(merged[0]->Data().VertexCount(), 3 * bevelled) << "the stone part's own vertices";
+  const ostov::MeshAsset& block = *merged[0];
+  ASSERT_NE(block.plain, nullptr);
+  EXPECT_EQ(block.plain->Data().TriangleCount(), 3 * ostov::BoxMesh({1, 1, 1}).TriangleCount());
+  // The piece twice the size takes its plain level on at twice the distance, from the middle of
+  // its whole model, which lies farthest from the middle of the block.
+  const ostov::Vec3 middle = block.Data().ComputeBounds().Center();
+  EXPECT_NEAR(block.plainFrom, 20 + glm::length(ostov::Vec3(8, 2, 0) - middle), 1e-3F);
+  EXPECT_EQ(merged[1]->plain, nullptr) << "the steel part is as plain near as far";
+}
+
 TEST(DetailSwitch, DetailGoesWhenDetailObjectsAreNotDrawnWhetherItCarriesTheSwitchIsListedOrIsTagged) {
   for (const bool drawn : {true, false}) {
     // A fresh store, which the world controller fills with the settings as they stand.

@@ -461,6 +461,23 @@ MeshData LoftMesh(std::span<const Vec2> section, std::span<const LoftStation> st
   return m;
 }
 
+int SegmentsWithin(float radius, float tolerance, int most, int least) {
+  least = std::min(std::max(least, 3), most);
+  if (!(radius > tolerance) || tolerance <= 0) return tolerance > 0 ? least : most;
+  // A chord of n segments strays from its arc by r (1 - cos(pi / n)) in the middle.
+  const float needed = std::ceil(kTwoPi * 0.5F / std::acos(1 - tolerance / radius));
+  return std::clamp(int(needed), least, most);
+}
+
+int BevelStepsWithin(float bevel, float tolerance, int most) {
+  if (bevel <= 0 || most <= 0) return 0;
+  // A sharp edge stands (sqrt 2 - 1) r off the rounded one; s facets over the quarter turn, r (1 - cos(pi / 4s)).
+  if (bevel * 0.41421356F <= tolerance) return 0;
+  for (int steps = 1; steps < most; ++steps)
+    if (bevel * (1 - std::cos(kTwoPi / 8 / float(steps))) <= tolerance) return steps;
+  return most;
+}
+
 MeshData CylinderMesh(float radius, float height, int segments) {
   const Vec2 profile[] = {{0, 0}, {radius, 0}, {radius, height}, {0, height}};
   return LatheMesh(profile, segments, true);

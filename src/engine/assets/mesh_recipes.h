@@ -53,6 +53,13 @@ MeshData CylinderMesh(float radius, float height, int segments = 16);
 MeshData SphereMesh(float radius, int segments = 16);
 MeshData ConeMesh(float radius, float height, int segments = 16);
 
+// Level of detail: how few facets still keep a shape's outline within `tolerance` metres of
+// its true curve. Segments round a circle of `radius`: from `least` (or `most` where that is
+// fewer) up to `most`.
+int SegmentsWithin(float radius, float tolerance, int most, int least = 6);
+// Facets round a box's rounded edge of `bevel` metres: 0 (a sharp edge) up to `most`.
+int BevelStepsWithin(float bevel, float tolerance, int most);
+
 // Triangles filling a simple polygon (no holes, no self-crossing), as indices into it,
 // wound clockwise seen from +z. Empty when it cannot be filled.
 std::vector<std::uint32_t> TriangulatePolygon(std::span<const Vec2> polygon);

@@ -109,6 +109,7 @@ void MeshRenderer::Prepare(Renderer& renderer) {
   LoadFromContent();
   if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
   const bool skinned = Geometry->Gpu().Skinned();
+  if (Geometry->plain != nullptr) Geometry->plain->Gpu();
   for (const auto& material : Materials)
     if (material != nullptr) renderer.Prepare(*material, skinned, CastShadows);
 }
@@ -135,17 +136,33 @@ void MeshRenderer::Submit(RenderScene& scene) {
 
 void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds) {
   if (Geometry == nullptr || Geometry->Data().indices.empty()) return;
-  const Mesh& mesh = Geometry->Gpu();
   RenderItem item;
-  item.mesh = &mesh;
   item.world = GetObject().WorldMatrix();
   item.layer = GetObject().Layer;
   item.castShadows = CastShadows;
   item.receiveShadows = ReceiveShadows;
   item.bones = bones;
   item.bounds = bounds;
-  item.detailMin = DetailMin;
-  item.detailMax = DetailMax;
+  const MeshAsset* plain = Geometry->plain.get();
+  float from = std::numeric_limits<float>::infinity();
+  if (plain != nullptr) {
+    // The plain level's distance grows with the object's size.
+    const Vec3 scale = glm::abs(GetObject().LossyScale());
+    from = Geometry->plainFrom * std::max({scale.x, scale.y, scale.z});
+  }
+  if (from > DetailMin) AddParts(scene, item, Geometry->Gpu(), DetailMin, std::min(DetailMax, from));
+  if (plain != nullptr && from < DetailMax) {
+    // Both levels are placed by the full model's box, so that they change over at one distance.
+    if (!item.bounds) item.bounds = Geometry->LocalBounds().Transformed(item.world);
+    AddParts(scene, item, plain->Gpu(), std::max(DetailMin, from), DetailMax);
+  }
+}
+
+void MeshRenderer::AddParts(RenderScene& scene, RenderItem item, const Mesh& mesh, float detailMin,
+                            float detailMax) const {
+  item.mesh = &mesh;
+  item.detailMin = detailMin;
+  item.detailMax = detailMax;
   if (Materials.size() <= 1) {
     item.material = GetMaterial(0);
     scene.items.push_back(item);
@@ -156,9 +173,10 @@ void MeshRenderer::SubmitWith(RenderScene& scene, std::span<const Mat4> bones, c
     item.part = part;
     item.material = GetMaterial(part);
     item.partCount = 1;
+    std::uint32_t indices = mesh.Part(part).indexCount;
     while (part + item.partCount < mesh.PartCount() && GetMaterial(part + item.partCount) == item.material)
-      ++item.partCount;
-    scene.items.push_back(item);
+      indices += mesh.Part(part + item.partCount++).indexCount;
+    if (indices > 0) scene.items.push_back(item);  // a plain level's part may have nothing left
     part += item.partCount;
   }
 }

@@ -19,12 +19,14 @@
 namespace ostov {
 
 class Material;
+class Mesh;
 class MeshAsset;
 class RenderTexture;
 class Renderer;
 class ShaderLibrary;
 struct CameraView;
 class World;
+struct RenderItem;
 struct RenderScene;
 
 class Camera : public Component {
@@ -141,10 +143,13 @@ class MeshRenderer : public RenderSource {
 
  protected:
   void Start() override { LoadFromContent(); }
-  // Adds the mesh with these bones (empty for a rigid mesh) and world bounds.
+  // Adds the mesh with these bones (empty for a rigid mesh) and world bounds: the model's own
+  // near, its plain level (where it has one) from the distance where it takes over.
   void SubmitWith(RenderScene& scene, std::span<const Mat4> bones, const std::optional<Bounds>& bounds);
 
  private:
+  // Adds `item` with `mesh`, one item a run of parts of one material, drawn within the range.
+  void AddParts(RenderScene& scene, RenderItem item, const Mesh& mesh, float detailMin, float detailMax) const;
   std::string _loadedModel;
   std::string _loadedMaterial;
   int _preparedAt = -1;  // the renderer's prepare generation when last prepared

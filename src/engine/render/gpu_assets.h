@@ -2,6 +2,7 @@
 // Art that lives on the CPU until it is first drawn. Scenes, recipes and the simulation make
 // and hold these with no GL context; the renderer uploads them when it needs them.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class MeshAsset {
   // Drawn by that mesh's index list (the same triangles between other points) instead of one of
   // its own: its data's indices are left empty.
   std::shared_ptr<const MeshAsset> indicesOf;
+  // A plainer mesh of the same parts, drawn instead of this one where the object lies at least
+  // `plainFrom` metres off (over the magnification) at its own scale of 1. None: no other level.
+  std::shared_ptr<const MeshAsset> plain;
+  float plainFrom = std::numeric_limits<float>::infinity();
   const Bounds& LocalBounds() const { return _bounds; }
   // New geometry for the same asset: once uploaded, it goes into the buffers it has.
   void Replace(MeshData data);

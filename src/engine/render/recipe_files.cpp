@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/assets/mesh_recipes.h"
 #include "engine/assets/texture_recipes.h"
@@ -13,10 +14,23 @@
 #include "engine/content/resources.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
+#include "engine/render/render_scene.h"
 
 namespace ostov {
 
 namespace {
+
+// A model's plain level stands in from where the whole of it spans this many pixels (its bounds'
+// diagonal, on a picture 720 lines tall at magnification 1), or from farther, where it spans no
+// fewer than the least...
+constexpr float kPlainSpan = 100;
+constexpr float kPlainSpanLeast = 12.5F;
+// ...its surfaces strayed from their true shapes by at most this part of a pixel there...
+constexpr float kPlainStray = 0.5F;
+// ...and the pieces thinner than this many pixels where it spans kPlainSpan left out.
+constexpr float kPlainThinnest = 0.5F;
+// A plain level that keeps more than this share of the triangles is not worth its mesh.
+constexpr float kPlainWorth = 0.8F;
 
 std::vector<float> Numbers(const DataNode& node, std::size_t count) {
   if (!node.IsList() || node.Items.size() != count)
@@ -53,24 +67,54 @@ std::vector<Vec2> Points(const DataNode& node) {
   return out;
 }
 
-MeshData Piece(const DataNode& piece) {
+// What a plainer level of a model may change, in metres: how far a surface may stray from its
+// true shape, and how thick a piece must be to be kept at all.
+struct Plainness {
+  float tolerance = 0;
+  float thinnest = 0;
+};
+
+Vec3 PieceScale(const DataNode& piece) { return glm::abs(ReadVec3(piece["scale"], Vec3(1))); }
+
+// One piece's mesh in its own frame; with `plain`, with as few facets as keep it within its
+// tolerance.
+MeshData Piece(const DataNode& piece, const Plainness* plain) {
+  const Vec3 scale = PieceScale(piece);
+  const float largest = std::max({scale.x, scale.y, scale.z});
+  // A round piece turns about its own y axis: its radius is scaled in x and z.
+  auto segments = [&](const DataNode& c, float radius) {
+    const int most = c["segments"].Int(16);
+    return plain != nullptr ? SegmentsWithin(radius * std::max(scale.x, scale.z), plain->tolerance, most) : most;
+  };
   if (const DataNode* box = piece.Find("box")) {
-    return BoxMesh(ReadVec3(*box, Vec3(1)), piece["bevel"].IsNull() ? 0 : piece["bevel"].Float(),
-                   piece["steps"].Int(2));
+    float bevel = piece["bevel"].IsNull() ? 0 : piece["bevel"].Float();
+    int steps = piece["steps"].Int(2);
+    if (plain != nullptr) {
+      steps = BevelStepsWithin(bevel * largest, plain->tolerance, steps);
+      if (steps == 0) bevel = 0;
+    }
+    return BoxMesh(ReadVec3(*box, Vec3(1)), bevel, steps);
   }
   auto shape = [&](const char* key) -> const DataNode* { return piece.Find(key); };
   if (const DataNode* c = shape("cylinder"))
-    return CylinderMesh((*c)["radius"].Float(), (*c)["height"].Float(), (*c)["segments"].Int(16));
+    return CylinderMesh((*c)["radius"].Float(), (*c)["height"].Float(), segments(*c, (*c)["radius"].Float()));
   if (const DataNode* c = shape("cone"))
-    return ConeMesh((*c)["radius"].Float(), (*c)["height"].Float(), (*c)["segments"].Int(16));
-  if (const DataNode* c = shape("sphere")) return SphereMesh((*c)["radius"].Float(), (*c)["segments"].Int(16));
+    return ConeMesh((*c)["radius"].Float(), (*c)["height"].Float(), segments(*c, (*c)["radius"].Float()));
+  if (const DataNode* c = shape("sphere"))
+    return SphereMesh((*c)["radius"].Float(), segments(*c, (*c)["radius"].Float()));
   if (const DataNode* c = shape("plane"))
     return PlaneMesh(ReadVec2((*c)["size"], Vec2(1)), (*c)["columns"].Int(1), (*c)["rows"].Int(1));
-  if (const DataNode* c = shape("lathe"))
-    return LatheMesh(Points((*c)["profile"]), (*c)["segments"].Int(16), (*c)["sharp"].Bool(false));
+  if (const DataNode* c = shape("lathe")) {
+    const std::vector<Vec2> profile = Points((*c)["profile"]);
+    float radius = 0;
+    for (const Vec2& p : profile) radius = std::max(radius, std::abs(p.x));
+    return LatheMesh(profile, segments(*c, radius), (*c)["sharp"].Bool(false));
+  }
   if (const DataNode* c = shape("extrude")) {
     ExtrudeOptions options{.smoothSides = (*c)["smooth"].Bool(false),
                            .bevel = piece["bevel"].IsNull() ? 0 : piece["bevel"].Float()};
+    // A 45-degree cut of b metres takes the corner b / sqrt 2 in.
+    if (plain != nullptr && options.bevel * largest * 0.70710678F <= plain->tolerance) options.bevel = 0;
     for (const DataNode& hole : (*c)["holes"].Items) options.holes.push_back(Points(hole));
     return ExtrudeMesh(Points((*c)["outline"]), (*c)["depth"].Float(), options);
   }
@@ -86,6 +130,84 @@ MeshData Piece(const DataNode& piece) {
     return LoftMesh(Points((*c)["section"]), stations, (*c)["caps"].Bool(true), (*c)["smooth"].Bool(true));
   }
   throw ContentError(piece, "a piece needs one of box, cylinder, cone, sphere, plane, lathe, extrude, loft");
+}
+
+// How thick a piece looks from the side it shows least of, in metres: the middle one of its
+// own box's sides (a rail is thin, a plate or a pipe is not), and for a turned piece the larger
+// of its profile's width and height (a thin ring is thin however wide it is).
+float PieceThickness(const DataNode& piece, const MeshData& own) {
+  const Vec3 scale = PieceScale(piece);
+  const Bounds b = own.ComputeBounds();
+  if (b.Empty()) return 0;
+  Vec3 size = (b.max - b.min) * scale;
+  std::sort(&size.x, &size.x + 3);
+  float thickness = size.y;
+  if (const DataNode* c = piece.Find("lathe")) {
+    Bounds profile;
+    for (const Vec2& p : Points((*c)["profile"])) profile.Add(Vec3(p, 0));
+    const Vec3 extent = profile.max - profile.min;
+    thickness = std::min(thickness, std::max(extent.x * std::max(scale.x, scale.z), extent.y * scale.y));
+  }
+  return thickness;
+}
+
+struct Assembled {
+  MeshData mesh;
+  std::vector<std::string> partMaterials;
+};
+
+// The model's pieces placed and joined into their parts. With `plain`, with fewer facets and
+// without the pieces thinner than it keeps; their parts stay, empty where all of a part is gone,
+// so that the parts number the same as the model's own.
+Assembled Assemble(const DataNode& pieces, const Plainness* plain) {
+  std::vector<MeshData> parts;
+  Assembled model;
+  const bool anySway =
+      std::any_of(pieces.Items.begin(), pieces.Items.end(), [](const DataNode& piece) { return piece.Has("sway"); });
+  for (const DataNode& piece : pieces.Items) {
+    MeshData mesh = Piece(piece, plain);
+    if (plain != nullptr && PieceThickness(piece, mesh) < plain->thinnest) mesh = MeshData{};
+    const Mat4 place = glm::translate(Mat4(1), ReadVec3(piece["position"])) *
+                       glm::mat4_cast(QuatFromEuler(ReadVec3(piece["rotation"]))) *
+                       glm::scale(Mat4(1), ReadVec3(piece["scale"], Vec3(1)));
+    if (piece.Has("uvScale") || piece.Has("uvOffset")) {
+      // Where on its picture a piece lies: several pieces can share one picture, each on its own part.
+      const Vec2 scale = ReadVec2(piece["uvScale"], Vec2(1)), offset = ReadVec2(piece["uvOffset"], Vec2(0));
+      for (Vec2& uv : mesh.uvs) uv = uv * scale + offset;
+    }
+    mesh.Transform(place);
+    if (const DataNode* sway = piece.Find("sway")) {
+      // The sway weight grows with height within the piece, so that the foot stays put.
+      const Bounds b = mesh.ComputeBounds();
+      const float height = std::max(b.max.y - b.min.y, 1e-3F);
+      mesh.colors.resize(mesh.VertexCount(), Vec4(1));
+      for (std::size_t i = 0; i < mesh.VertexCount(); ++i)
+        mesh.colors[i].a = sway->Float() * (mesh.positions[i].y - b.min.y) / height;
+    } else if (anySway) {
+      mesh.colors.assign(mesh.VertexCount(), Vec4(1, 1, 1, 0));  // keeps still in the wind
+    }
+    if (const DataNode* bone = piece.Find("bone")) {
+      // A piece of a skinned model moves with one bone, in whose frame it is written.
+      const int index = bone->Int();
+      if (index < 0 || index > 255) throw ContentError(*bone, "a bone is numbered 0 to 255");
+      mesh.boneIndices.assign(mesh.VertexCount(), {std::uint8_t(index), 0, 0, 0});
+      mesh.boneWeights.assign(mesh.VertexCount(), Vec4(1, 0, 0, 0));
+    }
+    const int part = piece["part"].Int(int(parts.size()));
+    if (part < 0 || part > int(parts.size())) throw ContentError(piece["part"], "no such earlier part");
+    if (part == int(parts.size())) {
+      parts.push_back(std::move(mesh));
+      model.partMaterials.push_back(piece["material"].String(""));
+    } else {
+      parts[std::size_t(part)].Append(mesh);
+      parts[std::size_t(part)].parts.clear();
+    }
+  }
+  for (MeshData& part : parts) {
+    part.parts.clear();
+    model.mesh.Append(part);
+  }
+  return model;
 }
 
 Image Picture(const DataNode& node, Resources& resources) {
@@ -167,51 +289,25 @@ Image Picture(const DataNode& node, Resources& resources) {
 ModelRecipe ModelFromData(const DataNode& file) {
   const DataNode& pieces = file["pieces"];
   if (!pieces.IsList() || pieces.Items.empty()) throw ContentError(file, "a model needs a list of pieces");
-  std::vector<MeshData> parts;
-  ModelRecipe model;
-  const bool anySway =
-      std::any_of(pieces.Items.begin(), pieces.Items.end(), [](const DataNode& piece) { return piece.Has("sway"); });
-  for (const DataNode& piece : pieces.Items) {
-    MeshData mesh = Piece(piece);
-    const Mat4 place = glm::translate(Mat4(1), ReadVec3(piece["position"])) *
-                       glm::mat4_cast(QuatFromEuler(ReadVec3(piece["rotation"]))) *
-                       glm::scale(Mat4(1), ReadVec3(piece["scale"], Vec3(1)));
-    if (piece.Has("uvScale") || piece.Has("uvOffset")) {
-      // Where on its picture a piece lies: several pieces can share one picture, each on its own part.
-      const Vec2 scale = ReadVec2(piece["uvScale"], Vec2(1)), offset = ReadVec2(piece["uvOffset"], Vec2(0));
-      for (Vec2& uv : mesh.uvs) uv = uv * scale + offset;
+  Assembled full = Assemble(pieces, nullptr);
+  ModelRecipe model{.mesh = std::move(full.mesh), .partMaterials = std::move(full.partMaterials)};
+  // The plain level takes over where the whole model spans kPlainSpan pixels, which sets how
+  // large a pixel is there, and with it how much may change unseen; where that is too little to
+  // be worth a mesh, farther, where it spans half as many, down to kPlainSpanLeast.
+  const Bounds bounds = model.mesh.ComputeBounds();
+  if (bounds.Empty()) return model;
+  // Only the pieces too thin to see at the nearest of those distances are left out: farther, a
+  // row of pieces each thinner than a pixel (a picket fence's boards) may still show as a whole.
+  const float nearest = 2 * bounds.Radius() / kPlainSpan;
+  for (float span = kPlainSpan; span >= kPlainSpanLeast; span *= 0.5F) {
+    const float pixel = 2 * bounds.Radius() / span;
+    const Plainness plainness{.tolerance = kPlainStray * pixel, .thinnest = kPlainThinnest * nearest};
+    Assembled plain = Assemble(pieces, &plainness);
+    if (float(plain.mesh.TriangleCount()) <= kPlainWorth * float(model.mesh.TriangleCount())) {
+      model.plain = std::move(plain.mesh);
+      model.plainFrom = pixel * kPixelsPerRadian;
+      break;
     }
-    mesh.Transform(place);
-    if (const DataNode* sway = piece.Find("sway")) {
-      // The sway weight grows with height within the piece, so that the foot stays put.
-      const Bounds b = mesh.ComputeBounds();
-      const float height = std::max(b.max.y - b.min.y, 1e-3F);
-      mesh.colors.resize(mesh.VertexCount(), Vec4(1));
-      for (std::size_t i = 0; i < mesh.VertexCount(); ++i)
-        mesh.colors[i].a = sway->Float() * (mesh.positions[i].y - b.min.y) / height;
-    } else if (anySway) {
-      mesh.colors.assign(mesh.VertexCount(), Vec4(1, 1, 1, 0));  // keeps still in the wind
-    }
-    if (const DataNode* bone = piece.Find("bone")) {
-      // A piece of a skinned model moves with one bone, in whose frame it is written.
-      const int index = bone->Int();
-      if (index < 0 || index > 255) throw ContentError(*bone, "a bone is numbered 0 to 255");
-      mesh.boneIndices.assign(mesh.VertexCount(), {std::uint8_t(index), 0, 0, 0});
-      mesh.boneWeights.assign(mesh.VertexCount(), Vec4(1, 0, 0, 0));
-    }
-    const int part = piece["part"].Int(int(parts.size()));
-    if (part < 0 || part > int(parts.size())) throw ContentError(piece["part"], "no such earlier part");
-    if (part == int(parts.size())) {
-      parts.push_back(std::move(mesh));
-      model.partMaterials.push_back(piece["material"].String(""));
-    } else {
-      parts[std::size_t(part)].Append(mesh);
-      parts[std::size_t(part)].parts.clear();
-    }
-  }
-  for (MeshData& part : parts) {
-    part.parts.clear();
-    model.mesh.Append(part);
   }
   return model;
 }
@@ -271,6 +367,12 @@ void AddRenderResources(Resources& resources) {
       ModelRecipe model = ModelFromData(LoadData(path));
       auto asset = std::make_shared<MeshAsset>(std::move(model.mesh));
       asset->partMaterials = std::move(model.partMaterials);
+      if (model.plainFrom < std::numeric_limits<float>::infinity()) {
+        auto plain = std::make_shared<MeshAsset>(std::move(model.plain));
+        plain->name = asset->name + " (plain)";
+        asset->plain = std::move(plain);
+        asset->plainFrom = model.plainFrom;
+      }
       asset->name = (path.parent_path().filename() / path.stem()).generic_string();
       return asset;
     });

@@ -14,6 +14,8 @@
 //       sway: 0.8                      # how freely its vertices move in the wind, 0..1
 //       bone: 3                        # a skinned model's piece, written in that bone's frame
 //
+// Every model also gets a plainer level for distance, made from the same pieces (see ModelRecipe).
+//
 // A material names its shader, keywords, state, properties and textures:
 //
 //   shader: lit
@@ -26,6 +28,7 @@
 //     BaseMap: {noise: {size: 256, cells: 8, low: [...], high: [...]}}   # or wood, checker,
 //                                                    # rings, svg: {file, size}, or a picture's path
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,12 @@ class Resources;
 struct ModelRecipe {
   MeshData mesh;
   std::vector<std::string> partMaterials;  // per part, a material path or empty
+  // The same model with fewer facets on its round pieces and without its pieces too thin to see,
+  // drawn in its place from `plainFrom` metres off (at magnification 1), where the difference is
+  // under a pixel. Its parts are the model's, some perhaps empty; its box may be smaller. With
+  // `plainFrom` infinite there is none: the model has nothing that distance would hide.
+  MeshData plain;
+  float plainFrom = std::numeric_limits<float>::infinity();
 };
 
 // Both throw ContentError naming file and line.

@@ -14,6 +14,11 @@
 
 namespace ostov {
 
+// Pixels per radian of view on a picture 720 lines tall at the field of view where magnification
+// counts as 1 (60 degrees up and down): 360 / tan(30 degrees). Distances of detail are worked out
+// for such a picture.
+constexpr float kPixelsPerRadian = 623.5F;
+
 class InstanceBuffer;
 class Material;
 class Mesh;

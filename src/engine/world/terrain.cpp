@@ -28,9 +28,6 @@ constexpr int kBlockColumns = 8;
 constexpr int kBlockRows = 4;
 constexpr float kTuftsFade = 60;   // apparent metres at which the ground shader's tufts are gone
 constexpr float kBladesFade = 30;  // apparent metres at which its single blades are gone
-// Pixels per radian of view on a picture 720 lines tall at the field of view where magnification
-// counts as 1 (60 degrees up and down): 360 / tan(30 degrees).
-constexpr float kPixelsPerRadian = 623.5F;
 }  // namespace
 
 OSTOV_DESCRIBE(TerrainFlat) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -31,9 +32,37 @@ struct Piece {
   std::shared_ptr<const ostov::MeshAsset> source;
   std::size_t part = 0;
   ostov::Mat4 placed{1};
-  ostov::Vec2 centre;  // of its bounds, x and z
+  ostov::Vec3 middle{0};  // of its bounds
+  ostov::Vec2 centre;     // the same, x and z
   std::size_t triangles = 0;
+  // Metres off (in the merging object's space) from which its model's plain level may stand in
+  // for it; 0 where it has none, being the same at every distance.
+  float plainFrom = 0;
 };
+
+// Part `part` of `mesh` alone, with the vertices its triangles use.
+ostov::MeshData PartOf(const ostov::MeshData& mesh, std::size_t part) {
+  std::size_t first = 0, count = mesh.indices.size();
+  if (!mesh.parts.empty()) {
+    if (part >= mesh.parts.size()) return {};
+    first = mesh.parts[part].firstIndex;
+    count = mesh.parts[part].indexCount;
+  }
+  ostov::MeshData one;
+  std::vector<std::uint32_t> renumbered(mesh.positions.size(), std::numeric_limits<std::uint32_t>::max());
+  for (std::size_t i = first; i < first + count; ++i) {
+    const std::uint32_t v = mesh.indices[i];
+    if (renumbered[v] == std::numeric_limits<std::uint32_t>::max()) {
+      renumbered[v] = std::uint32_t(one.positions.size());
+      one.positions.push_back(mesh.positions[v]);
+      one.normals.push_back(mesh.normals[v]);
+      if (!mesh.uvs.empty()) one.uvs.push_back(mesh.uvs[v]);
+      if (!mesh.colors.empty()) one.colors.push_back(mesh.colors[v]);
+    }
+    one.indices.push_back(renumbered[v]);
+  }
+  return one;
+}
 
 // How many blocks a material's pieces spread over `bounds` are cut into along x and z.
 std::pair<int, int> BlockGrid(const ostov::Bounds& bounds, std::size_t triangles) {
@@ -67,6 +96,10 @@ void CombineScript::Start() {
     const ostov::Mat4 placed = toLocal * renderer->GetObject().WorldMatrix();
     const ostov::Bounds bounds = mesh.ComputeBounds().Transformed(placed);
     const size_t parts = std::max<size_t>(mesh.parts.size(), 1);
+    const ostov::Vec3 scale = glm::abs(renderer->GetObject().LossyScale() / self.LossyScale());
+    const float plainFrom = renderer->Geometry->plain != nullptr
+                                ? renderer->Geometry->plainFrom * std::max({scale.x, scale.y, scale.z})
+                                : 0.0F;
     // Every part goes with its own material, so that a model of several materials keeps them all.
     for (size_t p = 0; p < parts; ++p) {
       const auto& material = renderer->Materials[std::min(p, renderer->Materials.size() - 1)];
@@ -74,8 +107,10 @@ void CombineScript::Start() {
       Piece piece{.source = renderer->Geometry,
                   .part = p,
                   .placed = placed,
+                  .middle = bounds.Center(),
                   .centre = {bounds.Center().x, bounds.Center().z},
-                  .triangles = (mesh.parts.empty() ? mesh.indices.size() : mesh.parts[p].indexCount) / 3};
+                  .triangles = (mesh.parts.empty() ? mesh.indices.size() : mesh.parts[p].indexCount) / 3,
+                  .plainFrom = plainFrom};
       auto [at, fresh] = pieces.try_emplace(material.get());
       if (fresh) order.push_back(material);
       at->second.push_back(std::move(piece));
@@ -98,31 +133,37 @@ void CombineScript::Start() {
       const int j = std::clamp(int((piece.centre.y - spread.min.z) / size.z * float(nz)), 0, nz - 1);
       return j * nx + i;
     };
+    // Each block has its plain level too, of its pieces' own plain levels (or of them as they
+    // are, for those that have none).
     std::map<int, ostov::MeshData> blocks;
+    std::map<int, ostov::MeshData> plainBlocks;
+    std::map<int, std::vector<const Piece*>> members;
     for (const Piece& piece : list) {
-      const ostov::MeshData& mesh = piece.source->Data();
-      ostov::MeshData one;
-      one.positions = mesh.positions;
-      one.normals = mesh.normals;
-      one.uvs = mesh.uvs;
-      one.colors = mesh.colors;
-      if (mesh.parts.empty()) {
-        one.indices = mesh.indices;
-      } else {
-        const ostov::MeshPart& part = mesh.parts[piece.part];
-        one.indices.assign(mesh.indices.begin() + part.firstIndex,
-                           mesh.indices.begin() + part.firstIndex + part.indexCount);
-      }
-      ostov::MeshData& merged = blocks[block(piece)];
-      merged.Append(one, piece.placed);
-      merged.parts.clear();  // one part for the whole merge of a block
+      const int at = block(piece);
+      blocks[at].Append(PartOf(piece.source->Data(), piece.part), piece.placed);
+      blocks[at].parts.clear();  // one part for the whole merge of a block
+      const ostov::MeshAsset& plain = piece.source->plain != nullptr ? *piece.source->plain : *piece.source;
+      plainBlocks[at].Append(PartOf(plain.Data(), piece.part), piece.placed);
+      plainBlocks[at].parts.clear();
+      members[at].push_back(&piece);
     }
     for (auto& [index, merged] : blocks) {
       ostov::Object& child = GetWorld().CreateObject(CombinedName, &self);
       child.Layer = self.Layer;
       auto& renderer = child.AddComponent<ostov::MeshRenderer>();
-      renderer.Geometry =
-          std::make_shared<ostov::MeshAsset>(std::move(merged), self.Name + " merged, " + material->name);
+      const ostov::Vec3 middle = merged.ComputeBounds().Center();
+      ostov::MeshData& plain = plainBlocks[index];
+      auto asset = std::make_shared<ostov::MeshAsset>(std::move(merged), self.Name + " merged, " + material->name);
+      // The block's distance is measured to its middle: its plain level stands in only where
+      // every piece of it lies at least as far off as its own would.
+      float plainFrom = 0;
+      for (const Piece* piece : members[index])
+        plainFrom = std::max(plainFrom, piece->plainFrom + glm::length(piece->middle - middle));
+      if (plain.TriangleCount() < asset->Data().TriangleCount()) {
+        asset->plain = std::make_shared<ostov::MeshAsset>(std::move(plain), asset->name + " (plain)");
+        asset->plainFrom = plainFrom;
+      }
+      renderer.Geometry = std::move(asset);
       renderer.Materials = {material};
       renderer.CastShadows = renderer.ReceiveShadows = shadows;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
 #include <functional>
 
 namespace ostov {
@@ -92,6 +93,38 @@ TEST(MeshRecipes, BevelsKeepTheOuterSize) {
   EXPECT_NEAR(b.max.x - b.min.x, 1, 1e-5);
   EXPECT_NEAR(b.max.y - b.min.y, 2, 1e-5);
   EXPECT_NEAR(b.max.z - b.min.z, 3, 1e-5);
+}
+
+TEST(MeshRecipes, FewerFacetsKeepTheOutlineWithinTheTolerance) {
+  // The widest gap between a circle and the chords of the segments chosen, against the tolerance.
+  struct Case {
+    float radius, tolerance;
+    int most, expected;
+  };
+  const Case cases[] = {
+      {11, 0.17F, 48, 18},   // a tank's shell a few hundred metres off
+      {11, 0, 48, 48},       // no tolerance: as it is
+      {11, 0.001F, 48, 48},  // never more than the recipe asks for
+      {0.2F, 0.5F, 12, 6},   // thinner than the tolerance: the fewest
+      {0.2F, 0.5F, 4, 4},    // a recipe with fewer than the fewest keeps its own
+  };
+  for (const Case& c : cases) {
+    const int n = SegmentsWithin(c.radius, c.tolerance, c.most);
+    EXPECT_EQ(n, c.expected) << c.radius << " " << c.tolerance;
+    if (n < c.most) {
+      EXPECT_LE(c.radius * (1 - std::cos(3.14159265F / float(n))), c.tolerance);
+      if (n > 6) {
+        EXPECT_GT(c.radius * (1 - std::cos(3.14159265F / float(n - 1))), c.tolerance) << "the fewest";
+      }
+    }
+  }
+  // A bevel goes sharp once its whole rounding is within the tolerance, and keeps a step or more
+  // while a sharp edge would stand out.
+  EXPECT_EQ(BevelStepsWithin(0.12F, 0.01F, 2), 2);
+  EXPECT_EQ(BevelStepsWithin(0.12F, 0.04F, 2), 1);
+  EXPECT_EQ(BevelStepsWithin(0.12F, 0.05F, 2), 0);
+  EXPECT_EQ(BevelStepsWithin(0, 0.05F, 2), 0);
+  EXPECT_LT(BoxMesh({1, 1, 1}, 0.1F, 1).TriangleCount(), BoxMesh({1, 1, 1}, 0.1F, 2).TriangleCount());
 }
 
 TEST(MeshRecipes, PolygonsAreFilledWhateverTheirWinding) {

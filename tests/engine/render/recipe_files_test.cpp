@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/content/data.h"
 #include "engine/content/resources.h"
 #include "engine/render/components.h"
 #include "engine/render/gpu_assets.h"
 #include "engine/render/material.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -65,6 +67,51 @@ TEST(RecipeFiles, PiecesSharingAPictureEachLieOnTheirOwnPartOfIt) {
   EXPECT_EQ(secondMax, Vec2(1, 1));
 }
 
+// A tank 22 m across: its shell, a rail round the roof's edge 5 cm high and 15 cm wide, and a
+// landing 10 cm thick but 1.6 m square.
+const char* const kTank = R"(pieces:
+  - lathe: {profile: [[0, 0], [11, 0], [11, 13], [0, 15]], segments: 48, sharp: true}
+    material: materials/paint
+  - lathe: {profile: [[10.9, 14.05], [11.05, 14.05], [11.05, 14.1], [10.9, 14.1]], segments: 48}
+    material: materials/steel
+  - box: [1.6, 0.1, 1.6]
+    position: [11.7, 13, 0]
+    part: 1
+)";
+
+TEST(RecipeFiles, AModelsPlainLevelHasFewerFacetsAndLeavesOutWhatIsTooThinToSee) {
+  const ModelRecipe model = ModelFromData(ParseData(kTank, "models/tank.yaml"));
+  const Bounds whole = model.mesh.ComputeBounds();
+  // From where the whole tank spans about a hundred pixels of a picture 720 lines tall.
+  EXPECT_NEAR(model.plainFrom, 2 * whole.Radius() * kPixelsPerRadian / 100, 0.01F);
+  ASSERT_TRUE(model.plain.Valid());
+  ASSERT_EQ(model.plain.parts.size(), model.mesh.parts.size());
+  EXPECT_LT(model.plain.TriangleCount(), model.mesh.TriangleCount() / 2);
+  const Bounds plain = model.plain.ComputeBounds();
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(plain.min, whole.min - 1e-4F)));
+  EXPECT_TRUE(glm::all(glm::lessThanEqual(plain.max, whole.max + 1e-4F)));
+  // There a pixel is some 36 cm: the shell strays from its circle by half of one at most...
+  const float pixel = model.plainFrom / kPixelsPerRadian;
+  for (std::size_t i = 0; i < model.plain.parts[0].indexCount; ++i) {
+    const Vec3 p = model.plain.positions[model.plain.indices[model.plain.parts[0].firstIndex + i]];
+    if (p.y > 0.1F && p.y < 12.9F) {
+      EXPECT_NEAR(glm::length(Vec2(p.x, p.z)), 11, 0.5F * pixel);
+    }
+  }
+  // ...the rail is gone and the landing stays.
+  bool rail = false, landing = false;
+  for (const Vec3& p : model.plain.positions) {
+    rail = rail || (p.y > 14 && glm::length(Vec2(p.x, p.z)) > 10.8F);
+    landing = landing || p.x > 12.4F;
+  }
+  EXPECT_FALSE(rail);
+  EXPECT_TRUE(landing);
+  // Plain boxes have nothing that distance would hide: no second mesh.
+  const ModelRecipe boxes = ModelFromData(ParseData("pieces:\n  - box: [4, 3, 5]\n", "models/shed.yaml"));
+  EXPECT_EQ(boxes.plainFrom, std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(boxes.plain.positions.empty());
+}
+
 TEST(RecipeFiles, MistakesNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -114,6 +161,9 @@ TEST(RecipeFiles, ContentRenderersLoadModelsAndMaterialsByPath) {
   renderer.ModelPath = "Models\\Tree";  // any case, either slash, no extension
   renderer.LoadFromContent();
   ASSERT_NE(renderer.Geometry, nullptr);
+  ASSERT_NE(renderer.Geometry->plain, nullptr);
+  EXPECT_LT(renderer.Geometry->plain->Data().TriangleCount(), renderer.Geometry->Data().TriangleCount());
+  EXPECT_EQ(renderer.Geometry->plainFrom, ModelFromData(ParseData(kTree, "tree.yaml")).plainFrom);
   ASSERT_EQ(renderer.Materials.size(), 2U);
   EXPECT_EQ(renderer.GetMaterial(0)->GetColor("BaseColor"), Color(0.4F, 0.3F, 0.2F, 1));
   const Material& needles = *renderer.GetMaterial(1);

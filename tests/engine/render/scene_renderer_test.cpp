@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/assets/mesh_recipes.h"
 #include "engine/render/components.h"
@@ -95,6 +96,48 @@ TEST_F(SceneRendererTest, HiddenNewcomersAreMadeReadyBeforeTheyShow) {
   EXPECT_EQ(MeshAsset::Uploads(), meshes + 1);
   EXPECT_GT(image.At(36, 24).r, 150);
   EXPECT_LT(image.At(36, 24).g, 60);
+}
+
+// A model with a plain level is drawn whole near and plain from where that takes over, which
+// grows with the object's scale and follows the view's magnification; the two levels are placed
+// by one box, so that exactly one of them is drawn at every distance.
+TEST_F(SceneRendererTest, AModelsPlainLevelStandsInFromItsDistanceOn) {
+  MeshData full = BoxMesh(Vec3(1), 0.1F, 3);
+  full.Append(BoxMesh({0.02F, 0.02F, 6}), glm::translate(Mat4(1), {0, 0, 3}));  // a rod far out behind
+  const MeshData plain = BoxMesh(Vec3(1));
+  MeshRenderer& model = AddCube("Model", {0, 0, 10}, Color::White());
+  model.Geometry = std::make_shared<MeshAsset>(full);
+  auto plainAsset = std::make_shared<MeshAsset>(plain);
+  model.Geometry->plain = plainAsset;
+  model.Geometry->plainFrom = 20;
+  camera->Shadows = false;
+  QualitySettings quality = QualitySettings::ForLevel(0);
+  quality.detailScale = 1;  // each metre counts as one
+  renderer->SetQuality(quality);
+  // The distance is to the middle of the whole model's box, 2.75 m behind the cube's.
+  auto drawn = [&](float distance, float scale = 1) {
+    model.GetObject().LocalPosition = {0, 0, distance - 2.75F * scale};
+    model.GetObject().LocalScale = Vec3(scale);
+    Draw();
+    return renderer->Stats().triangles;
+  };
+  const auto whole = std::int64_t(full.TriangleCount()), plainOnes = std::int64_t(plain.TriangleCount());
+  EXPECT_EQ(drawn(19.5F), whole);
+  EXPECT_EQ(drawn(20.5F), plainOnes);
+  EXPECT_EQ(drawn(41, 2), plainOnes) << "twice the size, twice the distance";
+  EXPECT_EQ(drawn(39, 2), whole);
+  // Four times magnified, a model 60 m off looks 15 m off.
+  camera->FieldOfView = 2 * std::atan(std::tan(30 * kDegToRad) / 4) * kRadToDeg;
+  EXPECT_EQ(drawn(60), whole);
+  EXPECT_EQ(drawn(90), plainOnes);
+  // A range set on the renderer is kept: the plain level only within it.
+  camera->FieldOfView = 60;
+  model.DetailMax = 30;
+  EXPECT_EQ(drawn(25), plainOnes);
+  EXPECT_EQ(drawn(31), 0);
+  model.DetailMin = 22;
+  model.DetailMax = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(drawn(21), 0);
 }
 
 TEST_F(SceneRendererTest, ContentSetsCameraFieldsByName) {
