@@ -588,16 +588,18 @@ void Renderer::UploadFrame(const RenderScene& scene, const Pass& pass) {
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, _frameBuffer->Name());
 }
 
-void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows, bool copies) {
+void Renderer::Prepare(const Material& material, bool skinned, bool castsShadows, bool copies, bool instanced) {
+  const bool transparent = material.Transparent();
+  const bool asCopies = !skinned && (instanced || (copies && !transparent));
   // The variants of the material's own program, whatever camera was drawn last, then those of
   // each way the scene's cameras shade.
   const CameraView* drawn = _camera;
   for (std::size_t view = 0; view <= _preparedViews.size(); ++view) {
     _camera = view == 0 ? nullptr : &_preparedViews[view - 1];
     for (const bool caster : {false, true}) {
-      if (caster && !castsShadows) continue;
+      if (caster && (!castsShadows || transparent)) continue;
       Variant(material, false, skinned, caster);
-      if (copies && !skinned) Variant(material, true, false, caster);
+      if (asCopies) Variant(material, true, false, caster);
     }
   }
   _camera = drawn;

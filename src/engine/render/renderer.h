@@ -68,9 +68,10 @@ class Renderer {
   // What the last Render cost.
   const RenderStats& Stats() const { return _stats; }
   // Builds the shader variants that drawing with `material` asks for (alone, as copies of one
-  // mesh where `copies` and not skinned, and casting shadows where it does), so that none is
-  // built in play.
-  void Prepare(const Material& material, bool skinned, bool castsShadows, bool copies = true);
+  // mesh where `copies` and not skinned, from an instance buffer where `instanced`, and casting
+  // shadows where it does), so that none is built in play. Transparent things are drawn one by
+  // one, back to front, and cast no shadow: only an instance buffer draws them as copies.
+  void Prepare(const Material& material, bool skinned, bool castsShadows, bool copies = true, bool instanced = false);
   // The variant that drawing `material` on single items (not copies, casting no shadow) asks for.
   void PrepareSingle(const Material& material);
   // A way a camera of the scene shades (a thermal picture's replacement program, lighting of its

@@ -104,10 +104,11 @@ void SceneRenderer::Warm(const World& world, const Screen& screen, float seconds
     const Material* material = item.material;
     if (material == nullptr) continue;
     const bool skinned = !item.bones.empty() && item.mesh != nullptr && item.mesh->Skinned();
-    _renderer.Prepare(*material, skinned, item.castShadows, !item.alone);
+    const bool instanced = item.instances != nullptr;
+    _renderer.Prepare(*material, skinned, item.castShadows, !item.alone, instanced);
     // The lighter materials it is drawn with far off, or far through the scope.
     for (const RenderItem::FarMaterial& far : item.farMaterials)
-      if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows, !item.alone);
+      if (far.material != nullptr) _renderer.Prepare(*far.material, skinned, item.castShadows, !item.alone, instanced);
   }
   _renderer.PrepareSky(_scene.sky);
   _renderer.PrepareOwnPrograms();

@@ -249,7 +249,7 @@ void Meadow::Prepare(Renderer& renderer) {
   // Grass may first show in play, when the snow melts off or the player walks into a meadow.
   const PlantArt art = GrassArt();
   GpuMesh(art.mesh);
-  renderer.Prepare(*art.material, false, false);
+  renderer.Prepare(*art.material, false, false, true, true);
 }
 
 void Meadow::Submit(RenderScene& scene) {

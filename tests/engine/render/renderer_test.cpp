@@ -498,6 +498,25 @@ TEST_F(RendererTest, ItemsThatDrawTheirMeshAloneAreNeitherJoinedNorReadiedAsCopi
   EXPECT_GT(renderer->Shaders().Compiled(), ready);
 }
 
+// Transparent things are drawn one by one, back to front, and cast no shadow: readying their
+// material builds neither a variant for copies nor one for the sun's map, unless an instance
+// buffer draws them.
+TEST_F(RendererTest, TransparentItemsAreReadiedOnlyAsTheyAreDrawn) {
+  Material& glass = NewMaterial(Color(1, 1, 1, 0.5F));
+  glass.queue = kQueueTransparent;
+  for (int i = 0; i < 2; ++i)
+    scene.items.push_back({.mesh = cube.get(), .material = &glass, .world = At({float(i) * 3 - 1.5F, 0, 12})});
+  scene.items.back().castShadows = true;
+  renderer->Prepare(glass, false, true);
+  const int ready = renderer->Shaders().Compiled();
+  EXPECT_EQ(ready, 1);
+  Draw();
+  EXPECT_EQ(renderer->Stats().drawCalls, 2);
+  EXPECT_EQ(renderer->Shaders().Compiled(), ready);
+  renderer->Prepare(glass, false, true, true, true);
+  EXPECT_EQ(renderer->Shaders().Compiled(), ready + 1);
+}
+
 // Copies of one mesh and material placed one by one are drawn in one call, each where it stands;
 // another material, or a point light on a copy, keeps its own call.
 TEST_F(RendererTest, CopiesOfOneMeshAreDrawnTogetherEachInItsPlace) {
