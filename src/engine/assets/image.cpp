@@ -20,6 +20,12 @@ Image::Image(int width, int height, Rgba8 fill)
   }
 }
 
+std::vector<std::uint8_t> Image::Alpha() const {
+  std::vector<std::uint8_t> alpha(_pixels.size() / 4);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = _pixels[4 * i + 3];
+  return alpha;
+}
+
 Rgba8 Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
   const std::uint8_t* p = &_pixels[(std::size_t(y) * _width + x) * 4];

@@ -28,6 +28,8 @@ class Image {
   std::uint8_t* Data() { return _pixels.data(); }
   const std::uint8_t* Data() const { return _pixels.data(); }
   std::size_t ByteSize() const { return _pixels.size(); }
+  // The alpha alone, one byte a pixel, in the same order.
+  std::vector<std::uint8_t> Alpha() const;
 
   Rgba8 At(int x, int y) const;
   void Set(int x, int y, Rgba8 colour);

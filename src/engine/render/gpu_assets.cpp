@@ -29,7 +29,15 @@ void MeshAsset::Replace(MeshData data) {
   _data = std::move(data);
 }
 
-TextureAsset::TextureAsset(Image image, const TextureOptions& options) : _image(std::move(image)), _options(options) {}
+TextureAsset::TextureAsset(Image image, const TextureOptions& options)
+    : _width(image.Width()), _height(image.Height()), _options(options) {
+  if (options.alphaOnly && !image.Empty()) {
+    _alpha = image.Alpha();
+  } else {
+    _image = std::move(image);
+    _options.alphaOnly = false;
+  }
+}
 
 TextureAsset::TextureAsset(std::shared_ptr<const Texture> texture) : _gpu(std::move(texture)) {}
 
@@ -39,20 +47,25 @@ TextureAsset::~TextureAsset() = default;
 
 int TextureAsset::Width() const {
   if (_drawnInto != nullptr) return _drawnInto->Width();
-  return _gpu != nullptr ? _gpu->Width() : _image.Width();
+  return _gpu != nullptr ? _gpu->Width() : _width;
 }
 int TextureAsset::Height() const {
   if (_drawnInto != nullptr) return _drawnInto->Height();
-  return _gpu != nullptr ? _gpu->Height() : _image.Height();
+  return _gpu != nullptr ? _gpu->Height() : _height;
 }
 
 const Texture& TextureAsset::Gpu() const {
   if (_gpu == nullptr && _drawnInto != nullptr)
     _gpu = std::shared_ptr<const Texture>(_drawnInto, _drawnInto->Target().ColorTexture());
   if (_gpu == nullptr) {
-    _gpu = std::make_shared<Texture>(_image, _options);
+    if (_options.alphaOnly) {
+      _gpu = std::make_shared<Texture>(_width, _height, _alpha.data(), _options);
+    } else {
+      _gpu = std::make_shared<Texture>(_image, _options);
+    }
     // Nothing reads a picture back once it is on the GPU; a reticle's alone is 16 MB.
     _image = Image();
+    _alpha = {};
   }
   return *_gpu;
 }

@@ -67,6 +67,10 @@ class TextureAsset {
 
  private:
   mutable Image _image;  // dropped once uploaded
+  // With the options' alphaOnly, the picture's alpha in place of the image, until uploaded.
+  mutable std::vector<std::uint8_t> _alpha;
+  int _width = 0;
+  int _height = 0;
   TextureOptions _options;
   std::shared_ptr<const RenderTexture> _drawnInto;
   mutable std::shared_ptr<const Texture> _gpu;

@@ -355,7 +355,8 @@ std::shared_ptr<Material> MaterialFromData(const DataNode& file, Resources& reso
         .filter = filter == "nearest"  ? TextureFilter::Nearest
                   : filter == "linear" ? TextureFilter::Linear
                                        : TextureFilter::Mipmapped,
-        .wrap = value.IsMap() && value["clamp"].Bool(false) ? TextureWrap::Clamp : TextureWrap::Repeat};
+        .wrap = value.IsMap() && value["clamp"].Bool(false) ? TextureWrap::Clamp : TextureWrap::Repeat,
+        .alphaOnly = value.IsMap() && value["alphaOnly"].Bool(false)};
     material->SetTexture(name, std::make_shared<TextureAsset>(Picture(value, resources), options));
   }
   return material;

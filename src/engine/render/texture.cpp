@@ -23,6 +23,8 @@ FormatInfo Info(TextureFormat f) {
   switch (f) {
     case TextureFormat::Rgba8:
       return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    case TextureFormat::Alpha8:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     case TextureFormat::Rgba16F:
       return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
     case TextureFormat::Depth24:
@@ -38,12 +40,18 @@ bool IsDepth(TextureFormat f) { return f == TextureFormat::Depth24 || f == Textu
 }  // namespace
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba, const TextureOptions& options)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)) {
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _format(options.alphaOnly ? TextureFormat::Alpha8 : TextureFormat::Rgba8) {
   Create(rgba, options);
 }
 
 Texture::Texture(const Image& image, const TextureOptions& options)
-    : Texture(image.Width(), image.Height(), image.Empty() ? nullptr : image.Data(), options) {}
+    : Texture(image.Width(), image.Height(),
+              image.Empty()       ? nullptr
+              : options.alphaOnly ? image.Alpha().data()
+                                  : image.Data(),
+              options) {}
 
 Texture::Texture(int width, int height, TextureFormat format, const TextureOptions& options)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {
@@ -57,8 +65,15 @@ void Texture::Create(const std::uint8_t* rgba, const TextureOptions& options) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const FormatInfo info = Info(_format);
-  glTexImage2D(GL_TEXTURE_2D, 0, info.internal, _width, _height, 0, info.format, info.type,
-               _format == TextureFormat::Rgba8 ? rgba : nullptr);
+  const bool filled = _format == TextureFormat::Rgba8 || _format == TextureFormat::Alpha8;
+  glTexImage2D(GL_TEXTURE_2D, 0, info.internal, _width, _height, 0, info.format, info.type, filled ? rgba : nullptr);
+  if (_format == TextureFormat::Alpha8) {
+    const GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+  }
 
   const bool oneLevel = options.filter == TextureFilter::NearestMipmap;
   _mipmapped = (options.filter == TextureFilter::Mipmapped || oneLevel) && !IsDepth(_format);

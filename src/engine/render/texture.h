@@ -22,13 +22,17 @@ struct TextureOptions {
   // at a grazing angle through a scope stays sharp with it. A software rasteriser filters the
   // whole footprint, however large: the shader that reads such a picture keeps its uvs within it.
   float anisotropy = 1;
+  // Only the picture's alpha is kept, in a quarter of the memory, and read as (0, 0, 0, alpha):
+  // for a picture whose shader reads its alpha alone (a reticle's ink).
+  bool alphaOnly = false;
 };
 
-enum class TextureFormat { Rgba8, Rgba16F, Depth24, Depth32F };
+enum class TextureFormat { Rgba8, Alpha8, Rgba16F, Depth24, Depth32F };
 
 class Texture {
  public:
-  // Rows of `rgba` run from the top of the picture.
+  // Rows of `rgba` run from the top of the picture. With the options' `alphaOnly`, `rgba` holds
+  // one byte a pixel, the alpha alone.
   Texture(int width, int height, const std::uint8_t* rgba, const TextureOptions& options = {});
   explicit Texture(const Image& image, const TextureOptions& options = {});
   // Storage with no contents, for render targets and shadow maps.

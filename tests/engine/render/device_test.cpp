@@ -2,6 +2,7 @@
 
 #include "engine/render/buffer.h"
 #include "engine/render/canvas.h"
+#include "engine/render/gpu_assets.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "gl_test.h"
@@ -113,6 +114,25 @@ TEST_F(DeviceTest, PicturesAndTargetsKeepTheirTopAtTheTop) {
   const Image copy = device->ReadPixels();
   EXPECT_EQ(copy.At(1, 0), (Rgba8{255, 0, 0, 255}));
   EXPECT_EQ(copy.At(1, 3), (Rgba8{0, 0, 255, 255}));
+}
+
+// A picture kept by its alpha alone (a reticle's ink) holds a quarter of the bytes and draws as
+// black of that alpha, whatever colour its pixels had.
+TEST_F(DeviceTest, APictureKeptByItsAlphaDrawsAsBlackInkOfThatAlpha) {
+  Image ink(2, 1, {200, 100, 50, 255});
+  ink.Set(1, 0, {200, 100, 50, 0});
+  const TextureAsset asset(ink, {.filter = TextureFilter::Nearest, .alphaOnly = true});
+  EXPECT_EQ(asset.Width(), 2);
+  EXPECT_EQ(asset.Height(), 1);
+  EXPECT_EQ(asset.Gpu().Format(), TextureFormat::Alpha8);
+  Canvas canvas(*device);
+  Target(4, 2, Color::White());
+  canvas.Begin();
+  canvas.DrawImage(asset.Gpu(), {0, 0, 4, 2});
+  canvas.End();
+  const Image drawn = device->ReadPixels();
+  EXPECT_TRUE(Near(drawn.At(0, 0), {0, 0, 0, 255})) << int(drawn.At(0, 0).r);
+  EXPECT_TRUE(Near(drawn.At(3, 0), {255, 255, 255, 255})) << int(drawn.At(3, 0).r);
 }
 
 TEST_F(DeviceTest, MultisampledTargetsResolveToSmoothEdges) {
