@@ -38,6 +38,11 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 }  // namespace
 
+const VertexArray& Mesh::Vertices() const {
+  if (_sharedArray) BindAttributes(*_array);
+  return *_array;
+}
+
 void Mesh::BindAttributes(VertexArray& array) const {
   if (_layout == Layout::Positions) {
     const std::array<VertexAttribute, 1> attributes = {{{kAttributePosition, 3, AttributeType::Float, 0}}};
@@ -63,7 +68,8 @@ void Mesh::BindAttributes(VertexArray& array) const {
   array.AddBuffer(_vertices, sizeof(PackedVertex), attributes);
 }
 
-Mesh::Mesh(const MeshData& data) : _vertices(BufferKind::Vertex, BufferUsage::Static) {
+Mesh::Mesh(const MeshData& data)
+    : _vertices(BufferKind::Vertex, BufferUsage::Static), _array(std::make_shared<VertexArray>()) {
   Update(data);
   const Vec3 size = _bounds.max - _bounds.min;
   if (!_skinned && data.TriangleCount() >= kFewestClusteredTriangles &&
@@ -90,12 +96,13 @@ void Mesh::MakeClusters(std::span<const std::uint32_t> indices, std::span<const 
 Mesh::Mesh(const MeshData& data, const Mesh& indicesOf)
     : _vertices(BufferKind::Vertex, BufferUsage::Static),
       _indices(indicesOf._indices),
+      _array(indicesOf._array),
       _parts(indicesOf._parts),
       _indexCount(indicesOf._indexCount),
       _indexType(indicesOf._indexType) {
+  _sharedArray = true;
+  indicesOf._sharedArray = true;
   UploadVertices(data);
-  BindAttributes(_array);
-  _array.SetIndexBuffer(*_indices);
   _bounds = data.ComputeBounds();
   if (indicesOf._clusterIndices != nullptr) {
     _clusterIndices = indicesOf._clusterIndices;
@@ -108,6 +115,8 @@ void Mesh::Update(const MeshData& data) {
   // A list shared with another mesh stays as it is for that one.
   if (_indices == nullptr || _indices.use_count() > 1)
     _indices = std::make_shared<GpuBuffer>(BufferKind::Index, BufferUsage::Static);
+  if (_array.use_count() > 1) _array = std::make_shared<VertexArray>();
+  _sharedArray = false;
   if (data.positions.size() <= 65536) {
     _indexType = IndexType::UInt16;
     std::vector<std::uint16_t> narrow(data.indices.begin(), data.indices.end());
@@ -117,8 +126,8 @@ void Mesh::Update(const MeshData& data) {
     _indices->Upload(std::span<const std::uint32_t>(data.indices));
   }
   _indexCount = std::uint32_t(data.indices.size());
-  BindAttributes(_array);
-  _array.SetIndexBuffer(*_indices);
+  BindAttributes(*_array);
+  _array->SetIndexBuffer(*_indices);
   _parts = data.parts;
   if (_parts.empty()) _parts.push_back({0, _indexCount});
   _bounds = data.ComputeBounds();

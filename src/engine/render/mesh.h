@@ -43,7 +43,7 @@ class Mesh {
   explicit Mesh(const MeshData& data);
   // Vertices of its own drawn by the index list and parts of `indicesOf` (the same triangles
   // between other points, as the ground's patches of one shape have); the indices of `data` are
-  // not read. The list lives as long as either mesh.
+  // not read. The list lives as long as either mesh, and so does one vertex array for both.
   Mesh(const MeshData& data, const Mesh& indicesOf);
   // New contents in the same buffers, for geometry that changes every frame (cloth, particles).
   void Update(const MeshData& data);
@@ -58,7 +58,9 @@ class Mesh {
   bool Skinned() const { return _skinned; }
   IndexType Indices() const { return _indexType; }
 
-  const VertexArray& Vertices() const { return _array; }
+  // What to draw the mesh with. Meshes that draw by one index list share one array, which this
+  // points at this mesh's vertices: draw with it before asking another of them for theirs.
+  const VertexArray& Vertices() const;
   const GpuBuffer& IndexBuffer() const { return *_indices; }
   // Binds this mesh's vertex inputs to `array`; every vertex array of the mesh uses it.
   void BindAttributes(VertexArray& array) const;
@@ -70,7 +72,10 @@ class Mesh {
 
   GpuBuffer _vertices;
   std::shared_ptr<GpuBuffer> _indices;
-  VertexArray _array;
+  std::shared_ptr<VertexArray> _array;
+  // Whether another mesh draws with the array too, so that each points it at its own vertices
+  // first: a driver's vertex array costs kilobytes, and the ground has thousands of patches.
+  mutable bool _sharedArray = false;
   std::vector<MeshPart> _parts;
   std::vector<MeshCluster> _clusters;
   // The index list, kept where it is cut into clusters, for meshes that draw by it to cut theirs.
