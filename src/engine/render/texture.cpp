@@ -68,7 +68,7 @@ void Texture::Create(const std::uint8_t* rgba, const TextureOptions& options) {
   const bool filled = _format == TextureFormat::Rgba8 || _format == TextureFormat::Alpha8;
   glTexImage2D(GL_TEXTURE_2D, 0, info.internal, _width, _height, 0, info.format, info.type, filled ? rgba : nullptr);
   if (_format == TextureFormat::Alpha8) {
-    const GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
@@ -97,10 +97,10 @@ void Texture::Create(const std::uint8_t* rgba, const TextureOptions& options) {
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rgba) {
-  if (_format != TextureFormat::Rgba8 || width <= 0 || height <= 0) return;
+  if ((_format != TextureFormat::Rgba8 && _format != TextureFormat::Alpha8) || width <= 0 || height <= 0) return;
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Info(_format).format, GL_UNSIGNED_BYTE, rgba);
   if (_mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -22,8 +22,9 @@ struct TextureOptions {
   // at a grazing angle through a scope stays sharp with it. A software rasteriser filters the
   // whole footprint, however large: the shader that reads such a picture keeps its uvs within it.
   float anisotropy = 1;
-  // Only the picture's alpha is kept, in a quarter of the memory, and read as (0, 0, 0, alpha):
-  // for a picture whose shader reads its alpha alone (a reticle's ink).
+  // Only the picture's alpha is kept, in a quarter of the memory, and read as white of that
+  // alpha: for a picture whose shader reads its alpha alone (a reticle's ink), or a tint's cover
+  // (glyphs).
   bool alphaOnly = false;
 };
 
@@ -38,7 +39,8 @@ class Texture {
   // Storage with no contents, for render targets and shadow maps.
   Texture(int width, int height, TextureFormat format, const TextureOptions& options = {});
 
-  // Rewrites a region; rows of `rgba` run from the top. Mipmaps, if any, are rebuilt.
+  // Rewrites a region; rows of `rgba` (one byte a pixel where only alpha is kept) run from the
+  // top. Mipmaps, if any, are rebuilt.
   void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
   void Bind(int unit) const;
 

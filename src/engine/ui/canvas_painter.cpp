@@ -66,18 +66,13 @@ void CanvasPainter::Upload(const GlyphAtlas& atlas) {
   if (&atlas == _atlasSource && atlas.Revision() == _atlasRevision && _atlasTexture) return;
   const int w = atlas.Width(), h = atlas.Height();
   // White glyphs whose alpha is their coverage, so the canvas tints them like any picture.
-  _rgba.resize(static_cast<size_t>(w) * h * 4);
   const auto& coverage = atlas.Pixels();
-  for (size_t i = 0; i < coverage.size(); ++i) {
-    _rgba[i * 4] = _rgba[i * 4 + 1] = _rgba[i * 4 + 2] = 255;
-    _rgba[i * 4 + 3] = coverage[i];
-  }
   if (_atlasTexture && _atlasTexture->Width() == w && _atlasTexture->Height() == h) {
-    _atlasTexture->Update(0, 0, w, h, _rgba.data());
+    _atlasTexture->Update(0, 0, w, h, coverage.data());
   } else {
     // Quads already gathered refer to the old texture: draw them before it goes.
     _canvas.Flush();
-    _atlasTexture = std::make_unique<Texture>(w, h, _rgba.data());
+    _atlasTexture = std::make_unique<Texture>(w, h, coverage.data(), TextureOptions{.alphaOnly = true});
   }
   _atlasSource = &atlas;
   _atlasRevision = atlas.Revision();

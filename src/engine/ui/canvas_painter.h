@@ -46,7 +46,6 @@ class CanvasPainter : public Painter {
   std::unique_ptr<Texture> _atlasTexture;
   const GlyphAtlas* _atlasSource = nullptr;
   uint64_t _atlasRevision = 0;
-  std::vector<uint8_t> _rgba;
 };
 
 }  // namespace ostov

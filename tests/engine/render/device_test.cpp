@@ -116,9 +116,9 @@ TEST_F(DeviceTest, PicturesAndTargetsKeepTheirTopAtTheTop) {
   EXPECT_EQ(copy.At(1, 3), (Rgba8{0, 0, 255, 255}));
 }
 
-// A picture kept by its alpha alone (a reticle's ink) holds a quarter of the bytes and draws as
-// black of that alpha, whatever colour its pixels had.
-TEST_F(DeviceTest, APictureKeptByItsAlphaDrawsAsBlackInkOfThatAlpha) {
+// A picture kept by its alpha alone (a reticle's ink, glyphs) holds a quarter of the bytes and
+// draws as white of that alpha, whatever colour its pixels had.
+TEST_F(DeviceTest, APictureKeptByItsAlphaDrawsAsWhiteOfThatAlpha) {
   Image ink(2, 1, {200, 100, 50, 255});
   ink.Set(1, 0, {200, 100, 50, 0});
   const TextureAsset asset(ink, {.filter = TextureFilter::Nearest, .alphaOnly = true});
@@ -126,13 +126,13 @@ TEST_F(DeviceTest, APictureKeptByItsAlphaDrawsAsBlackInkOfThatAlpha) {
   EXPECT_EQ(asset.Height(), 1);
   EXPECT_EQ(asset.Gpu().Format(), TextureFormat::Alpha8);
   Canvas canvas(*device);
-  Target(4, 2, Color::White());
+  Target(4, 2, Color::Black());
   canvas.Begin();
   canvas.DrawImage(asset.Gpu(), {0, 0, 4, 2});
   canvas.End();
   const Image drawn = device->ReadPixels();
-  EXPECT_TRUE(Near(drawn.At(0, 0), {0, 0, 0, 255})) << int(drawn.At(0, 0).r);
-  EXPECT_TRUE(Near(drawn.At(3, 0), {255, 255, 255, 255})) << int(drawn.At(3, 0).r);
+  EXPECT_TRUE(Near(drawn.At(0, 0), {255, 255, 255, 255})) << int(drawn.At(0, 0).g);
+  EXPECT_TRUE(Near(drawn.At(3, 0), {0, 0, 0, 255})) << int(drawn.At(3, 0).g);
 }
 
 TEST_F(DeviceTest, MultisampledTargetsResolveToSmoothEdges) {
