@@ -223,6 +223,7 @@ class Soldier2AnimationScript : public ostov::Component, public IEnemySoldier, p
   bool _bulletTraceMoveStrategy = true;
   float _delayForBulletTraceMove = 0;
   std::optional<bool> _isStopNavigation;
+  bool _goWhenOnMesh = false;  // told to go before his agent stood on the mesh
   ostov::Handle<ostov::Animator> _animator;
   ostov::Handle<ostov::AudioSource> _carrentAudio;
   ostov::Handle<ostov::NavMeshAgent> _nav;

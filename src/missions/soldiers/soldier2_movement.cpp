@@ -119,6 +119,7 @@ void Soldier2AnimationScript::MoveStopNavigation(bool isStop) {
     }
   }
   _isStopNavigation = stop;
+  _goWhenOnMesh = !stop && !allowed;
 }
 
 void Soldier2AnimationScript::GoToNextPoint() {
@@ -241,6 +242,9 @@ void Soldier2AnimationScript::UpdateNavigationWhenNotFire(float dt) {
     }
     return;
   }
+  // An agent joins the mesh a step or so after its man is brought in; a start ordered before
+  // that would otherwise leave him standing at his start for good.
+  if (_goWhenOnMesh && NavigationAllowed()) MoveStopNavigation(false);
   if (navPausedDealy > 0) {
     navPausedDealy -= dt;
     if (navPausedDealy > 0) return;

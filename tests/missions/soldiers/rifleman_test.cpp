@@ -85,6 +85,25 @@ TEST(Rifleman, WalksHisRouteAtWalkingSpeedFromWhereHeStands) {
   EXPECT_LT(fastest, 7);  // never measured from the origin, nor over a frame of no time
 }
 
+// A pause before setting off that runs out before his agent stands on the mesh (it joins a step
+// or so after he is brought in) still sends him on his way once it does.
+TEST(Rifleman, AStartPauseOverBeforeHisAgentJoinsDoesNotHoldHimAtHisStart) {
+  for (const float pause : {0.001F, 0.5F}) {
+    Rifleman r(500, {30, 0, 30});
+    r.soldier->IsPlayerDetected = false;
+    r.soldier->RunPoints = {{30, 0, 50}};
+    r.soldier->NavigationPauseDelayMin = r.soldier->NavigationPauseDelayMax = pause;
+    r.soldier->SetIsMove(true);
+    r.soldier->SetAware(true);
+    auto* agent = r.body->GetComponent<ostov::NavMeshAgent>();
+    agent->SetEnabled(false);
+    r.field.Run(0.1);
+    agent->SetEnabled(true);
+    r.field.Run(15);
+    EXPECT_LT(glm::distance(r.body->Position(), ostov::Vec3(30, 0, 50)), 1) << "pause " << pause;
+  }
+}
+
 // Walking toward a spot where he is to stop, he is switched off and on only when he is stuck.
 TEST(Rifleman, OnlyAManWhoShouldWalkButStandsIsRestartedInPlace) {
   for (const bool stuck : {false, true}) {
