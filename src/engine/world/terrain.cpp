@@ -437,7 +437,8 @@ void Terrain::AddPatch(int level, int x0, int z0, int parent) {
 
 void Terrain::MakeMaterials() {
   if (_materials[0][0][0] != nullptr) return;
-  for (auto& look : _materials) {
+  for (std::size_t close = 0; close < _materials.size(); ++close) {
+    auto& look = _materials[close];
     for (std::size_t wild = 0; wild < look.size(); ++wild) {
       for (std::size_t stage = 0; stage < look[wild].size(); ++stage) {
         // Past the grain no kept grass is drawn either.
@@ -446,6 +447,8 @@ void Terrain::MakeMaterials() {
           continue;
         }
         auto material = MakeTerrainMaterial(_paint, _heights->Size());
+        // The sight's own set: rough grass stands in it as the mown grass does.
+        if (close == 1) material->SetKeyword("SIGHT", true);
         if (wild == 1) material->SetKeyword("NO_MOWN", true);
         if (stage == 1) material->SetKeyword("NO_BLADES", true);
         if (stage >= 2) material->SetKeyword("NO_TUFTS", true);

@@ -47,6 +47,29 @@ void Sharpen(inout vec2 dx, inout vec2 dy) {
   if (ly > limit) dy *= limit / ly;
 }
 
+// Grass through an optic stands: seen at a grazing angle each blade keeps its width and height on
+// the screen, where a pattern lying flat on the ground would be squeezed to a line and filtered
+// along the view into streaks toward the horizon. The picture of blades is laid out round the
+// eye: across by the angle round it, so many blades to the metre; away by the logarithm of the
+// distance, so that a blade's height shrinks with distance as its width does. Rings of a few per
+// cent of the distance each take a whole number of pictures round the circle, so the blades keep
+// their width at every distance with no seam round it. The layout follows the eye's place only,
+// so turning the optic leaves the blades where they stand; the gradients are worked out from the
+// ground's, with no jump where a ring or the angle starts again.
+// A picture is 0.6 m of blades across, its height twenty blades of 15 mm seen from the eye's
+// height.
+void Standing(vec2 xz, vec2 dx, vec2 dy, out vec2 uv, out vec2 gx, out vec2 gy) {
+  vec2 p = xz - u_cameraPosition.xz;
+  float r2 = max(dot(p, p), 0.01);
+  float logR = 0.5 * log(r2);
+  float ring = floor(logR * (1.0 / 0.08));
+  float around = 4.0 * max(1.0, floor(6.2831853 * exp((ring + 0.5) * 0.08) / 2.4 + 0.5)) * (1.0 / 6.2831853);
+  float away = max(u_cameraPosition.y - v_world.y, 0.25) / 0.3;
+  uv = vec2(atan(p.y, p.x) * around + fract(ring * 0.618), logR * away);
+  gx = vec2((p.x * dx.y - p.y * dx.x) * around, dot(p, dx) * away) / r2;
+  gy = vec2((p.x * dy.y - p.y * dy.x) * around, dot(p, dy) * away) / r2;
+}
+
 void main() {
   vec2 xz = v_world.xz;
   // Taken here, where every pixel of a block takes them: below they are read in branches.
@@ -81,6 +104,7 @@ void main() {
   float lawn = 0.5;
   float straw = 0.0;
   float close = 0.0;  // how much of the standing blades shows, 0..1
+  float tufted = 0.5;  // rough grass through the sight: its tufts and gaps, about 0.5
   vec4 t = vec4(0.5);
 #ifndef NO_GRAIN
   if (apparent < BaseMapDistance) {
@@ -89,44 +113,37 @@ void main() {
     t = texture(Detail, xz * (1.0 / 23.0) + 0.41);
     rag = g.b;
     fine = 0.5 + share * ((g.b - 0.5) * 1.0 + (g.r - 0.5) * 0.5 + (t.b - 0.5) * 1.0 + (t.r - 0.5) * 0.5);
+    bool optic = u_cameraPosition.w >= 1.5;
 #ifndef NO_MOWN
     // Mown grass, one read of the picture of it either way. Seen down the lane at a grazing angle
     // with the eye: its blades and their gaps, a few centimetres across and lined up along the
     // lane, show across the view; along it they are filtered only as finely as across, and lying
-    // long along the lane, they change little from one pixel to the next.
-    // Close through an optic the blades stand, so that seen at a grazing angle each keeps its
-    // width and height on the screen, where a pattern lying flat on the ground would be squeezed
-    // to a line and filtered along the view into streaks toward the horizon. The picture of
-    // blades is laid out round the eye: across by the angle round it, so many blades to the
-    // metre; away by the logarithm of the distance, so that a blade's height shrinks with distance
-    // as its width does. Rings of a few per cent of the distance each take a whole number of
-    // pictures round the circle, so the blades keep their width at every distance with no seam
-    // round it. The layout follows the eye's place only, so turning the optic leaves the blades
-    // where they stand; the gradients are worked out from the ground's, with no jump where a ring
-    // or the angle starts again.
-    bool optic = u_cameraPosition.w >= 1.5;
+    // long along the lane, they change little from one pixel to the next. Close through an optic
+    // the blades stand; the clumps they stand in are the same picture four times as large.
     vec2 uv = xz * vec2(1.0 / 40.0, 1.0 / 0.35) + 0.57;
     vec2 gx = dx * vec2(1.0 / 40.0, 1.0 / 0.35);
     vec2 gy = dy * vec2(1.0 / 40.0, 1.0 / 0.35);
     if (optic) {
-      vec2 p = xz - u_cameraPosition.xz;
-      float r2 = max(dot(p, p), 0.01);
-      float logR = 0.5 * log(r2);
-      float ring = floor(logR * (1.0 / 0.08));
-      // A picture is 0.6 m of blades across, its height twenty blades of 15 mm seen from the
-      // eye's height; the clumps they stand in are the same picture four times as large.
-      float around = 4.0 * max(1.0, floor(6.2831853 * exp((ring + 0.5) * 0.08) / 2.4 + 0.5)) * (1.0 / 6.2831853);
-      float away = max(u_cameraPosition.y - v_world.y, 0.25) / 0.3;
-      uv = vec2(atan(p.y, p.x) * around + fract(ring * 0.618), logR * away);
-      gx = vec2((p.x * dx.y - p.y * dx.x) * around, dot(p, dx) * away) / r2;
-      gy = vec2((p.x * dy.y - p.y * dy.x) * around, dot(p, dy) * away) / r2;
+      Standing(xz, dx, dy, uv, gx, gy);
     } else {
       Sharpen(gx, gy);
     }
     vec4 sward = textureGrad(Grain, uv, gx, gy);
     if (!optic) rows = 0.5 + share * (sward.b - 0.5);
+#elif defined(SIGHT)
+    // Rough grass seen through the sight: its tufts and the gaps between them stand as the mown
+    // blades do, from the same picture at twice their size, so that a meadow a few hundred metres
+    // off reads as a rough sward and not as streaks of its ground's noise lying along the view.
+    // One read, in place of the single blades the eye sees at its feet.
+    if (optic) {
+      vec2 suv, sgx, sgy;
+      Standing(xz, dx, dy, suv, sgx, sgy);
+      vec4 rough = textureGrad(Grain, suv * 0.5 + 0.37, sgx * 0.5, sgy * 0.5);
+      float upright = 1.0 - smoothstep(0.1, 0.35, 1.0 - n.y);
+      tufted = 0.5 + upright * ((rough.r - 0.5) * 0.9 + (rough.b - 0.5) * 1.1 + (rough.a - 0.5) * 0.5);
+    }
 #endif
-#if !defined(NO_TUFTS) && !defined(NO_BLADES)
+#if !defined(NO_TUFTS) && !defined(NO_BLADES) && !(defined(NO_MOWN) && defined(SIGHT))
     // Single blades a hand's breadth apart, on ground that faces the eye: seen edge on they
     // would crowd under one pixel. On mown ground through an optic the clumps of the standing
     // blades are read in their place.
@@ -184,7 +201,7 @@ void main() {
                               : mix(Sward.rgb, Sward.rgb * vec3(0.95, 1.15, 0.9), -Season.y);
   float swardShare = Sward.a * (1.0 - smoothstep(14.0, 40.0, distance(v_world, u_cameraPosition.xyz)));
   albedo = mix(albedo, sward, swardShare);
-  albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5);
+  albedo *= 0.74 + 0.36 * fine + 0.34 * (blade - 0.5) + 0.5 * (tufted - 0.5);
   // Tufts a metre or two across at the eye's feet: thick, dark clover and moss, and paler,
   // thinner straw between, so that the ground near the shooter is a field and not a cloth. Past
   // a few tens of apparent metres they fade into the mean they would filter to.

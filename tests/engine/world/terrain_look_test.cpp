@@ -235,6 +235,20 @@ TEST_F(TerrainLook, MownLaneThroughAnOpticHasGrainBothWays) {
   }
 }
 
+// Rough meadow through the sight of about 12 times, the eye at a prone shooter's height and the
+// middle of the picture 150 m off, down the valley and across it: it shows tufts and grain a few
+// pixels across, not its ground's noise squeezed into streaks lying across the view.
+TEST_F(TerrainLook, RoughMeadowThroughTheSightShowsTuftsNotStreaks) {
+  camera.closeLook = true;
+  for (const Vec3 toEye : {Vec3(-150, 1, 0), Vec3(0, 1, -150), Vec3(-106, 1, -106)}) {
+    const Image image = Look(150, 5, glm::normalize(toEye));
+    const std::string view = std::to_string(int(toEye.x)) + ", " + std::to_string(int(toEye.z));
+    const double grain = Grain(image), streaks = Streaks(image);
+    EXPECT_GT(grain, 1.2) << view;
+    EXPECT_LT(streaks, grain * 0.8) << view << ": grain " << grain;
+  }
+}
+
 // The day's haze greys a meadow 3 km off but leaves it green; the air of a snowfall greys a
 // sunlit snowfield without turning it pink, as it would if the light that comes through kept
 // much more of its red than of its blue.
