@@ -25,9 +25,38 @@ bool ActivateTimeLine::Listed(const ostov::Object& other) const {
   return std::any_of(TriggeredObj.begin(), TriggeredObj.end(), [&](const auto& o) { return o.Get() == &other; });
 }
 
-void ActivateTimeLine::OnTriggerEnter(ostov::Collider& other) { Entered(other.GetObject()); }
+ostov::Object* ActivateTimeLine::ListedOwner(ostov::Object& part) const {
+  for (ostov::Object* o = &part; o != nullptr; o = o->Parent())
+    if (Listed(*o)) return o;
+  return nullptr;
+}
 
-void ActivateTimeLine::OnTriggerExit(ostov::Collider& other) { Left(other.GetObject()); }
+bool ActivateTimeLine::Inside(const ostov::Object& owner) const {
+  return std::any_of(_inside.begin(), _inside.end(),
+                     [&](const Part& p) { return p.Collider.Get() != nullptr && p.Owner.Get() == &owner; });
+}
+
+void ActivateTimeLine::OnTriggerEnter(ostov::Collider& other) {
+  ostov::Object* owner = ListedOwner(other.GetObject());
+  if (owner == nullptr) return;
+  std::erase_if(_inside, [](const Part& p) { return p.Collider.Get() == nullptr || p.Owner.Get() == nullptr; });
+  const bool first = !Inside(*owner);
+  _inside.push_back({ostov::Handle<ostov::Collider>(&other), ostov::Handle<ostov::Object>(owner)});
+  if (first) Entered(*owner);
+}
+
+void ActivateTimeLine::OnTriggerExit(ostov::Collider& other) {
+  const auto part =
+      std::find_if(_inside.begin(), _inside.end(), [&](const Part& p) { return p.Collider.Get() == &other; });
+  if (part == _inside.end()) {
+    // Listed only after it came in: it leaves as it would have before.
+    if (ostov::Object* owner = ListedOwner(other.GetObject()); owner != nullptr && !Inside(*owner)) Left(*owner);
+    return;
+  }
+  const ostov::Handle<ostov::Object> owner = part->Owner;
+  _inside.erase(part);
+  if (ostov::Object* o = owner.Get(); o != nullptr && !Inside(*o)) Left(*o);
+}
 
 void ActivateTimeLine::Entered(ostov::Object& other) {
   if (!Enable || !Listed(other)) return;

@@ -1,9 +1,11 @@
 #pragma once
 // A trigger zone that starts a timeline when a listed object walks in, and may tell the object
-// and further receivers with the named message "TimelineSignal".
+// and further receivers with the named message "TimelineSignal". A listed object enters with the
+// first of its colliders, its children's included (a man's body parts), and leaves with the last.
 
 #include <vector>
 
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
@@ -37,7 +39,16 @@ class ActivateTimeLine : public ostov::Component, public ostov::PhysicsListener 
   void Start() override;
 
  private:
+  struct Part {
+    ostov::Handle<ostov::Collider> Collider;
+    ostov::Handle<ostov::Object> Owner;  // the listed object it belongs to
+  };
+
   bool Listed(const ostov::Object& other) const;
+  ostov::Object* ListedOwner(ostov::Object& part) const;
+  bool Inside(const ostov::Object& owner) const;
+
+  std::vector<Part> _inside;  // colliders of listed objects inside the zone now
 };
 
 }  // namespace talvorek

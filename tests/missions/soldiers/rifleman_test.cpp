@@ -7,9 +7,11 @@
 
 #include "core/weapon_state.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "field_stage.h"
+#include "missions/activate_time_line.h"
 #include "missions/level.h"
 #include "missions/soldiers/soldier2_animation_script.h"
 #include "player/body/sniper_first_person_character.h"
@@ -83,6 +85,44 @@ TEST(Rifleman, WalksHisRouteAtWalkingSpeedFromWhereHeStands) {
   EXPECT_LT(nearest, 0.5F);
   EXPECT_NEAR(walking, 5.04F, 0.8F);
   EXPECT_LT(fastest, 7);  // never measured from the origin, nor over a frame of no time
+}
+
+// Counts the "TimelineSignal" messages its object hears.
+class SignalCounter : public ostov::Component {
+ public:
+  OSTOV_COMPONENT(SignalCounter)
+  int Signals = 0;
+  void TimelineSignal() { ++Signals; }
+};
+OSTOV_DESCRIBE(SignalCounter) { type.Method("TimelineSignal", &SignalCounter::TimelineSignal); }
+[[maybe_unused]] const bool kSignalCounter = [] {
+  ostov::TypeRegistry::Shared().Add<SignalCounter>();
+  return true;
+}();
+
+// A zone that lists a man hears him come in by the parts of his body, and once for all of them.
+TEST(Rifleman, WalkingThroughAZoneThatListsHimHeSignalsItOnce) {
+  Rifleman r(500, {30, 0, 30});
+  r.soldier->IsPlayerDetected = false;
+  r.soldier->RunPoints = {{30, 0, 56}};
+  r.soldier->NavigationPauseDelayMin = r.soldier->NavigationPauseDelayMax = 0.5F;
+  r.soldier->SetIsMove(true);
+  r.soldier->SetAware(true);
+  ostov::Object& receiver = r.field.World().CreateObject("Receiver");
+  auto& heard = receiver.AddComponent<SignalCounter>();
+  ostov::Object& zoneObject = r.field.World().CreateObject("Zone");
+  zoneObject.SetPosition({30, 1, 42});
+  auto& box = zoneObject.AddComponent<ostov::BoxCollider>();
+  box.SetSize({6, 4, 6});
+  box.SetIsTrigger(true);
+  auto& zone = zoneObject.AddComponent<ActivateTimeLine>();
+  zone.IsSignal = true;
+  zone.IsStartMotor = false;
+  zone.TriggeredObj = {r.body};
+  zone.TimelineSignalObj = {&receiver};
+  r.field.Run(20);
+  EXPECT_LT(glm::distance(r.body->Position(), ostov::Vec3(30, 0, 56)), 1) << "he walked through";
+  EXPECT_EQ(heard.Signals, 1);
 }
 
 // A pause before setting off that runs out before his agent stands on the mesh (it joins a step
